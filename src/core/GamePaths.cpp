@@ -1,0 +1,61 @@
+#include "core/GamePaths.h"
+
+#include <cstdlib>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool IsDir(const fs::path& path)
+{
+    std::error_code ec;
+    return fs::is_directory(path, ec);
+}
+
+// The first folder of the candidates that holds an `id` folder; the first candidate otherwise.
+fs::path FindAssetRoot(std::initializer_list<fs::path> candidates)
+{
+    for (const fs::path& candidate : candidates)
+        if (!candidate.empty() && IsDir(candidate / "id"))
+            return candidate;
+    return *candidates.begin();
+}
+
+fs::path UserDataDir()
+{
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return fs::path(xdg) / "corvexis";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return fs::path(home) / ".local" / "share" / "corvexis";
+    return fs::current_path() / "corvexis";
+}
+
+} // namespace
+
+GamePaths GamePaths::InFolder(const fs::path& home)
+{
+    return GamePaths{home / "id", home / "support.html", home / "saved"};
+}
+
+GamePaths GamePaths::Resolve(const std::string& homeArgument, const fs::path& programDir)
+{
+    std::string home = homeArgument;
+    if (home.empty())
+        if (const char* env = std::getenv("CORVEXIS_HOME"); env && *env)
+            home = env;
+
+    const fs::path assetRoot = home.empty()
+        ? FindAssetRoot({programDir, fs::path(CORVEXIS_INSTALL_DATA_DIR), fs::path(CORVEXIS_BUILD_STAGE_DIR)})
+        : FindAssetRoot({fs::path(home), programDir, fs::path(CORVEXIS_INSTALL_DATA_DIR),
+                         fs::path(CORVEXIS_BUILD_STAGE_DIR)});
+    const fs::path savedDir = home.empty() ? UserDataDir() / "saved" : fs::path(home) / "saved";
+    return GamePaths{assetRoot / "id", assetRoot / "support.html", savedDir};
+}
+
+fs::path ProgramDir()
+{
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::path() : exe.parent_path();
+}

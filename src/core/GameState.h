@@ -1,0 +1,116 @@
+// The one game state of the process: the agent, the clock, the owned tools, the world's servers,
+// the robbed servers, the information-server lists and the quick list. Screens and logic read and
+// write its fields directly; it also carries the context every rule needs (paths, the random
+// source, the event sink), which sign-up and load never replace.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/GameEvents.h"
+#include "core/GamePaths.h"
+#include "core/OneBased.h"
+#include "core/Random.h"
+
+struct ServerRecord {
+    std::string ip;
+    std::string hostname;
+    std::string password;
+    std::int32_t money = 0;
+    std::string file1;
+    std::string file2;
+    std::int32_t fileCount = 0;
+    std::int32_t traceTime = 0;
+
+    bool operator==(const ServerRecord&) const = default;
+};
+using CrackedRecord = ServerRecord;
+
+// The six fields that the agent file reader returns, in their order.
+struct AgentRecord {
+    std::string codename;
+    std::string email;
+    std::int32_t owned = 0;
+    std::string location;
+    std::int32_t cash = 0;
+    std::int32_t cpuSpeed = 0;
+
+    bool operator==(const AgentRecord&) const = default;
+};
+
+struct AgentState {
+    std::string codename;
+    std::string email;
+    std::int32_t owned = 0;
+    std::string location;
+    std::int32_t cash = 0;
+    std::int32_t cpuSpeed = 0;
+    std::string gfile;   // file picked in the file browser; saved but never restored
+    std::string gxfile;  // file held by the file ripper, waiting to be sold
+};
+
+struct GameClock {
+    std::int32_t day = 0;
+    std::int32_t hour = 0;    // 1..12 once a game runs
+    std::int32_t minute = 0;  // 0..59
+    bool pm = false;
+};
+
+// The digit order of the "tools:" line; `pm` of the clock is the eleventh digit.
+struct OwnedTools {
+    bool ipLookup = false;
+    bool passCracker = false;
+    bool basicLookup = false;
+    bool shops = false;
+    bool autoProxy = false;
+    bool fileRipper = false;
+    bool darkMarket = false;
+    bool chatServer = false;
+    bool hackerServer = false;
+    bool newsServer = false;
+};
+
+constexpr int ServerSlots = 100;
+constexpr int CrackedSlots = 800;
+constexpr int PostSlots = 12;
+constexpr int PublicFileSlots = 4;
+constexpr int SavedQuickListSlots = 30;
+
+using ServerTable = OneBased<ServerRecord, ServerSlots>;
+using CrackedTable = OneBased<CrackedRecord, CrackedSlots>;
+using PostList = OneBased<std::string, PostSlots>;
+
+struct GameState {
+    AgentState agent;
+    GameClock clock;
+    OwnedTools tools;
+
+    ServerTable servers;
+    CrackedTable cracked;
+    std::int32_t crackedCount = 0;
+
+    PostList hackerPosts;
+    PostList newsPosts;
+    PostList chatUsers;
+    OneBased<std::string, PublicFileSlots> publicFiles;
+
+    std::vector<std::string> DataList;  // the quick list, in list order
+    OneBased<std::string, SavedQuickListSlots> savedQuickList;
+
+    bool closeAllTools = false;
+    std::vector<std::string> shutDownServers;  // servers shut down since the program started
+
+    // Context, kept across sign-up and load.
+    GamePaths paths;
+    RandomSource random;
+    GameEvents* events = nullptr;  // may be null: nothing is shown then
+
+    GameEvents& Events();
+};
+
+void ClearServerRecord(ServerRecord& record);
+void CopyServerRecord(ServerRecord& destination, const ServerRecord& source);
+
+// "tools:" followed by eleven digits; ParseToolsLine takes the text after "tools:".
+std::string BuildToolsLine(const OwnedTools& tools, const GameClock& clock);
+void ParseToolsLine(const std::string& digits, OwnedTools& tools, GameClock& clock);

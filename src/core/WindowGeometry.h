@@ -1,0 +1,33 @@
+// Placement of tool windows over the control center's work area, in twips. Pure functions over
+// rectangles: the windows apply the results, tests check them without a screen.
+#pragma once
+
+struct TwipRect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const TwipRect&) const = default;
+};
+
+struct TwipPoint {
+    int x = 0;
+    int y = 0;
+
+    bool operator==(const TwipPoint&) const = default;
+};
+
+// The cascade offsets; a fresh control center starts them at 3600, 1800.
+struct CascadeState {
+    int cascadeX = 3600;
+    int cascadeY = 1800;
+};
+
+// `workArea` is the control center's play area in screen twips; `window` the tool window.
+int ClampWindowLeft(const TwipRect& window, const TwipPoint& workArea);
+int ClampWindowTop(const TwipRect& window, const TwipPoint& workArea);
+TwipPoint CascadeWindow(CascadeState& cascade, const TwipPoint& workArea);
+TwipPoint SnapTopRight(const TwipRect& window, const TwipPoint& workArea);
+TwipPoint SnapBottomRight(const TwipRect& window, const TwipPoint& workArea);
+TwipPoint SnapBottomLeft(const TwipRect& window, const TwipPoint& workArea);
