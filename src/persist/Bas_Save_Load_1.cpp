@@ -1,0 +1,210 @@
+#include "persist/Bas_Save_Load_1.h"
+
+#include <functional>
+#include <string_view>
+#include <system_error>
+
+#include "core/Bas_General_1.h"
+#include "core/Text.h"
+#include "persist/Bas_Mask_File.h"
+#include "persist/LineCodec.h"
+#include "world/ServerLists.h"
+#include "world/ServerTable.h"
+
+namespace fs = std::filesystem;
+
+fs::path AgentFilePath(const GameState& state, const std::string& extension)
+{
+    if (!IsUsableCodename(state.agent.codename))
+        return {};
+    return state.paths.savedDir / (state.agent.codename + extension);
+}
+
+std::vector<std::string> BuildAgentLines(const GameState& state)
+{
+    const AgentState& agent = state.agent;
+    std::vector<std::string> lines{
+        "agent:" + agent.codename,
+        "email:" + agent.email,
+        "owned:" + std::to_string(agent.owned),
+        "location:" + agent.location,
+        "score:" + std::to_string(agent.cash),
+        "cpuspeed:" + std::to_string(agent.cpuSpeed),
+        "gfile:" + agent.gfile,
+        "gxfile:" + agent.gxfile,
+        "timeday:" + std::to_string(state.clock.day),
+        "timehour:" + std::to_string(state.clock.hour),
+        "timeminute:" + std::to_string(state.clock.minute),
+        BuildToolsLine(state.tools, state.clock),
+    };
+    for (const std::string& entry : state.DataList)
+        lines.push_back("datalist:" + Trim(entry));
+    // Newest-last order: the reader adds them back in file order and each lands in its old slot.
+    for (int slot = PostSlots; slot >= 1; --slot) {
+        lines.push_back("hackerserver:" + Trim(state.hackerPosts[slot]));
+        lines.push_back("newsserver:" + Trim(state.newsPosts[slot]));
+    }
+    for (const ServerRecord& server : state.servers) {
+        if (Trim(server.ip).empty())
+            continue;
+        lines.insert(lines.end(), {
+            "[server]",
+            "serverip:" + server.ip,
+            "serverhostname:" + server.hostname,
+            "serverpassword:" + server.password,
+            "servermoney:" + std::to_string(server.money),
+            "serverfile1:" + server.file1,
+            "serverfile2:" + server.file2,
+            "serverfilecount:" + std::to_string(server.fileCount),
+            "servertracetime:" + std::to_string(server.traceTime),
+            "[endserver]",
+        });
+    }
+    return lines;
+}
+
+namespace {
+
+std::string EncodeLines(const std::vector<std::string>& lines)
+{
+    std::string bytes;
+    for (const std::string& line : lines) {
+        bytes += EncodeLine(line);
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+FileResult EnsureSavedFolder(const GameState& state)
+{
+    std::error_code ec;
+    fs::create_directories(state.paths.savedDir, ec);
+    if (ec)
+        return FileResult::Failure("Could not create the folder " + state.paths.savedDir.string() + ": "
+                                   + ec.message());
+    return {};
+}
+
+} // namespace
+
+FileResult SaveAgentFile(GameState& state)
+{
+    PruneDuplicateCracked(state);
+    const fs::path path = AgentFilePath(state, ".mlk");
+    if (path.empty())
+        return FileResult::Failure("The codename \"" + state.agent.codename + "\" cannot name a file.");
+    // A first run has no saved folder yet; making it here keeps the first save from being lost.
+    if (FileResult folder = EnsureSavedFolder(state); !folder)
+        return folder;
+    if (FileResult agent = ReplaceFileAtomically(path, EncodeLines(BuildAgentLines(state))); !agent)
+        return agent;
+    return SaveMaskFile(state);
+}
+
+FileResult MakeSavedFolderAndSave(GameState& state)
+{
+    if (FileResult folder = EnsureSavedFolder(state); !folder)
+        return folder;
+    return SaveAgentFile(state);
+}
+
+namespace {
+
+// Sets a 32-bit field from a parsed value; a value that failed to parse leaves the field as it was.
+void Assign(std::int32_t& field, std::optional<std::int32_t> value)
+{
+    if (value)
+        field = *value;
+}
+
+struct AgentFileReader {
+    GameState& state;
+    AgentRecord agent;
+    ServerRecord server;
+    int quickListFill = 1;
+
+    void Line(std::string_view line)
+    {
+        using Action = std::function<void(AgentFileReader&, std::string_view)>;
+        static const std::pair<std::string_view, Action> Keys[] = {
+            {"agent:", [](AgentFileReader& r, std::string_view v) { r.agent.codename = v; }},
+            {"email:", [](AgentFileReader& r, std::string_view v) { r.agent.email = v; }},
+            {"owned:", [](AgentFileReader& r, std::string_view v) { Assign(r.agent.owned, LeadingNumber(v)); }},
+            {"score:", [](AgentFileReader& r, std::string_view v) { Assign(r.agent.cash, LeadingNumber(v)); }},
+            {"location:", [](AgentFileReader& r, std::string_view v) { r.agent.location = v; }},
+            {"cpuspeed:", [](AgentFileReader& r, std::string_view v) { Assign(r.agent.cpuSpeed, LeadingNumber(v)); }},
+            {"tools:", [](AgentFileReader& r, std::string_view v) { ParseToolsLine(std::string(v), r.state.tools, r.state.clock); }},
+            {"timeday:", [](AgentFileReader& r, std::string_view v) { Assign(r.state.clock.day, LeadingNumber(v)); }},
+            {"timehour:", [](AgentFileReader& r, std::string_view v) { Assign(r.state.clock.hour, LeadingNumber(v)); }},
+            {"timeminute:", [](AgentFileReader& r, std::string_view v) { Assign(r.state.clock.minute, LeadingNumber(v)); }},
+            {"hackerserver:", [](AgentFileReader& r, std::string_view v) { AddToServerList(r.state, std::string(v), HackerList); }},
+            {"newsserver:", [](AgentFileReader& r, std::string_view v) { AddToServerList(r.state, std::string(v), NewsList); }},
+            {"gfile:", [](AgentFileReader&, std::string_view) {}},  // the browser's pick is not restored
+            {"gxfile:", [](AgentFileReader& r, std::string_view v) { r.state.agent.gxfile = v; }},
+            {"datalist:", [](AgentFileReader& r, std::string_view v) {
+                 if (r.quickListFill <= SavedQuickListSlots)
+                     r.state.savedQuickList[r.quickListFill] = v;
+                 ++r.quickListFill;
+             }},
+            {"[server]", [](AgentFileReader& r, std::string_view) { ClearServerRecord(r.server); }},
+            {"serverip:", [](AgentFileReader& r, std::string_view v) { r.server.ip = v; }},
+            {"serverhostname:", [](AgentFileReader& r, std::string_view v) { r.server.hostname = v; }},
+            {"serverpassword:", [](AgentFileReader& r, std::string_view v) { r.server.password = v; }},
+            {"servermoney:", [](AgentFileReader& r, std::string_view v) { Assign(r.server.money, WholeNumber(v)); }},
+            {"serverfile1:", [](AgentFileReader& r, std::string_view v) { r.server.file1 = v; }},
+            {"serverfile2:", [](AgentFileReader& r, std::string_view v) { r.server.file2 = v; }},
+            {"serverfilecount:", [](AgentFileReader& r, std::string_view v) { Assign(r.server.fileCount, WholeNumber(v)); }},
+            {"servertracetime:", [](AgentFileReader& r, std::string_view v) { Assign(r.server.traceTime, WholeNumber(v)); }},
+            {"[endserver]", [](AgentFileReader& r, std::string_view) { StoreTarget(r.state.servers, r.server); }},
+        };
+        for (const auto& [key, action] : Keys) {
+            if (StartsWith(line, key)) {
+                action(*this, line.substr(key.size()));
+                return;
+            }
+        }
+    }
+};
+
+} // namespace
+
+AgentReadResult ReadAgentFile(GameState& state, const fs::path& path)
+{
+    const FileText file = ReadWholeFile(path);
+    if (!file.opened)
+        return {};
+
+    ClearServerLists(state);
+    ClearServerTable(state.servers);
+    for (std::string& entry : state.savedQuickList)
+        entry.clear();
+
+    AgentFileReader reader{state, {}, {}, 1};
+    for (const std::string& raw : SplitLines(file.bytes))
+        reader.Line(DecodeLine(Trim(raw)));
+    return {true, reader.agent};
+}
+
+FileResult LoadAgentFile(GameState& state, const fs::path& path)
+{
+    const AgentReadResult read = ReadAgentFile(state, path);
+    if (!read.opened)
+        return FileResult::Failure("The agent file " + path.filename().string() + " could not be opened.");
+    // The codename names the agent's files: one that could reach outside `saved` is refused.
+    if (!IsUsableCodename(read.agent.codename))
+        return FileResult::Failure("The agent file " + path.filename().string()
+                                   + " is damaged: its codename is missing or holds a character that"
+                                     " cannot be used in a file name.");
+
+    AgentState& agent = state.agent;
+    agent.codename = read.agent.codename;
+    agent.email = read.agent.email;
+    agent.location = read.agent.location;
+    agent.owned = read.agent.owned;
+    agent.cash = read.agent.cash;
+    agent.cpuSpeed = read.agent.cpuSpeed;
+
+    state.crackedCount = 0;
+    LoadMaskFile(state);
+    return {};
+}
