@@ -1,0 +1,33 @@
+// The main menu's best-agents table: the cash and codename read straight out of agent files in
+// `saved`, the first nine files sorted by cash, and the thousands separators they are shown with.
+// Plain file reading only; the scores box copies the rows into its two lists.
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+constexpr int MaxScoreFiles = 9;
+
+// Commas before the last three (4 to 6 digits) or the last six and three digits (7 to 9 digits);
+// up to 3 or 10 and more digits come back unchanged. A leading minus sign stays in front and is
+// not counted, so -1234 becomes -1,234 and -123 stays -123.
+std::string ByteMe(std::string_view number);
+
+// The cash of the agent file `fileName` in `savedDir`: the leading number after the first line
+// that holds "score:"; 0 when there is none or the file cannot be read.
+std::int32_t ExtractScore(const std::filesystem::path& savedDir, const std::string& fileName);
+
+// The codename of the agent file `fileName` in `savedDir`, from the first line holding "agent:";
+// empty when there is none or the file cannot be read.
+std::string ExtractName(const std::filesystem::path& savedDir, const std::string& fileName);
+
+struct ScoreRow {
+    std::string name;  // l1
+    std::string cash;  // l2, already grouped by ByteMe
+};
+
+// The rows of the scores box: the first nine agent files by name, highest cash first; equal cash
+// keeps file-name order.
+std::vector<ScoreRow> LoadTop8AgentScores(const std::filesystem::path& savedDir);
