@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include "TempHome.h"
+#include "persist/AtomicFile.h"
+#include "persist/Bas_Save_Load_1.h"
+#include "persist/LineCodec.h"
+
+namespace {
+
+void MakeAgent(GameState& state, const std::string& codename)
+{
+    state.agent.codename = codename;
+    state.agent.email = "ace@cda.net";
+    state.agent.location = "Lisbon";
+    state.agent.cash = 2000;
+    state.agent.cpuSpeed = 100;
+    state.clock = GameClock{1, 12, 0, true};
+    state.tools.passCracker = state.tools.basicLookup = state.tools.shops = true;
+    state.tools.hackerServer = state.tools.newsServer = true;
+}
+
+std::vector<std::string> DecodedLines(const std::string& bytes)
+{
+    std::vector<std::string> plain;
+    for (const std::string& line : SplitLines(bytes))
+        plain.push_back(DecodeLine(line));
+    return plain;
+}
+
+std::string Scramble(const std::vector<std::string>& plain)
+{
+    std::string bytes;
+    for (const std::string& line : plain)
+        bytes += EncodeLine(line) + "\r\n";
+    return bytes;
+}
+
+class AgentFile : public ::testing::Test {
+protected:
+    AgentFile() { state.paths = home.paths(); }
+
+    TempHome home;
+    GameState state;
+};
+
+} // namespace
+
+TEST_F(AgentFile, NewAgentIsThirtySixLinesInOrder)
+{
+    MakeAgent(state, "ace");
+    ASSERT_TRUE(SaveAgentFile(state));
+
+    const std::vector<std::string> lines = DecodedLines(home.read("saved/ace.mlk"));
+    ASSERT_EQ(lines.size(), 36u);
+    const std::vector<std::string> head{
+        "agent:ace", "email:ace@cda.net", "owned:0", "location:Lisbon", "score:2000", "cpuspeed:100",
+        "gfile:", "gxfile:", "timeday:1", "timehour:12", "timeminute:0", "tools:01110000111"};
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 12), head);
+    for (std::size_t i = 12; i < 36; i += 2) {
+        EXPECT_EQ(lines[i], "hackerserver:");
+        EXPECT_EQ(lines[i + 1], "newsserver:");
+    }
+    EXPECT_EQ(home.read("saved/ace.msk"), "\r\n");  // a mask file without records
+}
+
+TEST_F(AgentFile, WholeStateRoundTrips)
+{
+    MakeAgent(state, "ace");
+    state.agent.cash = -150;
+    state.agent.gfile = "picked.txt";
+    state.agent.gxfile = "held.txt";
+    state.clock = GameClock{9, 3, 59, false};
+    for (int slot = 1; slot <= PostSlots; ++slot) {
+        state.hackerPosts[slot] = "Day 1 (2 PM) hacker " + std::to_string(slot) + "%%10.0.0." + std::to_string(slot);
+        state.newsPosts[slot] = "Day 1 (1 PM) news " + std::to_string(slot);
+    }
+    for (int i = 1; i <= 31; ++i)
+        state.DataList.push_back("10.0.0." + std::to_string(i) + " *");
+    state.servers[1] = ServerRecord{"1.2.3.4", "redfox.com", "abcdefgh", 900, "memo.txt", "", 1, 35};
+    state.servers[3] = ServerRecord{"5.6.7.8", "bluecat.org", "qwertyui", 0, "a.txt", "b.txt", 2, 20};
+    ASSERT_TRUE(SaveAgentFile(state));
+
+    GameState loaded;
+    loaded.paths = home.paths();
+    loaded.agent.gfile = "kept";
+    ASSERT_TRUE(LoadAgentFile(loaded, home.dir() / "saved/ace.mlk"));
+
+    EXPECT_EQ(loaded.agent.codename, "ace");
+    EXPECT_EQ(loaded.agent.cash, -150);
+    EXPECT_EQ(loaded.agent.gfile, "kept");  // the browser's pick is not restored
+    EXPECT_EQ(loaded.agent.gxfile, "held.txt");
+    EXPECT_EQ(loaded.clock.day, 9);
+    EXPECT_EQ(loaded.clock.hour, 3);
+    EXPECT_EQ(loaded.clock.minute, 59);
+    EXPECT_FALSE(loaded.clock.pm);
+    EXPECT_EQ(BuildToolsLine(loaded.tools, loaded.clock), BuildToolsLine(state.tools, state.clock));
+    EXPECT_EQ(loaded.hackerPosts, state.hackerPosts);
+    EXPECT_EQ(loaded.newsPosts, state.newsPosts);
+    EXPECT_EQ(loaded.savedQuickList[30], "10.0.0.30 *");  // 31 saved, the first 30 come back
+    EXPECT_EQ(loaded.servers[1], state.servers[1]);
+    EXPECT_EQ(loaded.servers[2], state.servers[3]);  // stored in the first empty slot
+
+    const std::vector<std::string> lines = DecodedLines(home.read("saved/ace.mlk"));
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("datalist:"); }), 31);
+}
+
+TEST_F(AgentFile, PartlyFilledPostListsComeBackInTheirSlots)
+{
+    MakeAgent(state, "ace");
+    state.hackerPosts[11] = "older hacker";
+    state.hackerPosts[12] = "oldest hacker";
+    state.newsPosts[1] = "newest news";
+    state.newsPosts[2] = "older news";
+    ASSERT_TRUE(SaveAgentFile(state));
+    GameState loaded;
+    loaded.paths = home.paths();
+    ASSERT_TRUE(LoadAgentFile(loaded, home.dir() / "saved/ace.mlk"));
+    EXPECT_EQ(loaded.hackerPosts, state.hackerPosts);
+    EXPECT_EQ(loaded.newsPosts, state.newsPosts);
+}
+
+TEST_F(AgentFile, ValuesAreReadByTheirRules)
+{
+    std::string bytes = Scramble({"agent:ace", "owned:7x", "score:12.5", "[server]", "serverip:1.1.1.1",
+                                  "servermoney:7x", "servertracetime:99999999999", "serverfilecount:2",
+                                  "[endserver]", "[server]", "serverip:2.2.2.2", "unknown:line"});
+    bytes = "   " + EncodeLine("gfile:ignored") + "  \r\n" + bytes;  // raw line trimmed before decoding
+    bytes += "  " + EncodeLine("location:Oslo") + " \r\n";
+    home.write("saved/ace.mlk", bytes);
+
+    state.agent.gfile = "before";
+    const AgentReadResult read = ReadAgentFile(state, home.dir() / "saved/ace.mlk");
+    ASSERT_TRUE(read.opened);
+    EXPECT_EQ(read.agent.owned, 7);
+    EXPECT_EQ(read.agent.cash, 12);
+    EXPECT_EQ(read.agent.location, "Oslo");
+    EXPECT_EQ(state.agent.gfile, "before");
+    EXPECT_EQ(state.servers[1].money, 0);
+    EXPECT_EQ(state.servers[1].traceTime, 0);  // out of range: kept the blank record's 0
+    EXPECT_EQ(state.servers[1].fileCount, 2);
+    EXPECT_TRUE(state.servers[2].ip.empty());  // a block without its end is not stored
+}
+
+TEST_F(AgentFile, UnusableCodenamesAreRefused)
+{
+    for (const std::string codename : {"../x", "", "..", "a/b"}) {
+        SCOPED_TRACE(codename);
+        home.write("saved/bad.mlk", Scramble({"agent:" + codename, "score:5"}));
+        state.agent.codename = "keep";
+        const FileResult result = LoadAgentFile(state, home.dir() / "saved/bad.mlk");
+        EXPECT_FALSE(result);
+        EXPECT_FALSE(result.error.empty());
+        EXPECT_EQ(state.agent.codename, "keep");
+    }
+    state.agent.codename = "../escape";
+    EXPECT_FALSE(SaveAgentFile(state));
+    EXPECT_FALSE(std::filesystem::exists(home.dir() / "escape.mlk"));
+    EXPECT_FALSE(LoadAgentFile(state, home.dir() / "saved/missing.mlk"));
+}
+
+TEST_F(AgentFile, DamagedFilesLoadAsFarAsTheyGo)
+{
+    std::mt19937 noise(7);
+    std::string binary;
+    for (int i = 0; i < 20000; ++i)
+        binary += static_cast<char>(noise());
+    const std::string good = Scramble({"agent:ace", "score:77", "[server]", "serverip:1.1.1.1", "[endserver]"});
+    const std::string cases[] = {binary, good.substr(0, good.size() / 2), good + binary,
+                                 std::string(1 << 20, 'x'), ""};
+    for (const std::string& bytes : cases) {
+        home.write("saved/ace.mlk", bytes);
+        GameState loaded;
+        loaded.paths = home.paths();
+        ReadAgentFile(loaded, home.dir() / "saved/ace.mlk");  // must not crash or hang
+    }
+    home.write("saved/ace.mlk", good + binary);
+    GameState loaded;
+    loaded.paths = home.paths();
+    ASSERT_TRUE(LoadAgentFile(loaded, home.dir() / "saved/ace.mlk"));
+    EXPECT_EQ(loaded.agent.cash, 77);
+    EXPECT_EQ(loaded.servers[1].ip, "1.1.1.1");
+}
+
+TEST_F(AgentFile, FailedSaveKeepsThePreviousFile)
+{
+    MakeAgent(state, "ace");
+    ASSERT_TRUE(SaveAgentFile(state));
+    const std::string before = home.read("saved/ace.mlk");
+
+    const std::string bytes(4096, 'z');
+    const auto failHalfWay = [](int fd, std::string_view data) {
+        (void)!::write(fd, data.data(), data.size() / 2);
+        return false;
+    };
+    EXPECT_FALSE(ReplaceFileAtomically(home.dir() / "saved/ace.mlk", bytes, failHalfWay));
+    EXPECT_EQ(home.read("saved/ace.mlk"), before);
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(home.dir() / "saved"))
+        ++files;
+    EXPECT_EQ(files, 2);  // agent and mask file; no temporary file left behind
+}
+
+TEST_F(AgentFile, SaveMakesAMissingSavedFolder)
+{
+    std::filesystem::remove_all(home.dir() / "saved");
+    MakeAgent(state, "ace");
+    ASSERT_TRUE(MakeSavedFolderAndSave(state));
+    EXPECT_TRUE(std::filesystem::exists(home.dir() / "saved/ace.mlk"));
+}
