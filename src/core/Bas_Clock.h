@@ -1,0 +1,28 @@
+// The game clock: a day counter and a twelve-hour clock that the control center steps one game
+// minute at a time. Each step does what is due at the new time: the day roll with its daily
+// charge, the 3:00 and 9:00 renewals of chat users and public files, and the scheduled posts.
+// The clock has no timer of its own and shows nothing; the control center does both.
+#pragma once
+#include <string>
+
+#include "core/GameState.h"
+
+// What the control center shows when the daily charge has been taken.
+inline constexpr const char* DailyPaymentHeading = "Daily Payment Charged";
+inline constexpr const char* DailyPaymentText =
+    "$200 has just been TAKEN OUT of your Corvexis Account.\r\n\r\n"
+    "This cost covers hire of our equipment and operation services.";
+
+constexpr int DailyPayment = 200;
+
+// One game minute forward, and everything scheduled for the new time.
+void AdvanceClock(GameState& state);
+
+// Takes $200 from the cash (it may go below zero), then raises DailyPaymentCharged.
+void ChargeDailyPayment(GameState& state);
+
+// " 3:07 PM ": the time label's caption, a blank on each side.
+std::string TimeCaption(const GameClock& clock);
+
+// "Day 5".
+std::string DayCaption(const GameClock& clock);

@@ -1,0 +1,135 @@
+#include "world/GameFiles.h"
+
+#include <algorithm>
+#include <fstream>
+#include <limits>
+#include <system_error>
+
+#include "core/Text.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool ReadLine(std::istream& in, std::string& line)
+{
+    if (!std::getline(in, line))
+        return false;
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    return true;
+}
+
+bool OpenGameFile(const GamePaths& paths, std::string_view name, std::ifstream& in)
+{
+    if (!IsGameFileName(name))
+        return false;
+    const fs::path path = paths.FilesDir() / std::string(name);
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec))
+        return false;
+    in.open(path, std::ios::binary);
+    return static_cast<bool>(in);
+}
+
+bool IsItemBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+// Splits one line into its list items and appends each, with CR LF, to `text`.
+void AppendItems(std::string_view line, std::string& text)
+{
+    std::size_t pos = 0;
+    while (true) {
+        while (pos < line.size() && IsItemBlank(line[pos]))
+            ++pos;
+        std::string_view item;
+        std::size_t next = std::string_view::npos;  // where the item after a comma starts
+        if (pos < line.size() && line[pos] == '"') {
+            const std::size_t close = line.find('"', pos + 1);
+            if (close == std::string_view::npos) {
+                item = line.substr(pos + 1);
+            } else {
+                item = line.substr(pos + 1, close - pos - 1);
+                // Anything between the closing quote and the next comma is dropped.
+                if (const std::size_t comma = line.find(',', close + 1); comma != std::string_view::npos)
+                    next = comma + 1;
+            }
+        } else {
+            const std::size_t comma = line.find(',', pos);
+            item = line.substr(pos, comma == std::string_view::npos ? std::string_view::npos : comma - pos);
+            if (comma != std::string_view::npos)
+                next = comma + 1;
+        }
+        text += item;
+        text += "\r\n";
+        if (next == std::string_view::npos)
+            return;
+        pos = next;
+    }
+}
+
+} // namespace
+
+std::vector<std::string> ListGameFiles(const GamePaths& paths)
+{
+    std::vector<std::string> names;
+    std::error_code ec;
+    fs::directory_iterator it(paths.FilesDir(), ec);
+    if (ec)
+        return names;
+    for (const fs::directory_iterator end; it != end; it.increment(ec)) {
+        if (ec)
+            break;
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError))
+            continue;
+        std::string name = it->path().filename().string();
+        if (!name.empty() && name[0] != '.')
+            names.push_back(std::move(name));
+    }
+    // Directory order differs between file systems; a sorted list keeps seeded games repeatable.
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string PickServerFile(GameState& state)
+{
+    const std::vector<std::string> names = ListGameFiles(state.paths);
+    if (names.empty())
+        return {};
+    const auto index = static_cast<std::size_t>(state.random.r() * static_cast<double>(names.size()));
+    return names[std::min(index, names.size() - 1)];
+}
+
+bool IsGameFileName(std::string_view name)
+{
+    return !name.empty() && name != "." && name != ".."
+        && name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
+}
+
+std::int16_t ReadFilePrice(const GamePaths& paths, std::string_view name)
+{
+    std::ifstream in;
+    std::string line;
+    if (!OpenGameFile(paths, name, in) || !ReadLine(in, line))
+        return 0;
+    const std::optional<std::int32_t> price = LeadingNumber(line);
+    if (!price || *price < std::numeric_limits<std::int16_t>::min()
+        || *price > std::numeric_limits<std::int16_t>::max())
+        return 0;
+    return static_cast<std::int16_t>(*price);
+}
+
+std::string ReadFileText(const GamePaths& paths, std::string_view name)
+{
+    std::ifstream in;
+    std::string line;
+    if (!OpenGameFile(paths, name, in) || !ReadLine(in, line))
+        return {};
+    std::string text;
+    while (ReadLine(in, line))
+        AppendItems(line, text);
+    return text;
+}

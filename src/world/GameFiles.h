@@ -1,0 +1,30 @@
+// The game files in `id/files`: servers carry them, the ripper holds them and the dark market
+// sells them. A game file is known by its bare name; line 1 is its price, the rest its text.
+// The folder is listed afresh at every pick, so files added while the game runs take part.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/GameState.h"
+
+// The names of the regular files in `id/files`, sorted; hidden files (a leading ".") are left
+// out. Empty when the folder is missing.
+std::vector<std::string> ListGameFiles(const GamePaths& paths);
+
+// One listed name, each equally likely; empty when the folder holds no file.
+std::string PickServerFile(GameState& state);
+
+// A name that stays inside `id/files`: not empty, no "/" or NUL, not "." or "..". A name read
+// from a damaged agent file must not reach other files of the system.
+bool IsGameFileName(std::string_view name);
+
+// The leading number of line 1, rounded half to even; 0 for a missing file, an unsafe name, a
+// line without a number, or a value outside -32768..32767.
+std::int16_t ReadFilePrice(const GamePaths& paths, std::string_view name);
+
+// The text after line 1, read item by item: an item ends at a comma or a line end, blanks before
+// it are skipped, a double-quoted item keeps its commas and loses its quotes. Every item is
+// followed by CR LF. Empty for a missing file or an unsafe name.
+std::string ReadFileText(const GamePaths& paths, std::string_view name);

@@ -1,0 +1,105 @@
+#include "world/WordList.h"
+
+#include <fstream>
+#include <mutex>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// Reads one line as the game's files hold them: up to LF, with a CR before it dropped.
+bool ReadLine(std::istream& in, std::string& line)
+{
+    if (!std::getline(in, line))
+        return false;
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    return true;
+}
+
+// The kept copy of the one word list the game uses, with what identified the file when it was
+// read. One entry is enough: every generator reads the same list.
+struct WordListCache {
+    std::mutex mutex;
+    WordListReading reading = WordListReading::Once;
+    fs::path path;
+    std::uintmax_t size = 0;
+    fs::file_time_type modified{};
+    std::shared_ptr<const Lines> lines;
+};
+
+WordListCache& Cache()
+{
+    static WordListCache cache;
+    return cache;
+}
+
+std::shared_ptr<const Lines> ReadFirstLines(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return nullptr;
+    auto lines = std::make_shared<Lines>();
+    std::string line;
+    while (static_cast<int>(lines->size()) < WordListLinesUsed && ReadLine(in, line))
+        lines->push_back(line);
+    return lines;
+}
+
+} // namespace
+
+void SetWordListReading(WordListReading reading)
+{
+    WordListCache& cache = Cache();
+    std::lock_guard lock(cache.mutex);
+    cache.reading = reading;
+    cache.lines.reset();
+}
+
+WordListView WordListView::Open(const fs::path& path)
+{
+    WordListView view;
+    view.m_path = path;
+    WordListCache& cache = Cache();
+    std::lock_guard lock(cache.mutex);
+    if (cache.reading == WordListReading::EachUse) {
+        view.m_opened = true;  // every Line call opens the file and finds out
+        return view;
+    }
+
+    std::error_code sizeError;
+    std::error_code timeError;
+    const std::uintmax_t size = fs::file_size(path, sizeError);
+    const fs::file_time_type modified = fs::last_write_time(path, timeError);
+    if (sizeError || timeError)
+        return view;  // missing or unreadable: every read fails
+    if (!cache.lines || cache.path != path || cache.size != size || cache.modified != modified) {
+        cache.lines = ReadFirstLines(path);
+        cache.path = path;
+        cache.size = size;
+        cache.modified = modified;
+    }
+    view.m_lines = cache.lines;
+    view.m_opened = view.m_lines != nullptr;
+    return view;
+}
+
+std::optional<std::string> WordListView::Line(int number) const
+{
+    if (!m_opened || number < 1 || number > WordListLinesUsed)
+        return std::nullopt;
+    if (m_lines) {
+        if (number > static_cast<int>(m_lines->size()))
+            return std::nullopt;
+        return (*m_lines)[static_cast<std::size_t>(number - 1)];
+    }
+    std::ifstream in(m_path, std::ios::binary);
+    std::string line;
+    for (int current = 1; current <= number; ++current)
+        if (!ReadLine(in, line))
+            return std::nullopt;
+    return line;
+}

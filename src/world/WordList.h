@@ -1,0 +1,34 @@
+// The word list `id/x-09.imz` that host names and passwords are made of, read by line number
+// (line 1 first). By default the list is read once and kept: each generator call checks the
+// file's size and modification time and reads it again only when it changed, so a list edited
+// while the game runs is still picked up. The other way, reading the file up to the wanted line
+// at every use, is kept for comparison in the benchmark.
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+enum class WordListReading { Once, EachUse };
+
+// Applies to every word list of the process; Once unless a benchmark says otherwise.
+void SetWordListReading(WordListReading reading);
+
+// The generators draw line numbers up to this; lines after it are never read or kept.
+constexpr int WordListLinesUsed = 1760;
+
+// The word list as one generator call sees it.
+class WordListView {
+public:
+    static WordListView Open(const std::filesystem::path& path);
+
+    // Line `number` as written (without its line end); empty when the file cannot be read or
+    // has fewer lines.
+    std::optional<std::string> Line(int number) const;
+
+private:
+    std::filesystem::path m_path;                          // read at every use when no snapshot
+    std::shared_ptr<const std::vector<std::string>> m_lines;  // the kept snapshot
+    bool m_opened = false;
+};
