@@ -8,6 +8,7 @@
 #include "core/Text.h"
 #include "persist/Bas_Mask_File.h"
 #include "persist/LineCodec.h"
+#include "world/ServerListRefresh.h"
 #include "world/ServerLists.h"
 #include "world/ServerTable.h"
 
@@ -203,6 +204,9 @@ FileResult LoadAgentFile(GameState& state, const fs::path& path)
     agent.owned = read.agent.owned;
     agent.cash = read.agent.cash;
     agent.cpuSpeed = read.agent.cpuSpeed;
+
+    RefreshChatUsers(state);
+    RefreshPublicFiles(state);
 
     state.crackedCount = 0;
     LoadMaskFile(state);
