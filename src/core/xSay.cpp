@@ -1,0 +1,78 @@
+#include "core/xSay.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+
+#include "platform/GameAssets.h"
+#include "platform/GameFont.h"
+#include "platform/ModalLoop.h"
+#include "platform/Screens.h"
+#include "platform/Twips.h"
+#include "shell/PictureButton.h"
+
+xSay::xSay(const QString& heading, const QString& text, QWidget* screen)
+    : FloatingWindow(screen, 3765, 2955)
+{
+    setObjectName("xSay");
+    SetBackground(LoadAssetPicture("i-01.imz"));
+    SetClosesToolMenus(true);
+
+    lblHead = new QLabel(heading, this);
+    lblHead->setObjectName("lblHead");
+    lblHead->setGeometry(TwipRect(200, 120, 3375, 375));
+    lblHead->setFont(GameFont(14.25));
+    lblHead->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblHead->setStyleSheet("color: white; background: transparent;");
+
+    QString shown = text;
+    shown.replace("\r\n", "\n");
+    lblText = new QLabel(shown, this);
+    lblText->setObjectName("lblText");
+    lblText->setGeometry(TwipRect(360, 720, 3015, 2055));
+    lblText->setFont(GameFont(8.25, true));
+    lblText->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblText->setWordWrap(true);
+    lblText->setTextFormat(Qt::PlainText);
+    lblText->setStyleSheet("color: white; background: transparent;");
+    lblHead->setTextFormat(Qt::PlainText);
+
+    Command1 = new PictureButton("OK", this);
+    Command1->setObjectName("Command1");
+    Command1->setGeometry(TwipRect(2760, 2220, 855, 585));
+    connect(Command1, &PictureButton::clicked, this, &QWidget::close);
+
+    CentreOnScreen();
+}
+
+bool xSay::KeyPreview(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        close();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void xSay::closeEvent(QCloseEvent* event)
+{
+    const bool firstClose = !IsClosed();
+    FloatingWindow::closeEvent(event);
+    if (event->isAccepted() && firstClose)
+        NotifyMessageBoxClosed();
+}
+
+xSay* SayMessage(const QString& heading, const QString& text, int mode)
+{
+    auto* box = new xSay(heading, text);
+    if (mode == ModalMessage) {
+        RunModal(box);
+        return nullptr;
+    }
+    box->show();
+    return box;
+}

@@ -1,0 +1,181 @@
+#include "platform/FloatingWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "platform/Screens.h"
+#include "platform/Twips.h"
+
+namespace {
+
+// One application-wide filter: a press anywhere inside a floating window, also on a control that
+// takes the press itself, brings that window to the front and into the keyboard focus, as clicking
+// a window on the desktop would.
+class ClickToFront : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::MouseButtonPress || !watched->isWidgetType())
+            return false;
+        FloatingWindow* window = EnclosingFloatingWindow(static_cast<QWidget*>(watched));
+        if (!window)
+            return false;
+        window->raise();
+        QWidget* focus = QApplication::focusWidget();
+        if (focus != window && !window->isAncestorOf(focus))
+            window->setFocus(Qt::MouseFocusReason);
+        return false;
+    }
+};
+
+void InstallClickToFront()
+{
+    static ClickToFront* filter = nullptr;
+    if (!filter && qApp) {
+        filter = new ClickToFront;
+        filter->setParent(qApp);
+        qApp->installEventFilter(filter);
+    }
+}
+
+QWidget* ChooseScreen(QWidget* screen)
+{
+    return screen ? screen : ActiveScreen();
+}
+
+} // namespace
+
+FloatingWindow* EnclosingFloatingWindow(QWidget* widget)
+{
+    for (QWidget* w = widget; w; w = w->parentWidget())
+        if (auto* window = qobject_cast<FloatingWindow*>(w))
+            return window;
+    return nullptr;
+}
+
+FloatingWindow::FloatingWindow(QWidget* screen, int widthTwips, int heightTwips)
+    : QWidget(ChooseScreen(screen))
+{
+    InstallClickToFront();
+    if (!parentWidget())
+        setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFocusPolicy(Qt::StrongFocus);
+    setAutoFillBackground(false);
+    resize(TwipsToPixels(widthTwips), TwipsToPixels(heightTwips));
+}
+
+FloatingWindow::~FloatingWindow() = default;
+
+void FloatingWindow::SetBackground(const QPixmap& picture)
+{
+    m_background = picture;
+    update();
+}
+
+struct TwipRect FloatingWindow::GeometryTwips() const
+{
+    return {PixelsToTwips(x()), PixelsToTwips(y()), PixelsToTwips(width()), PixelsToTwips(height())};
+}
+
+void FloatingWindow::MoveToTwips(const TwipPoint& place)
+{
+    move(TwipsToPixels(place.x), TwipsToPixels(place.y));
+}
+
+void FloatingWindow::CentreOnScreen()
+{
+    const QRect area = parentWidget() ? parentWidget()->rect()
+                                      : (screen() ? screen()->geometry() : QRect(0, 0, 1024, 768));
+    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+}
+
+void FloatingWindow::SetClosesToolMenus(bool on)
+{
+    m_closesToolMenus = on;
+    setMouseTracking(on);
+}
+
+bool FloatingWindow::KeyPreview(QKeyEvent*)
+{
+    return false;
+}
+
+void FloatingWindow::DragFinished() {}
+
+void FloatingWindow::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::black);
+    if (!m_background.isNull())
+        painter.drawPixmap(0, 0, m_background);
+}
+
+void FloatingWindow::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    m_dragging = true;
+    m_dragMoved = false;
+    m_dragGrab = event->globalPosition().toPoint() - mapToGlobal(QPoint(0, 0));
+    event->accept();
+}
+
+void FloatingWindow::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_dragging) {
+        const QPoint topLeftGlobal = event->globalPosition().toPoint() - m_dragGrab;
+        const QPoint place = parentWidget() ? parentWidget()->mapFromGlobal(topLeftGlobal) : topLeftGlobal;
+        if (place != pos()) {
+            m_dragMoved = true;
+            move(place);
+        }
+    } else if (m_closesToolMenus && event->buttons() == Qt::NoButton) {
+        CloseToolMenus();
+    }
+    event->accept();
+}
+
+void FloatingWindow::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (m_dragging && event->button() == Qt::LeftButton) {
+        m_dragging = false;
+        DragFinished();
+    }
+    event->accept();
+}
+
+void FloatingWindow::keyPressEvent(QKeyEvent* event)
+{
+    KeyPreview(event);
+    event->accept();
+}
+
+void FloatingWindow::keyReleaseEvent(QKeyEvent* event)
+{
+    event->accept();
+}
+
+void FloatingWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    m_closed = false;
+    raise();
+    setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void FloatingWindow::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    // A second close of a window already closed (and waiting to be deleted) reports nothing.
+    if (event->isAccepted() && !m_closed) {
+        m_closed = true;
+        m_dragging = false;
+        emit closed();
+    }
+}

@@ -1,0 +1,73 @@
+// A window that floats over a screen: a frameless child widget of the screen that opens it (the
+// main menu or the control center), so it stays above that screen and keeps exact positions on
+// every platform. Shared by tool windows, message boxes and the end screens.
+//
+// It paints its background picture (black where there is none), is dragged by a press on its
+// background or on any plain label (labels pass presses on), comes to the front and takes the
+// keyboard focus when clicked or shown, and keeps every key that reaches it: a key pressed inside a
+// floating window never falls through to the screen's own key handling.
+#pragma once
+#include <QPixmap>
+#include <QPoint>
+#include <QWidget>
+
+#include "core/WindowGeometry.h"
+
+class FloatingWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // `screen` null: the active screen of the registry; with none at all, a frameless top-level
+    // window (only tests and the very first message of a run meet that case).
+    FloatingWindow(QWidget* screen, int widthTwips, int heightTwips);
+    ~FloatingWindow() override;
+
+    void SetBackground(const QPixmap& picture);
+    const QPixmap& Background() const { return m_background; }
+
+    // Position and size in twips, in the screen's coordinates.
+    struct TwipRect GeometryTwips() const;
+    void MoveToTwips(const TwipPoint& place);
+    void CentreOnScreen();
+
+    // A mouse move over the background asks the control center to close its tool menus.
+    void SetClosesToolMenus(bool on);
+    bool ClosesToolMenus() const { return m_closesToolMenus; }
+
+    bool IsDragging() const { return m_dragging; }
+    // Whether the last drag actually moved the window (a press and release in place is a click).
+    bool DragMoved() const { return m_dragMoved; }
+    // True from the accepted close until the window is shown again.
+    bool IsClosed() const { return m_closed; }
+
+signals:
+    void closed();
+
+protected:
+    // Sees every key that reaches the window; return true when the key was used. Unused keys are
+    // still swallowed so they never reach the screen behind.
+    virtual bool KeyPreview(QKeyEvent* event);
+    // Called when a drag by the background ends (tool windows clamp their position here).
+    virtual void DragFinished();
+
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QPixmap m_background;
+    bool m_closesToolMenus = false;
+    bool m_dragging = false;
+    bool m_closed = false;
+    bool m_dragMoved = false;
+    QPoint m_dragGrab;  // the press point relative to the window's top-left corner
+};
+
+// The floating window that holds `widget` (or is it); null for the screens' own controls. Screens
+// use it so their key preview ignores keys meant for a floating window.
+FloatingWindow* EnclosingFloatingWindow(QWidget* widget);

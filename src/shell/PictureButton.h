@@ -1,0 +1,64 @@
+// The game's picture button: shows a picture (with an optional picture under the mouse) or, for the
+// buttons that are part of a window's own design (CLOSE, UPGRADE, LOOKUP, SELL FILE ...), a caption
+// drawn in the game's style. While the mouse button is held on it, it sits 20 twips right of and
+// below its rest position and returns there on release. Emits clicked() on a release over it.
+//
+// HotSpot is its invisible sibling: a transparent click area with no look of its own (the corner
+// hot spots of tool windows, the close hot areas).
+#pragma once
+#include <QAbstractButton>
+#include <QPixmap>
+#include <QPoint>
+#include <QString>
+
+class PictureButton : public QAbstractButton {
+    Q_OBJECT
+
+public:
+    explicit PictureButton(QWidget* parent = nullptr);
+    PictureButton(const QString& caption, QWidget* parent);
+
+    void SetPicture(const QPixmap& picture);
+    void SetHoverPicture(const QPixmap& picture);
+    void SetCaption(const QString& caption);
+    QString Caption() const { return m_caption; }
+    const QPixmap& Picture() const { return m_picture; }
+
+    // The 20-twip shift while pressed; on for every button unless a window says otherwise.
+    void SetPressedOffset(bool on) { m_pressedOffset = on; }
+
+    bool IsHovered() const { return m_hovered; }
+
+    // The caption look, also used where a window shows a button picture that is not itself a button.
+    enum class Look { Normal, Hover, Pressed };
+    static QPixmap RenderCaption(const QSize& size, const QString& caption, Look look);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void ReturnToRest();
+
+    QPixmap m_picture;
+    QPixmap m_hoverPicture;
+    QString m_caption;
+    bool m_pressedOffset = true;
+    bool m_hovered = false;
+    bool m_shifted = false;
+    QPoint m_rest;
+};
+
+class HotSpot : public QAbstractButton {
+    Q_OBJECT
+
+public:
+    explicit HotSpot(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};

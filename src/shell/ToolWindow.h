@@ -1,0 +1,87 @@
+// The chrome every tool window shares: a floating window of the control center with its heading
+// `Head`, the close cross `Image5` with its larger hot area, the CLOSE button `Image6`, the four
+// invisible corner hot spots (cascade `Image2`, top-right `Image1`, bottom-left `Image4`,
+// bottom-right `Image3`), dragging with the clamps on release, Esc, cascade placement and the
+// 100 ms close-all timer `Timer1`. A tool derives from it and adds its own controls; windows of other
+// sizes move the chrome controls to their own places.
+//
+// Every open tool window is registered, so the control center can close them all at once.
+#pragma once
+#include <QLabel>
+#include <QPointer>
+#include <QTimer>
+#include <string>
+#include <vector>
+
+#include "core/GameState.h"
+#include "core/WindowGeometry.h"
+#include "platform/FloatingWindow.h"
+#include "shell/PictureButton.h"
+
+enum class ToolPlacement { Cascade, ScreenCentre };
+enum class ToolKeys { EscCloses, None };          // the cracker and the connection take no keys
+enum class CloseAllTimer { Off, On };
+enum class ToolMenuClosing { Off, On };
+
+struct ToolWindowOptions {
+    QString heading;
+    int widthTwips = 3765;
+    int heightTwips = 3465;
+    std::string background = "i-02.imz";          // a picture of the `id` folder; empty for none
+    ToolPlacement placement = ToolPlacement::Cascade;
+    ToolKeys keys = ToolKeys::EscCloses;
+    CloseAllTimer closeAllTimer = CloseAllTimer::Off;
+    ToolMenuClosing toolMenuClosing = ToolMenuClosing::Off;
+    CascadeState* cascade = nullptr;              // null: the offsets shared by every tool window
+};
+
+class ToolWindow : public FloatingWindow {
+    Q_OBJECT
+
+public:
+    // `screen` null: the active screen. The window is placed at once; show it when it is built.
+    ToolWindow(GameState& state, const ToolWindowOptions& options, QWidget* screen = nullptr);
+    ~ToolWindow() override;
+
+    // The close-all check: once `closeAllTools` is set, stop and close.
+    void Timer1_Timer();
+
+    // The four corner hot spots.
+    void CascadeHere();
+    void SnapToTopRight();
+    void SnapToBottomRight();
+    void SnapToBottomLeft();
+
+    // The work area's origin for this window, in twips relative to its screen.
+    TwipPoint WorkAreaOriginTwips() const;
+
+    // The tool windows open now, oldest first.
+    static std::vector<ToolWindow*> OpenToolWindows();
+
+    QLabel* Head = nullptr;
+    PictureButton* Image5 = nullptr;    // close cross
+    HotSpot* closeHotArea = nullptr;   // Label1, Label2 or Label5 depending on the window
+    PictureButton* Image6 = nullptr;    // CLOSE
+    HotSpot* Image1 = nullptr;         // top-right snap
+    HotSpot* Image2 = nullptr;         // cascade
+    HotSpot* Image3 = nullptr;         // bottom-right snap
+    HotSpot* Image4 = nullptr;         // bottom-left snap
+    QTimer Timer1;                     // 100 ms
+
+protected:
+    bool KeyPreview(QKeyEvent* event) override;
+    void DragFinished() override;
+    void paintEvent(QPaintEvent* event) override;
+
+    GameState& m_state;
+
+private:
+    void BuildChrome(const QString& heading);
+
+    ToolKeys m_keys;
+    CascadeState* m_cascade;
+};
+
+// Sets `closeAllTools`, lets pending events run (the close-all timers see the flag), then closes
+// every tool window still open. Message boxes are not tool windows and stay open.
+void CloseGameWindows(GameState& state);

@@ -1,0 +1,33 @@
+#include "shell/xDie.h"
+
+#include <QPointer>
+
+#include "platform/GameAssets.h"
+#include "platform/Twips.h"
+#include "shell/PictureButton.h"
+
+xDie::xDie(QWidget* screen) : FloatingWindow(screen, 5040, 4215)
+{
+    setObjectName("xDie");
+    SetBackground(LoadAssetPicture("m-16.imz"));
+    Label1 = new HotSpot(this);
+    Label1->setObjectName("Label1");
+    Label1->setGeometry(TwipRect(-600, 120, 6015, 4815));
+    connect(Label1, &HotSpot::clicked, this, &xDie::Label1_Click);
+    CentreOnScreen();
+}
+
+void xDie::Label1_Click()
+{
+    QPointer<xDie> self(this);
+    close();
+    // The receivers may destroy the control center and this window with it; emit last.
+    if (self)
+        emit returnToMenu();
+}
+
+void xDie::DragFinished()
+{
+    if (!DragMoved())
+        Label1_Click();
+}
