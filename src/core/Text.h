@@ -8,6 +8,7 @@
 
 // Removes blanks (spaces) from both ends; other white space stays, as the game's files expect.
 std::string Trim(std::string_view text);
+std::string_view TrimView(std::string_view text);
 std::string ToLowerAscii(std::string_view text);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 bool StartsWith(std::string_view text, std::string_view prefix);

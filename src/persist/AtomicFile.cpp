@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -74,24 +73,23 @@ FileText ReadWholeFile(const fs::path& path)
     std::error_code ec;
     if (fs::is_directory(path, ec))
         return {};
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in)
         return {};
-    return {true, std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>())};
+    FileText file{true, {}};
+    const std::streamoff size = in.tellg();
+    if (size > 0) {
+        file.bytes.resize(static_cast<std::size_t>(size));
+        in.seekg(0);
+        in.read(file.bytes.data(), size);
+        file.bytes.resize(static_cast<std::size_t>(in.gcount()));
+    }
+    return file;
 }
 
 std::vector<std::string> SplitLines(std::string_view bytes)
 {
     std::vector<std::string> lines;
-    while (!bytes.empty()) {
-        const std::size_t end = bytes.find('\n');
-        std::string_view line = bytes.substr(0, end);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        lines.emplace_back(line);
-        if (end == std::string_view::npos)
-            break;
-        bytes.remove_prefix(end + 1);
-    }
+    ForEachLine(bytes, [&lines](std::string_view line) { lines.emplace_back(line); });
     return lines;
 }

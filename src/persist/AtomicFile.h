@@ -33,3 +33,19 @@ FileText ReadWholeFile(const std::filesystem::path& path);
 
 // Splits file bytes into lines at LF, dropping one CR before each LF (files are CR LF).
 std::vector<std::string> SplitLines(std::string_view bytes);
+
+// The same lines handed one by one to `visit`, as views into `bytes`, without copies.
+template <typename Visit>
+void ForEachLine(std::string_view bytes, Visit&& visit)
+{
+    while (!bytes.empty()) {
+        const std::size_t end = bytes.find('\n');
+        std::string_view line = bytes.substr(0, end);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        visit(line);
+        if (end == std::string_view::npos)
+            break;
+        bytes.remove_prefix(end + 1);
+    }
+}

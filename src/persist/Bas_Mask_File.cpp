@@ -58,13 +58,19 @@ bool ReadRecordField(ServerRecord& record, std::string_view line)
 
 constexpr std::string_view CountKey = "crackedcount:";
 
-std::vector<std::string> MaskFileLines(const GameState& state)
+// Hands every decoded line of the agent's mask file to `visit`; nothing when it cannot be read.
+template <typename Visit>
+void ForEachMaskLine(const GameState& state, Visit&& visit)
 {
     const std::filesystem::path path = AgentFilePath(state, ".msk");
     if (path.empty())
-        return {};
+        return;
     const FileText file = ReadWholeFile(path);
-    return file.opened ? SplitLines(file.bytes) : std::vector<std::string>{};
+    std::string line;
+    ForEachLine(file.bytes, [&](std::string_view raw) {
+        DecodeLineInto(line, raw);
+        visit(std::string_view(line));
+    });
 }
 
 } // namespace
@@ -120,17 +126,16 @@ FileResult SaveMaskFile(GameState& state)
 void LoadMaskFile(GameState& state)
 {
     ServerRecord record;
-    for (const std::string& raw : MaskFileLines(state)) {
-        const std::string line = DecodeLine(raw);
-        if (StartsWith(line, CountKey))
-            Assign(state.crackedCount, LeadingNumber(std::string_view(line).substr(CountKey.size())));
+    ForEachMaskLine(state, [&](std::string_view line) {
+        if (line.starts_with(CountKey))
+            Assign(state.crackedCount, LeadingNumber(line.substr(CountKey.size())));
         else if (line.starts_with("[cracked]"))
             ClearServerRecord(record);
         else if (line.starts_with("[endcracked]"))
             RecordCrackedServer(state, record, RecordOrigin::MaskFileLoad);
         else
             ReadRecordField(record, line);
-    }
+    });
 }
 
 ServerRecord FindCrackedServer(GameState& state, std::string_view target)
@@ -138,10 +143,12 @@ ServerRecord FindCrackedServer(GameState& state, std::string_view target)
     const std::string wanted = ToLowerAscii(Trim(target));
     ServerRecord record;
     bool matched = false;
-    for (const std::string& raw : MaskFileLines(state)) {
-        const std::string line = DecodeLine(raw);
-        if (StartsWith(line, CountKey)) {
-            Assign(state.crackedCount, LeadingNumber(std::string_view(line).substr(CountKey.size())));
+    bool found = false;
+    ForEachMaskLine(state, [&](std::string_view line) {
+        if (found)
+            return;
+        if (line.starts_with(CountKey)) {
+            Assign(state.crackedCount, LeadingNumber(line.substr(CountKey.size())));
         } else if (line.starts_with("[cracked]")) {
             ClearServerRecord(record);
         } else if (line.starts_with("crackedip:")) {
@@ -150,11 +157,11 @@ ServerRecord FindCrackedServer(GameState& state, std::string_view target)
             if (!matched)
                 ClearServerRecord(record);
         } else if (matched) {
-            if (line.starts_with("[endcracked]"))
-                break;
-            ReadRecordField(record, line);
+            found = line.starts_with("[endcracked]");
+            if (!found)
+                ReadRecordField(record, line);
         }
-    }
+    });
     return record;
 }
 

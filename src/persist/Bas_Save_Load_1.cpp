@@ -181,8 +181,11 @@ AgentReadResult ReadAgentFile(GameState& state, const fs::path& path)
         entry.clear();
 
     AgentFileReader reader{state, {}, {}, 1};
-    for (const std::string& raw : SplitLines(file.bytes))
-        reader.Line(DecodeLine(Trim(raw)));
+    std::string plain;
+    ForEachLine(file.bytes, [&](std::string_view raw) {
+        DecodeLineInto(plain, TrimView(raw));
+        reader.Line(plain);
+    });
     return {true, reader.agent};
 }
 

@@ -2,15 +2,22 @@
 
 namespace {
 
-std::string Shift(std::string_view line, int offset)
+void ShiftInto(std::string& shifted, std::string_view line, int offset)
 {
-    std::string shifted;
-    shifted.reserve(line.size());
+    shifted.resize(line.size());
+    std::size_t kept = 0;
     for (char c : line) {
         const int code = static_cast<unsigned char>(c) + offset;
         if (code >= 0 && code <= 255)
-            shifted += static_cast<char>(code);
+            shifted[kept++] = static_cast<char>(code);
     }
+    shifted.resize(kept);
+}
+
+std::string Shift(std::string_view line, int offset)
+{
+    std::string shifted;
+    ShiftInto(shifted, line, offset);
     return shifted;
 }
 
@@ -24,4 +31,9 @@ std::string EncodeLine(std::string_view line)
 std::string DecodeLine(std::string_view line)
 {
     return Shift(line, -CodecOffset);
+}
+
+void DecodeLineInto(std::string& plain, std::string_view line)
+{
+    ShiftInto(plain, line, -CodecOffset);
 }

@@ -11,3 +11,6 @@ constexpr int CodecOffset = 7;
 // Bytes whose shifted code would leave 0..255 are left out.
 std::string EncodeLine(std::string_view line);
 std::string DecodeLine(std::string_view line);
+
+// DecodeLine into a buffer the caller reuses line after line.
+void DecodeLineInto(std::string& plain, std::string_view line);

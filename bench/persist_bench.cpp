@@ -1,0 +1,103 @@
+// Save and load of a full agent (100 servers, 800 robbed servers, 30 quick-list entries, 24 posts)
+// beside a baseline that writes the same bytes with one write, flush and rename per file, and reads
+// them back with one read per file. Run: build-bench/bin/bench_persist_bench
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "persist/AtomicFile.h"
+#include "persist/Bas_Mask_File.h"
+#include "persist/Bas_Save_Load_1.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct FullAgent {
+    fs::path dir = fs::temp_directory_path() / "corvexis-bench";
+    GameState state;
+
+    FullAgent()
+    {
+        fs::create_directories(dir / "saved");
+        state.paths = GamePaths::InFolder(dir);
+        state.paths.assetDir = CORVEXIS_BENCH_ASSET_DIR;
+        state.agent = AgentState{"ace", "ace@cda.net", 0, "Lisbon", 123456, 400, "", "memo.txt"};
+        state.clock = GameClock{12, 7, 31, true};
+        for (int slot = 1; slot <= PostSlots; ++slot) {
+            state.hackerPosts[slot] = "Day 12 (7 PM) Hacker Challenge%%Show them we can defeat their *LAME* "
+                                      "security%%They are at 10.20.30." + std::to_string(slot);
+            state.newsPosts[slot] = "Day 12 (6 PM) InterNIC Report: New IP Address Listed%%10.9.8." + std::to_string(slot);
+        }
+        for (int i = 1; i <= 30; ++i)
+            state.DataList.push_back("172.16.4." + std::to_string(i) + " *");
+        for (int slot = 1; slot <= ServerSlots; ++slot)
+            state.servers[slot] = ServerRecord{"10.0.1." + std::to_string(slot), "crimsonharbor.com", "tidepool",
+                                               4200, "memo.txt", "ledger.txt", 2, 31};
+        for (int n = 1; n <= CrackedSlots; ++n)
+            RecordCrackedServer(state, ServerRecord{"10.1." + std::to_string(n / 200) + "." + std::to_string(n % 200),
+                                                    "silverlake.net", "moonbeam", 0, "memo.txt", "", 1, 25},
+                                RecordOrigin::MaskFileLoad);
+    }
+    ~FullAgent() { fs::remove_all(dir); }
+};
+
+void WriteFlushRename(const fs::path& path, const std::string& bytes)
+{
+    const fs::path temp = path.string() + ".tmp";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    benchmark::DoNotOptimize(::write(fd, bytes.data(), bytes.size()));
+    ::fsync(fd);
+    ::close(fd);
+    ::rename(temp.c_str(), path.c_str());
+}
+
+void BM_SaveAgent(benchmark::State& run)
+{
+    FullAgent agent;
+    for (auto _ : run)
+        benchmark::DoNotOptimize(SaveAgentFile(agent.state));
+}
+
+void BM_SaveBaseline(benchmark::State& run)
+{
+    FullAgent agent;
+    SaveAgentFile(agent.state);
+    const std::string agentBytes = ReadWholeFile(agent.dir / "saved/ace.mlk").bytes;
+    const std::string maskBytes = ReadWholeFile(agent.dir / "saved/ace.msk").bytes;
+    for (auto _ : run) {
+        WriteFlushRename(agent.dir / "saved/base.mlk", agentBytes);
+        WriteFlushRename(agent.dir / "saved/base.msk", maskBytes);
+    }
+}
+
+void BM_LoadAgent(benchmark::State& run)
+{
+    FullAgent agent;
+    SaveAgentFile(agent.state);
+    GameState loaded;
+    loaded.paths = agent.state.paths;
+    for (auto _ : run)
+        benchmark::DoNotOptimize(LoadAgentFile(loaded, agent.dir / "saved/ace.mlk"));
+}
+
+void BM_LoadBaseline(benchmark::State& run)
+{
+    FullAgent agent;
+    SaveAgentFile(agent.state);
+    for (auto _ : run) {
+        benchmark::DoNotOptimize(ReadWholeFile(agent.dir / "saved/ace.mlk"));
+        benchmark::DoNotOptimize(ReadWholeFile(agent.dir / "saved/ace.msk"));
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_SaveAgent)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveBaseline)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadAgent)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadBaseline)->Unit(benchmark::kMicrosecond);
