@@ -1,0 +1,183 @@
+// corvexis-sim: plays the world without windows, for testing and balancing.
+//   corvexis-sim --home DIR --codename NAME [--days N | --minutes N] [--seed S]
+// Signs up a new agent as the main menu does (state, first save, one hacker post, two news
+// posts), runs the game clock the given number of game minutes (a day is 1440), saves the agent
+// into DIR/saved and prints one summary line. Exit codes: 0 success, 1 save failed, 2 bad usage.
+#include <cstdint>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <system_error>
+
+#include "core/Bas_Clock.h"
+#include "core/GameState.h"
+#include "core/NewAgent.h"
+#include "core/Text.h"
+#include "persist/Bas_Save_Load_1.h"
+#include "world/Posts.h"
+
+namespace {
+
+constexpr std::int64_t MinutesPerDay = 1440;
+constexpr std::int64_t MaxMinutes = 1'000'000 * MinutesPerDay;
+
+int Usage(const std::string& problem)
+{
+    if (!problem.empty())
+        std::cerr << "corvexis-sim: " << problem << "\n";
+    std::cerr << "usage: corvexis-sim --home DIR --codename NAME [--days N | --minutes N] [--seed S]\n";
+    return 2;
+}
+
+// A whole number of decimal digits only, at most `limit`.
+std::optional<std::uint64_t> ParseCount(const std::string& text, std::uint64_t limit)
+{
+    if (text.empty() || text.size() > 20)
+        return std::nullopt;
+    std::uint64_t value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        const std::uint64_t digit = static_cast<std::uint64_t>(c - '0');
+        if (value > (limit - digit) / 10)
+            return std::nullopt;
+        value = value * 10 + digit;
+    }
+    return value;
+}
+
+// Addresses in a post: runs of four dot-separated numbers ("0.0.0" names no server).
+int CountAddresses(const std::string& post)
+{
+    int count = 0;
+    std::size_t pos = 0;
+    while (pos < post.size()) {
+        if (post[pos] < '0' || post[pos] > '9') {
+            ++pos;
+            continue;
+        }
+        int groups = 1;
+        while (pos < post.size()) {
+            if (post[pos] >= '0' && post[pos] <= '9') {
+                ++pos;
+            } else if (post[pos] == '.' && pos + 1 < post.size() && post[pos + 1] >= '0' && post[pos + 1] <= '9') {
+                ++groups;
+                ++pos;
+            } else {
+                break;
+            }
+        }
+        count += groups == 4 ? 1 : 0;
+    }
+    return count;
+}
+
+// The newest post of a list: news posts enter at slot 1, hacker posts at the top of their block.
+const std::string* NewestPost(const PostList& list)
+{
+    for (const std::string& post : list)
+        if (!Trim(post).empty())
+            return &post;
+    return nullptr;
+}
+
+struct Tally {
+    int posts = 0;
+    int targets = 0;
+
+    // Counts what a clock step wrote: at most one post of each kind comes per minute.
+    void Compare(const PostList& before, const PostList& after)
+    {
+        if (before == after)
+            return;
+        if (const std::string* post = NewestPost(after)) {
+            ++posts;
+            targets += CountAddresses(*post);
+        }
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::string home;
+    std::string codename;
+    std::optional<std::uint64_t> days;
+    std::optional<std::uint64_t> minutes;
+    std::optional<std::uint64_t> seed;
+
+    for (int i = 1; i < argc; ++i) {
+        const std::string option = argv[i];
+        if (option == "--help" || option == "-h") {
+            Usage("");
+            return 0;
+        }
+        if (i + 1 >= argc)
+            return Usage("missing value after " + option);
+        const std::string value = argv[++i];
+        if (option == "--home") {
+            home = value;
+        } else if (option == "--codename") {
+            codename = value;
+        } else if (option == "--days") {
+            if (!(days = ParseCount(value, MaxMinutes / MinutesPerDay)))
+                return Usage("--days takes a whole number from 0 to " + std::to_string(MaxMinutes / MinutesPerDay));
+        } else if (option == "--minutes") {
+            if (!(minutes = ParseCount(value, MaxMinutes)))
+                return Usage("--minutes takes a whole number from 0 to " + std::to_string(MaxMinutes));
+        } else if (option == "--seed") {
+            if (!(seed = ParseCount(value, UINT64_MAX)))
+                return Usage("--seed takes a whole number");
+        } else {
+            return Usage("unknown option " + option);
+        }
+    }
+    if (home.empty() || codename.empty())
+        return Usage("--home and --codename are required");
+    if (days && minutes)
+        return Usage("give --days or --minutes, not both");
+
+    const std::string location = "unknown";
+    const std::string email = "agent@cda.example";
+    if (const std::optional<SignUpRejection> rejection = CheckSignUp(codename, location, email)) {
+        const std::string line = rejection->text.substr(0, rejection->text.find('\r'));
+        return Usage("codename refused: " + line);
+    }
+
+    GameState state;
+    if (seed)
+        state.random.Seed(*seed);
+    state.paths = GamePaths::Resolve(home, ProgramDir());
+    std::error_code ec;
+    std::filesystem::create_directories(state.paths.savedDir, ec);
+
+    CreateAgentState(state, Trim(codename), Trim(location), Trim(email));
+    Tally tally;
+    auto writePost = [&](void (*make)(GameState&), const PostList& list) {
+        const PostList before = list;
+        make(state);
+        tally.Compare(before, list);
+    };
+    writePost(MakeHackerPost, state.hackerPosts);
+    writePost(MakeNewsPost, state.newsPosts);
+    writePost(MakeNewsPost, state.newsPosts);
+
+    const std::uint64_t steps = minutes ? *minutes : days.value_or(0) * MinutesPerDay;
+    for (std::uint64_t step = 0; step < steps; ++step) {
+        const PostList news = state.newsPosts;
+        const PostList hacker = state.hackerPosts;
+        AdvanceClock(state);
+        tally.Compare(news, state.newsPosts);
+        tally.Compare(hacker, state.hackerPosts);
+    }
+
+    if (const FileResult saved = SaveAgentFile(state); !saved) {
+        std::cerr << "corvexis-sim: " << saved.error << "\n";
+        return 1;
+    }
+    std::cout << "day=" << state.clock.day << " time=" << Trim(TimeCaption(state.clock)) << " cash="
+              << state.agent.cash << " posts=" << tally.posts << " targets=" << tally.targets << "\n";
+    return 0;
+}
