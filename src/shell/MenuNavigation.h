@@ -1,7 +1,6 @@
 // Keyboard selection and the two decorative squares of the start screen and the main menu. The
 // selection wraps around its items; the squares walk four corners each time the highlight moves.
 #pragma once
-#include "core/WindowGeometry.h"
 
 constexpr int MenuItemCount = 6;   // main menu: new agent, load, options, scores, about, exit
 constexpr int StartChoiceCount = 3; // start screen: start, how to play, exit
@@ -11,9 +10,16 @@ int NextSelection(int selection, int count);
 int PreviousSelection(int selection, int count);
 
 // The squares s1 and s2 visit four positions, in twips inside the menu's play area.
+struct SquarePoint {
+    int x = 0;
+    int y = 0;
+
+    bool operator==(const SquarePoint&) const = default;
+};
+
 struct SquarePositions {
-    TwipPoint s1;
-    TwipPoint s2;
+    SquarePoint s1;
+    SquarePoint s2;
 
     bool operator==(const SquarePositions&) const = default;
 };

@@ -1,0 +1,477 @@
+#include "shell/aMenu.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QScreen>
+#include <chrono>
+
+#include "core/GameState.h"
+#include "core/NewAgent.h"
+#include "core/Text.h"
+#include "core/xSay.h"
+#include "persist/Bas_Save_Load_1.h"
+#include "platform/FloatingWindow.h"
+#include "platform/GameFont.h"
+#include "platform/ModalLoop.h"
+#include "platform/PictureLoader.h"
+#include "platform/Screens.h"
+#include "platform/SettingsStore.h"
+#include "platform/Twips.h"
+#include "shell/AgentFiles.h"
+#include "shell/Bas_Sound.h"
+#include "shell/MenuLoadBox.h"
+#include "shell/MenuNewAgentBox.h"
+#include "shell/MenuOptionsBox.h"
+#include "shell/MenuPictureBox.h"
+#include "shell/MenuScoresBox.h"
+#include "shell/PictureButton.h"
+#include "world/ServerLists.h"
+#include "world/ServerTable.h"
+
+namespace {
+
+constexpr int PlayWidthTwips = 15360;
+constexpr int PlayHeightTwips = 11520;
+constexpr int ItemLeft = 3630;
+constexpr std::array<int, 7> ItemTop{0, 4920, 5565, 6195, 6840, 7500, 8160};
+constexpr int ItemWidth = 3135;
+constexpr int ItemHeight = 645;
+constexpr int BoxLeft = 7920;
+constexpr int BoxTop = 3240;
+constexpr int BoxSize = 6495;
+constexpr int FlyLineSpacing = 240;
+constexpr int SquareSize = 120;
+constexpr int Shape3Home = 14420;
+constexpr int Shape3LastLeft = 14580;
+constexpr int ExitItem = 6;
+
+QWidget* MakeSquare(const QRect& place, const char* colour, QWidget* parent)
+{
+    auto* square = new QWidget(parent);
+    square->setGeometry(place);
+    square->setAttribute(Qt::WA_TransparentForMouseEvents);
+    square->setStyleSheet(QString("background: %1;").arg(colour));
+    return square;
+}
+
+} // namespace
+
+aMenu::aMenu(GameState& state, QWidget* parent) : QWidget(parent), m_state(state)
+{
+    setObjectName("aMenu");
+    setWindowTitle("Corvexis - Menu");
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet("aMenu { background: black; }");
+    setFocusPolicy(Qt::StrongFocus);
+
+    lblResolution = new QLabel("Corvexis Hacker is best run in 1024 x 768 resolution.", this);
+    lblResolution->setGeometry(4, 2, 420, 16);
+    lblResolution->setFont(GameFont(8.25));
+    lblResolution->setStyleSheet("color: #5f6f66; background: transparent;");
+
+    Picture1 = new MenuPictureBox(this);
+    Picture1->setObjectName("Picture1");
+    Picture1->resize(TwipsToPixels(PlayWidthTwips), TwipsToPixels(PlayHeightTwips));
+    Picture1->onMouseMove = [this] { SetSel(0); };
+
+    for (int item = 1; item <= MenuItemCount; ++item) {
+        auto* button = new PictureButton(Picture1);
+        button->setObjectName(QString("Menu%1").arg(item));
+        button->setGeometry(TwipRect(ItemLeft, ItemTop[item], ItemWidth, ItemHeight));
+        button->setMouseTracking(true);
+        connect(button, &PictureButton::released, this, [this] { ItemReleased(); });
+        connect(button, &PictureButton::clicked, this, [this, item] { OpenItem(item); });
+        Menu[static_cast<std::size_t>(item)] = button;
+    }
+
+    const QRect boxPlace = TwipRect(BoxLeft, BoxTop, BoxSize, BoxSize);
+    BoxWelcome = new MenuPictureBox(Picture1);
+    BoxWelcome->setObjectName("BoxWelcome");
+    BoxNewGame = new MenuNewAgentBox(Picture1);
+    BoxLoadFile = new MenuLoadBox(m_state, Picture1);
+    BoxOptions = new MenuOptionsBox(m_state.paths, Picture1);
+    BoxScores = new MenuScoresBox(Picture1);
+    BoxAbout = new MenuPictureBox(Picture1);
+    BoxAbout->setObjectName("BoxAbout");
+    for (QWidget* box : {static_cast<QWidget*>(BoxWelcome), static_cast<QWidget*>(BoxNewGame),
+                         static_cast<QWidget*>(BoxLoadFile), static_cast<QWidget*>(BoxOptions),
+                         static_cast<QWidget*>(BoxScores), static_cast<QWidget*>(BoxAbout)})
+        box->setGeometry(boxPlace);
+    BoxNewGame->onAnimationDone = [this] { Init_New_Agent(); };
+    BoxLoadFile->onLoad = [this] { Load_It(); };
+
+    Picture3 = new QWidget(Picture1);
+    Picture3->setObjectName("Picture3");
+    Picture3->setGeometry(TwipRect(360, 1560, 2880, FlyPanelLines * FlyLineSpacing + 120));
+    Picture3->setAttribute(Qt::WA_StyledBackground);
+    Picture3->setStyleSheet("#Picture3 { background: black; }");
+    for (int i = 0; i < FlyPanelLines; ++i) {
+        auto* line = new QLabel(Picture3);
+        line->setGeometry(TwipRect(60, 60 + i * FlyLineSpacing, 2760, FlyLineSpacing));
+        line->setFont(GameFont(9.75, true));
+        line->setTextFormat(Qt::PlainText);
+        line->setStyleSheet("color: white; background: transparent;");
+        d[static_cast<std::size_t>(i)] = line;
+    }
+
+    Label6 = new QLabel("Loading Agent File...", Picture1);
+    Label6->setObjectName("Label6");
+    Label6->setGeometry(TwipRect(BoxLeft, BoxTop + BoxSize + 120, BoxSize, 375));
+    Label6->setFont(GameFont(12, true));
+    Label6->setAlignment(Qt::AlignCenter);
+    Label6->setStyleSheet("color: #33ff66; background: transparent;");
+    Label6->hide();
+
+    auto* quit = new HotSpot(Picture1);
+    quit->setObjectName("Label4");
+    quit->setGeometry(TwipRect(14880, 0, 480, 420));
+    quit->setCursor(Qt::PointingHandCursor);
+    connect(quit, &HotSpot::clicked, this, &QWidget::close);
+    Label4 = quit;
+    auto* minimise = new HotSpot(Picture1);
+    minimise->setObjectName("Label5");
+    minimise->setGeometry(TwipRect(14400, 0, 480, 420));
+    minimise->setCursor(Qt::PointingHandCursor);
+    connect(minimise, &HotSpot::clicked, this, &QWidget::showMinimized);
+    Label5 = minimise;
+
+    s1 = MakeSquare(QRect(), "#33ff66", Picture1);
+    s2 = MakeSquare(QRect(), "#33ff66", Picture1);
+    PlaceSquares();
+    Shape2 = MakeSquare(TwipRect(570, 245, SquareSize, 105), "white", Picture1);
+    Shape3 = MakeSquare(TwipRect(Shape3Home, 11145, SquareSize, 105), "white", Picture1);
+
+    Timer1.setInterval(900);
+    Timer2.setInterval(400);
+    tmrFly.setInterval(600);
+    connect(&Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+    connect(&Timer2, &QTimer::timeout, this, [this] { Timer2_Timer(); });
+    connect(&tmrFly, &QTimer::timeout, this, [this] { tmrFly_Timer(); });
+
+    // Cover the screen, the play area centred on black.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->geometry());
+    else
+        resize(Picture1->size());
+
+    LoadTopLeft();
+    Load_Images();
+    ClearServerLists(m_state);
+    ClearServerTable(m_state.servers);
+    BoxOptions->ReadSettings();
+    Set_File_Path();
+    m_state.random.Seed(static_cast<std::uint64_t>(
+        std::chrono::system_clock::now().time_since_epoch().count()));
+    m_fly = FlyText(ReadFlyLines(m_state.paths.AssetFile("fly.txt")));
+    ShowFlyPanel();
+    m_selection = 1;
+    SetSel(1);
+    ShowBox(0);
+
+    // The menu sees every key before its own controls do (floating windows keep theirs).
+    qApp->installEventFilter(this);
+    Timer1.start();
+    Timer2.start();
+    tmrFly.start();
+}
+
+aMenu::~aMenu()
+{
+    qApp->removeEventFilter(this);
+}
+
+void aMenu::LoadTopLeft()
+{
+    // The items' rest positions are their layout places; the pressed offset returns them there.
+    for (int item = 1; item <= MenuItemCount; ++item)
+        Menu[static_cast<std::size_t>(item)]->move(TwipPointToPixels(ItemLeft, ItemTop[item]));
+}
+
+void aMenu::Load_Images()
+{
+    auto picture = [this](const std::string& name) { return LoadPicture(m_state.paths.AssetFile(name)); };
+    Picture1->SetPicture(picture("m-01.imz"));
+    for (int item = 1; item <= MenuItemCount; ++item) {
+        const auto index = static_cast<std::size_t>(item);
+        m_itemPicture[index] = picture("m-" + std::to_string(item) + "0.imz");
+        m_itemHighlight[index] = picture("m-s" + std::to_string(item) + "0.imz");
+    }
+    BoxWelcome->SetPicture(picture("a-06.imz"));
+    BoxNewGame->SetPicture(picture("a-01.imz"));
+    BoxLoadFile->SetPicture(picture("a-02.imz"));
+    BoxOptions->SetPicture(picture("a-03.imz"));
+    BoxScores->SetPicture(picture("a-04.imz"));
+    BoxAbout->SetPicture(picture("a-05.imz"));
+    BoxNewGame->imOK->SetPicture(picture("m-03.imz"));
+    BoxNewGame->imOK->SetHoverPicture(picture("m-s03.imz"));
+    BoxLoadFile->imLOAD->SetPicture(picture("m-04.imz"));
+    BoxLoadFile->imLOAD->SetHoverPicture(picture("m-s04.imz"));
+    BoxLoadFile->imDEL->SetPicture(picture("m-07.imz"));
+    BoxLoadFile->imDEL->SetHoverPicture(picture("m-s07.imz"));
+    BoxLoadFile->imCONF->SetPicture(picture("m-08.imz"));
+    BoxLoadFile->imCONF->SetHoverPicture(picture("m-s08.imz"));
+    SetSel(m_highlighted);
+}
+
+void aMenu::Set_File_Path()
+{
+    BoxLoadFile->Set_File_Path();
+}
+
+void aMenu::ShowBox(int item)
+{
+    m_state.shutDownServers.clear();
+    m_box = item >= 1 && item <= 5 ? item : 0;
+    const std::array<QWidget*, 6> boxes{BoxWelcome, BoxNewGame, BoxLoadFile, BoxOptions, BoxScores, BoxAbout};
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        boxes[i]->setVisible(static_cast<int>(i) == m_box);
+    if (m_box == 1)
+        BoxNewGame->txtName->setFocus(Qt::OtherFocusReason);
+    else if (m_box == 4)
+        LoadTop8AgentScores();
+}
+
+void aMenu::SetSel(int item)
+{
+    m_highlighted = item >= 1 && item <= MenuItemCount ? item : 0;
+    for (int i = 1; i <= MenuItemCount; ++i) {
+        const auto index = static_cast<std::size_t>(i);
+        Menu[index]->SetPicture(i == m_highlighted ? m_itemHighlight[index] : m_itemPicture[index]);
+    }
+}
+
+void aMenu::MoveSquare()
+{
+    m_squares.MoveSquare();
+    PlaceSquares();
+}
+
+void aMenu::PlaceSquares()
+{
+    const SquarePositions at = m_squares.Current();
+    s1->setGeometry(TwipRect(at.s1.x, at.s1.y, SquareSize, SquareSize));
+    s2->setGeometry(TwipRect(at.s2.x, at.s2.y, SquareSize, SquareSize));
+}
+
+void aMenu::MoveDUp(const std::string& line)
+{
+    m_fly.MoveDUp(line);
+    ShowFlyPanel();
+}
+
+void aMenu::ShowFlyPanel()
+{
+    const auto& panel = m_fly.Panel();
+    for (std::size_t i = 0; i < panel.size(); ++i)
+        d[i]->setText(QString::fromStdString(panel[i]));
+}
+
+void aMenu::tmrFly_Timer()
+{
+    if (m_fly.StoredLineCount() == 0)
+        return;
+    m_fly.Tick();
+    ShowFlyPanel();
+}
+
+void aMenu::Timer1_Timer()
+{
+    Shape2->setVisible(!Shape2->isVisible());
+}
+
+void aMenu::Timer2_Timer()
+{
+    if (m_shape3Left <= Shape3LastLeft)
+        m_shape3Left += SquareSize + 20;
+    else
+        m_shape3Left = Shape3Home;
+    Shape3->move(TwipsToPixels(m_shape3Left), Shape3->y());
+}
+
+void aMenu::LoadTop8AgentScores()
+{
+    EnsureSavedFolder(m_state.paths.savedDir);
+    BoxScores->ShowRows(::LoadTop8AgentScores(m_state.paths.savedDir));
+}
+
+void aMenu::OpenItem(int item)
+{
+    BoxLoadFile->RefreshFileList();
+    if (item == ExitItem)
+        close();
+    else
+        ShowBox(item);
+}
+
+void aMenu::ItemHovered(int item)
+{
+    if (item == m_highlighted)
+        return;
+    SetSel(item);
+    MoveSquare();
+}
+
+void aMenu::ItemReleased()
+{
+    if (IsSettingOn("PlaySound"))
+        PlayWave(m_state.paths.AssetFile("mid/si-5.wav"));
+}
+
+void aMenu::SubIT()
+{
+    BoxNewGame->SubIT();
+}
+
+void aMenu::Init_New_Agent()
+{
+    if (m_box != 1)
+        return;
+    const QString typedName = BoxNewGame->txtName->text();
+    const std::string codename = typedName.toStdString();
+    const std::string location = BoxNewGame->txtLocation->text().toStdString();
+    const std::string email = BoxNewGame->txtEmail->text().toStdString();
+    if (const auto rejection = CheckSignUp(codename, location, email)) {
+        SayMessage(QString::fromStdString(rejection->heading), QString::fromStdString(rejection->text), 0);
+        return;
+    }
+
+    // The welcome boxes are modal: the menu may be closed (the program ending) while they show.
+    QPointer<aMenu> self(this);
+    SayMessage("Welcome to Corvexis",
+               "Congratulations " + typedName
+                   + "\r\n\r\nYou have been accepted as a new agent to work for the Corvexis Digital "
+                     "Agency. [CDA]",
+               ModalMessage);
+    if (!self)
+        return;
+    SayMessage("Welcome to Corvexis",
+               typedName + ", you will now to taken to your control center.\r\n\r\n"
+                           "We hope you enjoy your time while working with us.",
+               ModalMessage);
+    if (!self)
+        return;
+
+    CreateAgentState(m_state, Trim(codename), Trim(location), Trim(email));
+    ShowBox(0);
+    if (onGameStarted)
+        onGameStarted(GameStart::SignedUp);
+    if (self)
+        StartGameMusic();
+}
+
+void aMenu::Load_It()
+{
+    const std::string file = BoxLoadFile->SelectedFile();
+    if (file.empty()) {
+        SayMessage("No File Selected", "Please select a file to load.", 0);
+        return;
+    }
+    Label6->show();
+    Label6->repaint();
+    const FileResult loaded = LoadAgentFile(m_state, m_state.paths.savedDir / file);
+    Label6->hide();
+    if (!loaded) {
+        SayMessage("Unable to Load", QString::fromStdString(loaded.error), 0);
+        return;
+    }
+    ShowBox(0);
+    QPointer<aMenu> self(this);
+    if (onGameStarted)
+        onGameStarted(GameStart::LoadedAgent);
+    if (self)
+        StartGameMusic();
+}
+
+void aMenu::StartGameMusic()
+{
+    if (!IsSettingOn("PlayMusic"))
+        return;
+    StopMusic();
+    StartMusic(m_state.paths.AssetFile("mid/si-3.mid"));
+}
+
+bool aMenu::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type == QEvent::KeyPress) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || (widget != this && !isAncestorOf(widget)) || EnclosingFloatingWindow(widget))
+            return false;
+        return KeyPreview(static_cast<QKeyEvent*>(event), widget);
+    }
+    if (type == QEvent::Enter || type == QEvent::MouseMove) {
+        for (int item = 1; item <= MenuItemCount; ++item)
+            if (watched == Menu[static_cast<std::size_t>(item)])
+                ItemHovered(item);
+    }
+    return false;
+}
+
+bool aMenu::KeyPreview(QKeyEvent* event, QWidget* receiver)
+{
+    // While a modal box is open the menu takes no keys at all.
+    if (ModalDepth() > 0)
+        return true;
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        close();
+        return true;
+    case Qt::Key_Down:
+        m_selection = NextSelection(m_selection, MenuItemCount);
+        SetSel(m_selection);
+        MoveSquare();
+        return true;
+    case Qt::Key_Up:
+        m_selection = PreviousSelection(m_selection, MenuItemCount);
+        SetSel(m_selection);
+        MoveSquare();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (BoxNewGame->IsField(receiver))
+            BoxNewGame->EnterPressed(receiver);
+        else
+            OpenItem(m_selection);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void aMenu::resizeEvent(QResizeEvent* event)
+{
+    Picture1->move((width() - Picture1->width()) / 2, (height() - Picture1->height()) / 2);
+    QWidget::resizeEvent(event);
+}
+
+void aMenu::showEvent(QShowEvent* event)
+{
+    SetActiveScreen(this);
+    QWidget::showEvent(event);
+}
+
+void aMenu::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        SetActiveScreen(this);
+        if (IsSettingOn("PlayMusic"))
+            PlayMenuMusic(m_state.paths);
+    }
+    QWidget::changeEvent(event);
+}
+
+void aMenu::closeEvent(QCloseEvent* event)
+{
+    StopMusic();
+    BoxOptions->WriteSettings();
+    StopMusic();
+    Timer1.stop();
+    Timer2.stop();
+    tmrFly.stop();
+    event->accept();
+    emit menuClosed();
+}
