@@ -1,0 +1,21 @@
+// What the target tools share: finding the server a typed target names (the mask file's copy
+// first, for its known password, then the world's server table by address or host name) and the
+// quick-list arrows that fill a tool's target box.
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/GameState.h"
+
+// `targetText` is already lower-cased and trimmed. A mask record counts only when it has a
+// password; otherwise the lowest filled server slot whose ip or host name (trimmed, lower-cased)
+// equals the text. Empty slots never match, whatever stale host name they keep. Empty when
+// neither knows the target.
+std::optional<ServerRecord> FindToolTarget(GameState& state, std::string_view targetText);
+
+// One arrow click: moves `index` by `step` (+1 for ">", -1 for "<"), wraps it at the ends of the
+// list and returns the entry there without its marks. Empty when the list has no entry at the
+// new index (an empty list): the target box keeps its text.
+std::optional<std::string> StepQuickList(const std::vector<std::string>& list, int& index, int step);

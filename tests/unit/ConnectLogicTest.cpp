@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "TempHome.h"
+#include "persist/Bas_Mask_File.h"
+#include "persist/Bas_Save_Load_1.h"
+#include "tools/Connection.h"
+
+namespace {
+
+ServerRecord Server(std::string ip, std::string host, std::string password, int money)
+{
+    return ServerRecord{std::move(ip), std::move(host), std::move(password), money,
+                        "plans.txt", "", 1, 40};
+}
+
+class Connect : public ::testing::Test {
+protected:
+    Connect()
+    {
+        state.paths = home.paths();
+        state.agent.codename = "ace";
+        state.agent.cash = 2000;
+        state.servers[1] = Server("10.1.1.10", "ten.net", "tentenab", 300);
+        state.servers[4] = Server("10.1.1.1", "red.fox.com", "abcdefgh", 700);
+        state.servers[9] = Server("10.5.5.5", "open.door.org", "", 50);
+    }
+
+    TempHome home;
+    GameState state;
+    TraceState trace;
+};
+
+} // namespace
+
+TEST_F(Connect, TypedTargetsGetTheirAnswer)
+{
+    ShutDownServer(state, "10.8.8.8", "gone.away.com");
+    struct Case {
+        const char* typed;
+        ConnectOutcome outcome;
+        const char* targetText;
+        const char* ip;
+    };
+    const Case cases[] = {
+        {"10.1.1.1", ConnectOutcome::Connected, "10.1.1.1", "10.1.1.1"},
+        {"  RED.fox.Com ", ConnectOutcome::Connected, "red.fox.com", "10.1.1.1"},
+        {"10.1.1.10", ConnectOutcome::Connected, "10.1.1.10", "10.1.1.10"},
+        {"", ConnectOutcome::UnableToConnect, "", ""},
+        {"    ", ConnectOutcome::UnableToConnect, "", ""},
+        {"0.0.0", ConnectOutcome::UnknownTarget, "0.0.0", ""},
+        {"10.1.1.2", ConnectOutcome::UnknownTarget, "10.1.1.2", ""},
+        {"10.5.5.5", ConnectOutcome::NoPassword, "10.5.5.5", "10.5.5.5"},
+        {" Gone.Away.com", ConnectOutcome::ShutDown, "gone.away.com", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const ConnectAttempt attempt = Connect_Now(state, trace, c.typed);
+        EXPECT_EQ(attempt.outcome, c.outcome);
+        EXPECT_EQ(attempt.targetText, c.targetText);
+        EXPECT_EQ(attempt.target.ip, c.ip);
+    }
+}
+
+TEST_F(Connect, RefusesWhileAnyTraceRuns)
+{
+    trace.traceActive = true;
+    trace.traceKind = TraceKind::Cracker;
+    EXPECT_EQ(Connect_Now(state, trace, "10.1.1.1").outcome, ConnectOutcome::AlreadyConnected);
+    EXPECT_EQ(Connect_Now(state, trace, "").outcome, ConnectOutcome::AlreadyConnected);
+}
+
+TEST(ConnectTrace, OnlyTheConnectionsOwnTraceIsKeptAtAPasswordAttempt)
+{
+    TraceState trace;
+    EXPECT_TRUE(PasswordAttemptStartsTrace(trace));
+    trace.traceActive = true;
+    trace.traceKind = TraceKind::Cracker;
+    EXPECT_TRUE(PasswordAttemptStartsTrace(trace));
+    trace.traceKind = TraceKind::Connection;
+    EXPECT_FALSE(PasswordAttemptStartsTrace(trace));
+}
+
+TEST(ConnectPassword, ComparesTrimmedAndCaseBlind)
+{
+    const ServerRecord server = Server("10.1.1.1", "red.fox.com", "abcdefgh", 1);
+    EXPECT_TRUE(CheckPass(server, "abcdefgh"));
+    EXPECT_TRUE(CheckPass(server, "  ABCdefgh "));
+    EXPECT_FALSE(CheckPass(server, "abcdefg"));
+    EXPECT_FALSE(CheckPass(server, "abcd efgh"));
+    EXPECT_FALSE(CheckPass(server, ""));
+}
+
+TEST(ConnectQuickList, LoggingInStripsTheMarksOfThatAddressOnly)
+{
+    std::vector<std::string> list = {"10.1.1.1 *", "10.1.1.10 *", "red.fox.com ?", "10.1.1.1 ?",
+                                     "10.1.1.10", "0.1.1.1 *", "10.1.1.1"};
+    connectedNow(list, " 10.1.1.1 ");
+    const std::vector<std::string> expected = {"10.1.1.1", "10.1.1.10 *", "red.fox.com ?", "10.1.1.1",
+                                               "10.1.1.10", "0.1.1.1 *", "10.1.1.1"};
+    EXPECT_EQ(list, expected);
+}
+
+TEST(ConnectBankCode, OnlyTheExactCodeIsAccepted)
+{
+    const ServerRecord rich = Server("10.1.1.1", "h.com", "p", 10);
+    for (const char* code : {" 482690", "482690 ", "48269a", "", "482691", "４82690"})
+        EXPECT_EQ(CheckTransfer(rich, code), TransferRefusal::InvalidAccount) << code;
+    EXPECT_EQ(CheckTransfer(rich, "482690"), TransferRefusal::None);
+    // The bank code is checked first, the money second.
+    const ServerRecord empty = Server("10.1.1.1", "h.com", "p", 0);
+    EXPECT_EQ(CheckTransfer(empty, "xx"), TransferRefusal::InvalidAccount);
+    EXPECT_EQ(CheckTransfer(empty, "482690"), TransferRefusal::AccountEmpty);
+    EXPECT_EQ(CheckTransfer(Server("10.1.1.1", "h.com", "p", -5), "482690"), TransferRefusal::AccountEmpty);
+}
+
+TEST_F(Connect, TransferMovesTheMoneyOnceAndRecordsTheServer)
+{
+    ServerRecord target = Connect_Now(state, trace, "10.1.1.1").target;
+    ASSERT_EQ(CheckTransfer(target, BankCode), TransferRefusal::None);
+    TransferNOW(state, target);
+    EXPECT_EQ(state.agent.cash, 2700);
+    EXPECT_EQ(target.money, 0);
+    EXPECT_EQ(state.servers[4].money, 0);
+    EXPECT_EQ(state.servers[1].money, 300);
+    EXPECT_EQ(state.crackedCount, 1);
+    EXPECT_EQ(state.agent.owned, 1);
+    EXPECT_EQ(state.cracked[1].ip, "10.1.1.1");
+    EXPECT_EQ(state.cracked[1].money, 0);
+    EXPECT_EQ(CheckTransfer(target, BankCode), TransferRefusal::AccountEmpty);
+
+    // Found in the mask file only after a save; then a new login uses that record, money 0.
+    EXPECT_EQ(FindCrackedServer(state, "10.1.1.1").ip, "");
+    ASSERT_TRUE(SaveAgentFile(state));
+    EXPECT_EQ(FindCrackedServer(state, "10.1.1.1").password, "abcdefgh");
+    const ConnectAttempt again = Connect_Now(state, trace, "10.1.1.1");
+    EXPECT_EQ(again.outcome, ConnectOutcome::Connected);
+    EXPECT_EQ(CheckTransfer(again.target, BankCode), TransferRefusal::AccountEmpty);
+}
+
+TEST_F(Connect, EveryTransferCountsEvenAFewDollars)
+{
+    state.servers[4].money = 3;
+    ServerRecord target = Connect_Now(state, trace, "10.1.1.1").target;
+    TransferNOW(state, target);
+    EXPECT_EQ(state.agent.owned, 1);
+    EXPECT_EQ(state.agent.cash, 2003);
+}
+
+TEST_F(Connect, ASumPastTheCashRangeLeavesTheCashButStillCounts)
+{
+    state.agent.cash = std::numeric_limits<std::int32_t>::max() - 100;
+    ServerRecord target = Connect_Now(state, trace, "10.1.1.1").target;
+    TransferNOW(state, target);
+    EXPECT_EQ(state.agent.cash, std::numeric_limits<std::int32_t>::max() - 100);
+    EXPECT_EQ(target.money, 0);
+    EXPECT_EQ(state.servers[4].money, 0);
+    EXPECT_EQ(state.agent.owned, 1);
+}
+
+TEST_F(Connect, AShutDownServerAnswersByIpAndHostNameOnly)
+{
+    ShutDownServer(state, " 10.1.1.1", "Red.Fox.com ");
+    for (const char* typed : {"10.1.1.1", "red.fox.com", " RED.FOX.COM "})
+        EXPECT_EQ(Connect_Now(state, trace, typed).outcome, ConnectOutcome::ShutDown) << typed;
+    for (const char* typed : {"10.1.1.10", "0.1.1.1", "10.1.1", "fox.com"})
+        EXPECT_FALSE(IsShutDown(state, typed)) << typed;
+    EXPECT_EQ(Connect_Now(state, trace, "10.1.1.10").outcome, ConnectOutcome::Connected);
+}
