@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include "core/GameState.h"
+#include "servers/RowMatrix.h"
+#include "servers/ServerBrowserRules.h"
+#include "world/ServerLists.h"
+
+namespace {
+
+// Fills a row matrix the way the browser does while it lists `kind`, and returns the rows' count.
+int FillMatrix(const GameState& state, int kind, RowMatrix& matrix)
+{
+    matrix.ClEArIMaTRiX();
+    const auto rows = ServerListRows(state, kind);
+    for (const ServerListRow& row : rows)
+        matrix.AddMatrix(row.slot);
+    return static_cast<int>(rows.size());
+}
+
+} // namespace
+
+TEST(ServerBrowserRules, HackerRowsOpenTheSlotTheyShow)
+{
+    GameState state;
+    for (const char* post : {"Day 1 (3 AM) first", "Day 1 (6 AM) second", "Day 1 (9 AM) third"})
+        AddToServerList(state, post, HackerList);  // slots 12, 11, 10
+    ASSERT_EQ(state.hackerPosts[10], "Day 1 (9 AM) third");
+
+    RowMatrix matrix;
+    const int items = FillMatrix(state, HackerList, matrix);
+    ASSERT_EQ(items, 3);
+    EXPECT_EQ(matrix.Place(1), 12);  // registered last
+    EXPECT_EQ(matrix.Place(3), 10);
+    for (int row = 0; row < 3; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(PostSlotForRow(ServerMode::Hacker, row, matrix, items), 10 + row);
+    }
+}
+
+TEST(ServerBrowserRules, SingleHackerPostAndFullList)
+{
+    GameState state;
+    AddToServerList(state, "Day 1 (3 AM) only", HackerList);
+    RowMatrix matrix;
+    ASSERT_EQ(FillMatrix(state, HackerList, matrix), 1);
+    for (int row = 0; row < 12; ++row)
+        EXPECT_EQ(PostSlotForRow(ServerMode::Hacker, row, matrix, 1), 12);
+
+    for (int i = 0; i < 14; ++i)
+        AddToServerList(state, "Day 2 (3 AM) post " + std::to_string(i), HackerList);
+    ASSERT_EQ(FillMatrix(state, HackerList, matrix), 12);
+    for (int row = 0; row < 12; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(PostSlotForRow(ServerMode::Hacker, row, matrix, 12), row + 1);
+    }
+}
+
+TEST(ServerBrowserRules, ReviseAndMatrixShifts)
+{
+    const struct {
+        int t, items, slot;
+    } cases[] = {
+        {12, 3, 10}, {11, 3, 11}, {10, 3, 12}, {9, 3, 9}, {0, 3, 0},
+        {5, 1, 12}, {0, 1, 12}, {7, 0, 7}, {1, 12, 12}, {12, 12, 1}, {12, 2, 11}, {11, 2, 12}, {10, 2, 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.t) + " of " + std::to_string(c.items));
+        EXPECT_EQ(Revise(c.t, c.items), c.slot);
+    }
+
+    RowMatrix matrix;
+    for (int slot = 1; slot <= 13; ++slot)
+        matrix.AddMatrix(slot);
+    EXPECT_EQ(matrix.Place(1), 13);
+    EXPECT_EQ(matrix.Place(12), 2);  // slot 1 fell out of place 12
+    matrix.MoveUpMatrix();
+    EXPECT_EQ(matrix.Place(1), 0);
+    EXPECT_EQ(matrix.Place(12), 3);
+    matrix.ClEArIMaTRiX();
+    EXPECT_EQ(matrix.Place(12), 0);
+}
+
+TEST(ServerBrowserRules, NewsRowsAndChatRows)
+{
+    GameState state;
+    AddToServerList(state, "Day 1 (3 AM) older%second line", NewsList);
+    AddToServerList(state, "  Day 1 (6 AM) newer  ", NewsList);
+    const auto news = ServerListRows(state, NewsList);
+    ASSERT_EQ(news.size(), 2u);
+    EXPECT_EQ(news[0].slot, 1);
+    EXPECT_EQ(news[0].text, "Day 1 (6 AM) newer");  // trimmed
+    EXPECT_EQ(news[1].text, "Day 1 (3 AM) older");  // first line only
+    RowMatrix unused;
+    EXPECT_EQ(PostSlotForRow(ServerMode::News, 1, unused, 2), 2);
+    EXPECT_EQ(PostSlotForRow(ServerMode::Chat, 0, unused, 2), 0);
+
+    state.chatUsers[1] = "Dude";
+    state.chatUsers[2] = "   ";
+    state.chatUsers[3] = "angler ed";
+    const auto chat = ServerListRows(state, ChatList);
+    ASSERT_EQ(chat.size(), 2u);
+    EXPECT_EQ(chat[1].text, "angler ed");
+    EXPECT_EQ(chat[1].slot, 3);
+
+    EXPECT_TRUE(ServerListRows(state, 4).empty());
+    EXPECT_TRUE(ServerListRows(state, 0).empty());
+}
+
+TEST(ServerBrowserRules, ModesHeadingsAndInformation)
+{
+    EXPECT_EQ(ServerModeFromText("Hacker"), ServerMode::Hacker);
+    EXPECT_EQ(ServerModeFromText("News"), ServerMode::News);
+    EXPECT_EQ(ServerModeFromText("Chat"), ServerMode::Chat);
+    EXPECT_EQ(ServerModeFromText("news"), ServerMode::None);
+    EXPECT_EQ(ServerModeFromText(""), ServerMode::None);
+    EXPECT_EQ(ServerHeading(ServerMode::Hacker), "Hackers Server");
+    EXPECT_EQ(ServerListKindFor(ServerMode::Hacker), HackerList);
+    EXPECT_EQ(ServerListKindFor(ServerMode::None), 0);
+
+    const auto hacker = ServerInformation(ServerMode::Hacker, 5);
+    ASSERT_TRUE(hacker);
+    EXPECT_EQ(hacker->heading, "Hackers Server");
+    EXPECT_EQ(hacker->text, "th|s s3rv3r w6s h4x0r3d by fl4me! w00t!...\r\n\r\nThis server will be updated every few hours.");
+    const auto news = ServerInformation(ServerMode::News, 5);
+    ASSERT_TRUE(news);
+    EXPECT_EQ(news->heading, "News Server");
+    EXPECT_EQ(news->text, "News updates will be posted as it breaks... or whenever our staff can get around to updating it ;)");
+    const auto chat = ServerInformation(ServerMode::Chat, 3);
+    ASSERT_TRUE(chat);
+    EXPECT_EQ(chat->heading, "Chat Server");
+    EXPECT_EQ(chat->text, "There are 3 users who are available for chatting.");
+    EXPECT_FALSE(ServerInformation(ServerMode::None, 3));
+}
+
+TEST(ServerBrowserRules, ViewerHeadIsTheFirst32Characters)
+{
+    EXPECT_EQ(PostViewerHead("Day 1 (3 AM) short"), "Day 1 (3 AM) short...");
+    EXPECT_EQ(PostViewerHead("Day 12 (11 PM) ADVERTISEMENT from 10.1.2.3"), "Day 12 (11 PM) ADVERTISEMENT fro...");
+    EXPECT_EQ(PostViewerHead(""), "...");
+}
