@@ -1,11 +1,11 @@
 #include "core/WindowGeometry.h"
 
-int ClampWindowLeft(const TwipRect& window, const TwipPoint& workArea)
+int ClampWindowLeft(const WindowRect& window, const TwipPoint& workArea)
 {
     return window.left < workArea.x + 3320 ? workArea.x + 3320 : window.left;
 }
 
-int ClampWindowTop(const TwipRect& window, const TwipPoint& workArea)
+int ClampWindowTop(const WindowRect& window, const TwipPoint& workArea)
 {
     // Only the bottom is kept on the play area; a window may still be dragged off the top.
     const int limit = workArea.y + 9680 - window.height;
@@ -24,17 +24,17 @@ TwipPoint CascadeWindow(CascadeState& cascade, const TwipPoint& workArea)
     return place;
 }
 
-TwipPoint SnapTopRight(const TwipRect& window, const TwipPoint& workArea)
+TwipPoint SnapTopRight(const WindowRect& window, const TwipPoint& workArea)
 {
     return {workArea.x + 11250 - window.width, workArea.y + 760};
 }
 
-TwipPoint SnapBottomRight(const TwipRect& window, const TwipPoint& workArea)
+TwipPoint SnapBottomRight(const WindowRect& window, const TwipPoint& workArea)
 {
     return {workArea.x + 11250 - window.width, workArea.y + 7680 - window.height};
 }
 
-TwipPoint SnapBottomLeft(const TwipRect& window, const TwipPoint& workArea)
+TwipPoint SnapBottomLeft(const WindowRect& window, const TwipPoint& workArea)
 {
     return {workArea.x + 3720, workArea.y + 7680 - window.height};
 }

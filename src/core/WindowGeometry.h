@@ -2,13 +2,13 @@
 // rectangles: the windows apply the results, tests check them without a screen.
 #pragma once
 
-struct TwipRect {
+struct WindowRect {
     int left = 0;
     int top = 0;
     int width = 0;
     int height = 0;
 
-    bool operator==(const TwipRect&) const = default;
+    bool operator==(const WindowRect&) const = default;
 };
 
 struct TwipPoint {
@@ -25,9 +25,9 @@ struct CascadeState {
 };
 
 // `workArea` is the control center's play area in screen twips; `window` the tool window.
-int ClampWindowLeft(const TwipRect& window, const TwipPoint& workArea);
-int ClampWindowTop(const TwipRect& window, const TwipPoint& workArea);
+int ClampWindowLeft(const WindowRect& window, const TwipPoint& workArea);
+int ClampWindowTop(const WindowRect& window, const TwipPoint& workArea);
 TwipPoint CascadeWindow(CascadeState& cascade, const TwipPoint& workArea);
-TwipPoint SnapTopRight(const TwipRect& window, const TwipPoint& workArea);
-TwipPoint SnapBottomRight(const TwipRect& window, const TwipPoint& workArea);
-TwipPoint SnapBottomLeft(const TwipRect& window, const TwipPoint& workArea);
+TwipPoint SnapTopRight(const WindowRect& window, const TwipPoint& workArea);
+TwipPoint SnapBottomRight(const WindowRect& window, const TwipPoint& workArea);
+TwipPoint SnapBottomLeft(const WindowRect& window, const TwipPoint& workArea);

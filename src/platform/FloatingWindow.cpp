@@ -76,7 +76,7 @@ void FloatingWindow::SetBackground(const QPixmap& picture)
     update();
 }
 
-struct TwipRect FloatingWindow::GeometryTwips() const
+WindowRect FloatingWindow::GeometryTwips() const
 {
     return {PixelsToTwips(x()), PixelsToTwips(y()), PixelsToTwips(width()), PixelsToTwips(height())};
 }

@@ -26,7 +26,7 @@ public:
     const QPixmap& Background() const { return m_background; }
 
     // Position and size in twips, in the screen's coordinates.
-    struct TwipRect GeometryTwips() const;
+    WindowRect GeometryTwips() const;
     void MoveToTwips(const TwipPoint& place);
     void CentreOnScreen();
 

@@ -1,9 +1,6 @@
 // Positions and sizes are written in twips, as the game's layouts give them, and converted to pixels
 // here: one pixel is 15 twips. Colours are written as &H00BBGGRR& values (blue, green, red from the
 // left) and converted with VbColor.
-//
-// Note: core/WindowGeometry.h has a struct of the same name as the TwipRect function below; code that
-// includes both names the struct as `struct TwipRect`.
 #pragma once
 #include <QColor>
 #include <QPoint>

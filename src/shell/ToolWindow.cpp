@@ -206,7 +206,7 @@ bool ToolWindow::KeyPreview(QKeyEvent* event)
 
 void ToolWindow::DragFinished()
 {
-    const struct TwipRect place = GeometryTwips();
+    const WindowRect place = GeometryTwips();
     const TwipPoint origin = WorkAreaOriginTwips();
     MoveToTwips({ClampWindowLeft(place, origin), ClampWindowTop(place, origin)});
 }

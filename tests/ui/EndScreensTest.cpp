@@ -1,0 +1,115 @@
+// The caught screen and the win screen: their texts and their clicks.
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "platform/Twips.h"
+#include "shell/PictureButton.h"
+#include "shell/xDie.h"
+#include "shell/xWin.h"
+#include "support/UiTestSupport.h"
+
+using namespace uitest;
+
+class EndScreensTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<RegistryGuard> m_guard;
+    std::unique_ptr<TestScreen> m_screen;
+
+private slots:
+    void init()
+    {
+        m_guard = std::make_unique<RegistryGuard>();
+        m_screen = std::make_unique<TestScreen>();
+    }
+    void cleanup()
+    {
+        m_screen.reset();
+        m_guard.reset();
+    }
+
+    void caughtScreenClosesOnAClickAnywhere_data()
+    {
+        QTest::addColumn<QPoint>("where");  // pixels inside the 336 x 281 window
+        QTest::newRow("centre") << QPoint(168, 140);
+        QTest::newRow("top-left corner, background strip") << QPoint(0, 0);
+        QTest::newRow("top edge") << QPoint(200, 3);
+        QTest::newRow("right edge") << QPoint(335, 100);
+        QTest::newRow("bottom-left corner") << QPoint(0, 280);
+        QTest::newRow("bottom-right corner") << QPoint(335, 280);
+    }
+    void caughtScreenClosesOnAClickAnywhere()
+    {
+        QFETCH(QPoint, where);
+        QPointer<xDie> caught = new xDie;
+        QSignalSpy toMenu(caught.data(), &xDie::returnToMenu);
+        caught->show();
+        QCOMPARE(caught->size(), QSize(336, 281));
+        QCOMPARE(caught->geometry().center(), m_screen->rect().center());
+        QVERIFY(!caught->Background().isNull());  // the staged m-16.imz
+        Click(m_screen.get(), caught->mapTo(m_screen.get(), where));
+        QVERIFY(!caught || !caught->isVisible());
+        QCOMPARE(toMenu.count(), 1);
+    }
+
+    void caughtScreenDragsByItsTopStripWithoutClosing()
+    {
+        QPointer<xDie> caught = new xDie;
+        QSignalSpy toMenu(caught.data(), &xDie::returnToMenu);
+        caught->show();
+        const QPoint start = caught->pos();
+        const QPoint grip = caught->mapTo(m_screen.get(), QPoint(150, 3));
+        Drag(m_screen.get(), grip, grip + QPoint(40, 60));
+        QCOMPARE(caught->pos(), start + QPoint(40, 60));
+        QVERIFY(caught->isVisible());
+        QCOMPARE(toMenu.count(), 0);
+    }
+
+    void winScreenTexts()
+    {
+        auto* win = new xWin;
+        win->show();
+        QCOMPARE(win->size(), QSize(251, 231));
+        QCOMPARE(win->Head->text(), QString("Congratulations..."));
+        QCOMPARE(win->Label1->text(), QString("You have reached the top ranks of the Corvexis Digital Agency."));
+        QCOMPARE(win->Label3->text(),
+                 QString("As a result, you now have access to the corvexis elite agents agreement."));
+        QCOMPARE(win->Label4->text(), QString("Username:"));
+        QCOMPARE(win->Label6->text(), QString("vomba"));
+        QCOMPARE(win->Label5->text(), QString("Password:"));
+        QCOMPARE(win->Label7->text(), QString("trisk"));
+        QVERIFY(win->Label6->alignment() & Qt::AlignRight);
+        QVERIFY(!win->Image1->pixmap().isNull());
+        QVERIFY(!win->Background().isNull());
+    }
+
+    void winScreenClosesByItsButtonArea_data()
+    {
+        QTest::addColumn<QPoint>("where");  // twips inside the window
+        QTest::newRow("on the button picture") << QPoint(1800, 3150);
+        QTest::newRow("left of the picture, on Label9") << QPoint(1360, 3100);
+    }
+    void winScreenClosesByItsButtonArea()
+    {
+        QFETCH(QPoint, where);
+        QPointer<xWin> win = new xWin;
+        win->show();
+        Click(m_screen.get(), win->mapTo(m_screen.get(), TwipPointToPixels(where.x(), where.y())));
+        QVERIFY(!win || !win->isVisible());
+    }
+
+    void winScreenStaysOpenOnOtherClicksAndDragsByItsHeading()
+    {
+        QPointer<xWin> win = new xWin;
+        win->show();
+        const QPoint start = win->pos();
+        Click(m_screen.get(), CentreIn(m_screen.get(), win->Label1));
+        QVERIFY(win->isVisible());
+        Drag(m_screen.get(), CentreIn(m_screen.get(), win->Head), CentreIn(m_screen.get(), win->Head) + QPoint(30, -20));
+        QCOMPARE(win->pos(), start + QPoint(30, -20));
+    }
+};
+
+QTEST_MAIN(EndScreensTest)
+#include "EndScreensTest.moc"

@@ -1,0 +1,179 @@
+// The message box: modal and modeless boxes, each closing key, the closing hook.
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "core/xSay.h"
+#include "platform/ModalLoop.h"
+#include "platform/Screens.h"
+#include "shell/PictureButton.h"
+#include "support/UiTestSupport.h"
+
+using namespace uitest;
+
+class MessageBoxTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<RegistryGuard> m_guard;
+    std::unique_ptr<TestScreen> m_screen;
+
+private slots:
+    void init()
+    {
+        m_guard = std::make_unique<RegistryGuard>();
+        m_screen = std::make_unique<TestScreen>();
+    }
+    void cleanup()
+    {
+        m_screen.reset();
+        m_guard.reset();
+    }
+
+    void showsHeadingAndTextCentredOverTheScreen()
+    {
+        QPointer<xSay> box = SayMessage("Corvexis response...", "Line one\r\nLine two", 0);
+        QVERIFY(box && box->isVisible());
+        QCOMPARE(box->parentWidget(), m_screen.get());
+        QCOMPARE(box->lblHead->text(), QString("Corvexis response..."));
+        QCOMPARE(box->lblText->text(), QString("Line one\nLine two"));
+        QCOMPARE(box->size(), QSize(251, 197));
+        QCOMPARE(box->geometry().center(), m_screen->rect().center());
+        QVERIFY(box->hasFocus());
+        QVERIFY(!box->Background().isNull());  // the staged i-01.imz
+    }
+
+    void eachClosingKeyClosesOnlyTheBoxWithFocus_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Esc") << int(Qt::Key_Escape);
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+    void eachClosingKeyClosesOnlyTheBoxWithFocus()
+    {
+        QFETCH(int, key);
+        int hookCalls = 0;
+        SetMessageBoxClosedHook([&hookCalls] { ++hookCalls; });
+        QPointer<xSay> first = SayMessage("First", "one", 0);
+        QPointer<xSay> second = SayMessage("Second", "two", 0);
+        QVERIFY(first != second);
+        QVERIFY(second->hasFocus());  // the newest box is the active one
+
+        Key(m_screen.get(), key);
+        QVERIFY(!second || !second->isVisible());
+        QVERIFY(first && first->isVisible());
+        QCOMPARE(hookCalls, 1);
+        QCOMPARE(m_screen->keysSeen, 0);
+    }
+
+    void otherKeysStayInTheBox()
+    {
+        QPointer<xSay> box = SayMessage("Heading", "Text", 0);
+        for (int key : {int(Qt::Key_A), int(Qt::Key_Down), int(Qt::Key_F2), int(Qt::Key_Tab)})
+            Key(m_screen.get(), key);
+        QVERIFY(box && box->isVisible());
+        QCOMPARE(m_screen->keysSeen, 0);
+    }
+
+    void buttonClosesWithPressedOffset()
+    {
+        int hookCalls = 0;
+        SetMessageBoxClosedHook([&hookCalls] { ++hookCalls; });
+        QPointer<xSay> box = SayMessage("Heading", "Text", 0);
+        PictureButton* ok = box->Command1;
+        const QPoint rest = ok->pos();
+        const QPoint at = CentreIn(m_screen.get(), ok);
+        Press(m_screen.get(), at);
+        QCOMPARE(ok->pos(), rest + QPoint(1, 1));
+        Release(m_screen.get(), at);
+        QVERIFY(!box || !box->isVisible());
+        QCOMPARE(hookCalls, 1);
+    }
+
+    void clickingTheOlderBoxBringsItToTheFront()
+    {
+        QPointer<xSay> first = SayMessage("First", "one", 0);
+        first->move(first->pos() - QPoint(120, 0));
+        QPointer<xSay> second = SayMessage("Second", "two", 0);
+        Click(m_screen.get(), first->mapTo(m_screen.get(), QPoint(10, 60)));  // only the older box there
+        QVERIFY(first->hasFocus());
+        Key(m_screen.get(), Qt::Key_Escape);
+        QVERIFY(!first || !first->isVisible());
+        QVERIFY(second && second->isVisible());
+    }
+
+    void dragByLabelMovesTheBox()
+    {
+        QPointer<xSay> box = SayMessage("Heading", "Text", 0);
+        const QPoint start = box->pos();
+        Drag(m_screen.get(), CentreIn(m_screen.get(), box->lblHead),
+             CentreIn(m_screen.get(), box->lblHead) + QPoint(-200, 90));
+        QCOMPARE(box->pos(), start + QPoint(-200, 90));  // message boxes are not clamped
+    }
+
+    void modalWaitsShieldsTheScreenAndKeepsTimersRunning()
+    {
+        auto* behind = new QPushButton("behind", m_screen.get());
+        behind->setGeometry(10, 10, 80, 30);
+        behind->show();
+        int behindClicks = 0;
+        connect(behind, &QPushButton::clicked, [&behindClicks] { ++behindClicks; });
+
+        int ticks = 0;
+        QTimer clock;
+        clock.setInterval(0);
+        connect(&clock, &QTimer::timeout, [&ticks] { ++ticks; });
+        clock.start();
+
+        int hookCalls = 0;
+        SetMessageBoxClosedHook([&hookCalls] { ++hookCalls; });
+        bool ranInside = false;
+        // Runs inside the modal loop: the box is open, the caller has not gone on yet.
+        QTimer::singleShot(0, this, [&] {
+            ranInside = true;
+            QCOMPARE(ModalDepth(), 1);
+            Click(m_screen.get(), QPoint(50, 25));  // lands on the shield, not on the button
+            auto* box = m_screen->findChild<xSay*>();
+            QVERIFY(box && box->isVisible());
+            // Wait in the loop until the clock has ticked a few times, then close by key.
+            QTRY_VERIFY_WITH_TIMEOUT(ticks >= 3, 5000);
+            Key(m_screen.get(), Qt::Key_Return);
+        });
+        xSay* result = SayMessage("Pause", "Game paused", ModalMessage);
+        QVERIFY(ranInside);
+        QCOMPARE(result, nullptr);
+        QCOMPARE(ModalDepth(), 0);
+        QCOMPARE(behindClicks, 0);
+        QCOMPARE(hookCalls, 1);
+        QVERIFY(m_screen->findChildren<xSay*>().isEmpty() ||
+                !m_screen->findChild<xSay*>()->isVisible());
+        // The shield is gone: the screen is usable again.
+        Click(m_screen.get(), QPoint(50, 25));
+        QCOMPARE(behindClicks, 1);
+    }
+
+    void modelessReturnsAtOnceAndMissingPictureStillWorks()
+    {
+        RegistryGuard noAssets(GamePaths::InFolder("/nonexistent/corvexis"));
+        SetActiveScreen(m_screen.get());
+        QPointer<xSay> box = SayMessage("Heading", "Text", 0);
+        QCOMPARE(ModalDepth(), 0);
+        QVERIFY(box->Background().isNull());
+        Key(m_screen.get(), Qt::Key_Space);
+        QVERIFY(!box || !box->isVisible());
+    }
+
+    void withoutAScreenTheBoxIsATopLevelWindow()
+    {
+        ResetScreenRegistry();
+        QPointer<xSay> box = SayMessage("Heading", "Text", 0);
+        QVERIFY(box->isWindow());
+        box->close();
+        QVERIFY(!box->isVisible());
+    }
+};
+
+QTEST_MAIN(MessageBoxTest)
+#include "MessageBoxTest.moc"

@@ -1,0 +1,123 @@
+// The thin layers over Qt: twips, colours, the picture loader, the game font, the settings store.
+#include <QBuffer>
+#include <QFile>
+#include <QFontInfo>
+#include <QImage>
+#include <QImageWriter>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "platform/GameFont.h"
+#include "platform/PictureLoader.h"
+#include "platform/SettingsStore.h"
+#include "platform/Twips.h"
+
+namespace {
+
+std::filesystem::path Write(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
+{
+    QFile file(dir.filePath(name));
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+    return dir.filePath(name).toStdString();
+}
+
+QByteArray Encoded(const char* format, QSize size = QSize(7, 5))
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(QColor(10, 200, 30));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+} // namespace
+
+class PlatformTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void twipsConvertToTheNearestPixel()
+    {
+        QCOMPARE(TwipsToPixels(15360), 1024);
+        QCOMPARE(TwipsToPixels(3765), 251);
+        QCOMPARE(TwipsToPixels(20), 1);   // the pressed offset
+        QCOMPARE(TwipsToPixels(22), 1);
+        QCOMPARE(TwipsToPixels(23), 2);
+        QCOMPARE(TwipsToPixels(-600), -40);
+        QCOMPARE(TwipsToPixels(-8), -1);
+        QCOMPARE(TwipRect(3630, 4920, 3135, 645), QRect(242, 328, 209, 43));
+    }
+
+    void coloursAreBlueGreenRedFromTheLeft()
+    {
+        QCOMPARE(VbColor(0x00EE6A3E), QColor(62, 106, 238));
+        QCOMPARE(VbColor(0x00008000), QColor(0, 128, 0));
+        QCOMPARE(VbColor(0x000000FF), QColor(255, 0, 0));
+        QCOMPARE(VbColor(0x80FFFFFF), QColor(255, 255, 255));  // the top byte is not a colour
+    }
+
+    void pictureFormatComesFromTheContent_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("loads");
+        QTest::newRow("PNG named .imz") << "m-10.imz" << Encoded("PNG") << true;
+        QTest::newRow("BMP named .imz") << "a-01.imz" << Encoded("BMP") << true;
+        QTest::newRow("JPEG named .png") << "wrong.png" << Encoded("JPEG") << true;
+        QTest::newRow("GIF named .imz") << "gif.imz" << Encoded("GIF") << true;
+        QTest::newRow("text named .imz") << "x-09.imz" << QByteArray("alpha\r\nbeta\r\n") << false;
+        QTest::newRow("empty file") << "empty.imz" << QByteArray() << false;
+        QTest::newRow("truncated PNG") << "cut.imz" << Encoded("PNG", QSize(64, 64)).left(60) << false;
+        QTest::newRow("garbage") << "junk.imz" << QByteArray(5000, '\xAB') << false;
+    }
+    void pictureFormatComesFromTheContent()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, loads);
+        if (name.startsWith("gif") && !QImageWriter::supportedImageFormats().contains("gif"))
+            QSKIP("this Qt writes no GIF");
+        QTemporaryDir dir;
+        const QPixmap picture = LoadPicture(Write(dir, name, bytes));
+        QCOMPARE(!picture.isNull(), loads);
+        if (loads)
+            QCOMPARE(picture.size(), QSize(7, 5));
+    }
+
+    void missingPictureIsNull()
+    {
+        QVERIFY(LoadPicture("/nonexistent/corvexis/id/m-01.imz").isNull());
+        QTemporaryDir dir;
+        QVERIFY(LoadPicture(dir.path().toStdString()).isNull());  // a folder
+    }
+
+    void verdanaIsDrawnWithDejaVuSans()
+    {
+        InstallFontSubstitutions();
+        const QFont font = GameFont(8.25, true);
+        QCOMPARE(font.pixelSize(), 11);
+        QCOMPARE(GameFont(14.25).pixelSize(), 19);
+        QVERIFY(font.bold());
+        QCOMPARE(QFontInfo(font).family(), QString("DejaVu Sans"));
+    }
+
+    void settingsStoreAbsentKeysCountAsOn()
+    {
+        QTemporaryDir config;
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+        QVERIFY(IsSettingOn("PlayMusic"));
+        SaveSetting("PlayMusic", "0");
+        QVERIFY(!IsSettingOn("PlayMusic"));
+        QCOMPARE(GetSetting("PlayMusic"), QString("0"));
+        SaveSetting("PlayMusic", "1");
+        QVERIFY(IsSettingOn("PlayMusic"));
+        QCOMPARE(GetSetting("DisplayConf", "1"), QString("1"));
+        QVERIFY(QFile::exists(config.filePath("Corvexis/Corvexis.ini")));
+    }
+};
+
+QTEST_MAIN(PlatformTest)
+#include "PlatformTest.moc"

@@ -1,0 +1,294 @@
+// The chrome every tool window shares, driven through the pointer and the keyboard.
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+
+#include "core/xSay.h"
+#include "platform/Screens.h"
+#include "platform/Twips.h"
+#include "shell/ToolWindow.h"
+#include "support/UiTestSupport.h"
+
+using namespace uitest;
+
+namespace {
+
+ToolWindowOptions Options(CloseAllTimer timer = CloseAllTimer::Off, ToolKeys keys = ToolKeys::EscCloses)
+{
+    ToolWindowOptions options;
+    options.heading = "Test Tool";
+    options.closeAllTimer = timer;
+    options.keys = keys;
+    return options;
+}
+
+} // namespace
+
+class ToolWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<GameState> m_statePtr;
+    std::unique_ptr<RegistryGuard> m_guard;
+    std::unique_ptr<TestScreen> m_screen;
+
+    GameState& State() { return *m_statePtr; }
+    // The work area origin in twips, relative to the screen.
+    QPoint Wa() const { return PosTwips(m_screen->workArea); }
+    // Where a window should be, in pixels, for a place given in twips from the work area's corner.
+    QPoint Px(QPoint fromWorkArea) const
+    {
+        return TwipPointToPixels(Wa().x() + fromWorkArea.x(), Wa().y() + fromWorkArea.y());
+    }
+    ToolWindow* Open(const ToolWindowOptions& options = Options())
+    {
+        auto* window = new ToolWindow(State(), options);
+        window->show();
+        return window;
+    }
+
+private slots:
+    void init()
+    {
+        m_guard = std::make_unique<RegistryGuard>();
+        m_statePtr = std::make_unique<GameState>();
+        m_statePtr->paths = StagedPaths();
+        m_screen = std::make_unique<TestScreen>();
+    }
+    void cleanup()
+    {
+        m_screen.reset();
+        m_guard.reset();
+        m_statePtr.reset();
+    }
+
+    void cascadeSequenceNinthLandsOnFirst()
+    {
+        std::vector<QPoint> places;
+        for (int i = 0; i < 9; ++i)
+            places.push_back(Open()->pos());
+        QCOMPARE(places[0], Px({4080, 2280}));
+        QCOMPARE(places[1], Px({4560, 2760}));
+        QCOMPARE(places[7], Px({7440, 5640}));
+        QCOMPARE(places[8], places[0]);
+    }
+
+    void cascadeHotSpotTakesTheNextPlaceOfTheSameSequence()
+    {
+        ToolWindow* first = Open();
+        ToolWindow* second = Open();
+        Click(m_screen.get(), CentreIn(m_screen.get(), first->Image2));
+        QCOMPARE(first->pos(), Px({5040, 3240}));  // the third place
+        QCOMPARE(second->pos(), Px({4560, 2760}));
+        QCOMPARE(Open()->pos(), Px({5520, 3720}));  // the fourth goes on from there
+    }
+
+    void resetCascadeStartsOver()
+    {
+        Open();
+        Open();
+        ResetToolCascade();
+        QCOMPARE(Open()->pos(), Px({4080, 2280}));
+    }
+
+    void cornerHotSpotsSnap_data()
+    {
+        QTest::addColumn<QString>("spot");
+        QTest::addColumn<QPoint>("expected");  // relative to the work area, twips
+        QTest::newRow("top right") << "Image1" << QPoint(11250 - 3765, 760);
+        QTest::newRow("bottom right") << "Image3" << QPoint(11250 - 3765, 7680 - 3465);
+        QTest::newRow("bottom left") << "Image4" << QPoint(3720, 4215);
+    }
+    void cornerHotSpotsSnap()
+    {
+        QFETCH(QString, spot);
+        QFETCH(QPoint, expected);
+        ToolWindow* window = Open();
+        auto* hotSpot = window->findChild<QWidget*>(spot);
+        QVERIFY(hotSpot);
+        Click(m_screen.get(), CentreIn(m_screen.get(), hotSpot));
+        QCOMPARE(window->pos(), Px(expected));
+        QVERIFY(window->isVisible());
+    }
+
+    void dragClampsOnRelease_data()
+    {
+        QTest::addColumn<QString>("grip");     // what the press lands on
+        QTest::addColumn<QPoint>("offset");    // pixels to drag by
+        QTest::addColumn<QPoint>("expected");  // twips from the work area; (-1,-1): no clamp
+        QTest::newRow("head, too far left") << "Head" << QPoint(-250, 0) << QPoint(3320, 2280);
+        QTest::newRow("background, too far down") << "background" << QPoint(0, 400)
+                                                  << QPoint(4080, 9680 - 3465);
+        QTest::newRow("head, both") << "Head" << QPoint(-300, 500) << QPoint(3320, 9680 - 3465);
+        QTest::newRow("background, free place") << "background" << QPoint(60, 30) << QPoint(-1, -1);
+        QTest::newRow("head, off the top is allowed") << "Head" << QPoint(0, -300) << QPoint(-1, -1);
+    }
+    void dragClampsOnRelease()
+    {
+        QFETCH(QString, grip);
+        QFETCH(QPoint, offset);
+        QFETCH(QPoint, expected);
+        ToolWindow* window = Open();
+        const QPoint start = window->pos();
+        // The background between the heading and the CLOSE button holds no control.
+        const QPoint from = grip == "Head" ? CentreIn(m_screen.get(), window->Head)
+                                           : window->mapTo(m_screen.get(), QPoint(60, 150));
+        QCOMPARE(m_screen->childAt(from), grip == "Head" ? static_cast<QWidget*>(window->Head) : window);
+
+        Press(m_screen.get(), from);
+        for (int step = 1; step <= 4; ++step)
+            MoveTo(m_screen.get(), from + offset * step / 4);
+        QCOMPARE(window->pos(), start + offset);  // follows the pointer, unclamped while held
+        Release(m_screen.get(), from + offset);
+
+        if (expected == QPoint(-1, -1))
+            QCOMPARE(window->pos(), start + offset);
+        else
+            QCOMPARE(window->pos(), Px(expected));
+    }
+
+    void pressedOffsetWhileHeldThenCloses()
+    {
+        QPointer<ToolWindow> window = Open();
+        PictureButton* close = window->Image6;
+        const QPoint rest = close->pos();
+        const QPoint at = CentreIn(m_screen.get(), close);
+        Press(m_screen.get(), at);
+        QCOMPARE(close->pos(), rest + QPoint(1, 1));  // 20 twips, to the nearest pixel
+        QVERIFY(window->isVisible());
+        Release(m_screen.get(), at);
+        QVERIFY(!window || !window->isVisible());
+    }
+
+    void pressedOffsetReturnsWhenReleasedElsewhere()
+    {
+        ToolWindow* window = Open();
+        PictureButton* close = window->Image6;
+        const QPoint rest = close->pos();
+        const QPoint at = CentreIn(m_screen.get(), close);
+        Press(m_screen.get(), at);
+        MoveTo(m_screen.get(), at + QPoint(-120, -120));
+        Release(m_screen.get(), at + QPoint(-120, -120));
+        QCOMPARE(close->pos(), rest);
+        QVERIFY(window->isVisible());  // released off the button: no click
+    }
+
+    void closeCrossAndHotAreaClose_data()
+    {
+        QTest::addColumn<QPoint>("where");  // pixels inside the window
+        QTest::newRow("cross") << QPoint(TwipsToPixels(3480 + 60), TwipsToPixels(160 + 70));
+        QTest::newRow("hot area corner") << QPoint(TwipsToPixels(3765 - 30), TwipsToPixels(20));
+    }
+    void closeCrossAndHotAreaClose()
+    {
+        QFETCH(QPoint, where);
+        QPointer<ToolWindow> window = Open();
+        Click(m_screen.get(), window->mapTo(m_screen.get(), where));
+        QVERIFY(!window || !window->isVisible());
+    }
+
+    void escClosesUnlessTheWindowTakesNoKeys()
+    {
+        QPointer<ToolWindow> plain = Open();
+        auto* edit = new QLineEdit(plain);
+        edit->setGeometry(TwipRect(360, 900, 2000, 300));
+        edit->show();
+        Click(m_screen.get(), CentreIn(m_screen.get(), edit));
+        QCOMPARE(QApplication::focusWidget(), edit);
+        Key(m_screen.get(), Qt::Key_Escape);  // seen by the window though a text box has the focus
+        QVERIFY(!plain || !plain->isVisible());
+
+        QPointer<ToolWindow> cracker = Open(Options(CloseAllTimer::On, ToolKeys::None));
+        Click(m_screen.get(), cracker->mapTo(m_screen.get(), QPoint(60, 150)));
+        Key(m_screen.get(), Qt::Key_Escape);
+        QVERIFY(cracker && cracker->isVisible());
+        QCOMPARE(m_screen->keysSeen, 0);  // neither window let a key through to the screen
+    }
+
+    void clickBringsToFrontAndTakesFocus()
+    {
+        ToolWindow* lower = Open();
+        ToolWindow* upper = Open();  // overlaps the lower one, 480 twips further
+        const QPoint shared = upper->mapTo(m_screen.get(), QPoint(40, 120));
+        QCOMPARE(m_screen->childAt(shared), upper);
+        const QPoint lowerOnly = lower->mapTo(m_screen.get(), QPoint(28, 100));
+        QCOMPARE(m_screen->childAt(lowerOnly), lower);
+        Click(m_screen.get(), lowerOnly);
+        QCOMPARE(m_screen->childAt(shared), lower);
+        QVERIFY(lower->hasFocus());
+    }
+
+    void closeAllTimerClosesOnlyOnceTheFlagIsSet()
+    {
+        QPointer<ToolWindow> window = Open(Options(CloseAllTimer::On));
+        QVERIFY(window->Timer1.isActive());
+        QCOMPARE(window->Timer1.interval(), 100);
+        window->Timer1_Timer();
+        QVERIFY(window->isVisible());
+        State().closeAllTools = true;
+        window->Timer1_Timer();
+        QVERIFY(!window || !window->isVisible());
+        if (window)
+            QVERIFY(!window->Timer1.isActive());
+
+        QPointer<ToolWindow> withoutTimer = Open(Options(CloseAllTimer::Off));
+        QVERIFY(!withoutTimer->Timer1.isActive());
+    }
+
+    void closeGameWindowsClosesToolsButNotMessageBoxes()
+    {
+        QPointer<ToolWindow> timed = Open(Options(CloseAllTimer::On));
+        QPointer<ToolWindow> untimed = Open(Options(CloseAllTimer::Off));
+        QPointer<xSay> box = SayMessage("Heading", "Text", 0);
+        CloseGameWindows(State());
+        QVERIFY(State().closeAllTools);
+        QVERIFY(!timed || !timed->isVisible());
+        QVERIFY(!untimed || !untimed->isVisible());
+        QVERIFY(ToolWindow::OpenToolWindows().empty());
+        QVERIFY(box && box->isVisible());
+    }
+
+    void mouseMoveClosesToolMenusOnlyWhereTheWindowSaysSo()
+    {
+        int calls = 0;
+        SetToolMenuCloseHook([&calls] {
+            ++calls;
+            return true;
+        });
+        ToolWindowOptions closing = Options();
+        closing.toolMenuClosing = ToolMenuClosing::On;
+        ToolWindow* browser = Open(closing);
+        ToolWindow* cracker = Open(Options());
+        MoveTo(m_screen.get(), cracker->mapTo(m_screen.get(), QPoint(200, 150)));
+        QCOMPARE(calls, 0);
+        MoveTo(m_screen.get(), browser->mapTo(m_screen.get(), QPoint(20, 150)));
+        QVERIFY(calls > 0);
+
+        // With the control center gone the hook is empty and the move does nothing.
+        SetToolMenuCloseHook({});
+        const int before = calls;
+        MoveTo(m_screen.get(), browser->mapTo(m_screen.get(), QPoint(22, 152)));
+        QCOMPARE(calls, before);
+    }
+
+    void missingBackgroundLeavesTheWindowUsable()
+    {
+        GameState state;
+        state.paths = GamePaths::InFolder("/nonexistent/corvexis");
+        ToolWindowOptions options = Options();
+        options.background = "i-02.imz";
+        QPointer<ToolWindow> window = new ToolWindow(state, options);
+        window->show();
+        QVERIFY(window->Background().isNull());
+        Click(m_screen.get(), CentreIn(m_screen.get(), window->Image6));
+        QVERIFY(!window || !window->isVisible());
+    }
+
+    void stagedBackgroundIsTheWindowSize()
+    {
+        ToolWindow* window = Open();
+        QCOMPARE(window->Background().size(), window->size());
+    }
+};
+
+QTEST_MAIN(ToolWindowTest)
+#include "ToolWindowTest.moc"
