@@ -1,0 +1,92 @@
+// The trace: the one countdown a target server runs against the player while he cracks its
+// password or logs in to it, and the 36-segment bar the control center draws for it. Counts real
+// seconds (one TraceTick a second, whatever the game clock does) and knows nothing of windows:
+// each operation changes the record and says what the control center has to show.
+#pragma once
+#include <array>
+#include <cstdint>
+
+#include "core/GameState.h"
+
+// Who started the running trace; the numbers are the ones the tools compare against.
+enum class TraceKind : int { None = 0, Connection = 1, Cracker = 2 };
+
+struct TraceState {
+    bool traceActive = false;
+    TraceKind traceKind = TraceKind::None;
+    int traceSeconds = 0;    // seconds left
+    int traceOwner = 0;      // the cracker's crackerToken (1..10); the connection window uses 0
+    bool proxyActive = false;  // the automatic proxy window is open: new traces last half as long again
+};
+
+// The owner token of the connection window.
+constexpr int ConnectionTraceToken = 0;
+
+// Starts (or replaces) the trace with the record's traceTime, lengthened by half (rounded half to
+// even: 30 -> 45, 47 -> 71) while the proxy runs. Does not look at traceActive: callers refuse
+// first where they must.
+void StartTrace(TraceState& trace, const ServerRecord& record, int token, TraceKind kind);
+
+// Ends the trace when `token` owns it; returns whether it did. A foreign token changes nothing,
+// so closing one window never ends a trace another window started.
+bool StopTrace(TraceState& trace, int token);
+
+enum class TraceStep {
+    Counting,  // one second less; nothing special to say
+    Warning,   // 15 or 8 seconds left: "Trace Warning" in red, and the status line flashes
+    Caught,    // the count passed 0: the trace has ended and the player is caught
+};
+
+struct TraceTickResult {
+    TraceStep step = TraceStep::Counting;
+    int seconds = 0;          // what Label8 shows (not for Caught)
+    bool redLight = false;    // 15 seconds or less
+    int cutSegments = 0;      // remove tt(1)..tt(cutSegments) (TrimTraceBar); 0 leaves the bar
+};
+
+// One real second of the running trace. A trace started with T seconds shows T - 1 after the
+// first tick, 0 after T ticks and catches at tick T + 1. On Caught the trace is already ended
+// (traceActive false, kind None); the caller runs the rest of the caught sequence.
+TraceTickResult TraceTick(TraceState& trace);
+
+// The number of top segments a bar showing `seconds` has lost: 36 - seconds for 0..35, else 0.
+int TraceBarCut(int seconds);
+
+// The trace bar tt(1)..tt(36) (tt(36) at the bottom) and its idle animation: while no trace runs
+// the top shrinks by one segment a second to five removed and grows back.
+constexpr int TraceSegments = 36;
+
+struct TraceBar {
+    std::array<bool, TraceSegments + 1> present{};  // [1..36]; [0] unused
+    enum class Direction { Removing, Adding } direction = Direction::Removing;
+    int depth = 0;  // 0..5
+
+    bool Present(int segment) const { return present[static_cast<std::size_t>(segment)]; }
+    int Count() const;
+};
+
+// Every segment present; the animation state is kept.
+void LoadTT(TraceBar& bar);
+// Removes tt(1)..tt(TraceBarCut(seconds)); segments already gone are skipped.
+void TrimTraceBar(TraceBar& bar, int seconds);
+// All 36 segments again and the animation restarted (removing, depth 0).
+void ReINITArray(TraceBar& bar);
+
+// One step of the idle animation. A step that finds its segment in the wrong state (removed
+// already, as after a trace) rebuilds the bar with ReINITArray instead; returns false then.
+bool TraceIdleStep(TraceBar& bar);
+
+// Place and colour of segment i (1..36), in twips on the play area and as red, green, blue.
+constexpr int TraceSegmentLeft = 2760;
+constexpr int TraceSegmentWidth = 450;
+constexpr int TraceSegmentHeight = 135;
+int TraceSegmentTop(int segment);
+
+struct TraceColour {
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+
+    bool operator==(const TraceColour&) const = default;
+};
+TraceColour TraceSegmentColour(int segment);

@@ -1,0 +1,25 @@
+#include "control/DevConsole.h"
+
+#include "core/Text.h"
+#include "persist/Bas_Mask_File.h"
+
+namespace {
+
+void AddCash(GameState& state, int amount)
+{
+    if (const auto cash = AddMoney(state.agent.cash, amount))
+        state.agent.cash = *cash;
+}
+
+} // namespace
+
+void ApplyConsoleText(GameState& state, std::string_view text)
+{
+    const std::string command = ToLowerAscii(text);
+    if (command == "o")
+        RecordCrackedServer(state, ServerRecord{});
+    else if (command == "m" || command == "c")
+        AddCash(state, 100);
+    else if (command == "z")
+        AddCash(state, -40);
+}

@@ -1,0 +1,44 @@
+// The two tool menus of the control center: which entries the "Advanced" and "Basic" columns list
+// for the tools the agent owns, in their fixed order, and where each entry goes. The control
+// center builds its labels from this; what an entry opens is registered by the tool windows.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "core/GameState.h"
+
+enum class ToolMenu { Advanced = 1, Basic = 2 };  // Menu1(1) and Menu1(2)
+
+enum class ToolEntry {
+    NewsServer, AutoProxy, ChatServer, IpLookup, HackerServer,
+    BasicLookup, DarkMarket, FileRipper, Hardware, PassCracker, Software,
+    Cancel, Exit,
+};
+
+// "News Server", "Pass Cracker", "Cancel", "Exit..." ...
+const char* ToolEntryCaption(ToolEntry entry);
+
+// Heights and gaps in twips.
+constexpr int ToolTemplateHeight = 255;     // Tool(0), the hidden template label
+constexpr int ToolTemplateLeft = 675;
+constexpr int ToolTemplateWidth = 1815;
+constexpr int FirstToolGap = 120;           // the column's first tool entry below the template
+constexpr int ToolGap = 40;
+
+struct ToolColumnEntry {
+    ToolEntry entry;
+    int gap = 0;  // space between this entry and the one above (the template for the first)
+    int top = 0;  // twips on the play area
+};
+
+struct ToolColumn {
+    int templateTop = 0;             // Tool(0): the top of the menu image plus 120
+    std::vector<ToolColumnEntry> entries;  // Tool(1)..Tool(n)
+    // Advanced only: where Menu1(2) moves so that it stands below the column. Basic leaves the
+    // menu images at home (0 here).
+    int basicMenuTop = 0;
+};
+
+// The column for `menu`, with `menuTop` the home top of the clicked menu image (and, for the
+// Advanced column, of Menu1(1)).
+ToolColumn BuildToolColumn(ToolMenu menu, const OwnedTools& tools, int menuTop);

@@ -1,0 +1,22 @@
+// The tutorial: eleven short steps that walk a new player through his first crack and login,
+// paged with two arrows. Starts at step 1 each time the control center opens; never saved.
+#pragma once
+#include <string>
+
+constexpr int TutorialSteps = 11;
+
+struct TutorialState {
+    int step = 1;
+    bool visible = true;  // F2 hides and shows the box; the step stays
+};
+
+// The text of step 1..11 (line breaks as CR LF).
+const std::string& TutorialText(int step);
+// "Step 5 of 11".
+std::string TutorialCounter(int step);
+
+// The arrows: next (Image1) and previous (Image2); each shows only where it leads somewhere.
+void NextTutorialStep(TutorialState& tutorial);
+void PreviousTutorialStep(TutorialState& tutorial);
+inline bool ShowsNextArrow(const TutorialState& tutorial) { return tutorial.step < TutorialSteps; }
+inline bool ShowsPreviousArrow(const TutorialState& tutorial) { return tutorial.step > 1; }
