@@ -1,0 +1,34 @@
+// Writes the game's music and click into the folder given on the command line:
+// si-1.mid (main menu), si-3.mid (in game) and si-5.wav (click). Run by the build.
+#include <exception>
+#include <filesystem>
+#include <iostream>
+
+#include "Click.h"
+#include "Composer.h"
+#include "Compositions.h"
+#include "platform/MidiWriter.h"
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::cerr << "usage: " << argv[0] << " OUTPUT_FOLDER\n";
+        return 2;
+    }
+    const std::filesystem::path folder = argv[1];
+    try {
+        std::error_code error;
+        std::filesystem::create_directories(folder, error);
+        const bool written = WriteBinaryFile(folder / "si-1.mid", MidiFileBytes(TicksPerQuarter, MenuMusic()))
+            && WriteBinaryFile(folder / "si-3.mid", MidiFileBytes(TicksPerQuarter, GameMusic()))
+            && WriteBinaryFile(folder / "si-5.wav", WaveFileBytes(ClickSamples(), ClickSampleRate));
+        if (!written) {
+            std::cerr << "cannot write the sound files into " << folder << '\n';
+            return 1;
+        }
+    } catch (const std::exception& mistake) {
+        std::cerr << "error in the music data: " << mistake.what() << '\n';
+        return 1;
+    }
+    return 0;
+}

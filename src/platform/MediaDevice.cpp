@@ -1,0 +1,210 @@
+#include "platform/MediaDevice.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cstdlib>
+
+namespace {
+
+constexpr int Frequency = 44100;
+constexpr int OutputChannels = 2;
+constexpr int BufferFrames = 2048;  // about 46 ms: small enough for a click, large enough for FluidSynth
+constexpr const char* DefaultSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+
+enum class DeviceState { Untried, Open, Failed };
+
+DeviceState g_device = DeviceState::Untried;
+
+std::string InitialSoundFonts()
+{
+    // A player's own choice of soundfonts wins over ours.
+    const char* fromEnvironment = std::getenv("SDL_SOUNDFONTS");
+    return fromEnvironment && *fromEnvironment ? fromEnvironment : DefaultSoundFont;
+}
+
+std::string g_soundFonts = InitialSoundFonts();
+
+class MusicPlayer;
+// SDL_mixer plays one music at a time; this is the player that last started it.
+MusicPlayer* g_musicOwner = nullptr;
+
+class MusicPlayer final : public MediaPlayer {
+public:
+    explicit MusicPlayer(Mix_Music* music) : m_music(music) {}
+    ~MusicPlayer() override
+    {
+        Halt();
+        Mix_FreeMusic(m_music);
+    }
+
+    bool Start(std::int64_t fromMs, bool repeat) override
+    {
+        if (Mix_PlayMusic(m_music, repeat ? -1 : 1) != 0)
+            return false;
+        Mix_ResumeMusic();  // the mixer's pause is global: a paused music before must not hold this one
+        g_musicOwner = this;
+        // FluidSynth cannot seek: MIDI music starts at its beginning or not at all.
+        if (fromMs > 0 && Mix_SetMusicPosition(static_cast<double>(fromMs) / 1000.0) != 0) {
+            Halt();
+            return false;
+        }
+        return true;
+    }
+
+    void Pause() override
+    {
+        if (g_musicOwner == this)
+            Mix_PauseMusic();
+    }
+
+    bool Resume() override
+    {
+        if (!IsSounding())
+            return false;
+        Mix_ResumeMusic();
+        return true;
+    }
+
+    void Halt() override
+    {
+        if (g_musicOwner == this) {
+            Mix_HaltMusic();
+            g_musicOwner = nullptr;
+        }
+    }
+
+    bool IsSounding() const override { return g_musicOwner == this && Mix_PlayingMusic(); }
+
+private:
+    Mix_Music* m_music;
+};
+
+class SoundPlayer final : public MediaPlayer {
+public:
+    explicit SoundPlayer(Mix_Chunk* chunk) : m_chunk(chunk) {}
+    ~SoundPlayer() override
+    {
+        Halt();
+        Mix_FreeChunk(m_chunk);
+    }
+
+    bool Start(std::int64_t fromMs, bool repeat) override
+    {
+        Halt();
+        if (fromMs > 0)
+            return false;  // chunks always start at their beginning
+        m_channel = Mix_PlayChannel(-1, m_chunk, repeat ? -1 : 0);
+        return m_channel >= 0;
+    }
+
+    void Pause() override
+    {
+        if (IsSounding())
+            Mix_Pause(m_channel);
+    }
+
+    bool Resume() override
+    {
+        if (!IsSounding())
+            return false;
+        Mix_Resume(m_channel);
+        return true;
+    }
+
+    void Halt() override
+    {
+        if (IsSounding())
+            Mix_HaltChannel(m_channel);
+        m_channel = -1;
+    }
+
+    bool IsSounding() const override
+    {
+        return m_channel >= 0 && Mix_Playing(m_channel) && Mix_GetChunk(m_channel) == m_chunk;
+    }
+
+private:
+    Mix_Chunk* m_chunk;
+    int m_channel = -1;
+};
+
+SDL_RWops* ReadOnlyStream(std::span<const unsigned char> bytes)
+{
+    return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+} // namespace
+
+bool OpenAudioDevice()
+{
+    if (g_device != DeviceState::Untried)
+        return g_device == DeviceState::Open;
+    g_device = DeviceState::Failed;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return false;
+    Mix_Init(MIX_INIT_MID);  // MIDI may be built into the mixer; loading a file tells for sure
+    if (Mix_OpenAudio(Frequency, AUDIO_S16SYS, OutputChannels, BufferFrames) != 0) {
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    g_device = DeviceState::Open;
+    return true;
+}
+
+void CloseAudioDevice()
+{
+    if (g_device == DeviceState::Open) {
+        Mix_HaltMusic();
+        Mix_HaltChannel(-1);
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    g_musicOwner = nullptr;
+    g_device = DeviceState::Untried;
+}
+
+void SetMidiSoundFonts(const std::string& paths)
+{
+    g_soundFonts = paths;
+}
+
+const std::string& MidiSoundFonts()
+{
+    return g_soundFonts;
+}
+
+std::unique_ptr<MediaPlayer> LoadMusic(std::span<const unsigned char> bytes)
+{
+    if (g_device != DeviceState::Open)
+        return nullptr;
+    Mix_SetSoundFonts(g_soundFonts.c_str());
+    SDL_RWops* stream = ReadOnlyStream(bytes);
+    if (!stream)
+        return nullptr;
+    Mix_Music* music = Mix_LoadMUSType_RW(stream, MUS_MID, 1);
+    if (!music)
+        return nullptr;
+    return std::make_unique<MusicPlayer>(music);
+}
+
+std::unique_ptr<MediaPlayer> LoadSound(std::span<const unsigned char> bytes, std::int64_t& lengthMs)
+{
+    if (g_device != DeviceState::Open)
+        return nullptr;
+    SDL_RWops* stream = ReadOnlyStream(bytes);
+    if (!stream)
+        return nullptr;
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(stream, 1);
+    if (!chunk)
+        return nullptr;
+    int frequency = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    const std::int64_t bytesPerSecond = std::int64_t{frequency} * channels * (SDL_AUDIO_BITSIZE(format) / 8);
+    lengthMs = bytesPerSecond > 0 ? (std::int64_t{chunk->alen} * 1000 + bytesPerSecond / 2) / bytesPerSecond : 0;
+    return std::make_unique<SoundPlayer>(chunk);
+}
