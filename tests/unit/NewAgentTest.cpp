@@ -1,0 +1,119 @@
+// Sign-up of a new agent: the four checks and their messages, the new agent's state field by
+// field with its first save, and the welcome post.
+#include <gtest/gtest.h>
+
+#include "WorldFixture.h"
+#include "core/NewAgent.h"
+#include "core/Text.h"
+#include "persist/AtomicFile.h"
+#include "persist/Bas_Save_Load_1.h"
+#include "persist/LineCodec.h"
+
+TEST(SignUpChecks, FirstFailingCheckGivesItsMessage)
+{
+    struct Case {
+        std::string codename, location, email;
+        std::string line;  // empty: accepted
+    };
+    const std::vector<Case> cases{
+        {"ace", "Berlin", "ace@cda.example", ""},
+        {" ace", "Berlin", "ace@cda.example", ""},  // trimmed later, not refused
+        {"ace", "", "", "Location field invalid or empty."},
+        {"", "", "ace@cda.example", "Location field invalid or empty."},
+        {"ace", "   ", "ace@cda.example", "Location field invalid or empty."},
+        {"   ", "Berlin", "ace@cda.example", "Codename field invalid or empty."},
+        {"", "Berlin", "", "Codename field invalid or empty."},
+        {"ace", "Berlin", "  ", "Email contact field invalid or empty."},
+        {"a:ce", "Berlin", "", "Email contact field invalid or empty."},
+        {"a:ce", "Berlin", "ace@cda.example", "Your codename contains an invalid character."},
+        {"say \"hi\"", "Berlin", "ace@cda.example", "Your codename contains an invalid character."},
+        {"../ace", "Berlin", "ace@cda.example", "Your codename contains an invalid character."},
+        // "." and ".." name no file of their own: the agent could never be saved.
+        {"..", "Berlin", "ace@cda.example", "Your codename contains an invalid character."},
+        {" . ", "Berlin", "ace@cda.example", "Your codename contains an invalid character."},
+        {"new agent", "unknown", "abcdefghijklmnopqrstuvwxyz", ""},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.codename + "|" + test.location + "|" + test.email);
+        const std::optional<SignUpRejection> rejection = CheckSignUp(test.codename, test.location, test.email);
+        if (test.line.empty()) {
+            EXPECT_FALSE(rejection);
+            continue;
+        }
+        ASSERT_TRUE(rejection);
+        EXPECT_EQ(rejection->heading, "Corvexis response...");
+        EXPECT_EQ(rejection->text,
+                  test.line + "\r\n\r\nPlease make the necessary changes, and resubmit your signup request.");
+    }
+}
+
+class NewAgentTest : public WorldFixture {};
+
+TEST_F(NewAgentTest, NewAgentStateFieldByFieldAndTheFirstSave)
+{
+    WriteGameFile("memo.txt", "100\nhello\n");
+    // Leftovers of an earlier game that sign-up must replace, and two fields it must keep.
+    state.agent = AgentState{"old", "old@x", 7, "there", 99, 500, "picked.txt", "held.txt"};
+    state.clock = GameClock{9, 5, 33, false};
+    state.tools.ipLookup = state.tools.autoProxy = state.tools.chatServer = true;
+    state.tools.darkMarket = state.tools.fileRipper = true;
+    state.tools.passCracker = state.tools.newsServer = false;
+    state.newsPosts[1] = "old news";
+    state.hackerPosts[12] = "old hack";
+    state.chatUsers[7] = "old user";
+    state.servers[1].ip = "1.2.3.4";
+    state.servers[50].ip = "5.6.7.8";
+    state.crackedCount = 12;
+    state.DataList = {"1.2.3.4 *"};
+
+    CreateAgentState(state, "ace", "Berlin", "ace@cda.example");
+
+    const AgentState& agent = state.agent;
+    EXPECT_EQ(agent.codename, "ace");
+    EXPECT_EQ(agent.location, "Berlin");
+    EXPECT_EQ(agent.email, "ace@cda.example");
+    EXPECT_EQ(agent.cash, 2000);
+    EXPECT_EQ(agent.cpuSpeed, 100);
+    EXPECT_EQ(agent.owned, 0);
+    EXPECT_EQ(agent.gfile, "picked.txt");
+    EXPECT_EQ(agent.gxfile, "held.txt");
+    EXPECT_EQ(state.crackedCount, 0);
+    EXPECT_EQ(BuildToolsLine(state.tools, state.clock), "tools:01110000111");
+    EXPECT_EQ(state.clock.day, 1);
+    EXPECT_EQ(state.clock.hour, 12);
+    EXPECT_EQ(state.clock.minute, 0);
+    EXPECT_TRUE(state.clock.pm);
+    EXPECT_TRUE(state.DataList.empty());
+    EXPECT_EQ(state.newsPosts, PostList{});
+    EXPECT_EQ(state.hackerPosts, PostList{});
+    for (const ServerRecord& server : state.servers)
+        EXPECT_EQ(server.ip, "");
+    EXPECT_FALSE(state.chatUsers[1].empty());
+    for (int slot = 6; slot <= PostSlots; ++slot)
+        EXPECT_EQ(state.chatUsers[slot], "");
+    for (const std::string& name : state.publicFiles)
+        EXPECT_EQ(name, "memo.txt");
+
+    // The first save: 12 single lines and 24 post lines, no server yet.
+    const FileText saved = ReadWholeFile(home.dir() / "saved/ace.mlk");
+    ASSERT_TRUE(saved.opened);
+    const std::vector<std::string> lines = SplitLines(saved.bytes);
+    ASSERT_EQ(lines.size(), 36u);
+    EXPECT_EQ(DecodeLine(lines[0]), "agent:ace");
+    EXPECT_EQ(DecodeLine(lines[4]), "score:2000");
+    EXPECT_TRUE(std::filesystem::exists(home.dir() / "saved/ace.msk"));
+}
+
+TEST_F(NewAgentTest, CodenameWithALeadingBlankIsStoredTrimmed)
+{
+    CreateAgentState(state, Trim(" ace "), "x", "y");
+    EXPECT_EQ(state.agent.codename, "ace");
+    EXPECT_TRUE(std::filesystem::exists(home.dir() / "saved/ace.mlk"));
+}
+
+TEST_F(NewAgentTest, WelcomeTextIsEveryLineTrimmedWithALineBreak)
+{
+    EXPECT_EQ(ReadWelcomeText(state.paths), "");  // missing file
+    home.write("id/x-10.imz", "  Welcome, agent.  \r\n\r\nRead this once.\nbye");
+    EXPECT_EQ(ReadWelcomeText(state.paths), "Welcome, agent.\r\n\r\nRead this once.\r\nbye\r\n");
+}

@@ -1,0 +1,102 @@
+// corvexis-sim, run as a program: three days of a new agent end on day 4 with $1400, full post
+// lists and server blocks that keep the rules; bad arguments give exit code 2.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <regex>
+#include <sys/wait.h>
+
+#include "TempHome.h"
+#include "core/Text.h"
+#include "persist/Bas_Save_Load_1.h"
+
+namespace {
+
+int RunSim(const TempHome& home, const std::string& arguments)
+{
+    const std::string command = std::string(CORVEXIS_TEST_BIN_DIR) + "/corvexis-sim " + arguments + " > "
+        + (home.dir() / "out.txt").string() + " 2>&1";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+} // namespace
+
+TEST(CorvexisSim, ThreeDaysLeaveAnAgentFileThatKeepsTheRules)
+{
+    TempHome home;
+    ASSERT_EQ(RunSim(home, "--home " + home.dir().string() + " --codename ace --days 3 --seed 1"), 0)
+        << home.read("out.txt");
+    EXPECT_TRUE(home.read("out.txt").starts_with("day=4 time=12:00 PM cash=1400 posts=66 targets="))
+        << home.read("out.txt");
+
+    GameState state;
+    state.paths = home.paths();
+    ASSERT_TRUE(LoadAgentFile(state, home.dir() / "saved/ace.mlk"));
+    EXPECT_EQ(state.clock.day, 4);
+    EXPECT_EQ(state.clock.hour, 12);
+    EXPECT_EQ(state.clock.minute, 0);
+    EXPECT_TRUE(state.clock.pm);
+    EXPECT_EQ(state.agent.cash, 1400);
+
+    const std::regex Stamp(R"(Day [34] \((1[0-2]|[1-9]) (AM|PM)\) .+)");
+    for (int slot = 1; slot <= PostSlots; ++slot) {
+        EXPECT_TRUE(std::regex_match(state.newsPosts[slot], Stamp)) << state.newsPosts[slot];
+        EXPECT_TRUE(std::regex_match(state.hackerPosts[slot], Stamp)) << state.hackerPosts[slot];
+    }
+
+    const std::regex Ip(R"(([0-9]+)\.([0-9]+)\.([0-9]+)\.([0-9]+))");
+    const std::regex HostName(R"([a-z]+\.(com|net|org))");
+    const std::regex Password("[a-z]{8}");
+    int servers = 0;
+    for (const ServerRecord& server : state.servers) {
+        if (Trim(server.ip).empty())
+            continue;
+        ++servers;
+        SCOPED_TRACE(server.ip);
+        std::smatch parts;
+        ASSERT_TRUE(std::regex_match(server.ip, parts, Ip));
+        for (std::size_t i = 1; i <= 4; ++i) {
+            EXPECT_GE(std::stoi(parts[i]), 1);
+            EXPECT_LE(std::stoi(parts[i]), 255);
+        }
+        EXPECT_TRUE(std::regex_match(server.hostname, HostName)) << server.hostname;
+        EXPECT_TRUE(std::regex_match(server.password, Password)) << server.password;
+        // Made while the cash was $2000, $1800 or $1600.
+        EXPECT_GE(server.money, 160);
+        EXPECT_LT(server.money, 1200);
+        EXPECT_GE(server.traceTime, 30);  // owned 0
+        EXPECT_LE(server.traceTime, 50);
+        EXPECT_GE(server.fileCount, 0);
+        EXPECT_LE(server.fileCount, 2);
+        EXPECT_EQ(server.file2.empty(), server.fileCount < 2);
+    }
+    // Every target the summary counts is in the table (it holds the newest 100).
+    const std::string out = home.read("out.txt");
+    const int targets = std::stoi(out.substr(out.find("targets=") + 8));
+    EXPECT_EQ(servers, std::min(targets, ServerSlots));
+}
+
+TEST(CorvexisSim, BadArgumentsGiveUsageAndExitCode2)
+{
+    TempHome home;
+    const std::string dir = home.dir().string();
+    const std::string agent = "--home " + dir + " --codename ace";
+    const std::vector<std::string> bad{
+        "",
+        "--home " + dir,
+        "--codename ace",
+        agent + " --days x",
+        agent + " --days -1",
+        agent + " --days 1 --minutes 5",
+        agent + " --speed 3",
+        agent + " --seed",
+        "--home " + dir + " --codename a:ce",
+    };
+    for (const std::string& arguments : bad) {
+        SCOPED_TRACE(arguments);
+        EXPECT_EQ(RunSim(home, arguments), 2);
+        EXPECT_NE(home.read("out.txt").find("usage: corvexis-sim"), std::string::npos);
+    }
+    EXPECT_FALSE(std::filesystem::exists(home.dir() / "saved/ace.mlk"));
+}
