@@ -44,6 +44,27 @@ FileBrowserView SelFile(FileBrowserState& browser, AgentState& agent, int index)
     return view;
 }
 
+bool MarkFileSold(FileBrowserState& browser, FileBrowserView& view, std::string_view soldFile)
+{
+    const std::string sold = ToLowerAscii(Trim(soldFile));
+    if (sold.empty())
+        return false;
+    bool matched = false;
+    if (ToLowerAscii(view.f1Caption) == sold) {
+        view.f1Visible = false;
+        browser.gone1 = false;
+        matched = true;
+    }
+    if (ToLowerAscii(view.f2Caption) == sold) {
+        view.f2Visible = false;
+        browser.gone2 = false;
+        matched = true;
+    }
+    if (matched)
+        browser.picked = 0;
+    return matched;
+}
+
 void ChEcKFiLe(FileRipperState& ripper, AgentState& agent)
 {
     if (!Trim(agent.gxfile).empty())

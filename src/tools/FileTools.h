@@ -3,6 +3,7 @@
 // dark market sells what `gxfile` holds. This unit holds what each window shows, as plain values.
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "core/GameState.h"
 
@@ -30,6 +31,11 @@ FileBrowserView InitSet(const FileBrowserState& browser);
 // Picks entry 1 or 2 (the file goes to `gfile`, and `gxfile` is emptied so the ripper takes the
 // new pick), or 0 to drop the pick (`gfile` emptied, `gxfile` kept). Returns what the window shows.
 FileBrowserView SelFile(FileBrowserState& browser, AgentState& agent, int index);
+
+// A sale on the dark market: every entry whose name (trimmed, case-blind) is the sold file is no
+// longer on offer and disappears from `view` at once (with the highlight, when it was picked);
+// the status line keeps its text until the next InitSet. Returns whether an entry matched.
+bool MarkFileSold(FileBrowserState& browser, FileBrowserView& view, std::string_view soldFile);
 
 // What the ripper shows: nothing, the file it holds with the copy button, or that file with the
 // two notices that it is stored (only then may the dark market sell it).

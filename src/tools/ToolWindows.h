@@ -1,0 +1,6 @@
+// Tells the control center how the password cracker, the file ripper and the connection window
+// open: the tool-menu entries "Pass Cracker" and "File Ripper" and the connect button. Call once
+// at program start (and in tests that open tools through the control center).
+#pragma once
+
+void RegisterToolWindows();
