@@ -4,6 +4,8 @@
 #include <SDL_mixer.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <string_view>
 
 namespace {
 
@@ -129,6 +131,21 @@ private:
     int m_channel = -1;
 };
 
+// FluidSynth loads a MIDI file even when none of its soundfonts loads, and then plays silence;
+// looking for the files first lets the layer say that the music cannot play.
+bool AnySoundFontExists(std::string_view paths)
+{
+    while (!paths.empty()) {
+        const std::size_t separator = paths.find(';');
+        const std::string path(paths.substr(0, separator));
+        std::error_code error;
+        if (!path.empty() && std::filesystem::is_regular_file(path, error))
+            return true;
+        paths = separator == std::string_view::npos ? std::string_view() : paths.substr(separator + 1);
+    }
+    return false;
+}
+
 SDL_RWops* ReadOnlyStream(std::span<const unsigned char> bytes)
 {
     return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
@@ -178,7 +195,7 @@ const std::string& MidiSoundFonts()
 
 std::unique_ptr<MediaPlayer> LoadMusic(std::span<const unsigned char> bytes)
 {
-    if (g_device != DeviceState::Open)
+    if (g_device != DeviceState::Open || !AnySoundFontExists(g_soundFonts))
         return nullptr;
     Mix_SetSoundFonts(g_soundFonts.c_str());
     SDL_RWops* stream = ReadOnlyStream(bytes);

@@ -1,0 +1,219 @@
+// The media command layer against real files on the dummy audio driver: lengths, positions from
+// a hand-stepped clock, aliases, bad files and bad commands.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "SoundTestSupport.h"
+#include "platform/MediaCommands.h"
+#include "platform/MediaDevice.h"
+
+namespace {
+
+std::string OpenCommand(const std::filesystem::path& file, const std::string& alias)
+{
+    return "open \"" + file.string() + "\" alias " + alias;
+}
+
+class MediaCommands : public MediaFixture {
+protected:
+    std::filesystem::path midi = folder.Write("tempo change.mid", TempoChangeMidi());
+    std::filesystem::path tone = folder.Write("tone.wav", ToneWave(2000));
+};
+
+} // namespace
+
+TEST_F(MediaCommands, MidiLengthComesFromItsTempoMap)
+{
+    ASSERT_EQ(Send(OpenCommand(midi, "Midi")), 0);
+    EXPECT_EQ(Ask("set midi time format milliseconds"), "");
+    EXPECT_EQ(Ask("status midi length"), std::to_string(TempoChangeMidiMs));
+    EXPECT_EQ(Ask("status midi position"), "0");
+    EXPECT_EQ(Ask("status midi mode"), "stopped");
+}
+
+TEST_F(MediaCommands, PositionFollowsPlayTimeAndStaysAtTheLengthOnceEnded)
+{
+    ASSERT_EQ(Send(OpenCommand(midi, "Midi")), 0);
+    ASSERT_EQ(Send("play Midi "), 0);
+    now += 1500;
+    EXPECT_EQ(Ask("status midi position"), "1500");
+    EXPECT_EQ(Ask("status midi mode"), "playing");
+
+    now += 5000;
+    EXPECT_EQ(Ask("status midi position"), std::to_string(TempoChangeMidiMs));
+    EXPECT_EQ(Ask("status midi mode"), "stopped");
+    now += 5000;
+    ASSERT_EQ(Send("play midi "), 0);  // at the end, play has nothing left to play
+    EXPECT_EQ(Ask("status midi position"), std::to_string(TempoChangeMidiMs));
+    EXPECT_EQ(Ask("status midi mode"), "stopped");
+
+    ASSERT_EQ(Send("seek midi to  0"), 0);
+    EXPECT_EQ(Ask("status midi position"), "0");
+    ASSERT_EQ(Send("play midi "), 0);
+    now += 250;
+    EXPECT_EQ(Ask("status midi position"), "250");
+    EXPECT_EQ(Ask("status midi mode"), "playing");
+}
+
+TEST_F(MediaCommands, StopHoldsThePositionAndPlayGoesOnFromIt)
+{
+    ASSERT_EQ(Send(OpenCommand(midi, "Midi")), 0);
+    ASSERT_EQ(Send("play Midi"), 0);
+    now += 700;
+    ASSERT_EQ(Send("stop Midi"), 0);
+    now += 10000;
+    EXPECT_EQ(Ask("status midi position"), "700");
+    EXPECT_EQ(Ask("status midi mode"), "stopped");
+    ASSERT_EQ(Send("play Midi"), 0);
+    now += 100;
+    EXPECT_EQ(Ask("status midi position"), "800");
+
+    // The synthesiser cannot start a file in its middle.
+    EXPECT_EQ(Send("seek midi to 1000"), 0);
+    EXPECT_EQ(Send("play midi"), static_cast<int>(MediaError::NotSupported));
+    EXPECT_EQ(Ask("status midi mode"), "stopped");
+    EXPECT_EQ(Send("seek midi to 2801"), static_cast<int>(MediaError::OutOfRange));
+    EXPECT_EQ(Send("seek midi to end"), 0);
+    EXPECT_EQ(Ask("status midi position"), "2800");
+}
+
+TEST_F(MediaCommands, AliasesAreCaseBlindAndCloseFreesThemForReopening)
+{
+    ASSERT_EQ(Send(OpenCommand(midi, "Midi")), 0);
+    EXPECT_EQ(Send(OpenCommand(midi, "MIDI")), static_cast<int>(MediaError::AliasInUse));
+    EXPECT_EQ(Ask("status mIdI length"), "2800");
+    ASSERT_EQ(Send("play MIDI"), 0);
+    ASSERT_EQ(Send("close midi"), 0);
+    EXPECT_EQ(Send("status Midi length"), static_cast<int>(MediaError::UnknownAlias));
+    EXPECT_EQ(Send("close Midi"), static_cast<int>(MediaError::UnknownAlias));
+
+    ASSERT_EQ(Send(OpenCommand(tone, "Midi")), 0);  // the same alias, now a sound
+    EXPECT_EQ(Ask("status midi length"), "2000");
+    EXPECT_EQ(Ask("status midi position"), "0");
+}
+
+TEST_F(MediaCommands, PlayingOneMusicStopsTheOther)
+{
+    ASSERT_EQ(Send(OpenCommand(midi, "Midi")), 0);
+    ASSERT_EQ(Send(OpenCommand(midi, "menu")), 0);
+    ASSERT_EQ(Send("play Midi"), 0);
+    now += 300;
+    ASSERT_EQ(Send("play menu repeat"), 0);
+    now += 3000;
+    EXPECT_EQ(Ask("status Midi mode"), "stopped");
+    EXPECT_EQ(Ask("status Midi position"), "300");
+    // Played with repeat, the menu music goes round: 3000 ms into a 2800 ms piece is 200.
+    EXPECT_EQ(Ask("status menu mode"), "playing");
+    EXPECT_EQ(Ask("status menu position"), "200");
+}
+
+TEST_F(MediaCommands, BadFilesFailQuietlyAndLeaveTheAliasFree)
+{
+    std::vector<unsigned char> cutMidi = TempoChangeMidi();
+    cutMidi.resize(cutMidi.size() / 2);
+    std::vector<unsigned char> cutWave = ToneWave(500);
+    cutWave.resize(30);
+    struct Case {
+        const char* what;
+        std::string command;
+        MediaError error;
+    };
+    const Case cases[] = {
+        {"missing file", OpenCommand(folder.Path() / "none.mid", "x"), MediaError::FileNotFound},
+        {"a folder", OpenCommand(folder.Path(), "x"), MediaError::FileNotFound},
+        {"empty file", OpenCommand(folder.Write("empty.mid", {}), "x"), MediaError::DamagedFile},
+        {"cut MIDI", OpenCommand(folder.Write("cut.mid", cutMidi), "x"), MediaError::DamagedFile},
+        {"cut WAV", OpenCommand(folder.Write("cut.wav", cutWave), "x"), MediaError::DamagedFile},
+        {"text", OpenCommand(folder.Write("text.wav", {'n', 'o', 't', ' ', 's', 'o', 'u', 'n', 'd'}), "x"),
+            MediaError::DamagedFile},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        EXPECT_EQ(Send(test.command), static_cast<int>(test.error));
+        EXPECT_EQ(Send("status x length"), static_cast<int>(MediaError::UnknownAlias));
+        EXPECT_EQ(Send(OpenCommand(midi, "x")), 0);
+        EXPECT_EQ(Send("close x"), 0);
+    }
+}
+
+TEST_F(MediaCommands, CommandsWithUnknownWordsFailAndEmptyTheAnswer)
+{
+    ASSERT_EQ(Send(OpenCommand(midi, "Midi")), 0);
+    struct Case {
+        const char* command;
+        MediaError error;
+    };
+    const Case cases[] = {
+        {"", MediaError::UnknownCommand},
+        {"fly midi", MediaError::UnknownCommand},
+        {"open", MediaError::MissingValue},
+        {"open \"unclosed alias x", MediaError::MissingValue},
+        {"open \"\" alias x", MediaError::MissingValue},
+        {"open a.mid alias", MediaError::MissingValue},
+        {"open a.mid as x", MediaError::UnknownWord},
+        {"open a.mid alias x y", MediaError::UnknownWord},
+        {"play", MediaError::MissingValue},
+        {"play midi loudly", MediaError::UnknownWord},
+        {"play nothere", MediaError::UnknownAlias},
+        {"status midi", MediaError::MissingValue},
+        {"status midi colour", MediaError::UnknownWord},
+        {"status midi length now", MediaError::UnknownWord},
+        {"seek midi", MediaError::MissingValue},
+        {"seek midi to", MediaError::MissingValue},
+        {"seek midi by 5", MediaError::UnknownWord},
+        {"seek midi to five", MediaError::BadNumber},
+        {"seek midi to -5", MediaError::BadNumber},
+        {"seek midi to 1.5", MediaError::BadNumber},
+        {"set midi time format frames", MediaError::NotSupported},
+        {"set midi door open", MediaError::UnknownWord},
+        {"stop midi now", MediaError::UnknownWord},
+        {"close", MediaError::MissingValue},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.command);
+        std::string answer = "stale";
+        EXPECT_EQ(SendMediaCommand(test.command, &answer), static_cast<int>(test.error));
+        EXPECT_EQ(answer, "");
+    }
+    EXPECT_EQ(Ask("status midi length"), "2800");  // still open and unharmed
+}
+
+TEST_F(MediaCommands, WithoutAnAudioDeviceEveryOpenFails)
+{
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    EXPECT_EQ(Send(OpenCommand(midi, "Midi")), static_cast<int>(MediaError::NoDevice));
+    EXPECT_EQ(Send(OpenCommand(tone, "wave")), static_cast<int>(MediaError::NoDevice));
+    EXPECT_EQ(Send("play Midi"), static_cast<int>(MediaError::UnknownAlias));
+    EXPECT_EQ(Send("status wave position"), static_cast<int>(MediaError::UnknownAlias));
+
+    // The failure is remembered until the layer is shut down; then the device is tried again.
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    EXPECT_EQ(Send(OpenCommand(midi, "Midi")), static_cast<int>(MediaError::NoDevice));
+    ShutdownMedia();
+    EXPECT_EQ(Send(OpenCommand(midi, "Midi")), 0);
+}
+
+TEST_F(MediaCommands, MidiWithoutASoundFontCannotPlay)
+{
+    const std::string fonts = MidiSoundFonts();
+    SetMidiSoundFonts((folder.Path() / "missing.sf2").string());
+    EXPECT_EQ(Send(OpenCommand(midi, "Midi")), static_cast<int>(MediaError::CannotPlayFile));
+    EXPECT_EQ(Send("status Midi length"), static_cast<int>(MediaError::UnknownAlias));
+    EXPECT_EQ(Send(OpenCommand(tone, "wave")), 0);  // sounds still play
+    SetMidiSoundFonts(fonts);
+    EXPECT_EQ(Send(OpenCommand(midi, "Midi")), 0);
+}
+
+TEST_F(MediaCommands, ErrorCodesHaveTextsOfTheirOwn)
+{
+    std::vector<std::string> texts;
+    for (int code = 0; code <= static_cast<int>(MediaError::NotSupported); ++code) {
+        const std::string text = MediaErrorText(code);
+        EXPECT_FALSE(text.empty());
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), text), 0) << code;
+        texts.push_back(text);
+    }
+    EXPECT_NE(MediaErrorText(999).find("999"), std::string::npos);
+}

@@ -1,0 +1,47 @@
+// Shared by the sound tests: a temporary folder, files of known content, and a fixture that gives
+// every test a fresh media layer on the dummy audio driver with a clock the test steps by hand.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/MidiWriter.h"
+
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    const std::filesystem::path& Path() const { return m_path; }
+    std::filesystem::path Write(const std::string& name, const std::vector<unsigned char>& bytes) const;
+
+private:
+    std::filesystem::path m_path;
+};
+
+std::filesystem::path StagedSound(const std::string& name);  // the built id/mid folder
+std::vector<unsigned char> ReadBytes(const std::filesystem::path& file);
+
+// A MIDI file of one held note, 2 quarters at 100 beats a minute (600 ms each) and 4 quarters at
+// 150 (400 ms each): 2800 ms. The second tempo sits in the note track, not the first one.
+std::vector<unsigned char> TempoChangeMidi();
+constexpr std::int64_t TempoChangeMidiMs = 2800;
+
+// A 16-bit mono PCM WAV of a quiet tone, `ms` long at 22050 Hz.
+std::vector<unsigned char> ToneWave(int ms);
+
+// Runs each test against a fresh media layer: the dummy audio driver, a hand-stepped clock, the
+// real command layer behind the sound routines. Cleans everything up afterwards.
+class MediaFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    std::string Ask(const std::string& command);  // the answer of a command that must succeed
+    int Send(const std::string& command);
+
+    std::int64_t now = 100000;
+    TempFolder folder;
+};
