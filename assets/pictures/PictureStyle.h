@@ -1,0 +1,80 @@
+// The drawing vocabulary shared by every generated picture, so that menus, tool windows, message
+// boxes and end screens read as one machine: near-black panels with a faint grid and scanlines,
+// thin bright borders with corner brackets, phosphor-green and cool-blue accents, bold captions.
+#pragma once
+#include <QColor>
+#include <QFont>
+#include <QPainter>
+#include <QRectF>
+#include <QString>
+
+namespace style {
+
+// The game's colours, as its layouts write them (&H00BBGGRR&).
+QColor Vb(unsigned bbggrr);
+
+extern const QColor Ink;          // the deepest background
+extern const QColor Panel;        // raised panels
+extern const QColor PanelLine;    // dividers on panels
+extern const QColor Green;        // phosphor green
+extern const QColor BrightGreen;
+extern const QColor DimGreen;
+extern const QColor Blue;         // cool accent blue
+extern const QColor LightBlue;
+extern const QColor SteelBlue;
+extern const QColor Red;
+extern const QColor Orange;
+extern const QColor Paper;        // near-white text
+
+QFont Sans(double pixelSize, bool bold = true, double letterSpacing = 0.0);
+QFont Mono(double pixelSize, bool bold = false);
+
+// `font` made smaller, step by step, until `text` fits in `width` pixels.
+QFont FitFont(QFont font, const QString& text, double width);
+
+// A colour with its alpha replaced.
+QColor Alpha(QColor colour, int alpha);
+
+// Background of a whole picture: dark vertical gradient, grid, scanlines, a little grain and a
+// vignette. `seed` keeps the grain the same from build to build.
+void Backdrop(QPainter& p, const QRectF& area, unsigned seed, const QColor& tint = Green);
+
+// A raised panel: darker fill, faint scanlines, a thin border and brighter corner brackets.
+void PanelBox(QPainter& p, const QRectF& area, const QColor& edge = Blue, double fillAlpha = 215);
+
+// Thin border with brighter corner brackets of `bracket` pixels.
+void Frame(QPainter& p, const QRectF& area, const QColor& edge, double bracket = 8);
+
+// A title strip: an accent gradient fading to the right, a bright underline.
+void TitleStrip(QPainter& p, const QRectF& area, const QColor& accent = Blue);
+
+// Text with a soft glow of the same colour around it.
+void GlowText(QPainter& p, const QRectF& area, const QString& text, const QFont& font,
+              const QColor& colour, int alignment = Qt::AlignCenter, double glow = 6);
+
+// Plain text.
+void Text(QPainter& p, const QRectF& area, const QString& text, const QFont& font, const QColor& colour,
+          int alignment = Qt::AlignLeft | Qt::AlignVCenter);
+
+// A horizontal rule fading out at both ends.
+void Rule(QPainter& p, double x1, double x2, double y, const QColor& colour);
+
+// The agency's mark: a hexagon with a stylised C and a dot.
+void AgencyMark(QPainter& p, const QPointF& centre, double radius, const QColor& colour, int alpha = 255);
+
+// A row of small status ticks, like a meter.
+void Ticks(QPainter& p, const QRectF& area, int count, int lit, const QColor& colour);
+
+} // namespace style
+
+namespace style {
+
+// A menu plate: the main menu's items and the control center's menu pictures. `tag` is a small
+// index shown at the left ("01"); lit plates glow green.
+void MenuPlate(QPainter& p, const QSize& size, const QString& caption, const QString& tag, bool lit,
+               double captionPixels);
+
+// A push button picture: a smaller plate with a centred caption; `lit` is the look under the mouse.
+void ButtonPlate(QPainter& p, const QSize& size, const QString& caption, bool lit, const QColor& accent = Green);
+
+} // namespace style

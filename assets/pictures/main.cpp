@@ -1,0 +1,111 @@
+// Draws every picture of the game's `id` folder and writes each as PNG content under its `.imz`
+// name. Run by the build on the offscreen platform:
+//   corvexis_picture_generator OUTPUT_DIR [--sheet CONTACT_SHEET.png]
+// The contact sheet lays every picture out on one page for people to look at.
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QSaveFile>
+#include <cstdio>
+
+#include "Catalogue.h"
+#include "PictureStyle.h"
+
+namespace {
+
+QImage Render(const Picture& picture)
+{
+    QImage image(picture.size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    picture.draw(painter, picture.size);
+    return image;
+}
+
+bool WritePng(const QImage& image, const QString& path)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG"))
+        return false;
+    return file.commit();
+}
+
+QImage ContactSheet(const std::vector<std::pair<const Picture*, QImage>>& images)
+{
+    constexpr int Width = 2200;
+    constexpr int Gap = 14;
+    constexpr int Caption = 16;
+    // Shelf packing: pictures in their order, left to right, a new shelf when the row is full.
+    int x = Gap;
+    int y = Gap;
+    int shelf = 0;
+    std::vector<QPoint> places;
+    for (const auto& [picture, image] : images) {
+        if (x + image.width() + Gap > Width) {
+            x = Gap;
+            y += shelf + Caption + Gap;
+            shelf = 0;
+        }
+        places.emplace_back(x, y);
+        x += std::max(image.width(), 70) + Gap;
+        shelf = std::max(shelf, image.height());
+    }
+    QImage sheet(Width, y + shelf + Caption + Gap, QImage::Format_RGB32);
+    sheet.fill(QColor(40, 40, 46));
+    QPainter painter(&sheet);
+    painter.setFont(style::Mono(11));
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        const QImage& image = images[i].second;
+        painter.fillRect(QRect(places[i], image.size()), QColor(255, 0, 255));  // shows transparency
+        painter.drawImage(places[i], image);
+        painter.setPen(Qt::white);
+        painter.drawText(places[i] + QPoint(0, image.height() + 12),
+                         QString::fromStdString(images[i].first->name) +
+                             QString(" %1x%2").arg(image.width()).arg(image.height()));
+    }
+    return sheet;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    const QStringList arguments = app.arguments();
+    if (arguments.size() < 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT_DIR [--sheet FILE.png]\n", argv[0]);
+        return 2;
+    }
+    const QDir output(arguments[1]);
+    if (!QDir().mkpath(output.path())) {
+        std::fprintf(stderr, "cannot create %s\n", qPrintable(output.path()));
+        return 1;
+    }
+
+    std::vector<Picture> pictures = MenuPictures();
+    for (auto group : {ControlPictures(), WindowPictures()})
+        pictures.insert(pictures.end(), group.begin(), group.end());
+
+    std::vector<std::pair<const Picture*, QImage>> rendered;
+    for (const Picture& picture : pictures) {
+        QImage image = Render(picture);
+        const QString path = output.filePath(QString::fromStdString(picture.name));
+        if (!WritePng(image, path)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            return 1;
+        }
+        rendered.emplace_back(&picture, std::move(image));
+    }
+
+    const int sheetAt = static_cast<int>(arguments.indexOf("--sheet"));
+    if (sheetAt > 0 && sheetAt + 1 < arguments.size() && !WritePng(ContactSheet(rendered), arguments[sheetAt + 1])) {
+        std::fprintf(stderr, "cannot write the contact sheet\n");
+        return 1;
+    }
+    return 0;
+}
