@@ -105,6 +105,7 @@ frmStart::frmStart(const GamePaths& paths, QWidget* parent) : QWidget(parent), m
         auto* button = new PictureButton(captions[static_cast<std::size_t>(choice)], this);
         button->setGeometry(TwipRect(ButtonLeft, ButtonTop[static_cast<std::size_t>(choice)], ButtonWidth,
                                      ButtonHeight));
+        button->setMouseTracking(true);
         button->installEventFilter(this);
         if (choice == 1)
             Command1 = button;

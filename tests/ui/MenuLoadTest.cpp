@@ -1,0 +1,276 @@
+// The menu's load box: the file list of `saved`, the preview, loading by button and double click,
+// refused files, and the delete with its five-second confirmation.
+#include <QPointer>
+#include <QTest>
+
+#include "MenuTestSupport.h"
+#include "platform/SettingsStore.h"
+#include "shell/MenuLoadBox.h"
+#include "shell/PictureButton.h"
+#include "shell/aMenu.h"
+
+using namespace uitest;
+using namespace menutest;
+
+class MenuLoadTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_settings;
+    std::unique_ptr<QTemporaryDir> m_home;
+    std::unique_ptr<RegistryGuard> m_guard;
+    std::unique_ptr<GameState> m_state;
+    std::unique_ptr<aMenu> m_menu;
+    std::vector<aMenu::GameStart> m_started;
+
+    MenuLoadBox* Box() const { return m_menu->BoxLoadFile; }
+    std::filesystem::path Saved() const { return m_state->paths.savedDir; }
+
+    QStringList ListedFiles() const
+    {
+        QStringList names;
+        for (int row = 0; row < Box()->FileList->count(); ++row)
+            names << Box()->FileList->item(row)->text();
+        return names;
+    }
+
+    QPoint FileRowCentre(const QString& name) const
+    {
+        const auto found = Box()->FileList->findItems(name, Qt::MatchExactly);
+        Q_ASSERT(!found.isEmpty());
+        return Box()->FileList->visualItemRect(found.front()).center();
+    }
+
+    void ClickFile(const QString& name)
+    {
+        QTest::mouseClick(Box()->FileList->viewport(), Qt::LeftButton, {}, FileRowCentre(name));
+    }
+
+    void ClickButton(QWidget* button) { Click(m_menu.get(), CentreIn(m_menu.get(), button)); }
+
+    // The one visible message box (there must be exactly one), closed after reading.
+    std::pair<QString, QString> TakeMessage()
+    {
+        std::vector<xSay*> open;
+        for (xSay* box : m_menu->findChildren<xSay*>())
+            if (box->isVisible())
+                open.push_back(box);
+        if (open.size() != 1)
+            return {QString("%1 boxes open").arg(open.size()), QString()};
+        std::pair<QString, QString> texts{open[0]->lblHead->text(), open[0]->lblText->text()};
+        open[0]->close();
+        return texts;
+    }
+
+    void WriteAce()
+    {
+        WriteAgentFile(Saved(), "ace.mlk",
+                       {"agent:ace", "email:ace@x.net", "owned:3", "location:Oslo", "score:4321",
+                        "cpuspeed:300", "gxfile:loot.txt", "timeday:4", "timehour:7", "timeminute:30",
+                        "tools:11111111111", "datalist:1.2.3.4 *", "datalist:5.6.7.8"});
+    }
+
+private slots:
+    void initTestCase() { IsolateSettings(m_settings); }
+
+    void init()
+    {
+        ClearSettings();
+        m_home = std::make_unique<QTemporaryDir>();
+        m_guard = std::make_unique<RegistryGuard>();
+        m_state = std::make_unique<GameState>();
+        m_state->paths = HomePaths(*m_home);
+        WriteAce();
+        WriteAgentFile(Saved(), "bob", 150);
+        m_menu = std::make_unique<aMenu>(*m_state);
+        m_menu->resize(1280, 960);
+        m_started.clear();
+        m_menu->onGameStarted = [this](aMenu::GameStart how) { m_started.push_back(how); };
+        m_menu->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_menu.get()));
+        Click(m_menu.get(), CentreIn(m_menu.get(), m_menu->Menu[2]));
+        QCOMPARE(m_menu->VisibleBox(), 2);
+    }
+    void cleanup()
+    {
+        m_menu.reset();
+        m_state.reset();
+        m_guard.reset();
+        m_home.reset();
+    }
+
+    void listsTheAgentFilesAndPreviewsWithoutTouchingTheGame()
+    {
+        QCOMPARE(ListedFiles(), (QStringList{"ace.mlk", "bob.mlk"}));
+        QCOMPARE(Box()->lAgentName->text(), QString("None Specified"));
+        QCOMPARE(Box()->lScore->text(), QString("0"));
+
+        m_state->agent.gxfile = "mine.txt";
+        m_state->hackerPosts[12] = "a post of the game in memory";
+        ClickFile("ace.mlk");
+        QCOMPARE(Box()->lAgentName->text(), QString("ace"));
+        QCOMPARE(Box()->lScore->text(), QString("4321"));
+        QCOMPARE(m_state->agent.gxfile, std::string("mine.txt"));
+        QCOMPARE(m_state->hackerPosts[12], std::string("a post of the game in memory"));
+        QCOMPARE(m_state->savedQuickList[1], std::string());
+        QVERIFY(m_started.empty());
+
+        // A file written after the menu opened shows up when an item is opened again.
+        WriteAgentFile(Saved(), "carl", 1);
+        Click(m_menu.get(), CentreIn(m_menu.get(), m_menu->Menu[2]));
+        QCOMPARE(ListedFiles(), (QStringList{"ace.mlk", "bob.mlk", "carl.mlk"}));
+        QCOMPARE(Box()->SelectedFile(), std::string("ace.mlk"));
+    }
+
+    void damagedFilePreviewsWhatCanBeRead()
+    {
+        std::ofstream(Saved() / "junk.mlk", std::ios::binary) << "\x01\x02 not a game file\r\n\xff\xfe\r\n";
+        Box()->RefreshFileList();
+        ClickFile("junk.mlk");
+        QCOMPARE(Box()->lAgentName->text(), QString());
+        QCOMPARE(Box()->lScore->text(), QString("0"));
+    }
+
+    void loadingWithNoFileSelectedSaysSo()
+    {
+        m_state->DataList = {"9.9.9.9 ?"};
+        ClickButton(Box()->imLOAD);
+        QCOMPARE(TakeMessage(), std::make_pair(QString("No File Selected"), QString("Please select a file to load.")));
+        QVERIFY(m_state->DataList.empty());  // the Load button empties the quick list first
+        QVERIFY(m_started.empty());
+        QCOMPARE(m_menu->VisibleBox(), 2);
+    }
+
+    void loadButtonLoadsTheSelectedAgent()
+    {
+        MediaRecorder media;
+        m_state->DataList = {"9.9.9.9 ?"};
+        ClickFile("ace.mlk");
+        ClickButton(Box()->imLOAD);
+
+        QCOMPARE(m_started, std::vector<aMenu::GameStart>{aMenu::GameStart::LoadedAgent});
+        QCOMPARE(m_state->agent.codename, std::string("ace"));
+        QCOMPARE(m_state->agent.cash, 4321);
+        QCOMPARE(m_state->agent.cpuSpeed, 300);
+        QCOMPARE(m_state->agent.gxfile, std::string("loot.txt"));
+        QCOMPARE(m_state->clock.day, 4);
+        QVERIFY(m_state->DataList.empty());
+        QCOMPARE(m_state->savedQuickList[1], std::string("1.2.3.4 *"));
+        QCOMPARE(m_state->savedQuickList[2], std::string("5.6.7.8"));
+        QCOMPARE(m_menu->VisibleBox(), 0);
+        QVERIFY(m_menu->Label6->isHidden());
+        QVERIFY(media.Sent("open \"" + m_state->paths.AssetFile("mid/si-3.mid").string() + "\" alias Midi"));
+    }
+
+    void doubleClickLoadsWithoutMusicWhenOff()
+    {
+        SaveSetting("PlayMusic", "0");
+        MediaRecorder media;
+        ClickFile("bob.mlk");
+        QTest::mouseDClick(Box()->FileList->viewport(), Qt::LeftButton, {}, FileRowCentre("bob.mlk"));
+        QCOMPARE(m_started.size(), std::size_t(1));
+        QCOMPARE(m_state->agent.codename, std::string("bob"));
+        QCOMPARE(m_state->agent.cash, 150);
+        QVERIFY(!media.SentContaining("si-3.mid"));
+    }
+
+    void refusedFileLeavesTheMenuUsable_data()
+    {
+        QTest::addColumn<QString>("codename");
+        QTest::newRow("slash") << "../../escape";
+        QTest::newRow("empty") << "";
+        QTest::newRow("dot dot") << "..";
+    }
+    void refusedFileLeavesTheMenuUsable()
+    {
+        QFETCH(QString, codename);
+        WriteAgentFile(Saved(), "bad.mlk", {"agent:" + codename.toStdString(), "score:99"});
+        Box()->RefreshFileList();
+        ClickFile("bad.mlk");
+        Box()->onLoad();
+        const auto [heading, text] = TakeMessage();
+        QCOMPARE(heading, QString("Unable to Load"));
+        QVERIFY(text.contains("bad.mlk"));
+        QVERIFY(m_started.empty());
+        QCOMPARE(m_menu->VisibleBox(), 2);
+        QVERIFY(m_menu->Label6->isHidden());
+        // Still usable: another file loads.
+        ClickFile("bob.mlk");
+        ClickButton(Box()->imLOAD);
+        QCOMPARE(m_started.size(), std::size_t(1));
+    }
+
+    void deleteAsksForAConfirmationThatExpires()
+    {
+        QVERIFY(Box()->imCONF->isHidden());
+        QCOMPARE(Box()->tmrDel.interval(), 5000);
+        QVERIFY(!Box()->tmrDel.isActive());
+
+        ClickButton(Box()->imDEL);
+        QVERIFY(Box()->imCONF->isVisible());
+        QVERIFY(Box()->tmrDel.isActive());
+        Box()->tmrDel_Timer();  // five seconds later
+        QVERIFY(Box()->imCONF->isHidden());
+        QVERIFY(!Box()->tmrDel.isActive());
+
+        // Pressing delete twice keeps the confirmation up until the one running timer ends.
+        ClickButton(Box()->imDEL);
+        ClickButton(Box()->imDEL);
+        QVERIFY(Box()->imCONF->isVisible() && Box()->tmrDel.isActive());
+        QVERIFY(Box()->tmrDel.remainingTime() > 4000);
+        Box()->tmrDel_Timer();
+        QVERIFY(Box()->imCONF->isHidden());
+        QCOMPARE(ListedFiles().size(), 2);
+    }
+
+    void clickingAFileWithdrawsTheConfirmation()
+    {
+        ClickButton(Box()->imDEL);
+        ClickFile("bob.mlk");
+        QVERIFY(Box()->imCONF->isHidden());
+        QVERIFY(!Box()->tmrDel.isActive());
+    }
+
+    void confirmingWithNoFileSelectedSaysSo()
+    {
+        ClickButton(Box()->imDEL);
+        ClickButton(Box()->imCONF);
+        QCOMPARE(TakeMessage(),
+                 std::make_pair(QString("No File Selected"), QString("Please select a file to delete.")));
+        QVERIFY(Box()->imCONF->isHidden());
+        QVERIFY(!Box()->tmrDel.isActive());
+        QCOMPARE(ListedFiles().size(), 2);
+    }
+
+    void confirmingDeletesTheAgentWithItsCompanionsOnly()
+    {
+        for (const char* name : {"a.b.mlk", "a.b.msk", "a.b.mls", "a.mlk", "a.msk", "a.mls"})
+            std::ofstream(Saved() / name) << "x";
+        Box()->RefreshFileList();
+        ClickFile("a.b.mlk");
+        ClickButton(Box()->imDEL);
+        ClickButton(Box()->imCONF);
+        QVERIFY(Box()->imCONF->isHidden());
+        QCOMPARE(ListedFiles(), (QStringList{"a.mlk", "ace.mlk", "bob.mlk"}));
+        for (const char* gone : {"a.b.mlk", "a.b.msk", "a.b.mls"})
+            QVERIFY(!std::filesystem::exists(Saved() / gone));
+        for (const char* kept : {"a.mlk", "a.msk", "a.mls"})
+            QVERIFY(std::filesystem::exists(Saved() / kept));
+        QCOMPARE(Box()->lAgentName->text(), QString("None Specified"));
+        QCOMPARE(Box()->SelectedFile(), std::string());
+    }
+
+    void buttonsShowTheirHoverPicturesAndShiftWhilePressed()
+    {
+        for (PictureButton* button : {Box()->imLOAD, Box()->imDEL}) {
+            QVERIFY(!button->Picture().isNull());
+            const QPoint rest = button->pos();
+            Press(m_menu.get(), CentreIn(m_menu.get(), button));
+            QCOMPARE(button->pos(), rest + QPoint(1, 1));
+            Release(m_menu.get(), CentreIn(m_menu.get(), button) + QPoint(1, 1));
+            QCOMPARE(button->pos(), rest);
+        }
+    }
+};
+
+QTEST_MAIN(MenuLoadTest)
+#include "MenuLoadTest.moc"

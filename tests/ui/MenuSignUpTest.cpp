@@ -1,0 +1,268 @@
+// Signing up a new agent from the menu's new-agent box: the four checks in their order with their
+// exact messages, the two welcome boxes, the agent that is created, the animation's three timers,
+// the Enter chain through the fields and the fields' limits.
+#include <QPointer>
+#include <QTest>
+
+#include "MenuTestSupport.h"
+#include "platform/SettingsStore.h"
+#include "shell/AgentFiles.h"
+#include "shell/MenuNewAgentBox.h"
+#include "shell/PictureButton.h"
+#include "shell/aMenu.h"
+
+using namespace uitest;
+using namespace menutest;
+
+namespace {
+
+const QString Resubmit = "\n\nPlease make the necessary changes, and resubmit your signup request.";
+
+} // namespace
+
+class MenuSignUpTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_settings;
+    std::unique_ptr<QTemporaryDir> m_home;
+    std::unique_ptr<RegistryGuard> m_guard;
+    std::unique_ptr<GameState> m_state;
+    std::unique_ptr<aMenu> m_menu;
+    std::vector<aMenu::GameStart> m_started;
+
+    MenuNewAgentBox* Box() const { return m_menu->BoxNewGame; }
+
+    void Fill(const QString& codename, const QString& location, const QString& email)
+    {
+        Box()->txtName->setText(codename);
+        Box()->txtLocation->setText(location);
+        Box()->txtEmail->setText(email);
+    }
+
+    std::vector<xSay*> OpenBoxes() const
+    {
+        std::vector<xSay*> open;
+        for (xSay* box : m_menu->findChildren<xSay*>())
+            if (box->isVisible())
+                open.push_back(box);
+        return open;
+    }
+
+    bool AgentFileExists(const std::string& codename) const
+    {
+        return std::filesystem::exists(m_state->paths.savedDir / (codename + ".mlk"));
+    }
+
+private slots:
+    void initTestCase() { IsolateSettings(m_settings); }
+
+    void init()
+    {
+        ClearSettings();
+        m_home = std::make_unique<QTemporaryDir>();
+        m_guard = std::make_unique<RegistryGuard>();
+        m_state = std::make_unique<GameState>();
+        m_state->paths = HomePaths(*m_home);
+        m_menu = std::make_unique<aMenu>(*m_state);
+        m_menu->resize(1280, 960);
+        m_started.clear();
+        m_menu->onGameStarted = [this](aMenu::GameStart how) { m_started.push_back(how); };
+        m_menu->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_menu.get()));
+        m_menu->ShowBox(1);
+    }
+    void cleanup()
+    {
+        m_menu.reset();
+        m_state.reset();
+        m_guard.reset();
+        m_home.reset();
+    }
+
+    void checksRunInOrderWithTheirMessages_data()
+    {
+        QTest::addColumn<QString>("codename");
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("location blank") << "neo" << "   " << "a@b.c" << "Location field invalid or empty.";
+        QTest::newRow("location and codename empty") << "" << "" << "a@b.c" << "Location field invalid or empty.";
+        QTest::newRow("codename blanks only") << "   " << "Zion" << "a@b.c" << "Codename field invalid or empty.";
+        QTest::newRow("e-mail empty") << "neo" << "Zion" << "" << "Email contact field invalid or empty.";
+        QTest::newRow("e-mail and bad codename") << "ne/o" << "Zion" << " " << "Email contact field invalid or empty.";
+        for (const char* name : {"ne/o", "ne\\o", "a:b", "a|b", "a<b", "a>b", "why?", "st*r", "say\"hi"})
+            QTest::newRow(name) << name << "Zion" << "a@b.c" << "Your codename contains an invalid character.";
+    }
+    void checksRunInOrderWithTheirMessages()
+    {
+        QFETCH(QString, codename);
+        QFETCH(QString, location);
+        QFETCH(QString, email);
+        QFETCH(QString, line);
+        Fill(codename, location, email);
+        m_menu->Init_New_Agent();
+
+        const std::vector<xSay*> boxes = OpenBoxes();
+        QCOMPARE(boxes.size(), std::size_t(1));
+        QCOMPARE(ModalDepth(), 0);  // modeless: the menu goes on at once
+        QCOMPARE(boxes[0]->lblHead->text(), QString("Corvexis response..."));
+        QCOMPARE(boxes[0]->lblText->text(), line + Resubmit);
+        // The box stays open with the player's inputs, and nothing was created.
+        QCOMPARE(m_menu->VisibleBox(), 1);
+        QCOMPARE(Box()->txtName->text(), codename);
+        QCOMPARE(Box()->txtLocation->text(), location);
+        QVERIFY(m_started.empty());
+        QVERIFY(ListAgentFiles(m_state->paths.savedDir).empty());
+    }
+
+    void acceptedAgentIsWelcomedTwiceThenCreated()
+    {
+        MediaRecorder media;
+        ModalAnswerer answers(m_menu.get());
+        Fill(" Neo", "Zion ", " neo@zion.net ");
+        m_menu->Init_New_Agent();
+
+        QCOMPARE(answers.boxes.size(), std::size_t(2));
+        QCOMPARE(answers.boxes[0].heading, QString("Welcome to Corvexis"));
+        QCOMPARE(answers.boxes[0].text,
+                 QString("Congratulations  Neo\n\nYou have been accepted as a new agent to work for the "
+                         "Corvexis Digital Agency. [CDA]"));
+        QCOMPARE(answers.boxes[1].heading, QString("Welcome to Corvexis"));
+        QCOMPARE(answers.boxes[1].text,
+                 QString(" Neo, you will now to taken to your control center.\n\n"
+                         "We hope you enjoy your time while working with us."));
+
+        // Stored trimmed, and the first agent and mask files are written under the trimmed name.
+        QCOMPARE(m_state->agent.codename, std::string("Neo"));
+        QCOMPARE(m_state->agent.location, std::string("Zion"));
+        QCOMPARE(m_state->agent.email, std::string("neo@zion.net"));
+        QCOMPARE(m_state->agent.cash, 2000);
+        QVERIFY(AgentFileExists("Neo"));
+        QVERIFY(std::filesystem::exists(m_state->paths.savedDir / "Neo.msk"));
+
+        QCOMPARE(m_started, std::vector<aMenu::GameStart>{aMenu::GameStart::SignedUp});
+        QCOMPARE(m_menu->VisibleBox(), 0);
+        QVERIFY(media.Sent("stop Midi"));
+        QVERIFY(media.Sent("open \"" + m_state->paths.AssetFile("mid/si-3.mid").string() + "\" alias Midi"));
+        QVERIFY(media.Sent("play Midi "));
+    }
+
+    void withMusicOffTheSignUpStartsNoMusic()
+    {
+        SaveSetting("PlayMusic", "0");
+        MediaRecorder media;
+        ModalAnswerer answers(m_menu.get());
+        Fill("trinity", "Zion", "t@zion.net");
+        m_menu->Init_New_Agent();
+        QVERIFY(AgentFileExists("trinity"));
+        QVERIFY(!media.SentContaining("si-3.mid"));
+    }
+
+    void animationRunsThroughItsTimersBeforeTheChecks()
+    {
+        ModalAnswerer answers(m_menu.get());
+        Fill("morpheus", "Zion", "m@zion.net");
+        QCOMPARE(Box()->tmr1.interval(), 1000);
+        QCOMPARE(Box()->tmr2.interval(), 1400);
+        QCOMPARE(Box()->tmr3.interval(), 800);
+
+        m_menu->SubIT();
+        QCOMPARE(Box()->status->text(), QString("Connecting to Server..."));
+        QVERIFY(Box()->tmr1.isActive() && !Box()->tmr2.isActive() && !Box()->tmr3.isActive());
+
+        Box()->tmr1_Timer();
+        QCOMPARE(Box()->status->text(), QString("Sending Request..."));
+        QVERIFY(!Box()->tmr1.isActive() && Box()->tmr2.isActive() && !Box()->tmr3.isActive());
+
+        // A second submit meanwhile changes nothing.
+        Click(m_menu.get(), CentreIn(m_menu.get(), Box()->imOK));
+        QCOMPARE(Box()->status->text(), QString("Sending Request..."));
+        QVERIFY(!Box()->tmr1.isActive() && Box()->tmr2.isActive());
+
+        Box()->tmr2_Timer();
+        QCOMPARE(Box()->status->text(), QString("Receiving data from the Corvexis Agency.."));
+        QVERIFY(!Box()->tmr2.isActive() && Box()->tmr3.isActive());
+        QVERIFY(answers.boxes.empty() && !AgentFileExists("morpheus"));
+
+        Box()->tmr3_Timer();
+        QCOMPARE(Box()->status->text(), QString());
+        QVERIFY(!Box()->IsAnimating());
+        QCOMPARE(answers.boxes.size(), std::size_t(2));
+        QVERIFY(AgentFileExists("morpheus"));
+        QCOMPARE(m_started.size(), std::size_t(1));
+    }
+
+    void finishedAnimationOnAnotherBoxSignsNothingUp()
+    {
+        Fill("ghost", "Zion", "g@zion.net");
+        m_menu->SubIT();
+        m_menu->ShowBox(2);
+        Box()->tmr1_Timer();
+        Box()->tmr2_Timer();
+        Box()->tmr3_Timer();
+        QVERIFY(OpenBoxes().empty());
+        QVERIFY(!AgentFileExists("ghost"));
+        QVERIFY(m_started.empty());
+    }
+
+    void enterWalksTheFieldsAndSubmits()
+    {
+        m_menu->ShowBox(0);
+        Key(m_menu.get(), Qt::Key_Return);  // item 1 is the keyboard selection
+        QCOMPARE(m_menu->VisibleBox(), 1);
+        QCOMPARE(QApplication::focusWidget(), Box()->txtName);
+        QTest::keyClicks(Box()->txtName, "switch");
+        QCOMPARE(Box()->txtName->text(), QString("switch"));  // the selected text was replaced
+
+        Key(m_menu.get(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), Box()->txtLocation);
+        QCOMPARE(Box()->txtLocation->selectedText(), QString("unknown"));
+        Key(m_menu.get(), Qt::Key_Enter);
+        QCOMPARE(QApplication::focusWidget(), Box()->txtEmail);
+        QCOMPARE(Box()->txtEmail->selectedText(), Box()->txtEmail->text());
+        QVERIFY(!Box()->IsAnimating());
+
+        Key(m_menu.get(), Qt::Key_Return);
+        QVERIFY(Box()->tmr1.isActive());
+        QCOMPARE(m_menu->VisibleBox(), 1);
+        QCOMPARE(QApplication::focusWidget(), Box()->txtEmail);  // not sent back to the codename
+    }
+
+    void fieldsKeepTheirLimits()
+    {
+        const struct {
+            QLineEdit* field;
+            int limit;
+        } fields[] = {{Box()->txtLocation, 16}, {Box()->txtEmail, 26}};
+        for (const auto& f : fields) {
+            f.field->clear();
+            f.field->setFocus();
+            QTest::keyClicks(f.field, QString(f.limit, 'x'));
+            QCOMPARE(f.field->text().size(), f.limit);
+            QTest::keyClicks(f.field, "y");
+            QCOMPARE(f.field->text(), QString(f.limit, 'x'));
+        }
+        Box()->txtName->clear();
+        QTest::keyClicks(Box()->txtName, QString(60, 'n'));
+        QCOMPARE(Box()->txtName->text().size(), 60);
+        QVERIFY(Box()->txtEmail->text().size() <= 26);
+        QVERIFY(QString(MenuNewAgentBox::ExampleEmail).size() <= 26);
+
+        // A full 26-character e-mail signs up.
+        ModalAnswerer answers(m_menu.get());
+        Fill("tank", "Zion", QString(26, 'e'));
+        m_menu->Init_New_Agent();
+        QCOMPARE(m_state->agent.email, std::string(26, 'e'));
+    }
+
+    void clickingAFieldSelectsItsWholeText()
+    {
+        Box()->txtName->setFocus();
+        Click(m_menu.get(), CentreIn(m_menu.get(), Box()->txtLocation));
+        QCOMPARE(QApplication::focusWidget(), Box()->txtLocation);
+        QCOMPARE(Box()->txtLocation->selectedText(), QString("unknown"));
+    }
+};
+
+QTEST_MAIN(MenuSignUpTest)
+#include "MenuSignUpTest.moc"

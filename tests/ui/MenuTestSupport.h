@@ -1,0 +1,138 @@
+// Shared pieces of the start-screen and main-menu tests: a game folder of its own (agents in a
+// temporary `saved`, pictures and texts from the staged `id`), settings in a temporary folder, a
+// recorder for the music and sound commands, and a helper that answers modal message boxes.
+#pragma once
+#include <QCoreApplication>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "core/GameState.h"
+#include "core/xSay.h"
+#include "persist/LineCodec.h"
+#include "platform/ModalLoop.h"
+#include "shell/Bas_Sound.h"
+#include "support/UiTestSupport.h"
+
+namespace menutest {
+
+// Settings go to a temporary folder for the whole test program; call before anything reads them.
+inline void IsolateSettings(const QTemporaryDir& dir)
+{
+    qputenv("XDG_CONFIG_HOME", dir.path().toUtf8());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
+}
+
+inline void ClearSettings()
+{
+    QSettings(QSettings::IniFormat, QSettings::UserScope, "Corvexis", "Corvexis").clear();
+}
+
+inline QString StoredSetting(const QString& key)
+{
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, "Corvexis", "Corvexis")
+        .value("Settings/" + key)
+        .toString();
+}
+
+// A game folder: `saved` in `home`, `id` and support.html from the build's stage (or from `home`
+// when `ownAssets`).
+inline GamePaths HomePaths(const QTemporaryDir& home, bool ownAssets = false)
+{
+    const std::filesystem::path root = home.path().toStdString();
+    GamePaths paths = ownAssets ? GamePaths::InFolder(root) : uitest::StagedPaths();
+    paths.savedDir = root / "saved";
+    return paths;
+}
+
+// An agent file of scrambled CR LF lines, as the game writes it.
+inline void WriteAgentFile(const std::filesystem::path& savedDir, const std::string& fileName,
+                           const std::vector<std::string>& plainLines)
+{
+    std::filesystem::create_directories(savedDir);
+    std::ofstream out(savedDir / fileName, std::ios::binary);
+    for (const std::string& line : plainLines)
+        out << EncodeLine(line) << "\r\n";
+}
+
+inline void WriteAgentFile(const std::filesystem::path& savedDir, const std::string& codename, int cash)
+{
+    WriteAgentFile(savedDir, codename + ".mlk",
+                   {"agent:" + codename, "email:" + codename + "@x.net", "owned:0", "location:Here",
+                    "score:" + std::to_string(cash), "cpuspeed:100"});
+}
+
+// Records every music and sound command instead of playing it.
+class MediaRecorder {
+public:
+    MediaRecorder()
+    {
+        SetMediaCommandSink([this](const std::string& command, std::string*) {
+            commands.push_back(command);
+            return 0;
+        });
+    }
+    ~MediaRecorder() { SetMediaCommandSink({}); }
+
+    bool Sent(const std::string& command) const
+    {
+        for (const std::string& c : commands)
+            if (c == command)
+                return true;
+        return false;
+    }
+    bool SentContaining(const std::string& part) const
+    {
+        for (const std::string& c : commands)
+            if (c.find(part) != std::string::npos)
+                return true;
+        return false;
+    }
+
+    std::vector<std::string> commands;
+};
+
+// Closes every modal message box as soon as its loop runs, keeping its heading and text. Modeless
+// boxes are left alone.
+class ModalAnswerer : public QObject {
+public:
+    struct Box {
+        QString heading;
+        QString text;
+    };
+
+    explicit ModalAnswerer(QWidget* screen) : m_screen(screen)
+    {
+        m_timer.setInterval(0);
+        QObject::connect(&m_timer, &QTimer::timeout, this, [this] { Answer(); });
+        m_timer.start();
+    }
+
+    std::vector<Box> boxes;
+
+private:
+    void Answer()
+    {
+        if (ModalDepth() == 0)
+            return;
+        // The modal box is the newest one open; older modeless boxes stay.
+        const QList<xSay*> open = m_screen->findChildren<xSay*>();
+        for (auto it = open.rbegin(); it != open.rend(); ++it) {
+            xSay* box = *it;
+            if (box->isVisible() && !box->IsClosed()) {
+                boxes.push_back({box->lblHead->text(), box->lblText->text()});
+                box->close();
+                return;
+            }
+        }
+    }
+
+    QWidget* m_screen;
+    QTimer m_timer;
+};
+
+} // namespace menutest
