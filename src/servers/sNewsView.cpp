@@ -1,0 +1,188 @@
+#include "servers/sNewsView.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QTextCursor>
+
+#include "control/QuickList.h"
+#include "control/aControl.h"
+#include "core/Bas_General_1.h"
+#include "core/xSay.h"
+#include "platform/GameFont.h"
+#include "platform/Twips.h"
+#include "servers/PostTextBox.h"
+#include "servers/PostViewerRules.h"
+
+namespace {
+
+// 1 ms in the original layout; one frame is as often as a person can see the text move.
+constexpr int ScrollIntervalMs = 16;
+
+const QColor BodyGreen = VbColor(0x0000FF00);
+const QColor TrackGreen = VbColor(0x00008000);
+
+QPixmap ArrowPicture(const QSize& size, bool up)
+{
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::black);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = QRectF(pixmap.rect()).adjusted(2, 2, -2, -2);
+    QPainterPath arrow;
+    if (up) {
+        arrow.moveTo(box.center().x(), box.top());
+        arrow.lineTo(box.bottomRight());
+        arrow.lineTo(box.bottomLeft());
+    } else {
+        arrow.moveTo(box.topLeft());
+        arrow.lineTo(box.topRight());
+        arrow.lineTo(box.center().x(), box.bottom());
+    }
+    arrow.closeSubpath();
+    painter.fillPath(arrow, BodyGreen);
+    return pixmap;
+}
+
+} // namespace
+
+sNewsView::sNewsView(GameState& state, QWidget* screen)
+    : ToolWindow(state,
+                 ToolWindowOptions{.heading = "News",
+                                   .widthTwips = 3765,
+                                   .heightTwips = 3465,
+                                   .background = "i-02.imz",
+                                   .placement = ToolPlacement::Cascade,
+                                   .keys = ToolKeys::EscCloses,
+                                   .closeAllTimer = CloseAllTimer::Off,  // Timer2 does it
+                                   .toolMenuClosing = ToolMenuClosing::On,
+                                   .cascade = nullptr},
+                 screen)
+{
+    setObjectName("sNewsView");
+    setWindowTitle("Corvexis Hacker");
+    closeHotArea->setObjectName("Label2");
+
+    Label1 = new PostTextBox(this);
+    Label1->setObjectName("Label1");
+    Label1->setGeometry(TwipRect(240, 540, 3015, 2415));
+    Label1->setFont(GameFont(8.25));
+    Label1->setPlainText("Server");
+    QPalette palette = Label1->palette();
+    palette.setColor(QPalette::Base, Qt::black);
+    palette.setColor(QPalette::Text, BodyGreen);
+    palette.setColor(QPalette::Highlight, BodyGreen);
+    palette.setColor(QPalette::HighlightedText, Qt::black);
+    Label1->setPalette(palette);
+    connect(Label1, &PostTextBox::wordPicked, this, &sNewsView::PickAddress);
+
+    Shape1 = new QWidget(this);
+    Shape1->setObjectName("Shape1");
+    Shape1->setGeometry(TwipRect(3360, 600, 255, 2380));
+    Shape1->setAutoFillBackground(true);
+    QPalette track = Shape1->palette();
+    track.setColor(QPalette::Window, TrackGreen);
+    Shape1->setPalette(track);
+    Shape1->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    iup = new PictureButton(this);
+    iup->setObjectName("iup");
+    iup->setGeometry(TwipRect(3360, 600, 225, 180));
+    iup->SetPicture(ArrowPicture(iup->size(), true));
+    iup->SetPressedOffset(false);
+    connect(iup, &PictureButton::pressed, this, [this] { m_upHeld = true; });
+    connect(iup, &PictureButton::released, this, [this] { m_upHeld = false; });
+
+    idown = new PictureButton(this);
+    idown->setObjectName("idown");
+    idown->setGeometry(TwipRect(3360, 2760, 225, 180));
+    idown->SetPicture(ArrowPicture(idown->size(), false));
+    idown->SetPressedOffset(false);
+    connect(idown, &PictureButton::pressed, this, [this] { m_downHeld = true; });
+    connect(idown, &PictureButton::released, this, [this] { m_downHeld = false; });
+
+    Image7 = new PictureButton("HELP", this);
+    Image7->setObjectName("Image7");
+    Image7->setGeometry(TwipRect(1680, 3000, 825, 300));
+    connect(Image7, &PictureButton::clicked, this, &sNewsView::Image7_Click);
+
+    Image6->setGeometry(TwipRect(2640, 3000, 825, 300));
+
+    Timer2.setInterval(ScrollIntervalMs);
+    connect(&Timer2, &QTimer::timeout, this, &sNewsView::Timer2_Timer);
+    Timer2.start();
+}
+
+sNewsView* sNewsView::ShowText(GameState& state, const QString& heading, const QString& text, QWidget* screen)
+{
+    auto* viewer = new sNewsView(state, screen);
+    viewer->MyHead = heading;
+    viewer->MyMain = text;
+    viewer->show();
+    return viewer;
+}
+
+void sNewsView::showEvent(QShowEvent* event)
+{
+    ToolWindow::showEvent(event);
+    if (!m_shown)
+        ShowTexts();
+}
+
+void sNewsView::ShowTexts()
+{
+    Head->setText(QString::fromStdString(ViewerHeading(MyHead.toStdString())));
+    // The text box keeps one line break per CR LF pair.
+    QString body = QString::fromStdString(ExpandLineBreaks(MyMain.toStdString()));
+    body.replace("\r\n", "\n");
+    Label1->setPlainText(body);
+    m_shown = true;
+}
+
+void sNewsView::PickAddress(const QString& selection)
+{
+    const AddressPick pick = ::PickAddress(selection.toStdString());
+    switch (pick.result) {
+    case PickResult::EmptySelection:
+        SayMessage(QString::fromUtf8(AddIpHeading.data(), static_cast<qsizetype>(AddIpHeading.size())),
+                   QString::fromUtf8(EmptyPickText.data(), static_cast<qsizetype>(EmptyPickText.size())), 0);
+        break;
+    case PickResult::NoAddress:
+        break;
+    case PickResult::Add:
+        if (aControl* control = aControl::Current())
+            control->zAdD(pick.entry);
+        else
+            zAdD(m_state.DataList, pick.entry);
+        break;
+    }
+}
+
+void sNewsView::Image7_Click()
+{
+    SayMessage(QString::fromUtf8(AddIpHeading.data(), static_cast<qsizetype>(AddIpHeading.size())),
+               QString::fromUtf8(AddIpHelpText.data(), static_cast<qsizetype>(AddIpHelpText.size())), 0);
+}
+
+void sNewsView::Timer2_Timer()
+{
+    if (m_state.closeAllTools) {
+        Timer2.stop();
+        close();
+        return;
+    }
+    if (m_upHeld)
+        ScrollBody(ScrollDirection::Up);
+    if (m_downHeld)
+        ScrollBody(ScrollDirection::Down);
+}
+
+void sNewsView::ScrollBody(ScrollDirection direction)
+{
+    // Moving the caret makes the text box scroll it into view, as the arrows always did.
+    QTextCursor caret = Label1->textCursor();
+    const int length = Label1->document()->characterCount() - 1;
+    caret.setPosition(ScrollCaret(caret.position(), length, direction));
+    Label1->setFocus();
+    Label1->setTextCursor(caret);
+    Label1->ensureCursorVisible();
+}

@@ -1,0 +1,58 @@
+// The post viewer: a small read-only window showing one titled text. The server browser opens one
+// for every post; other windows show their titled texts in it (the welcome post, the trace-tracker
+// help, about texts, descriptions, game files). A double click on an address in the text adds it
+// to the quick list marked " *".
+//
+// Every text gets a window of its own; a viewer keeps the texts it was shown with.
+#pragma once
+#include <QString>
+#include <QTimer>
+
+#include "servers/PostViewerRules.h"
+#include "shell/ToolWindow.h"
+
+class PostTextBox;
+class QWidget;
+
+class sNewsView : public ToolWindow {
+    Q_OBJECT
+
+public:
+    // `screen` null: the active screen.
+    explicit sNewsView(GameState& state, QWidget* screen = nullptr);
+
+    // Opens a new viewer showing `heading` and `text` ("%" or CR LF line breaks) and returns it.
+    static sNewsView* ShowText(GameState& state, const QString& heading, const QString& text,
+                               QWidget* screen = nullptr);
+
+    // Set before the window is shown; read once, when it first appears.
+    QString MyHead;
+    QString MyMain;
+
+    // The double click's work once the word is selected: a message for an empty selection,
+    // nothing for a word without an address, else the address with " *" into the quick list.
+    void PickAddress(const QString& selection);
+    // The help button.
+    void Image7_Click();
+
+    // Closes the window once `closeAllTools` is set; otherwise scrolls while an arrow is held.
+    void Timer2_Timer();
+
+    PostTextBox* Label1 = nullptr;
+    PictureButton* iup = nullptr;
+    PictureButton* idown = nullptr;
+    QWidget* Shape1 = nullptr;
+    PictureButton* Image7 = nullptr;
+    QTimer Timer2;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void ShowTexts();
+    void ScrollBody(ScrollDirection direction);
+
+    bool m_shown = false;
+    bool m_upHeld = false;
+    bool m_downHeld = false;
+};

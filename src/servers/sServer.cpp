@@ -1,0 +1,246 @@
+#include "servers/sServer.h"
+
+#include <QMouseEvent>
+#include <QPointer>
+#include <array>
+
+#include "core/Text.h"
+#include "core/xSay.h"
+#include "platform/GameFont.h"
+#include "platform/Twips.h"
+#include "servers/ServerBrowserRules.h"
+#include "servers/sNewsView.h"
+#include "world/ServerLists.h"
+
+namespace {
+
+constexpr int FillDelayMs = 200;
+
+const QColor ListGreen = VbColor(0x0000FF00);
+
+QString FromStd(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+sServer::sServer(GameState& state, QWidget* screen)
+    : ToolWindow(state,
+                 ToolWindowOptions{.heading = "Server",
+                                   .widthTwips = 6135,
+                                   .heightTwips = 3465,
+                                   .background = "i-04.imz",
+                                   .placement = ToolPlacement::Cascade,
+                                   .keys = ToolKeys::EscCloses,
+                                   .closeAllTimer = CloseAllTimer::Off,
+                                   .toolMenuClosing = ToolMenuClosing::Off,
+                                   .cascade = nullptr},
+                 screen)
+{
+    setObjectName("sServer");
+    setWindowTitle("Corvexis Hacker");
+
+    // The chrome laid out for this wider window: the heading keeps its width, the close cross and
+    // its hot area sit in the top right corner, the bottom corner spots beside the button row.
+    Head->setGeometry(TwipRect(360, 120, 2655, 255));
+    Image5->setGeometry(TwipRect(5880, 165, 135, 150));
+    closeHotArea->setObjectName("Label1");
+    closeHotArea->setGeometry(TwipRect(5640, 0, 495, 495));
+    Image4->setGeometry(TwipRect(0, 3240, 180, 225));
+    Image3->setGeometry(TwipRect(5985, 3240, 150, 225));
+
+    List1 = new QListWidget(this);
+    List1->setObjectName("List1");
+    List1->setGeometry(TwipRect(120, 540, 5895, 1785));
+    List1->setFont(GameFont(8.25));
+    List1->setFrameShape(QFrame::NoFrame);
+    List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPalette palette = List1->palette();
+    palette.setColor(QPalette::Base, Qt::black);
+    palette.setColor(QPalette::Text, ListGreen);
+    palette.setColor(QPalette::Highlight, VbColor(0x00008000));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    List1->setPalette(palette);
+    List1->viewport()->installEventFilter(this);
+    connect(List1, &QListWidget::itemDoubleClicked, this, &sServer::ShowN);
+
+    const auto hint = [this](const char* name, const QString& text, const QRect& place, bool bold) {
+        auto* label = new QLabel(text, this);
+        label->setObjectName(name);
+        label->setGeometry(place);
+        label->setFont(GameFont(8.25, bold));
+        label->setStyleSheet("color: white; background: transparent;");
+        return label;
+    };
+    Label2 = hint("Label2", "News will appear every few hours.", TwipRect(120, 2400, 5535, 255), true);
+    Label3 = hint("Label3", "Time can be sped up by clicking on the >> near the time display.",
+                  TwipRect(120, 2640, 7575, 255), false);
+
+    Image8 = new PictureButton("REFRESH", this);
+    Image8->setObjectName("Image8");
+    Image8->setGeometry(TwipRect(180, 3000, 1050, 300));
+    connect(Image8, &PictureButton::clicked, this, &sServer::Image8_Click);
+
+    Image7 = new PictureButton("INFO", this);
+    Image7->setObjectName("Image7");
+    Image7->setGeometry(TwipRect(3240, 3000, 825, 300));
+    connect(Image7, &PictureButton::clicked, this, &sServer::Image7_Click);
+
+    // The chrome's CLOSE button becomes the OPEN button here; Image9 closes.
+    disconnect(Image6, &PictureButton::clicked, this, &QWidget::close);
+    Image6->SetCaption("OPEN");
+    Image6->setGeometry(TwipRect(4200, 3000, 825, 300));
+    connect(Image6, &PictureButton::clicked, this, &sServer::ShowN);
+
+    Image9 = new PictureButton("CLOSE", this);
+    Image9->setObjectName("Image9");
+    Image9->setGeometry(TwipRect(5160, 3000, 825, 300));
+    connect(Image9, &PictureButton::clicked, this, &QWidget::close);
+
+    Timer1.setInterval(FillDelayMs);
+    connect(&Timer1, &QTimer::timeout, this, &sServer::Timer1_Timer);
+    Timer1.start();
+}
+
+::ServerMode sServer::Mode() const
+{
+    return ServerModeFromText(ServerMode.toStdString());
+}
+
+void sServer::Timer1_Timer()
+{
+    Timer1.stop();
+    ServerIniT();
+}
+
+void sServer::ServerIniT()
+{
+    ClEArIMaTRiX();
+    const ::ServerMode mode = Mode();
+    if (mode == ServerMode::None)
+        return;
+    Head->setText(FromStd(ServerHeading(mode)));
+    if (mode == ServerMode::Hacker)
+        m_filledPosts = m_state.hackerPosts;
+    else if (mode == ServerMode::News)
+        m_filledPosts = m_state.newsPosts;
+    FillServerList(m_state, ServerListKindFor(mode), List1, this);
+}
+
+void sServer::AddMatrix(int i)
+{
+    rowMatrix.AddMatrix(i);
+}
+
+void sServer::MoveUpMatrix()
+{
+    rowMatrix.MoveUpMatrix();
+}
+
+void sServer::ClEArIMaTRiX()
+{
+    rowMatrix.ClEArIMaTRiX();
+}
+
+int sServer::GetItems() const
+{
+    int items = 0;
+    for (int row = 0; row < List1->count() && row < PostSlots; ++row)
+        if (!Trim(List1->item(row)->text().toStdString()).empty())
+            ++items;
+    return items;
+}
+
+int sServer::Revise(int t) const
+{
+    return ::Revise(t, GetItems());
+}
+
+void sServer::ShowN()
+{
+    const QListWidgetItem* chosen = List1->currentItem();
+    if (!chosen || Trim(chosen->text().toStdString()).empty())
+        return;
+    const ::ServerMode mode = Mode();
+    if (mode != ServerMode::Hacker && mode != ServerMode::News)
+        return;
+    const int slot = PostSlotForRow(mode, List1->currentRow(), rowMatrix, GetItems());
+    if (slot == 0)
+        return;
+    const std::string& post = m_filledPosts[slot];
+    auto* viewer = new sNewsView(m_state, parentWidget());
+    viewer->MyHead = FromStd(PostViewerHead(post));
+    viewer->MyMain = FromStd(Trim(post));
+    viewer->show();
+}
+
+void sServer::Image8_Click()
+{
+    List1->clear();
+    Timer1.start();
+}
+
+void sServer::Image7_Click()
+{
+    if (const auto information = ServerInformation(Mode(), List1->count()))
+        SayMessage(FromStd(information->heading), FromStd(information->text), 0);
+}
+
+bool sServer::eventFilter(QObject* watched, QEvent* event)
+{
+    // A press on the list chooses a row as usual and also takes hold of the window: moving with
+    // the button held drags it instead of sweeping the selection.
+    if (watched == List1->viewport()) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            FloatingWindow::mousePressEvent(static_cast<QMouseEvent*>(event));
+            event->setAccepted(false);
+            return false;
+        case QEvent::MouseMove:
+            if (IsDragging()) {
+                FloatingWindow::mouseMoveEvent(static_cast<QMouseEvent*>(event));
+                return true;
+            }
+            return false;
+        case QEvent::MouseButtonRelease:
+            if (IsDragging())
+                FloatingWindow::mouseReleaseEvent(static_cast<QMouseEvent*>(event));
+            event->setAccepted(false);
+            return false;
+        default:
+            break;
+        }
+    }
+    return ToolWindow::eventFilter(watched, event);
+}
+
+void FillServerList(const GameState& state, int kind, QListWidget* listBox, sServer* browser)
+{
+    listBox->clear();
+    for (const ServerListRow& row : ServerListRows(state, kind)) {
+        listBox->addItem(FromStd(row.text));
+        if ((kind == NewsList || kind == HackerList) && browser)
+            browser->AddMatrix(row.slot);
+    }
+}
+
+sServer* OpenInfoServer(GameState& state, const QString& mode, QWidget* screen)
+{
+    // One window per mode, in the order Hacker, News, Chat; a closed window reads back as null.
+    static std::array<QPointer<sServer>, 3> windows;
+    std::size_t index = 0;
+    switch (ServerModeFromText(mode.toStdString())) {
+    case ServerMode::Hacker: index = 0; break;
+    case ServerMode::News: index = 1; break;
+    case ServerMode::Chat: index = 2; break;
+    case ServerMode::None: return nullptr;
+    }
+    if (windows[index] && !windows[index]->IsClosed())
+        windows[index]->close();
+    auto* browser = new sServer(state, screen);
+    browser->ServerMode = mode;
+    browser->show();
+    windows[index] = browser;
+    return browser;
+}

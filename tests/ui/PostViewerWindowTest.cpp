@@ -1,0 +1,248 @@
+// The post viewer window: its heading rule, the body, the double click that picks an address, the
+// scroll arrows and closing, driven through the pointer and the timer handler.
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+
+#include "core/xSay.h"
+#include "platform/Screens.h"
+#include "servers/PostTextBox.h"
+#include "servers/sNewsView.h"
+#include "support/UiTestSupport.h"
+
+using namespace uitest;
+
+namespace {
+
+// A post as the server browser hands it over: brackets, a question mark and letters glued to
+// addresses, line breaks, an empty line.
+const QString Post = "Day 3 (9 PM) We (10.1.2.3) are working on it.%10.2.3.4? anyone%%"
+                     "telnet mail.harrowgate.net 25%10.3.4.5helo harrowgate.com%0.0.0";
+
+std::vector<xSay*> OpenMessages(QWidget* screen)
+{
+    std::vector<xSay*> open;
+    for (xSay* box : screen->findChildren<xSay*>())
+        if (!box->IsClosed())
+            open.push_back(box);
+    return open;
+}
+
+// A double click through the window system, which turns the second press into a double click as
+// a real pointer's would.
+void DoubleClick(QWidget* screen, QPoint pos)
+{
+    QTest::mouseDClick(screen->windowHandle(), Qt::LeftButton, {}, pos);
+}
+
+} // namespace
+
+class PostViewerWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<GameState> m_state;
+    std::unique_ptr<RegistryGuard> m_guard;
+    std::unique_ptr<TestScreen> m_screen;
+
+    sNewsView* Open(const QString& head, const QString& body)
+    {
+        return sNewsView::ShowText(*m_state, head, body);
+    }
+
+    // Double-clicks the character `index` of the body, a little inside its left edge, and returns
+    // what the text box selected.
+    QString DoubleClickCharacter(sNewsView* viewer, int index)
+    {
+        PostTextBox* box = viewer->Label1;
+        QTextCursor at(box->document());
+        at.setPosition(index);
+        const QRect caret = box->cursorRect(at);
+        const QPoint point(caret.left() + 2, caret.center().y());
+        DoubleClick(m_screen.get(), box->viewport()->mapTo(m_screen.get(), point));
+        return box->textCursor().selectedText();
+    }
+
+    int IndexOf(sNewsView* viewer, const QString& text)
+    {
+        return static_cast<int>(viewer->Label1->document()->toPlainText().indexOf(text));
+    }
+
+private slots:
+    void init()
+    {
+        m_guard = std::make_unique<RegistryGuard>();
+        m_state = std::make_unique<GameState>();
+        m_state->paths = StagedPaths();
+        m_screen = std::make_unique<TestScreen>();
+    }
+    void cleanup()
+    {
+        m_screen.reset();
+        m_guard.reset();
+        m_state.reset();
+    }
+
+    void headingRuleAndBody_data()
+    {
+        QTest::addColumn<QString>("head");
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QString>("shownHead");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("post") << "Day 3 (9 PM) We (10.1.2.3) are wo..." << "a%%b"
+                              << "We (10.1.2.3) are wo..." << QStringList{"a", "", "b"};
+        QTest::newRow("software name") << "  Password Cracker  " << "one paragraph, no marks"
+                                       << "Password Cracker" << QStringList{"one paragraph, no marks"};
+        QTest::newRow("day without bracket") << "Today" << "end%" << "Today" << QStringList{"end", ""};
+        QTest::newRow("empty") << "" << "" << "" << QStringList{""};
+    }
+    void headingRuleAndBody()
+    {
+        QFETCH(QString, head);
+        QFETCH(QString, body);
+        QFETCH(QString, shownHead);
+        QFETCH(QStringList, lines);
+        sNewsView* viewer = Open(head, body);
+        QCOMPARE(viewer->Head->text(), shownHead);
+        QCOMPARE(viewer->Label1->document()->toPlainText().split('\n'), lines);
+        QCOMPARE(viewer->windowTitle(), QString("Corvexis Hacker"));
+    }
+
+    void textsAreTakenOnlyWhenFirstShown()
+    {
+        auto* viewer = new sNewsView(*m_state);
+        viewer->MyHead = "First";
+        viewer->MyMain = "first body";
+        viewer->show();
+        viewer->MyHead = "Second";
+        viewer->MyMain = "second body";
+        viewer->hide();
+        viewer->show();
+        QCOMPARE(viewer->Head->text(), QString("First"));
+        QCOMPARE(viewer->Label1->toPlainText(), QString("first body"));
+    }
+
+    void doubleClickSelectsWholeWordsAndAddsAddresses()
+    {
+        sNewsView* viewer = Open("Day 3 (9 PM) We", Post);
+
+        // Inside the brackets: the whole bracketed word is selected, the bare address is added.
+        QCOMPARE(DoubleClickCharacter(viewer, IndexOf(viewer, "1.2.3)")), QString("(10.1.2.3)"));
+        QCOMPARE(m_state->DataList, (std::vector<std::string>{"10.1.2.3 *"}));
+
+        // The same address again leaves the quick list as it was.
+        DoubleClickCharacter(viewer, IndexOf(viewer, "(10.1.2.3)"));
+        QCOMPARE(m_state->DataList, (std::vector<std::string>{"10.1.2.3 *"}));
+
+        // First word of a line, with a question mark; a word with letters glued on; the fake
+        // competitor address.
+        QCOMPARE(DoubleClickCharacter(viewer, IndexOf(viewer, "2.3.4?")), QString("10.2.3.4?"));
+        QCOMPARE(DoubleClickCharacter(viewer, IndexOf(viewer, "helo")), QString("10.3.4.5helo"));
+        QCOMPARE(DoubleClickCharacter(viewer, IndexOf(viewer, "0.0.0")), QString("0.0.0"));
+        QCOMPARE(m_state->DataList,
+                 (std::vector<std::string>{"10.1.2.3 *", "10.2.3.4 *", "10.3.4.5 *", "0.0.0 *"}));
+        QVERIFY(OpenMessages(m_screen.get()).empty());
+    }
+
+    void wordsWithoutAnAddressAddNothingAndSayNothing()
+    {
+        sNewsView* viewer = Open("Post", Post);
+        QCOMPARE(DoubleClickCharacter(viewer, IndexOf(viewer, "harrowgate.net")), QString("mail.harrowgate.net"));
+        QCOMPARE(DoubleClickCharacter(viewer, IndexOf(viewer, "25")), QString("25"));
+        QCOMPARE(DoubleClickCharacter(viewer, IndexOf(viewer, "anyone")), QString("anyone"));
+        QVERIFY(m_state->DataList.empty());
+        QVERIFY(OpenMessages(m_screen.get()).empty());
+    }
+
+    void emptySelectionExplainsHowToPick()
+    {
+        sNewsView* viewer = Open("Post", Post);
+        // The empty line between "anyone" and "telnet".
+        QCOMPARE(DoubleClickCharacter(viewer, IndexOf(viewer, "\ntelnet")), QString());
+        QCOMPARE(OpenMessages(m_screen.get()).size(), std::size_t{1});
+        // Past the end of a line.
+        PostTextBox* box = viewer->Label1;
+        const QRect firstLine = box->cursorRect(QTextCursor(box->document()->firstBlock()));
+        const QPoint pastEnd(box->viewport()->width() - 2, firstLine.center().y() + firstLine.height() * 2);
+        DoubleClick(m_screen.get(), box->viewport()->mapTo(m_screen.get(), pastEnd));
+        QVERIFY(m_state->DataList.empty());
+        const auto boxes = OpenMessages(m_screen.get());
+        QCOMPARE(boxes.size(), std::size_t{2});
+        QCOMPARE(boxes.front()->lblHead->text(), QString("Add IP"));
+        QCOMPARE(boxes.front()->lblText->text(), QString("Double Click on an IP Address to add it to your data list."));
+    }
+
+    void helpButtonExplainsHowToPick()
+    {
+        sNewsView* viewer = Open("Post", Post);
+        Click(m_screen.get(), CentreIn(m_screen.get(), viewer->Image7));
+        const auto boxes = OpenMessages(m_screen.get());
+        QCOMPARE(boxes.size(), std::size_t{1});
+        QCOMPARE(boxes.front()->lblHead->text(), QString("Add IP"));
+        QCOMPARE(boxes.front()->lblText->text(), QString("Double click on an IP address to add it to your data list."));
+        QVERIFY(!viewer->IsClosed());
+    }
+
+    void arrowsScrollWhileHeld()
+    {
+        QString longText;
+        for (int line = 1; line <= 60; ++line)
+            longText += QString("line %1%").arg(line);
+        sNewsView* viewer = Open("Long", longText);
+        PostTextBox* box = viewer->Label1;
+        QScrollBar* bar = box->verticalScrollBar();
+        QCOMPARE(bar->value(), 0);
+
+        Press(m_screen.get(), CentreIn(m_screen.get(), viewer->idown));
+        for (int tick = 0; tick < 10; ++tick)
+            viewer->Timer2_Timer();
+        QCOMPARE(box->textCursor().position(), 130);  // 13 characters a tick
+        QVERIFY(bar->value() > 0);
+        Release(m_screen.get(), CentreIn(m_screen.get(), viewer->idown));
+        viewer->Timer2_Timer();
+        QCOMPARE(box->textCursor().position(), 130);
+
+        Press(m_screen.get(), CentreIn(m_screen.get(), viewer->iup));
+        for (int tick = 0; tick < 20; ++tick)
+            viewer->Timer2_Timer();
+        Release(m_screen.get(), CentreIn(m_screen.get(), viewer->iup));
+        QCOMPARE(box->textCursor().position(), 0);
+        QCOMPARE(bar->value(), 0);
+    }
+
+    void closesOnCloseAllEscAndButtons()
+    {
+        sNewsView* byFlag = Open("a", "a");
+        byFlag->Timer2_Timer();
+        QVERIFY(!byFlag->IsClosed());
+        m_state->closeAllTools = true;
+        byFlag->Timer2_Timer();
+        QVERIFY(byFlag->IsClosed());
+        m_state->closeAllTools = false;
+
+        sNewsView* byEsc = Open("b", "b");
+        byEsc->Label1->setFocus();
+        Key(m_screen.get(), Qt::Key_Escape);
+        QVERIFY(byEsc->IsClosed());
+
+        sNewsView* byButton = Open("c", "c");
+        Click(m_screen.get(), CentreIn(m_screen.get(), byButton->Image6));
+        QVERIFY(byButton->IsClosed());
+
+        sNewsView* byCorner = Open("d", "d");
+        Click(m_screen.get(), CentreIn(m_screen.get(), byCorner->closeHotArea));
+        QVERIFY(byCorner->IsClosed());
+    }
+
+    void mouseMoveClosesTheToolMenus()
+    {
+        int calls = 0;
+        SetToolMenuCloseHook([&calls] { ++calls; return true; });
+        sNewsView* viewer = Open("a", "a");
+        MoveTo(m_screen.get(), viewer->mapTo(m_screen.get(), QPoint(30, viewer->height() - 8)));
+        QVERIFY(calls > 0);
+    }
+};
+
+QTEST_MAIN(PostViewerWindowTest)
+#include "PostViewerWindowTest.moc"

@@ -1,0 +1,288 @@
+// The server browser window in its three modes: filling, the row that each row opens, refresh,
+// the information boxes, one window per mode, and closing.
+#include <QListWidget>
+#include <QTest>
+
+#include "core/xSay.h"
+#include "servers/sNewsView.h"
+#include "servers/sServer.h"
+#include "support/UiTestSupport.h"
+#include "world/ServerLists.h"
+
+using namespace uitest;
+
+namespace {
+
+template <typename Window>
+std::vector<Window*> OpenWindows(QWidget* screen)
+{
+    std::vector<Window*> open;
+    for (Window* window : screen->findChildren<Window*>())
+        if (!window->IsClosed())
+            open.push_back(window);
+    return open;
+}
+
+// A double click through the window system, which turns the second press into a double click as
+// a real pointer's would.
+void DoubleClick(QWidget* screen, QPoint pos)
+{
+    QTest::mouseDClick(screen->windowHandle(), Qt::LeftButton, {}, pos);
+}
+
+} // namespace
+
+class ServerBrowserWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<GameState> m_state;
+    std::unique_ptr<RegistryGuard> m_guard;
+    std::unique_ptr<TestScreen> m_screen;
+
+    // A browser of `mode`, filled as its timer would fill it.
+    sServer* OpenFilled(const QString& mode)
+    {
+        auto* browser = new sServer(*m_state);
+        browser->ServerMode = mode;
+        browser->show();
+        browser->Timer1_Timer();
+        return browser;
+    }
+
+    QStringList Rows(const sServer* browser)
+    {
+        QStringList rows;
+        for (int row = 0; row < browser->List1->count(); ++row)
+            rows << browser->List1->item(row)->text();
+        return rows;
+    }
+
+    // Chooses `row` and opens it; returns the viewer opened, if any.
+    sNewsView* OpenRow(sServer* browser, int row)
+    {
+        const auto before = OpenWindows<sNewsView>(m_screen.get()).size();
+        browser->List1->setCurrentRow(row);
+        browser->ShowN();
+        const auto viewers = OpenWindows<sNewsView>(m_screen.get());
+        if (viewers.size() == before)
+            return nullptr;
+        return viewers.back();
+    }
+
+private slots:
+    void init()
+    {
+        m_guard = std::make_unique<RegistryGuard>();
+        m_state = std::make_unique<GameState>();
+        m_state->paths = StagedPaths();
+        m_screen = std::make_unique<TestScreen>();
+    }
+    void cleanup()
+    {
+        m_screen.reset();
+        m_guard.reset();
+        m_state.reset();
+    }
+
+    void hackerRowsOpenTheirSlots()
+    {
+        // Posts land in slots 12, 11, 10; the newest is listed first.
+        AddToServerList(*m_state, "Day 1 (3 AM) Hacker Challenge%%They are at 10.1.1.1", HackerList);
+        AddToServerList(*m_state, "Day 1 (6 AM) second", HackerList);
+        AddToServerList(*m_state, "  Day 1 (9 AM) third  ", HackerList);
+        sServer* browser = OpenFilled("Hacker");
+        QCOMPARE(browser->Head->text(), QString("Hackers Server"));
+        QCOMPARE(Rows(browser), (QStringList{"Day 1 (9 AM) third", "Day 1 (6 AM) second", "Day 1 (3 AM) Hacker Challenge"}));
+        QCOMPARE(browser->GetItems(), 3);
+        QCOMPARE(browser->rowMatrix.Place(1), 12);
+        QCOMPARE(browser->Revise(12), 10);
+
+        const QString expectedHeads[] = {"  Day 1 (9 AM) third  ...", "Day 1 (6 AM) second...",
+                                         "Day 1 (3 AM) Hacker Challenge%%T..."};
+        for (int row = 0; row < 3; ++row) {
+            sNewsView* viewer = OpenRow(browser, row);
+            QVERIFY(viewer);
+            QCOMPARE(viewer->MyHead, expectedHeads[row]);
+        }
+        const auto viewers = OpenWindows<sNewsView>(m_screen.get());
+        QCOMPARE(viewers[0]->MyMain, QString("Day 1 (9 AM) third"));  // trimmed
+        QCOMPARE(viewers[2]->Head->text(), QString("Hacker Challenge%%T..."));
+    }
+
+    void singleHackerPostAndRepeatedOpening()
+    {
+        AddToServerList(*m_state, "Day 1 (3 AM) only", HackerList);
+        sServer* browser = OpenFilled("Hacker");
+        sNewsView* first = OpenRow(browser, 0);
+        sNewsView* second = OpenRow(browser, 0);
+        QVERIFY(first && second && first != second);
+        QCOMPARE(second->MyMain, QString("Day 1 (3 AM) only"));
+        QCOMPARE(OpenWindows<sNewsView>(m_screen.get()).size(), std::size_t{2});
+    }
+
+    void nothingChosenOpensNothing()
+    {
+        sServer* empty = OpenFilled("News");
+        QCOMPARE(empty->List1->count(), 0);
+        empty->ShowN();
+        AddToServerList(*m_state, "Day 1 (3 AM) news", NewsList);
+        sServer* news = OpenFilled("News");
+        news->List1->setCurrentRow(-1);
+        news->ShowN();
+        QVERIFY(OpenWindows<sNewsView>(m_screen.get()).empty());
+
+        sServer* unknown = OpenFilled("news");
+        QCOMPARE(unknown->Head->text(), QString("Server"));
+        QCOMPARE(unknown->List1->count(), 0);
+    }
+
+    void refreshShowsNewPostsAndRowsKeepTheirPosts()
+    {
+        AddToServerList(*m_state, "Day 1 (3 AM) older", NewsList);
+        AddToServerList(*m_state, "Day 1 (6 AM) newer", NewsList);
+        sServer* browser = OpenFilled("News");
+        QCOMPARE(Rows(browser), (QStringList{"Day 1 (6 AM) newer", "Day 1 (3 AM) older"}));
+
+        // A new post pushes the list down; until a refresh the window keeps its rows, and each
+        // row still opens the post it shows.
+        AddToServerList(*m_state, "Day 1 (9 AM) newest", NewsList);
+        QCOMPARE(Rows(browser).size(), 2);
+        sNewsView* viewer = OpenRow(browser, 1);
+        QCOMPARE(viewer->MyMain, QString("Day 1 (3 AM) older"));
+        viewer->close();  // it covers the browser's buttons
+
+        Click(m_screen.get(), CentreIn(m_screen.get(), browser->Image8));
+        QCOMPARE(browser->List1->count(), 0);
+        QVERIFY(browser->Timer1.isActive());
+        QCOMPARE(browser->Timer1.interval(), 200);
+        browser->Timer1_Timer();
+        QVERIFY(!browser->Timer1.isActive());
+        QCOMPARE(Rows(browser), (QStringList{"Day 1 (9 AM) newest", "Day 1 (6 AM) newer", "Day 1 (3 AM) older"}));
+        QCOMPARE(OpenRow(browser, 0)->MyMain, QString("Day 1 (9 AM) newest"));
+    }
+
+    void doubleClickAndOpenButtonOpenTheChosenRow()
+    {
+        AddToServerList(*m_state, "Day 1 (3 AM) news", NewsList);
+        sServer* browser = OpenFilled("News");
+        QListWidget* list = browser->List1;
+        const QPoint place = browser->pos();
+        DoubleClick(m_screen.get(), list->viewport()->mapTo(m_screen.get(), list->visualItemRect(list->item(0)).center()));
+        QCOMPARE(OpenWindows<sNewsView>(m_screen.get()).size(), std::size_t{1});
+        QCOMPARE(browser->pos(), place);  // the presses held the window but did not move it
+        browser->raise();
+        Click(m_screen.get(), CentreIn(m_screen.get(), browser->Image6));
+        QCOMPARE(OpenWindows<sNewsView>(m_screen.get()).size(), std::size_t{2});
+        QVERIFY(!browser->IsClosed());
+    }
+
+    void pressOnTheListDragsTheWindow()
+    {
+        AddToServerList(*m_state, "Day 1 (3 AM) news", NewsList);
+        sServer* browser = OpenFilled("News");
+        QListWidget* list = browser->List1;
+        const QPoint start = browser->pos();
+        const QPoint from = list->viewport()->mapTo(m_screen.get(), list->visualItemRect(list->item(0)).center());
+        Drag(m_screen.get(), from, from + QPoint(40, 30));
+        QCOMPARE(browser->pos(), start + QPoint(40, 30));
+        QCOMPARE(list->currentRow(), 0);
+    }
+
+    void informationBoxes_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("hacker") << "Hacker" << "Hackers Server"
+                                << "th|s s3rv3r w6s h4x0r3d by fl4me! w00t!...\n\nThis server will be updated every few hours.";
+        QTest::newRow("news") << "News" << "News Server"
+                              << "News updates will be posted as it breaks... or whenever our staff can get around to updating it ;)";
+        QTest::newRow("chat") << "Chat" << "Chat Server" << "There are 3 users who are available for chatting.";
+    }
+    void informationBoxes()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, heading);
+        QFETCH(QString, text);
+        for (const char* handle : {"Dude", "the plague", "Dude"})
+            AddToServerList(*m_state, handle, ChatList);
+        sServer* browser = OpenFilled(mode);
+        Click(m_screen.get(), CentreIn(m_screen.get(), browser->Image7));
+        const auto boxes = OpenWindows<xSay>(m_screen.get());
+        QCOMPARE(boxes.size(), std::size_t{1});
+        QCOMPARE(boxes[0]->lblHead->text(), heading);
+        QCOMPARE(boxes[0]->lblText->text(), text);
+    }
+
+    void chatModeListsHandlesAndOpensNoPost()
+    {
+        for (const char* handle : {"Dude", "angler ed"})
+            AddToServerList(*m_state, handle, ChatList);
+        sServer* browser = OpenFilled("Chat");
+        QCOMPARE(browser->Head->text(), QString("Chat Server"));
+        QCOMPARE(Rows(browser), (QStringList{"Dude", "angler ed"}));
+        QCOMPARE(browser->rowMatrix.Place(1), 0);
+        QVERIFY(!OpenRow(browser, 1));
+    }
+
+    void oneWindowPerMode()
+    {
+        AddToServerList(*m_state, "Day 1 (3 AM) news", NewsList);
+        sServer* news = OpenInfoServer(*m_state, "News");
+        sServer* hacker = OpenInfoServer(*m_state, "Hacker");
+        sServer* chat = OpenInfoServer(*m_state, "Chat");
+        QVERIFY(news && hacker && chat);
+        QCOMPARE(news->ServerMode, QString("News"));
+        QCOMPARE(OpenWindows<sServer>(m_screen.get()).size(), std::size_t{3});
+        QVERIFY(news->Timer1.isActive());
+        news->Timer1_Timer();
+        QCOMPARE(news->List1->count(), 1);
+
+        // Choosing News again closes its window and opens a fresh one, filled anew.
+        AddToServerList(*m_state, "Day 1 (6 AM) more news", NewsList);
+        sServer* again = OpenInfoServer(*m_state, "News");
+        QVERIFY(news->IsClosed());
+        QVERIFY(!hacker->IsClosed() && !chat->IsClosed());
+        QCOMPARE(OpenWindows<sServer>(m_screen.get()).size(), std::size_t{3});
+        again->Timer1_Timer();
+        QCOMPARE(again->List1->count(), 2);
+
+        // Closed by the player, it simply opens again.
+        again->close();
+        QVERIFY(OpenInfoServer(*m_state, "News"));
+        QCOMPARE(OpenWindows<sServer>(m_screen.get()).size(), std::size_t{3});
+
+        QVERIFY(!OpenInfoServer(*m_state, "Scanner"));
+    }
+
+    void closesByEscButtonsAndCloseAll()
+    {
+        AddToServerList(*m_state, "Day 1 (3 AM) news", NewsList);
+        sServer* byEsc = OpenFilled("News");
+        byEsc->List1->setCurrentRow(0);
+        byEsc->List1->setFocus();
+        Key(m_screen.get(), Qt::Key_Escape);
+        QVERIFY(byEsc->IsClosed());
+
+        sServer* byButton = OpenFilled("News");
+        Click(m_screen.get(), CentreIn(m_screen.get(), byButton->Image9));
+        QVERIFY(byButton->IsClosed());
+
+        sServer* byCross = OpenFilled("News");
+        Click(m_screen.get(), CentreIn(m_screen.get(), byCross->Image5));
+        QVERIFY(byCross->IsClosed());
+
+        sServer* byCorner = OpenFilled("News");
+        Click(m_screen.get(), CentreIn(m_screen.get(), byCorner->closeHotArea));
+        QVERIFY(byCorner->IsClosed());
+
+        sServer* byGame = OpenFilled("News");
+        OpenRow(byGame, 0);
+        CloseGameWindows(*m_state);
+        QVERIFY(byGame->IsClosed());
+        QVERIFY(OpenWindows<sNewsView>(m_screen.get()).empty());
+    }
+};
+
+QTEST_MAIN(ServerBrowserWindowTest)
+#include "ServerBrowserWindowTest.moc"
