@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -31,9 +32,12 @@ class MusicPlayer;
 // SDL_mixer plays one music at a time; this is the player that last started it.
 MusicPlayer* g_musicOwner = nullptr;
 
+// Loads a MIDI file into a new FluidSynth player; null when the mixer cannot.
+Mix_Music* LoadMidi(std::span<const unsigned char> bytes);
+
 class MusicPlayer final : public MediaPlayer {
 public:
-    explicit MusicPlayer(Mix_Music* music) : m_music(music) {}
+    MusicPlayer(Mix_Music* music, std::span<const unsigned char> bytes) : m_music(music), m_bytes(bytes.begin(), bytes.end()) {}
     ~MusicPlayer() override
     {
         Halt();
@@ -42,15 +46,22 @@ public:
 
     bool Start(std::int64_t fromMs, bool repeat) override
     {
-        if (Mix_PlayMusic(m_music, repeat ? -1 : 1) != 0)
-            return false;
-        Mix_ResumeMusic();  // the mixer's pause is global: a paused music before must not hold this one
-        g_musicOwner = this;
-        // FluidSynth cannot seek: MIDI music starts at its beginning or not at all.
-        if (fromMs > 0 && Mix_SetMusicPosition(static_cast<double>(fromMs) / 1000.0) != 0) {
-            Halt();
-            return false;
+        if (g_musicOwner && g_musicOwner != this)
+            g_musicOwner->Halt();
+        // FluidSynth's player, halted in the middle, goes on from there when played again, and it
+        // cannot seek: a music cut short is loaded afresh so that it starts at its beginning.
+        if (m_cutShort) {
+            Mix_Music* fresh = LoadMidi(m_bytes);
+            if (!fresh)
+                return false;
+            Mix_FreeMusic(m_music);
+            m_music = fresh;
+            m_cutShort = false;
         }
+        if (fromMs > 0 || Mix_PlayMusic(m_music, repeat ? -1 : 1) != 0)
+            return false;
+        Mix_ResumeMusic();  // the mixer's pause is global: a music paused before must not hold this one
+        g_musicOwner = this;
         return true;
     }
 
@@ -71,6 +82,8 @@ public:
     void Halt() override
     {
         if (g_musicOwner == this) {
+            if (Mix_PlayingMusic())
+                m_cutShort = true;
             Mix_HaltMusic();
             g_musicOwner = nullptr;
         }
@@ -80,6 +93,8 @@ public:
 
 private:
     Mix_Music* m_music;
+    std::vector<unsigned char> m_bytes;
+    bool m_cutShort = false;
 };
 
 class SoundPlayer final : public MediaPlayer {
@@ -193,18 +208,25 @@ const std::string& MidiSoundFonts()
     return g_soundFonts;
 }
 
-std::unique_ptr<MediaPlayer> LoadMusic(std::span<const unsigned char> bytes)
+namespace {
+
+Mix_Music* LoadMidi(std::span<const unsigned char> bytes)
 {
     if (g_device != DeviceState::Open || !AnySoundFontExists(g_soundFonts))
         return nullptr;
     Mix_SetSoundFonts(g_soundFonts.c_str());
     SDL_RWops* stream = ReadOnlyStream(bytes);
-    if (!stream)
-        return nullptr;
-    Mix_Music* music = Mix_LoadMUSType_RW(stream, MUS_MID, 1);
+    return stream ? Mix_LoadMUSType_RW(stream, MUS_MID, 1) : nullptr;
+}
+
+} // namespace
+
+std::unique_ptr<MediaPlayer> LoadMusic(std::span<const unsigned char> bytes)
+{
+    Mix_Music* music = LoadMidi(bytes);
     if (!music)
         return nullptr;
-    return std::make_unique<MusicPlayer>(music);
+    return std::make_unique<MusicPlayer>(music, bytes);
 }
 
 std::unique_ptr<MediaPlayer> LoadSound(std::span<const unsigned char> bytes, std::int64_t& lengthMs)

@@ -24,37 +24,84 @@ double Loudness(const std::vector<short>& samples, std::size_t from, std::size_t
     return std::sqrt(sum / static_cast<double>(2 * (to - from)));
 }
 
+// Strength of one frequency in frames [from, to) of the left channel (Goertzel's algorithm).
+double Strength(const std::vector<short>& samples, std::size_t from, std::size_t to, double hertz)
+{
+    const double coefficient = 2 * std::cos(2 * 3.14159265358979 * hertz / Rate);
+    double previous = 0, beforePrevious = 0;
+    for (std::size_t i = from; i < to && 2 * i < samples.size(); ++i) {
+        const double current = samples[2 * i] + coefficient * previous - beforePrevious;
+        beforePrevious = previous;
+        previous = current;
+    }
+    return previous * previous + beforePrevious * beforePrevious - coefficient * previous * beforePrevious;
+}
+
+// Routes the media layer to the disk driver writing into `file`, in real time.
+void UseDiskDevice(const std::filesystem::path& file)
+{
+    ShutdownMedia();
+    SetMediaClock({});
+    SetMediaCommandSink({});
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    unsetenv("SDL_DISKAUDIODELAY");  // the driver writes in real time, as a sound card would play
+}
+
+std::uintmax_t FileSize(const std::filesystem::path& file)
+{
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    return error ? 0 : size;
+}
+
+// Polls until the device has written `bytes` more than `from`; false after the deadline.
+bool WaitForOutput(const std::filesystem::path& file, std::uintmax_t from, std::uintmax_t bytes)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (FileSize(file) < from + bytes) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
+std::vector<short> Samples(const std::filesystem::path& file)
+{
+    const std::vector<unsigned char> bytes = ReadBytes(file);
+    std::vector<short> samples(bytes.size() / 2);
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] = static_cast<short>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
+    return samples;
+}
+
+std::size_t FirstSoundingFrame(const std::vector<short>& samples, std::size_t fromFrame)
+{
+    std::size_t i = 2 * fromFrame;
+    while (i < samples.size() && std::abs(samples[i]) < 100)
+        ++i;
+    return i / 2;
+}
+
+constexpr std::uintmax_t BytesPerSecond = Rate * 4;
+
 } // namespace
 
 TEST(SoundOutput, TheClickAndASecondOfMusicReachTheDevice)
 {
     TempFolder folder;
     const auto output = folder.Path() / "device.raw";
-    ShutdownMedia();
-    SetMediaClock({});
-    SetMediaCommandSink({});
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
-    unsetenv("SDL_DISKAUDIODELAY");  // the driver writes in real time, as a sound card would play
+    UseDiskDevice(output);
 
     PlayWave(StagedSound("si-5.wav"));
     StartMusic(StagedSound("si-3.mid"));
     ASSERT_GT(musicLength, 0);
-
-    // Wait for the device to have played a second and a half, polling with a deadline.
-    const std::uintmax_t wanted = static_cast<std::uintmax_t>(Rate) * 4 * 3 / 2;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    std::error_code error;
-    while (std::filesystem::file_size(output, error) < wanted && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const bool played = WaitForOutput(output, 0, BytesPerSecond * 3 / 2);
     ShutdownMedia();
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-
-    const std::vector<unsigned char> bytes = ReadBytes(output);
-    ASSERT_GE(bytes.size(), wanted);
-    std::vector<short> samples(bytes.size() / 2);
-    for (std::size_t i = 0; i < samples.size(); ++i)
-        samples[i] = static_cast<short>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
+    ASSERT_TRUE(played);
+    const std::vector<short> samples = Samples(output);
 
     // The click comes first: loud at once and over within a few hundredths of a second.
     std::size_t click = 0;
@@ -80,3 +127,36 @@ TEST(SoundOutput, TheClickAndASecondOfMusicReachTheDevice)
     }
 }
 
+
+TEST(SoundOutput, SeekToTheStartPlaysTheMusicFromItsBeginningAgain)
+{
+    // Half a second of A (440 Hz), then a second of E (659 Hz), on a flute.
+    MidiTrack tune;
+    tune.Program(0, 0, 73);
+    tune.Note(0, 480, 0, 69, 110);
+    tune.Note(480, 960, 0, 76, 110);
+    TempFolder folder;
+    const auto music = folder.Write("tune.mid", MidiFileBytes(480, {tune}));
+    const auto output = folder.Path() / "device.raw";
+    UseDiskDevice(output);
+
+    ASSERT_EQ(SendMediaCommand("open \"" + music.string() + "\" alias Midi", nullptr), 0);
+    ASSERT_EQ(SendMediaCommand("play Midi", nullptr), 0);
+    bool played = WaitForOutput(output, FileSize(output), BytesPerSecond * 8 / 10);  // into the E
+    ASSERT_EQ(SendMediaCommand("seek Midi to 0", nullptr), 0);
+    const std::size_t restartFrame = FileSize(output) / 4;
+    ASSERT_EQ(SendMediaCommand("play Midi", nullptr), 0);
+    played = played && WaitForOutput(output, restartFrame * 4, BytesPerSecond * 6 / 10);
+    ShutdownMedia();
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_TRUE(played);
+
+    const std::vector<short> samples = Samples(output);
+    const std::size_t first = FirstSoundingFrame(samples, 0);
+    const std::size_t again = FirstSoundingFrame(samples, restartFrame);
+    const std::size_t window = Rate / 8;
+    ASSERT_LT(again + window, samples.size() / 2);
+    EXPECT_GT(Strength(samples, first, first + window, 440), 4 * Strength(samples, first, first + window, 659));
+    EXPECT_GT(Strength(samples, again, again + window, 440), 4 * Strength(samples, again, again + window, 659))
+        << "the music went on where it was halted instead of starting over";
+}
