@@ -1,0 +1,312 @@
+// The connection window over a running control center: refusals, the password and its trace,
+// logging in, the money transfer, shutting a server down and disconnecting, driven through its
+// handlers and timer handlers.
+#include <QTest>
+
+#include "ToolTestGame.h"
+#include "persist/Bas_Mask_File.h"
+#include "persist/Bas_Save_Load_1.h"
+#include "tools/ToolControls.h"
+#include "tools/sConnect.h"
+#include "tools/xCracker.h"
+
+using tooltest::Game;
+
+namespace {
+
+sConnect* OpenConnection(Game& game)
+{
+    auto* connection = new sConnect(game.state);
+    connection->show();
+    return connection;
+}
+
+void ConnectTo(sConnect* connection, const QString& target)
+{
+    connection->txtTarget->setText(target);
+    connection->Connect_Now();
+}
+
+void LogIn(sConnect* connection, const QString& target, const QString& password)
+{
+    ConnectTo(connection, target);
+    connection->tpass->setText(password);
+    connection->CheckPass();
+}
+
+const QString UnableText = "Check you are using the correct IP Address or hostname";
+
+} // namespace
+
+class ConnectWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void refusesWhileATraceRuns()
+    {
+        Game game;
+        game.control->StartTrace(game.state.servers[1], 4, TraceKind::Cracker);
+        sConnect* connection = OpenConnection(game);
+        ConnectTo(connection, "10.1.1.1");
+        QVERIFY(Game::TakeMessage("Already Connected",
+                                  "You are already connected to a computer on the password cracker. "
+                                  "Please wait until that operation is complete."));
+        QVERIFY(!connection->PassBox->isVisible());
+        QCOMPARE(connection->Status->text(), QString("Not Connected"));
+    }
+
+    void badTargetsGetTheirAnswer()
+    {
+        Game game;
+        sConnect* connection = OpenConnection(game);
+        for (const char* blank : {"", "   "}) {
+            ConnectTo(connection, blank);
+            QVERIFY(Game::TakeMessage("Unable to Connect", UnableText));
+            QCOMPARE(connection->txtTarget->text(), QString(blank));
+        }
+        for (const char* unknown : {"0.0.0", " 10.9.9.9 "}) {
+            ConnectTo(connection, unknown);
+            QVERIFY(Game::MessageBoxes().empty());
+            QCOMPARE(connection->txtTarget->text(), QString(unknown).trimmed());
+            QCOMPARE(connection->Status->text(), QString("Unable to Connect - Unknown Target"));
+            QVERIFY(connection->tmrx.isActive());
+            connection->tmrx_Timer();
+            QVERIFY(!connection->tmrx.isActive());
+            QCOMPARE(connection->Status->text(), QString("Not Connected"));
+        }
+        ConnectTo(connection, "OPEN.door.org");  // not password protected: nothing at all
+        QVERIFY(Game::MessageBoxes().empty());
+        QCOMPARE(connection->Status->text(), QString("Not Connected"));
+        QVERIFY(!connection->PassBox->isVisible());
+        QVERIFY(!game.control->Trace().traceActive);
+    }
+
+    void wrongPasswordsBlinkAndTheFirstStartsTheTrace()
+    {
+        Game game;
+        sConnect* connection = OpenConnection(game);
+        ConnectTo(connection, " Red.Fox.COM");
+        QCOMPARE(connection->txtTarget->text(), QString("red.fox.com"));
+        QCOMPARE(connection->Status->text(), QString("Connected to 10.1.1.1"));
+        QVERIFY(connection->PassBox->isVisible());
+        QVERIFY(connection->Image9->isVisible() && !connection->Image7->isVisible());
+        QVERIFY(!game.control->Trace().traceActive);  // no trace before the first attempt
+
+        connection->tpass->setText("abcdefgx");
+        connection->CheckPass();
+        const TraceState& trace = game.control->Trace();
+        QVERIFY(trace.traceActive);
+        QCOMPARE(trace.traceKind, TraceKind::Connection);
+        QCOMPARE(trace.traceOwner, ConnectionTraceToken);
+        QVERIFY(connection->Label2->isVisible());
+        QCOMPARE(connection->tpass->text(), QString());
+        // Shown, then toggled every 400 ms and hidden for good after the fifth toggle.
+        const bool expected[] = {false, true, false, true, false};
+        for (bool visible : expected) {
+            QVERIFY(connection->tmrError.isActive());
+            connection->tmrError_Timer();
+            QCOMPARE(connection->Label2->isVisible(), visible);
+        }
+        QVERIFY(!connection->tmrError.isActive());
+
+        game.control->tmrTrace_Timer();
+        QCOMPARE(trace.traceSeconds, 39);
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            connection->tpass->setText("wrong");
+            connection->CheckPass();
+        }
+        QCOMPARE(trace.traceSeconds, 39);  // later attempts keep the running trace
+        QVERIFY(connection->PassBox->isVisible());
+
+        connection->tmrTrace_Timer();
+        QCOMPARE(connection->Status->text(), QString("You are being traced... (39)"));
+        QVERIFY(connection->Status->styleSheet().contains("#ff0000"));
+    }
+
+    void loggingInStripsTheMarksOfThatServerOnly()
+    {
+        Game game;
+        for (const char* entry : {"10.1.1.1 *", "10.1.1.10 *", "10.1.1.1 ?", "red.fox.com *"})
+            game.control->zAdD(entry);
+        sConnect* connection = OpenConnection(game);
+        LogIn(connection, "10.1.1.1", "  ABCDEFGH ");
+        QVERIFY(!connection->PassBox->isVisible());
+        QVERIFY(connection->Box->isVisible());
+        QVERIFY(connection->f2->isVisible() && connection->l2->isVisible());
+        const std::vector<std::string> expected = {"10.1.1.1", "10.1.1.10 *", "10.1.1.1", "red.fox.com *"};
+        QCOMPARE(game.state.DataList, expected);
+        QCOMPARE(game.control->DataList->item(0)->text(), QString("10.1.1.1"));
+        QCOMPARE(game.control->DataList->item(2)->text(), QString("10.1.1.1"));
+        QCOMPARE(game.control->DataList->item(1)->text(), QString("10.1.1.10 *"));
+
+        // A server without files offers no file browser.
+        connection->Disconnect();
+        LogIn(connection, "10.4.4.4", "ab.defgh");
+        QVERIFY(connection->Box->isVisible());
+        QVERIFY(!connection->f2->isVisible() && !connection->l2->isVisible());
+    }
+
+    void transferMovesTheMoneyOnceAndRecordsTheServer()
+    {
+        Game game;
+        sConnect* connection = OpenConnection(game);
+        LogIn(connection, "10.1.1.1", "abcdefgh");
+        connection->BankBalance_Click();
+        QVERIFY(connection->MoneyBox->isVisible());
+        QCOMPARE(connection->lblMoney->text(), QString("$700"));
+        QCOMPARE(connection->lblIP->text(), QString("Account Balance: 10.1.1.1"));
+        QVERIFY(!connection->tAcc->isVisible() && !connection->i12->isVisible());
+        connection->ShowTransfer_Click();
+        QVERIFY(connection->tAcc->isVisible() && connection->i12->isVisible());
+        QCOMPARE(connection->tAcc->text(), QString("482690"));
+
+        // The code typed with a blank before it (the box holds six characters) is refused.
+        connection->tAcc->clear();
+        connection->tAcc->setFocus();
+        QTest::keyClicks(connection->tAcc, " 482690");
+        connection->Transfer_Click();
+        QVERIFY(Game::TakeMessage("Invalid Account",
+                                  "The Bank Code you entered ( 48269) is not recognized by our system. "
+                                  "You can check your Bank Code at the bottom of the screen."));
+        QCOMPARE(game.state.agent.cash, 2000);
+        connection->tAcc->setText("48269a");
+        connection->Transfer_Click();
+        QVERIFY(Game::TakeMessage("Invalid Account",
+                                  "The Bank Code you entered (48269a) is not recognized by our system. "
+                                  "You can check your Bank Code at the bottom of the screen."));
+
+        connection->tAcc->setText("482690");
+        connection->Transfer_Click();
+        QCOMPARE(connection->lblMoney->text(), QString("Transferring..."));
+        QCOMPARE(game.state.agent.cash, 2700);
+        QCOMPARE(game.state.servers[4].money, 0);
+        QCOMPARE(game.state.agent.owned, 1);
+        QCOMPARE(game.state.crackedCount, 1);
+        QVERIFY(connection->tmrOK.isActive());
+        connection->tmrOK_Timer();
+        QVERIFY(!connection->tmrOK.isActive());
+        QCOMPARE(connection->Status->text(), QString("Transfer Complete"));
+        QCOMPARE(connection->lblMoney->text(), QString("$0"));
+        QVERIFY(!connection->MoneyBox->isVisible());
+
+        connection->BankBalance_Click();
+        connection->ShowTransfer_Click();
+        connection->Transfer_Click();
+        QVERIFY(Game::TakeMessage("Account Empty", "There is no money here to transfer."));
+        QCOMPARE(game.state.agent.cash, 2700);
+        QCOMPARE(game.state.agent.owned, 1);
+
+        game.control->tmrTime_Timer();
+        QVERIFY(game.control->lCash->text().contains("2700"));
+
+        QCOMPARE(FindCrackedServer(game.state, "10.1.1.1").ip, std::string());
+        QVERIFY(SaveAgentFile(game.state));
+        const ServerRecord saved = FindCrackedServer(game.state, "10.1.1.1");
+        QCOMPARE(saved.password, std::string("abcdefgh"));
+        QCOMPARE(saved.money, 0);
+    }
+
+    void aFewDollarsStillCount()
+    {
+        Game game;
+        game.state.servers[1].money = 3;
+        game.state.agent.owned = 0;
+        sConnect* connection = OpenConnection(game);
+        LogIn(connection, "10.1.1.10", "tentenab");
+        connection->BankBalance_Click();
+        connection->ShowTransfer_Click();
+        connection->Transfer_Click();
+        QCOMPARE(game.state.agent.owned, 1);
+        QCOMPARE(game.state.agent.cash, 2003);
+    }
+
+    void shutDownServersNoLongerAnswer()
+    {
+        Game game;
+        sConnect* connection = OpenConnection(game);
+        LogIn(connection, "10.1.1.1", "abcdefgh");
+        connection->ShutDown_Click();
+        QCOMPARE(connection->Status->text(), QString("Server has been shut down and is no longer accessible."));
+        QVERIFY(!connection->Box->isVisible());
+        QVERIFY(!game.control->Trace().traceActive);
+        QVERIFY(connection->Image7->isVisible());
+
+        for (const char* target : {"10.1.1.1", "RED.FOX.COM "}) {
+            ConnectTo(connection, target);
+            QCOMPARE(connection->Status->text(), QString("Server Not Responding (Offline or Shut Down)"));
+            QVERIFY(!connection->PassBox->isVisible());
+        }
+        ConnectTo(connection, "10.1.1.10");
+        QCOMPARE(connection->Status->text(), QString("Connected to 10.1.1.10"));
+
+        // A fresh window still knows: the list lives as long as the program.
+        connection->close();
+        sConnect* fresh = OpenConnection(game);
+        ConnectTo(fresh, "red.fox.com");
+        QCOMPARE(fresh->Status->text(), QString("Server Not Responding (Offline or Shut Down)"));
+    }
+
+    void disconnectLeavesTheCrackersTrace()
+    {
+        Game game;
+        auto* cracker = new xCracker(game.state);
+        cracker->show();
+        cracker->txtTarget->setText("10.1.1.10");
+        cracker->CrackNow();
+        sConnect* connection = OpenConnection(game);
+        connection->Disconnect();
+        QVERIFY(game.control->Trace().traceActive);
+        QCOMPARE(game.control->Trace().traceKind, TraceKind::Cracker);
+        QVERIFY(connection->close());
+        QVERIFY(game.control->Trace().traceActive);
+        QCOMPARE(game.control->Trace().traceOwner, cracker->crackerToken());
+    }
+
+    void aPasswordAttemptTakesOverTheCrackersTrace()
+    {
+        Game game;
+        sConnect* connection = OpenConnection(game);
+        ConnectTo(connection, "10.1.1.1");  // password box open, no trace yet
+        auto* cracker = new xCracker(game.state);
+        cracker->show();
+        cracker->txtTarget->setText("10.1.1.10");
+        cracker->CrackNow();
+        connection->tpass->setText("abcdefgh");
+        connection->CheckPass();
+        QCOMPARE(game.control->Trace().traceKind, TraceKind::Connection);
+        QCOMPARE(game.control->Trace().traceSeconds, 40);
+        cracker->Cancel();  // its token no longer owns the trace
+        QVERIFY(game.control->Trace().traceActive);
+        connection->Disconnect();
+        QVERIFY(!game.control->Trace().traceActive);
+    }
+
+    void closingEndsTheConnectionsTrace()
+    {
+        Game game;
+        sConnect* connection = OpenConnection(game);
+        LogIn(connection, "10.1.1.1", "abcdefgh");
+        QVERIFY(game.control->Trace().traceActive);
+        game.state.closeAllTools = true;
+        connection->Timer1_Timer();
+        QVERIFY(connection->IsClosed());
+        QVERIFY(!game.control->Trace().traceActive);
+    }
+
+    void theConnectButtonOpensAFreshWindow()
+    {
+        Game game;
+        game.control->Menu1_Click(3);
+        QPointer<sConnect> first = sConnect::Open();
+        QVERIFY(first);
+        ConnectTo(first, "10.1.1.1");
+        game.control->Menu1_Click(3);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!first);
+        QVERIFY(sConnect::Open());
+        QCOMPARE(sConnect::Open()->Status->text(), QString("Not Connected"));
+    }
+};
+
+QTEST_MAIN(ConnectWindowTest)
+#include "ConnectWindowTest.moc"

@@ -1,0 +1,295 @@
+// The password cracker over a running control center: the crack's pace and length, completion,
+// cancel, failure, refusals and the tool-menu entry, driven through its timer handlers.
+#include <QTest>
+
+#include "ToolTestGame.h"
+#include "core/Text.h"
+#include "persist/Bas_Mask_File.h"
+#include "persist/Bas_Save_Load_1.h"
+#include "platform/Twips.h"
+#include "tools/xCracker.h"
+
+using tooltest::Game;
+
+namespace {
+
+xCracker* OpenCracker(Game& game)
+{
+    auto* cracker = new xCracker(game.state);
+    cracker->show();
+    return cracker;
+}
+
+// Ticks until the crack timer stops; -1 when it is still running after `limit` ticks.
+int RunCrack(xCracker* cracker, int limit = 400)
+{
+    for (int tick = 1; tick <= limit; ++tick) {
+        cracker->tmrCrack_Timer();
+        if (!cracker->tmrCrack.isActive())
+            return tick;
+    }
+    return -1;
+}
+
+bool IsWhite(const QLabel* label)
+{
+    return label->styleSheet().contains("#ffffff");
+}
+
+int LetterSum(const std::string& password)
+{
+    int sum = 0;
+    for (char c : password)
+        sum += c - 'a' + 1;
+    return sum;
+}
+
+} // namespace
+
+class CrackerWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void crackRunsAtTheCpuPaceAndEndsInTheQuickList_data()
+    {
+        QTest::addColumn<int>("cpuSpeed");
+        QTest::addColumn<int>("interval");
+        QTest::newRow("100 MHz") << 100 << 300;
+        QTest::newRow("333 MHz") << 333 << 90;
+    }
+    void crackRunsAtTheCpuPaceAndEndsInTheQuickList()
+    {
+        QFETCH(int, cpuSpeed);
+        QFETCH(int, interval);
+        Game game;
+        game.state.agent.cpuSpeed = cpuSpeed;
+        xCracker* cracker = OpenCracker(game);
+        cracker->txtTarget->setText("  RED.Fox.com ");
+        cracker->CrackNow();
+
+        QCOMPARE(cracker->txtTarget->text(), QString("red.fox.com"));
+        QVERIFY(cracker->tmrCrack.isActive());
+        QCOMPARE(cracker->tmrCrack.interval(), 100);  // the first tick comes after the old interval
+        QVERIFY(cracker->Box->isVisible());
+        QVERIFY(cracker->Image9->isVisible());
+        const TraceState& trace = game.control->Trace();
+        QVERIFY(trace.traceActive);
+        QCOMPARE(trace.traceKind, TraceKind::Cracker);
+        QCOMPARE(trace.traceOwner, cracker->crackerToken());
+        QVERIFY(cracker->crackerToken() >= 1 && cracker->crackerToken() <= 10);
+        QCOMPARE(trace.traceSeconds, 40);
+
+        cracker->tmrCrack_Timer();
+        QCOMPARE(cracker->tmrCrack.interval(), interval);
+        QCOMPARE(cracker->Status->text(), QString("You are being traced... (40)"));
+        const int ticks = 1 + RunCrack(cracker);
+        QCOMPARE(ticks, LetterSum("abcdefgh"));
+
+        QCOMPARE(cracker->Status->text(), QString("Password Cracked"));
+        QVERIFY(!cracker->Image9->isVisible());
+        QVERIFY(!trace.traceActive);
+        QCOMPARE(game.control->SayCap->text(), QString("Trace Lost..."));
+        QCOMPARE(game.control->Label18->text(), QString("abcdefgh"));
+        QCOMPARE(game.state.DataList, std::vector<std::string>{"10.1.1.1 *"});
+        QCOMPARE(game.control->DataList->count(), 1);
+        for (int i = 1; i <= PasswordPositions; ++i) {
+            QCOMPARE(cracker->Pass[static_cast<std::size_t>(i)]->text(), QString(QChar('A' + i - 1)));
+            QVERIFY(IsWhite(cracker->Pass[static_cast<std::size_t>(i)]));
+        }
+        QVERIFY(!cracker->tmrDown.isActive() && !cracker->tmrUp.isActive());
+    }
+
+    void theMaskFileCopyIsCrackedWithItsOwnTraceTime()
+    {
+        Game game;
+        ServerRecord robbed = tooltest::Server("10.1.1.1", "red.fox.com", "zzzzzzzz", 0, "", "", 0, 12);
+        RecordCrackedServer(game.state, robbed);
+        QVERIFY(SaveAgentFile(game.state));
+        xCracker* cracker = OpenCracker(game);
+        cracker->txtTarget->setText("10.1.1.1");
+        cracker->CrackNow();
+        QCOMPARE(game.control->Trace().traceSeconds, 12);
+        QCOMPARE(RunCrack(cracker, 300), 208);
+        QCOMPARE(game.control->Label18->text(), QString("zzzzzzzz"));
+    }
+
+    void cancelKeepsTheFoundLettersWhite()
+    {
+        Game game;
+        game.state.servers[4].password = "cbxxxxxx";
+        xCracker* cracker = OpenCracker(game);
+        cracker->txtTarget->setText("10.1.1.1");
+        cracker->CrackNow();
+        for (int tick = 0; tick < 3 + 1; ++tick)  // C found at 1, then A tried at 2
+            cracker->tmrCrack_Timer();
+        cracker->Cancel();
+
+        QCOMPARE(cracker->Status->text(), QString("Crack Cancelled"));
+        QVERIFY(cracker->Status->styleSheet().contains(VbColor(0x00EF8850).name()));
+        QVERIFY(!cracker->tmrCrack.isActive());
+        QVERIFY(!cracker->Image9->isVisible());
+        QVERIFY(!game.control->Trace().traceActive);
+        QCOMPARE(game.control->Label8->text(), QString());
+        QCOMPARE(cracker->Pass[1]->text(), QString("C"));
+        QVERIFY(IsWhite(cracker->Pass[1]));
+        QCOMPARE(cracker->Pass[2]->text(), QString("A"));
+        QVERIFY(!IsWhite(cracker->Pass[2]));
+        QCOMPARE(cracker->Pass[3]->text(), QString("?"));
+        QVERIFY(game.state.DataList.empty());
+        QCOMPARE(game.control->Label18->text(), QString());
+    }
+
+    void aPositionWithoutALetterEndsInCrackFailed()
+    {
+        Game game;
+        game.control->Label18->setText("earlier1");
+        xCracker* cracker = OpenCracker(game);
+        cracker->txtTarget->setText("odd.word.net");
+        cracker->CrackNow();
+        QCOMPARE(RunCrack(cracker), 1 + 2 + 26);
+        QCOMPARE(cracker->Status->text(), QString("Crack Failed"));
+        QVERIFY(!game.control->Trace().traceActive);
+        QVERIFY(!cracker->Image9->isVisible());
+        QCOMPARE(cracker->Pass[3]->text(), QString("Z"));
+        QVERIFY(!IsWhite(cracker->Pass[3]));
+        QCOMPARE(game.control->Label18->text(), QString("earlier1"));
+        QVERIFY(game.state.DataList.empty());
+        // A new crack can start at once.
+        cracker->txtTarget->setText("10.1.1.1");
+        cracker->CrackNow();
+        QVERIFY(cracker->tmrCrack.isActive());
+    }
+
+    void refusesWhileAnyTraceRuns_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("connection") << static_cast<int>(TraceKind::Connection);
+        QTest::newRow("cracker") << static_cast<int>(TraceKind::Cracker);
+    }
+    void refusesWhileAnyTraceRuns()
+    {
+        QFETCH(int, kind);
+        Game game;
+        game.control->StartTrace(game.state.servers[1], 11, static_cast<TraceKind>(kind));
+        xCracker* cracker = OpenCracker(game);
+        cracker->txtTarget->setText(" 10.1.1.1");
+        cracker->CrackNow();
+        QVERIFY(Game::TakeMessage("Already Connected",
+                                  "You are already connected to a computer. Please wait until that "
+                                  "operation is complete."));
+        QVERIFY(!cracker->tmrCrack.isActive());
+        QVERIFY(!cracker->Box->isVisible());
+        QCOMPARE(cracker->txtTarget->text(), QString(" 10.1.1.1"));
+        QCOMPARE(game.control->Trace().traceOwner, 11);
+        QCOMPARE(static_cast<int>(game.control->Trace().traceKind), kind);
+    }
+
+    void typedTargetsGetTheirAnswer_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("text");
+        const QString unable = "Check you are using the correct IP Address or hostname";
+        QTest::newRow("unknown") << "10.9.9.9" << "10.9.9.9" << "Unable to Connect" << unable;
+        QTest::newRow("0.0.0") << "0.0.0" << "0.0.0" << "Unable to Connect" << unable;
+        QTest::newRow("empty") << "" << "" << "Unable to Connect" << unable;
+        QTest::newRow("blanks") << "   " << "" << "Unable to Connect" << unable;
+        QTest::newRow("no password") << "Open.Door.ORG" << "open.door.org" << "No Password"
+                                     << "This server (10.3.3.3) is not password protected.";
+    }
+    void typedTargetsGetTheirAnswer()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QString, heading);
+        QFETCH(QString, text);
+        Game game;
+        xCracker* cracker = OpenCracker(game);
+        cracker->Pass[1]->setText("Q");
+        cracker->txtTarget->setText(typed);
+        cracker->CrackNow();
+        QVERIFY(Game::TakeMessage(heading, text));
+        QCOMPARE(cracker->txtTarget->text(), shown);
+        QCOMPARE(cracker->Pass[1]->text(), QString("?"));
+        QVERIFY(!cracker->tmrCrack.isActive());
+        QVERIFY(!game.control->Trace().traceActive);
+        QCOMPARE(cracker->Status->text(), QString("Idle"));
+    }
+
+    void arrowsStepThroughTheQuickListWithoutMarks()
+    {
+        Game game;
+        game.control->zAdD("10.1.1.1 *");
+        game.control->zAdD("red.fox.com ?");
+        game.control->zAdD("10.1.1.10");
+        xCracker* cracker = OpenCracker(game);
+        uitest::Click(game.control, uitest::CentreIn(game.control, cracker->ko));
+        QCOMPARE(cracker->txtTarget->text(), QString("red.fox.com"));
+        uitest::Click(game.control, uitest::CentreIn(game.control, cracker->lo));
+        uitest::Click(game.control, uitest::CentreIn(game.control, cracker->lo));
+        QCOMPARE(cracker->txtTarget->text(), QString("10.1.1.10"));
+    }
+
+    void theTargetBoxIsLockedWhileItsOwnCrackRuns()
+    {
+        Game game;
+        xCracker* cracker = OpenCracker(game);
+        cracker->txtTarget->setText("10.1.1.1");
+        cracker->CrackNow();
+        cracker->Timer1_Timer();
+        QVERIFY(!cracker->txtTarget->isEnabled());
+        cracker->Cancel();
+        cracker->Timer1_Timer();
+        QVERIFY(cracker->txtTarget->isEnabled());
+    }
+
+    void closingWhileCrackingEndsItsTraceOnly()
+    {
+        Game game;
+        xCracker* cracker = OpenCracker(game);
+        cracker->txtTarget->setText("10.1.1.1");
+        cracker->CrackNow();
+        QVERIFY(cracker->close());
+        QVERIFY(!game.control->Trace().traceActive);
+
+        // A closed cracker no longer stops a trace that carries the same token.
+        game.control->StartTrace(game.state.servers[1], cracker->crackerToken(), TraceKind::Cracker);
+        QVERIFY(cracker->close());
+        QVERIFY(game.control->Trace().traceActive);
+    }
+
+    void theMenuEntryOpensAFreshCracker()
+    {
+        Game game;
+        game.ChooseTool(2, "Pass Cracker");
+        QPointer<xCracker> first = xCracker::Open();
+        QVERIFY(first);
+        first->txtTarget->setText("10.1.1.1");
+        first->CrackNow();
+        QVERIFY(game.control->Trace().traceActive);
+
+        game.ChooseTool(2, "Pass Cracker");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!first);
+        xCracker* second = xCracker::Open();
+        QVERIFY(second);
+        QVERIFY(!game.control->Trace().traceActive);
+        QCOMPARE(second->Status->text(), QString("Idle"));
+    }
+
+    void closesItselfOnCloseAll()
+    {
+        Game game;
+        QPointer<xCracker> cracker = OpenCracker(game);
+        cracker->txtTarget->setText("10.1.1.1");
+        cracker->CrackNow();
+        game.state.closeAllTools = true;
+        cracker->Timer1_Timer();
+        QVERIFY(cracker->IsClosed());
+        QVERIFY(!game.control->Trace().traceActive);
+    }
+};
+
+QTEST_MAIN(CrackerWindowTest)
+#include "CrackerWindowTest.moc"

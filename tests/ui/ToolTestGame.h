@@ -1,0 +1,120 @@
+// A running game for the tool-window tests: a control center over a small known world, the tool
+// openers registered, agents saved to a temporary folder and settings kept out of the player's.
+// Construct one per test function; it closes everything it opened.
+#pragma once
+#include <QApplication>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "control/ControlLabel.h"
+#include "control/aControl.h"
+#include "core/xSay.h"
+#include "shell/ToolWindow.h"
+#include "support/UiTestSupport.h"
+#include "tools/ToolWindows.h"
+
+namespace tooltest {
+
+inline ServerRecord Server(const char* ip, const char* host, const char* password, int money,
+                           const char* file1 = "", const char* file2 = "", int fileCount = 0,
+                           int traceTime = 40)
+{
+    return ServerRecord{ip, host, password, money, file1, file2, fileCount, traceTime};
+}
+
+class Game {
+public:
+    Game()
+    {
+        static QTemporaryDir config;  // settings of every test of this program
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+        m_guard = std::make_unique<uitest::RegistryGuard>();
+        state.paths = uitest::StagedPaths();
+        state.paths.savedDir = std::filesystem::path(m_home.path().toStdString()) / "saved";
+        std::filesystem::create_directories(state.paths.savedDir);
+        state.random.Seed(7);
+        state.agent.codename = "ace";
+        state.agent.email = "ace@cda.org";
+        state.agent.location = "Oslo";
+        state.agent.cash = 2000;
+        state.agent.cpuSpeed = 100;
+        state.clock = GameClock{1, 12, 0, true};
+        state.tools.passCracker = true;
+        state.tools.fileRipper = true;
+        state.tools.basicLookup = true;
+        state.tools.shops = true;
+        state.servers[1] = Server("10.1.1.10", "ten.net", "tentenab", 300, "codes.txt", "", 1);
+        state.servers[4] = Server("10.1.1.1", "red.fox.com", "abcdefgh", 700, "plans.txt", "memo.txt", 2);
+        state.servers[6] = Server("10.3.3.3", "open.door.org", "", 900);
+        state.servers[8] = Server("10.4.4.4", "odd.word.net", "ab.defgh", 100);
+        RegisterToolWindows();
+        control = new aControl(state);
+        control->show();
+        if (!QTest::qWaitForWindowExposed(control.data()))
+            qWarning("the control center was never exposed");
+    }
+
+    ~Game()
+    {
+        for (xSay* box : MessageBoxes())
+            box->close();
+        if (control)
+            control->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_guard.reset();
+    }
+
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // The message boxes open now, oldest first.
+    static std::vector<xSay*> MessageBoxes()
+    {
+        std::vector<xSay*> boxes;
+        for (QWidget* widget : QApplication::allWidgets())
+            if (auto* box = qobject_cast<xSay*>(widget); box && !box->IsClosed() && box->isVisible())
+                boxes.push_back(box);
+        return boxes;
+    }
+
+    // The one message box open now, checked for its heading and text; closes it.
+    static bool TakeMessage(const QString& heading, const QString& text)
+    {
+        const std::vector<xSay*> boxes = MessageBoxes();
+        if (boxes.size() != 1) {
+            qWarning("expected one message box, found %d", static_cast<int>(boxes.size()));
+            return false;
+        }
+        const bool same = boxes[0]->lblHead->text() == heading && boxes[0]->lblText->text() == text;
+        if (!same)
+            qWarning("message box: [%s] [%s]", qPrintable(boxes[0]->lblHead->text()),
+                     qPrintable(boxes[0]->lblText->text()));
+        boxes[0]->close();
+        return same;
+    }
+
+    // Opens a tool the way the player does: its menu column, then its entry.
+    void ChooseTool(int menu, const QString& caption)
+    {
+        control->Menu1_Click(menu);
+        for (std::size_t i = 0; i < control->Tool.size(); ++i)
+            if (control->Tool[i]->text() == caption) {
+                control->Tool_Click(static_cast<int>(i) + 1);
+                return;
+            }
+        qWarning("no tool entry %s", qPrintable(caption));
+    }
+
+    GameState state;
+    QPointer<aControl> control;
+
+private:
+    QTemporaryDir m_home;
+    std::unique_ptr<uitest::RegistryGuard> m_guard;
+};
+
+} // namespace tooltest
