@@ -85,15 +85,15 @@ std::vector<MidiTrack> GameMusic()
     pad.Volume(Lift, 78);
     pad.Pads(ChordChart(Lift, LiftChords), 4, 58, 56);
     pad.Pads(ChordChart(Breakdown, BreakdownChords), 4, 58, 60);
-    pad.Volume(Reprise, 68);
+    pad.Volume(Reprise, 60);
     pad.Pads(ChordChart(Reprise, ThemeChords), 4, 58, 50);
     pad.Pads(ChordChart(Turnaround, TurnaroundChords), 4, 58, 52);
 
     // Strings hold a slow counter-line under the returning theme and the turnaround.
-    Instrument strings("Strings", 6, 48, 76, 84, 90, 10);
+    Instrument strings("Strings", 6, 48, 66, 84, 90, 10);
     const char* counterLine = "B4/8 G4/8 | G4/8 E4/8 | D4/8 G4/8 | F#4/8 A4/8";
     for (int phrase = 0; phrase < 4; ++phrase)
-        strings.Line(Reprise + Bars(4 * phrase), counterLine, 60, 0.97);
+        strings.Line(Reprise + Bars(4 * phrase), counterLine, 54, 0.97);
     strings.Line(Turnaround, "G4/16 | G4/8 E4/8 | F#4/16 | D#4/8 F#4/8", 58, 0.95);
 
     Instrument bass("Synth bass", 3, 38, 96, 64, 20);
@@ -115,7 +115,7 @@ std::vector<MidiTrack> GameMusic()
     guitar.Pattern(ChordChart(Reprise, ThemeChords), arpeggio, 52, 66);
     guitar.Pattern(ChordChart(Turnaround, TurnaroundChords), arpeggio, 52, 64);
 
-    DrumKit drums(90, 40);
+    DrumKit drums(84, 40);
     drums.Hit(Intro, Drum::Crash, 80);
     drums.Groove(Intro, 2, {{Drum::Kick, "x...x...x...x..."}, {Drum::ClosedHat, "o.x.o.x.o.x.o.x."}});
     drums.Groove(Intro + Bars(2), 1, {{Drum::Kick, "x.......x.x....."}, {Drum::Snare, "....x.......x..."},
@@ -137,7 +137,7 @@ std::vector<MidiTrack> GameMusic()
     drums.Groove(Breakdown + Bars(6), 1, {{Drum::Kick, "x...x...x...x..."}, {Drum::ClosedHat, "o.o.o.o.o.o.o.o."}});
     drums.Groove(Breakdown + Bars(7), 1, {{Drum::Kick, "x...x...x...x..."}, {Drum::Snare, "g.g.o.o.o.oxxxXX"}});
 
-    drums.Hit(Reprise, Drum::Crash, 100);
+    drums.Hit(Reprise, Drum::Crash, 88);
     ThemeDrums(drums, Reprise, 16);
     ThemeDrums(drums, Turnaround, 3);
     TomFill(drums, Turnaround + Bars(3));  // and into the first bar again

@@ -58,7 +58,7 @@ std::vector<MidiTrack> MenuMusic()
     strings.Pads(ChordChart(Return, ReturnChords), 3, 64, 48);
 
     // Fretless bass: long roots in the intro, then a slow walking figure.
-    Instrument bass("Fretless bass", 3, 35, 100, 60, 40);
+    Instrument bass("Fretless bass", 3, 35, 88, 60, 40);
     bass.Pattern(ChordChart(Intro, IntroChords), "1/16", 33, 70, 0.97);
     bass.Pattern(ChordChart(Theme, ThemeChords), "1/6 1/2 5/4 8/2 5/2", 33, 74);
     bass.Pattern(ChordChart(Climb, ClimbChords), "1/6 1/2 5/4 3/4", 33, 78);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -41,6 +42,7 @@ struct OpenMedia {
 struct MediaLayer {
     std::vector<OpenMedia> open;
     std::function<std::int64_t()> clock;
+    bool closesAtExit = false;
 };
 
 MediaLayer g_layer;
@@ -160,6 +162,11 @@ MediaError Open(const MediaCommand& command)
     }
     if (!media.player)
         return media.kind == MediaKind::Sound ? MediaError::DamagedFile : MediaError::CannotPlayFile;
+    if (!g_layer.closesAtExit) {
+        // The mixer's thread must stop before the program's objects are torn down around it.
+        std::atexit([] { ShutdownMedia(); });
+        g_layer.closesAtExit = true;
+    }
     g_layer.open.push_back(std::move(media));
     return MediaError::None;
 }
