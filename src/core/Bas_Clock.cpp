@@ -89,8 +89,12 @@ void ChargeDailyPayment(GameState& state)
 
 std::string TimeCaption(const GameClock& clock)
 {
-    const std::string minute = (clock.minute < 10 ? "0" : "") + std::to_string(clock.minute);
-    return " " + std::to_string(clock.hour) + ":" + minute + (clock.pm ? " PM " : " AM ");
+    std::string caption = " ";
+    caption += std::to_string(clock.hour);
+    caption += clock.minute < 10 ? ":0" : ":";
+    caption += std::to_string(clock.minute);
+    caption += clock.pm ? " PM " : " AM ";
+    return caption;
 }
 
 std::string DayCaption(const GameClock& clock)

@@ -5,6 +5,9 @@
 #include <limits>
 #include <system_error>
 
+#include <dirent.h>
+#include <sys/stat.h>
+
 #include "core/Text.h"
 
 namespace fs = std::filesystem;
@@ -74,21 +77,25 @@ void AppendItems(std::string_view line, std::string& text)
 
 std::vector<std::string> ListGameFiles(const GamePaths& paths)
 {
+    // Listed at every pick, so kept cheap: POSIX directory reading gives the names and their
+    // types without building a path for every entry, which costs more than the listing itself.
     std::vector<std::string> names;
-    std::error_code ec;
-    fs::directory_iterator it(paths.FilesDir(), ec);
-    if (ec)
+    const std::string folder = paths.FilesDir().string();
+    DIR* dir = opendir(folder.c_str());
+    if (!dir)
         return names;
-    for (const fs::directory_iterator end; it != end; it.increment(ec)) {
-        if (ec)
-            break;
-        std::error_code typeError;
-        if (!it->is_regular_file(typeError))
-            continue;
-        std::string name = it->path().filename().string();
-        if (!name.empty() && name[0] != '.')
-            names.push_back(std::move(name));
+    while (const dirent* entry = readdir(dir)) {
+        if (entry->d_name[0] == '.')
+            continue;  // hidden files, "." and ".."
+        bool regular = entry->d_type == DT_REG;
+        if (entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) {
+            struct stat info {};
+            regular = stat((folder + '/' + entry->d_name).c_str(), &info) == 0 && S_ISREG(info.st_mode);
+        }
+        if (regular)
+            names.emplace_back(entry->d_name);
     }
+    closedir(dir);
     // Directory order differs between file systems; a sorted list keeps seeded games repeatable.
     std::sort(names.begin(), names.end());
     return names;

@@ -2,7 +2,8 @@
 
 #include <fstream>
 #include <mutex>
-#include <system_error>
+
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -20,14 +21,37 @@ bool ReadLine(std::istream& in, std::string& line)
     return true;
 }
 
+// What identifies one version of a file: a replaced file has another inode, a rewritten one
+// another size or modification time.
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+
+    bool operator==(const FileIdentity& other) const
+    {
+        return device == other.device && inode == other.inode && size == other.size
+            && modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec;
+    }
+};
+
+// One stat call: generators ask at every use, so this is the price of noticing a changed file.
+std::optional<FileIdentity> Identify(const fs::path& path)
+{
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0)
+        return std::nullopt;
+    return FileIdentity{info.st_dev, info.st_ino, info.st_size, info.st_mtim};
+}
+
 // The kept copy of the one word list the game uses, with what identified the file when it was
 // read. One entry is enough: every generator reads the same list.
 struct WordListCache {
     std::mutex mutex;
     WordListReading reading = WordListReading::Once;
     fs::path path;
-    std::uintmax_t size = 0;
-    fs::file_time_type modified{};
+    FileIdentity identity;
     std::shared_ptr<const Lines> lines;
 };
 
@@ -70,17 +94,13 @@ WordListView WordListView::Open(const fs::path& path)
         return view;
     }
 
-    std::error_code sizeError;
-    std::error_code timeError;
-    const std::uintmax_t size = fs::file_size(path, sizeError);
-    const fs::file_time_type modified = fs::last_write_time(path, timeError);
-    if (sizeError || timeError)
-        return view;  // missing or unreadable: every read fails
-    if (!cache.lines || cache.path != path || cache.size != size || cache.modified != modified) {
+    const std::optional<FileIdentity> identity = Identify(path);
+    if (!identity)
+        return view;  // missing: every read fails
+    if (!cache.lines || cache.path != path || !(cache.identity == *identity)) {
         cache.lines = ReadFirstLines(path);
         cache.path = path;
-        cache.size = size;
-        cache.modified = modified;
+        cache.identity = *identity;
     }
     view.m_lines = cache.lines;
     view.m_opened = view.m_lines != nullptr;

@@ -1,7 +1,7 @@
 // The word list `id/x-09.imz` that host names and passwords are made of, read by line number
 // (line 1 first). By default the list is read once and kept: each generator call checks the
-// file's size and modification time and reads it again only when it changed, so a list edited
-// while the game runs is still picked up. The other way, reading the file up to the wanted line
+// file's inode, size and modification time and reads it again only when one changed, so a list
+// replaced or edited while the game runs is still picked up. The other way, reading the file up to the wanted line
 // at every use, is kept for comparison in the benchmark.
 #pragma once
 #include <filesystem>

@@ -77,7 +77,7 @@ const std::map<int, std::string> HackerTexts{
 std::string Substitute(std::string text, const std::vector<std::string>& addresses)
 {
     for (std::size_t i = 0; i < addresses.size(); ++i) {
-        const std::string mark = "<" + std::to_string(i + 1) + ">";
+        const std::string mark = i == 0 ? "<1>" : "<2>";
         if (const std::size_t at = text.find(mark); at != std::string::npos)
             text.replace(at, mark.size(), addresses[i]);
     }
