@@ -48,12 +48,14 @@ public:
     // Shows a one-line status text (white; the text is trimmed).
     void iSay(const QString& text);
     void iSay(const std::string& text);
+    void iSay(const char* text);  // UTF-8
     // Blinks the status line three times, then hides it until the next iSay.
     void FlashON();
 
     // Adds an entry to the quick list (trimmed; duplicates removed) and shows it.
     void zAdD(const QString& text);
     void zAdD(const std::string& text);
+    void zAdD(const char* text);  // UTF-8
     // Shows GameState::DataList again after a tool changed it directly (marking an address as
     // logged in replaces entries in place).
     void RefreshDataList();
@@ -153,7 +155,6 @@ public:
     void Timer2_Timer();
     void Timer3_Timer();
     void FlashiON_Timer();
-    void tmrSay_Timer();
 
     // Game events raised by the rules while this control center runs the game.
     void AnnounceEliteAgent() override;
@@ -211,7 +212,7 @@ public:
     QTimer Timer2;    // 800 ms, blinking light
     QTimer Timer3;    // 444 ms, stepping light
     QTimer FlashiON;  // 400 ms, status flash
-    QTimer tmrSay;    // 6000 ms, restarted by every status text
+    QTimer tmrSay;    // 6000 ms, restarted by every status text; nothing happens when it runs out
 
 signals:
     // The control center has closed and the main menu is back (left or caught).
@@ -272,6 +273,7 @@ private:
     bool m_exitHover = false;
     bool m_consoleArmed = false;
     int m_flashStep = 0;
+    int m_stepLightLeft = 14420;  // twips: Shape3 steps on the layout's grid
     bool m_closing = false;
     bool m_winSequence = false;
 };
