@@ -4,6 +4,7 @@
 #include <QCommandLineParser>
 #include <memory>
 
+#include "control/GameStart.h"
 #include "core/GameState.h"
 #include "platform/GameAssets.h"
 #include "platform/GameFont.h"
@@ -34,6 +35,10 @@ int main(int argc, char* argv[])
     frmStart start(state->paths);
     start.onStartGame = [&] {
         menu = std::make_unique<aMenu>(*state);
+        menu->onGameStarted = [&](aMenu::GameStart kind) {
+            StartGame(*state, menu.get(),
+                      kind == aMenu::GameStart::SignedUp ? GameStartKind::SignedUp : GameStartKind::LoadedAgent);
+        };
         QObject::connect(menu.get(), &aMenu::menuClosed, &app, &QCoreApplication::quit,
                          Qt::QueuedConnection);
         menu->show();
