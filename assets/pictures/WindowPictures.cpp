@@ -13,14 +13,13 @@ namespace {
 
 // A tool window: title band where the heading sits (8..25 px), a recessed work panel, a footer
 // band with a caption on the left and room for the CLOSE button on the right. The corner glyphs and
-// the close cross are drawn by the window itself.
+// the close cross are drawn by the window itself, so the win screen can share this background.
+// The footer caption (when there is one) stays clear of the win screen's button at 88..170.
 void ToolBackground(QPainter& p, const QSize& size, unsigned seed, const QString& footer)
 {
     const QRectF all(0, 0, size.width(), size.height());
     Backdrop(p, all, seed);
     TitleStrip(p, QRectF(1, 1, size.width() - 2, 29), Blue);
-    // A box around the close cross in the top-right corner.
-    Frame(p, QRectF(size.width() - 24, 7, 17, 18), SteelBlue, 4);
 
     // The work panel: a touch darker, with a faint edge, between title and footer.
     const QRectF work(7, 34, size.width() - 14, size.height() - 34 - 40);
@@ -30,7 +29,8 @@ void ToolBackground(QPainter& p, const QSize& size, unsigned seed, const QString
 
     // Footer: a rule and a small caption, left of the CLOSE button.
     Rule(p, 4, size.width() - 4, size.height() - 36, Alpha(Blue, 150));
-    Text(p, QRectF(44, size.height() - 30, size.width() - 120, 16), footer, Mono(9), Alpha(DimGreen, 200));
+    if (!footer.isEmpty())
+        Text(p, QRectF(44, size.height() - 30, size.width() - 120, 16), footer, Mono(9), Alpha(DimGreen, 200));
     Ticks(p, QRectF(44, size.height() - 13, 40, 3), 8, 5, Green);
 
     Frame(p, all, Blue, 12);
@@ -98,7 +98,6 @@ void ProxyBackground(QPainter& p, const QSize& size)
     const QRectF all(0, 0, size.width(), size.height());
     Backdrop(p, all, 909);
     TitleStrip(p, QRectF(1, 1, size.width() - 2, 29), Green);
-    Frame(p, QRectF(size.width() - 24, 7, 17, 18), SteelBlue, 4);
     // Relay chain: three nodes linked, the signal bouncing through them.
     const double y = size.height() - 20;
     const double xs[] = {size.width() - 150.0, size.width() - 100.0, size.width() - 50.0};
@@ -155,7 +154,7 @@ std::vector<Picture> WindowPictures()
 {
     return {
         {"i-01.imz", {251, 197}, [](QPainter& p, const QSize& s) { MessageBoxBackground(p, s); }},
-        {"i-02.imz", {251, 231}, [](QPainter& p, const QSize& s) { ToolBackground(p, s, 202, "CDA SECURE SHELL"); }},
+        {"i-02.imz", {251, 231}, [](QPainter& p, const QSize& s) { ToolBackground(p, s, 202, QString()); }},
         {"i-04.imz", {409, 231}, [](QPainter& p, const QSize& s) { ToolBackground(p, s, 404, "CDA INFORMATION NETWORK"); }},
         {"i-05.imz", {349, 301}, [](QPainter& p, const QSize& s) { ToolBackground(p, s, 505, "REMOTE SESSION // ENCRYPTED"); }},
         {"m-09.imz", {251, 82}, [](QPainter& p, const QSize& s) { ProxyBackground(p, s); }},

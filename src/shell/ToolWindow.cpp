@@ -193,6 +193,13 @@ void ToolWindow::paintEvent(QPaintEvent* event)
     for (const auto& [spot, glyph] : spots)
         if (spot && spot->isVisible())
             DrawCornerGlyph(painter, spot->geometry(), glyph);
+    // A small frame around the close cross.
+    if (Image5 && Image5->isVisible()) {
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(QColor(64, 120, 204, 200));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(Image5->geometry().adjusted(-4, -4, 3, 3));
+    }
 }
 
 bool ToolWindow::KeyPreview(QKeyEvent* event)
