@@ -104,15 +104,20 @@ aMenu::aMenu(GameState& state, QWidget* parent) : QWidget(parent), m_state(state
     BoxNewGame->onAnimationDone = [this] { Init_New_Agent(); };
     BoxLoadFile->onLoad = [this] { Load_It(); };
 
+    // The text panel fills the feed panel drawn on the play area's picture, under its title strip.
     Picture3 = new QWidget(Picture1);
     Picture3->setObjectName("Picture3");
-    Picture3->setGeometry(TwipRect(360, 1560, 2880, FlyPanelLines * FlyLineSpacing + 120));
+    Picture3->setGeometry(TwipRect(315, 1560, 2970, 8340));
     Picture3->setAttribute(Qt::WA_StyledBackground);
     Picture3->setStyleSheet("#Picture3 { background: black; }");
+    QFont flyFont("DejaVu Sans Mono");
+    flyFont.setStyleHint(QFont::Monospace);
+    flyFont.setPixelSize(11);
+    flyFont.setBold(true);
     for (int i = 0; i < FlyPanelLines; ++i) {
         auto* line = new QLabel(Picture3);
-        line->setGeometry(TwipRect(60, 60 + i * FlyLineSpacing, 2760, FlyLineSpacing));
-        line->setFont(GameFont(9.75, true));
+        line->setGeometry(TwipRect(120, 90 + i * FlyLineSpacing, 2790, FlyLineSpacing));
+        line->setFont(flyFont);
         line->setTextFormat(Qt::PlainText);
         line->setStyleSheet("color: white; background: transparent;");
         d[static_cast<std::size_t>(i)] = line;
