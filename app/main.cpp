@@ -8,8 +8,10 @@
 #include "core/GameState.h"
 #include "platform/GameAssets.h"
 #include "platform/GameFont.h"
+#include "servers/ServerWindows.h"
 #include "shell/aMenu.h"
 #include "shell/frmStart.h"
+#include "tools/ToolWindows.h"
 
 int main(int argc, char* argv[])
 {
@@ -25,6 +27,8 @@ int main(int argc, char* argv[])
     parser.process(app);
 
     InstallFontSubstitutions();
+    RegisterServerWindows();
+    RegisterToolWindows();
 
     // The one game state of the process; every screen gets it by reference.
     auto state = std::make_unique<GameState>();

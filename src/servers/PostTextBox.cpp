@@ -49,5 +49,18 @@ void PostTextBox::mouseDoubleClickEvent(QMouseEvent* event)
         return;
     }
     event->accept();
+    m_endingDoubleClick = true;
     emit wordPicked(SelectWordAt(event->position().toPoint()));
+}
+
+void PostTextBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    // The release that ends a double click keeps the word selected: the text box would otherwise
+    // take it for the end of a press on the old selection and drop the new one.
+    if (m_endingDoubleClick && event->button() == Qt::LeftButton) {
+        m_endingDoubleClick = false;
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::mouseReleaseEvent(event);
 }

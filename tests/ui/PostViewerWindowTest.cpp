@@ -131,7 +131,7 @@ private slots:
         QCOMPARE(m_state->DataList, (std::vector<std::string>{"10.1.2.3 *"}));
 
         // The same address again leaves the quick list as it was.
-        DoubleClickCharacter(viewer, IndexOf(viewer, "(10.1.2.3)"));
+        QCOMPARE(DoubleClickCharacter(viewer, IndexOf(viewer, "(10.1.2.3)")), QString("(10.1.2.3)"));
         QCOMPARE(m_state->DataList, (std::vector<std::string>{"10.1.2.3 *"}));
 
         // First word of a line, with a question mark; a word with letters glued on; the fake
@@ -189,6 +189,7 @@ private slots:
         for (int line = 1; line <= 60; ++line)
             longText += QString("line %1%").arg(line);
         sNewsView* viewer = Open("Long", longText);
+        viewer->Timer2.stop();  // the test drives the ticks
         PostTextBox* box = viewer->Label1;
         QScrollBar* bar = box->verticalScrollBar();
         QCOMPARE(bar->value(), 0);

@@ -1,0 +1,115 @@
+// The server browser and the post viewer inside a running game: the control center's tool menu
+// opens one browser per server, a post opened from it sends a double-clicked address to the
+// control center's quick list, and the control center's own titled texts open in a viewer.
+#include <QListWidget>
+#include <QTextCursor>
+#include <QTest>
+
+#include "ToolTestGame.h"
+#include "servers/PostTextBox.h"
+#include "servers/ServerWindows.h"
+#include "servers/sNewsView.h"
+#include "servers/sServer.h"
+#include "world/ServerLists.h"
+
+using tooltest::Game;
+
+namespace {
+
+template <typename Window>
+std::vector<Window*> OpenWindows()
+{
+    std::vector<Window*> open;
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* window = qobject_cast<Window*>(widget); window && !window->IsClosed())
+            open.push_back(window);
+    return open;
+}
+
+sServer* BrowserOf(const QString& mode)
+{
+    for (sServer* browser : OpenWindows<sServer>())
+        if (browser->ServerMode == mode)
+            return browser;
+    return nullptr;
+}
+
+} // namespace
+
+class ServerBrowserMenuTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { RegisterServerWindows(); }
+
+    void toolMenuOpensOneBrowserPerServer()
+    {
+        Game game;
+        game.state.tools.newsServer = game.state.tools.hackerServer = game.state.tools.chatServer = true;
+        AddToServerList(game.state, "Day 1 (12 PM) first news", NewsList);
+
+        game.ChooseTool(1, "News Server");
+        sServer* news = BrowserOf("News");
+        QVERIFY(news);
+        QCOMPARE(news->parentWidget(), game.control.data());
+        news->Timer1_Timer();
+        QCOMPARE(news->List1->count(), 1);
+
+        game.ChooseTool(1, "Hacker Server");
+        game.ChooseTool(1, "Chat Server");
+        QVERIFY(BrowserOf("Hacker") && BrowserOf("Chat"));
+        QCOMPARE(OpenWindows<sServer>().size(), std::size_t{3});
+
+        // The News Server chosen again reloads: the old window goes, a new one shows the new post.
+        AddToServerList(game.state, "Day 1 (12 PM) second news", NewsList);
+        game.ChooseTool(1, "News Server");
+        QVERIFY(news->IsClosed());
+        sServer* reloaded = BrowserOf("News");
+        QVERIFY(reloaded && reloaded != news);
+        reloaded->Timer1_Timer();
+        QCOMPARE(reloaded->List1->count(), 2);
+        QCOMPARE(OpenWindows<sServer>().size(), std::size_t{3});
+    }
+
+    void addressFromAPostReachesTheQuickList()
+    {
+        Game game;
+        AddToServerList(game.state, "Day 1 (12 PM) We (10.1.1.1) are working on it.", NewsList);
+        sServer* browser = OpenInfoServer(game.state, "News", game.control);
+        browser->Timer1_Timer();
+        browser->List1->setCurrentRow(0);
+        browser->ShowN();
+        const auto viewers = OpenWindows<sNewsView>();
+        QCOMPARE(viewers.size(), std::size_t{1});
+        sNewsView* viewer = viewers[0];
+        QCOMPARE(viewer->Head->text(), QString("We (10.1.1.1) are ..."));
+
+        // Double clicks on two places of the bracketed address (apart, so the second pair of
+        // presses is not taken for a triple click).
+        PostTextBox* box = viewer->Label1;
+        for (const char* part : {"1.1.1)", "(10."}) {
+            QTextCursor at(box->document());
+            at.setPosition(static_cast<int>(box->toPlainText().indexOf(part)));
+            const QPoint point = box->viewport()->mapTo(game.control, box->cursorRect(at).topLeft() + QPoint(2, 4));
+            QTest::mouseDClick(game.control->windowHandle(), Qt::LeftButton, {}, point);
+            QCOMPARE(box->textCursor().selectedText(), QString("(10.1.1.1)"));
+        }
+        QCOMPARE(game.control->DataList->count(), 1);
+        QCOMPARE(game.control->DataList->item(0)->text(), QString("10.1.1.1 *"));
+        QCOMPARE(game.state.DataList, (std::vector<std::string>{"10.1.1.1 *"}));
+    }
+
+    void controlCenterTextsOpenInAViewer()
+    {
+        Game game;
+        game.control->Label8_Click();
+        const auto viewers = OpenWindows<sNewsView>();
+        QCOMPARE(viewers.size(), std::size_t{1});
+        QCOMPARE(viewers[0]->Head->text(), QString("Trace Tracker"));
+        QVERIFY(viewers[0]->Label1->toPlainText().startsWith("Use the trace tracker to check"));
+        QVERIFY(viewers[0]->Label1->toPlainText().contains("\n\nREMEMBER:"));
+    }
+};
+
+QTEST_MAIN(ServerBrowserMenuTest)
+#include "ServerBrowserMenuTest.moc"
