@@ -67,21 +67,17 @@ sNewsView::sNewsView(GameState& state, QWidget* screen)
     Label1->setGeometry(TwipRect(240, 540, 3015, 2415));
     Label1->setFont(GameFont(8.25));
     Label1->setPlainText("Server");
-    QPalette palette = Label1->palette();
-    palette.setColor(QPalette::Base, Qt::black);
-    palette.setColor(QPalette::Text, BodyGreen);
-    palette.setColor(QPalette::Highlight, BodyGreen);
-    palette.setColor(QPalette::HighlightedText, Qt::black);
-    Label1->setPalette(palette);
+    // Style sheets rather than a palette: a screen's own style sheet would otherwise reach in.
+    Label1->setStyleSheet(QString("QPlainTextEdit { background: black; color: %1; border: none;"
+                                  " selection-background-color: %1; selection-color: black; }")
+                              .arg(BodyGreen.name()));
     connect(Label1, &PostTextBox::wordPicked, this, &sNewsView::PickAddress);
 
     Shape1 = new QWidget(this);
     Shape1->setObjectName("Shape1");
     Shape1->setGeometry(TwipRect(3360, 600, 255, 2380));
-    Shape1->setAutoFillBackground(true);
-    QPalette track = Shape1->palette();
-    track.setColor(QPalette::Window, TrackGreen);
-    Shape1->setPalette(track);
+    Shape1->setAttribute(Qt::WA_StyledBackground);
+    Shape1->setStyleSheet(QString("background: %1;").arg(TrackGreen.name()));
     Shape1->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     iup = new PictureButton(this);

@@ -56,12 +56,10 @@ sServer::sServer(GameState& state, QWidget* screen)
     List1->setFont(GameFont(8.25));
     List1->setFrameShape(QFrame::NoFrame);
     List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QPalette palette = List1->palette();
-    palette.setColor(QPalette::Base, Qt::black);
-    palette.setColor(QPalette::Text, ListGreen);
-    palette.setColor(QPalette::Highlight, VbColor(0x00008000));
-    palette.setColor(QPalette::HighlightedText, Qt::white);
-    List1->setPalette(palette);
+    // Style sheets rather than a palette: a screen's own style sheet would otherwise reach in.
+    List1->setStyleSheet(QString("QListWidget { background: black; color: %1; border: none; }"
+                                 " QListWidget::item:selected { background: %2; color: white; }")
+                             .arg(ListGreen.name(), VbColor(0x00008000).name()));
     List1->viewport()->installEventFilter(this);
     connect(List1, &QListWidget::itemDoubleClicked, this, &sServer::ShowN);
 
