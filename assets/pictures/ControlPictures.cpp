@@ -71,8 +71,8 @@ void PlayArea(QPainter& p, const QSize& size)
     // Left column: tool menus, quick list, password, lower menu pictures.
     PanelBox(p, QRectF(14, 88, 165, 540), Blue, 200);
     Rule(p, 18, 176, 161, Alpha(Blue, 170));
-    Rule(p, 20, 174, 444, Alpha(Blue, 140));
-    Text(p, QRectF(22, 440, 150, 14), "LAST PASSWORD", Mono(8, true), Alpha(LightBlue, 180));
+    // The quick list's caption "Servers with a * have not been cracked." runs from y 424 to the
+    // password box at 456: nothing of the picture's own goes there.
     p.fillRect(QRectF(24, 456, 145, 25), QColor(11, 11, 11));
 
     // Trace column.

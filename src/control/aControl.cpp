@@ -232,6 +232,9 @@ void aControl::BuildControls()
     play->setPalette(green);
     play->resize(TwipsToPixels(PlayWidth), TwipsToPixels(PlayHeight));
     play->setMouseTracking(true);
+    // A click anywhere on the play area takes the keyboard back from a tool window, as clicking
+    // the screen behind a window does on the desktop, so Esc and F2 reach the control center.
+    play->setFocusPolicy(Qt::ClickFocus);
     play->installEventFilter(this);
     Picture1 = play;
 
@@ -443,22 +446,26 @@ void aControl::BuildPanels()
         SetTextColour(l, White);
         return l;
     };
-    const QColor heading(150, 230, 150);
+    const QColor heading(215, 228, 255);
+    const QColor caption(140, 172, 235);
 
     SetTextColour(label("Label14", "Player Information", 4440, 9660, 2400, 255, true), heading);
     lblAgent = label("lblAgent", "Agent", 720, 10420, 3600, 255, true);
     lEmail = label("lEmail", "", 720, 10710, 3600, 255, true);
     lDay = label("lDay", "Day 9999", 4920, 10080, 2000, 255, true);
     lLocation = label("lLocation", "", 4920, 10380, 2100, 255, true);
-    label("Label1", "Bank Code", 4920, 10695, 800, 255, false);
+    // DejaVu runs wider than the layout's font: a size smaller keeps "Bank Code" clear of the code.
+    QLabel* bankCode = label("Label1", "Bank Code", 4920, 10695, 780, 255, false);
+    bankCode->setFont(GameFont(7.5));
+    SetTextColour(bankCode, caption);
     SetTextColour(label("Label3", "482690", 5700, 10660, 1000, 255, true), QColor(0, 255, 0));
 
     SetTextColour(label("Label13", "Your System Specs", 7080, 9660, 2400, 255, true), heading);
-    label("Label5", "CPU Speed", 7560, 10080, 950, 255, false);
+    SetTextColour(label("Label5", "CPU Speed", 7560, 10080, 950, 255, false), caption);
     lblCPU = label("lblCPU", "", 8520, 10080, 1200, 255, true);
-    label("Label6", "Memory", 7560, 10380, 800, 255, false);
+    SetTextColour(label("Label6", "Memory", 7560, 10380, 800, 255, false), caption);
     label("Label7", "512 MB", 8400, 10380, 1100, 255, true);
-    label("Label2", "Owned", 7560, 10680, 800, 255, false);
+    SetTextColour(label("Label2", "Owned", 7560, 10680, 800, 255, false), caption);
     lblOwned = label("lblOwned", "0", 8400, 10695, 1100, 255, true);
 
     SetTextColour(label("Label12", "Fast Time", 9840, 9660, 1400, 255, true), heading);
@@ -493,7 +500,7 @@ void aControl::BuildPanels()
 
     SetTextColour(label("Label15", "Game Status", 11340, 9660, 1800, 255, true), heading);
     lSkill = label("lSkill", "", 11760, 10035, 2000, 255, true);
-    label("Label4", "Cash...", 11760, 10305, 1200, 255, false);
+    SetTextColour(label("Label4", "Cash...", 11760, 10305, 1200, 255, false), caption);
     lCash = label("lCash", "$", 11640, 10560, 3000, 400, false);
     lCash->setFont(GameFont(14.25));
     SetTextColour(lCash, QColor(0, 255, 0));

@@ -1,0 +1,332 @@
+// The control center as a window: its figures and game clock, fast time and the pause, the daily
+// charge, saving, leaving, the developer console, the win sequence and the lights.
+#include <QLineEdit>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "ControlTestSupport.h"
+#include "control/ControlLabel.h"
+#include "core/Bas_Clock.h"
+#include "persist/Bas_Mask_File.h"
+#include "platform/SettingsStore.h"
+#include "platform/Twips.h"
+
+using namespace controltest;
+
+class ControlCenterTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_settings;
+    std::unique_ptr<ControlFixture> f;
+
+private slots:
+    void initTestCase() { menutest::IsolateSettings(m_settings); }
+    void init() { f = std::make_unique<ControlFixture>(); }
+    void cleanup() { f.reset(); }
+
+    void openingStepsTheClockOnceAndEachTickOnceMore()
+    {
+        aControl* c = f->control;
+        // A new agent starts at 12:00 PM of day 1; opening is one step.
+        QCOMPARE(c->lTime->text(), QString(" 12:01 PM "));
+        QCOMPARE(c->lDay->text(), QString("Day 1"));
+        c->tmrTime_Timer();
+        QCOMPARE(c->lTime->text(), QString(" 12:02 PM "));
+        for (int i = 0; i < 58; ++i)
+            c->tmrTime_Timer();
+        QCOMPARE(c->lTime->text(), QString(" 1:00 PM "));
+
+        QCOMPARE(c->lblAgent->text(), QString("Agent ace"));
+        QCOMPARE(c->lEmail->text(), QString("ace@x.net"));
+        QCOMPARE(c->lLocation->text(), QString("Here"));
+        QCOMPARE(c->lCash->text(), QString("$2000"));
+        QCOMPARE(c->lblCPU->text(), QString("100 Mhz"));
+        QCOMPARE(c->lblOwned->text(), QString("0"));
+        QCOMPARE(c->lSkill->text(), QString("Lamer"));
+        QCOMPARE(c->SayCap->text(), QString("Welcome to your Corvexis Control Center"));
+        QCOMPARE(aControl::Current(), c);
+        QCOMPARE(ActiveScreen(), c);
+        QCOMPARE(WorkArea(), c->Picture1);
+        QCOMPARE(c->Picture1->size(), QSize(1024, 768));
+    }
+
+    void fastTimeChangesOnlyTheClockInterval()
+    {
+        aControl* c = f->control;
+        QVERIFY(c->tmrTime.isActive());
+        QCOMPARE(c->tmrTime.interval(), 1000);
+        c->t2_Click();
+        QCOMPARE(c->tmrTime.interval(), 100);
+        QVERIFY(c->tmrTime.isActive());
+        QCOMPARE(c->tmrTrace.interval(), 1000);
+        c->t1_Click();
+        QCOMPARE(c->tmrTime.interval(), 1000);
+
+        // A click goes through the window system too.
+        uitest::Click(c, c->t2->mapTo(c, c->t2->rect().center()));
+        QCoreApplication::processEvents();
+        QCOMPARE(c->tmrTime.interval(), 100);
+    }
+
+    void pauseStopsTheClockUntilItsBoxIsClosed()
+    {
+        aControl* c = f->control;
+        const QString before = c->lTime->text();
+        QString heading;
+        QString text;
+        bool clockRanInside = true;
+        InsideModal inside(1, [&] {
+            const auto boxes = OpenWindows<xSay>(c);
+            QCOMPARE(boxes.size(), 1);
+            heading = boxes.front()->lblHead->text();
+            text = boxes.front()->lblText->text();
+            clockRanInside = c->tmrTime.isActive();
+            c->t2_Click();  // fast time while paused changes the interval only
+            boxes.front()->close();
+        });
+        c->t3_Click();
+        QVERIFY(inside.Ran());
+        QCOMPARE(heading, QString("Program is Paused"));
+        QCOMPARE(text, QString("Click \"close\" to close this window and continue."));
+        QVERIFY(!clockRanInside);
+        QCOMPARE(c->lTime->text(), before);
+        QVERIFY(c->tmrTime.isActive());
+        QCOMPARE(c->tmrTime.interval(), 100);
+    }
+
+    void dailyChargeShowsItsBoxAndKeepsTheClockRunning()
+    {
+        aControl* c = f->control;
+        f->state.clock = {1, 11, 59, true};
+        f->state.agent.cash = 100;
+        c->tmrTime_Timer();
+        QCOMPARE(f->state.agent.cash, -100);
+        QCOMPARE(c->lDay->text(), QString("Day 2"));
+        QCOMPARE(c->lTime->text(), QString(" 12:00 AM "));
+        const auto boxes = OpenWindows<xSay>(c);
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.front()->lblHead->text(), QString("Daily Payment Charged"));
+        QCOMPARE(boxes.front()->lblText->text(),
+                 QString("$200 has just been TAKEN OUT of your Corvexis Account.\n\n"
+                         "This cost covers hire of our equipment and operation services."));
+        QCOMPARE(ModalDepth(), 0);  // beside the game
+        QVERIFY(c->tmrTime.isActive());
+        c->tmrTime_Timer();
+        QCOMPARE(c->lCash->text(), QString("$-100"));
+        boxes.front()->close();
+        QVERIFY(c->tmrTime.isActive());
+    }
+
+    void autosaveAndTheSaveButtonWriteTheAgentFile()
+    {
+        aControl* c = f->control;
+        std::filesystem::remove(f->AgentFile());
+        c->Timer1_Timer();
+        QVERIFY(std::filesystem::exists(f->AgentFile()));
+        QCOMPARE(c->Timer1.interval(), 60000);
+        QVERIFY(c->Timer1.isActive());
+
+        std::filesystem::remove(f->AgentFile());
+        c->Menu1_Click(5);
+        QVERIFY(std::filesystem::exists(f->AgentFile()));
+        QCOMPARE(c->SayCap->text(), QString("Game Saved [ace.mlk]"));
+    }
+
+    void leavingSavesOnlyWhenSaveOnExitIsOn_data()
+    {
+        QTest::addColumn<QString>("stored");  // empty: never stored
+        QTest::addColumn<bool>("saves");
+        QTest::newRow("never stored") << QString() << true;
+        QTest::newRow("on") << QString("1") << true;
+        QTest::newRow("off") << QString("0") << false;
+    }
+    void leavingSavesOnlyWhenSaveOnExitIsOn()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, saves);
+        if (!stored.isEmpty())
+            SaveSetting("SaveOnExit", stored);
+        std::filesystem::remove(f->AgentFile());
+        f->menu->showMinimized();
+        QSignalSpy back(f->control.data(), &aControl::returnedToMenu);
+
+        f->control->UnLoAdIt();
+        QCOMPARE(std::filesystem::exists(f->AgentFile()), saves);
+        QCOMPARE(back.count(), 1);
+        QVERIFY(!f->control->isVisible());
+        QVERIFY(f->state.closeAllTools);
+        QVERIFY(!f->menu->isMinimized());
+        QCOMPARE(aControl::Current(), nullptr);
+        QCOMPARE(ActiveScreen(), f->menu.get());
+        f->Settle();
+        QVERIFY(!f->control);  // the window deletes itself
+    }
+
+    void escLeavesAndF2IsTheTutorials()
+    {
+        aControl* c = f->control;
+        c->activateWindow();
+        c->setFocus();
+        uitest::Key(c, Qt::Key_F2);
+        QVERIFY(!c->Picture2->isVisible());
+        uitest::Key(c, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        QVERIFY(!c->isVisible());
+        QCOMPARE(aControl::Current(), nullptr);
+    }
+
+    void consoleArmsShowsAndActsOnOneCharacter()
+    {
+        aControl* c = f->control;
+        c->activateWindow();
+        c->setFocus();
+        uitest::Key(c, aControl::ConsoleShowKey);
+        QVERIFY(!c->t->isVisible());  // not armed yet
+        uitest::Key(c, aControl::ConsoleArmKey);
+        uitest::Key(c, aControl::ConsoleShowKey);
+        QVERIFY(c->t->isVisible());
+        QVERIFY(c->t->hasFocus());
+
+        f->state.agent.cash = 20;
+        uitest::Key(c, Qt::Key_Z);
+        QCoreApplication::processEvents();
+        QCOMPARE(f->state.agent.cash, -20);
+        QCOMPARE(c->lCash->text(), QString("$-20"));
+        QCOMPARE(c->t->text(), QString());
+
+        struct Case {
+            const char* typed;
+            int cash;
+            int owned;
+        };
+        const Case cases[] = {{"m", 80, 0}, {"C", 180, 0}, {"x", 180, 0}, {"O", 180, 1}, {"o", 180, 2}};
+        for (const Case& k : cases) {
+            c->ConsoleTyped(k.typed);
+            QCOMPARE(f->state.agent.cash, k.cash);
+            QCOMPARE(f->state.agent.owned, k.owned);
+        }
+        QCOMPARE(f->state.crackedCount, 2);
+        QCOMPARE(c->lblOwned->text(), QString("2"));
+        QCOMPARE(c->lSkill->text(), QString("Novice"));
+    }
+
+    void winSequenceRunsAtTheHundredthRecordOnly()
+    {
+        aControl* c = f->control;
+        f->state.crackedCount = 98;
+        c->ConsoleTyped("o");
+        QCOMPARE(OpenWindows<xSay>(c).size(), 0);
+
+        QStringList seen;
+        bool timersOffThroughout = true;
+        int modalBoxes = 0;
+        QTimer answerer;
+        answerer.setInterval(0);
+        connect(&answerer, &QTimer::timeout, [&] {
+            if (ModalDepth() == 0)
+                return;
+            timersOffThroughout = timersOffThroughout && !c->tmrTime.isActive() && !c->tmrTrace.isActive();
+            if (const auto boxes = OpenWindows<xSay>(c); !boxes.isEmpty()) {
+                seen << boxes.back()->lblHead->text() + "|" + boxes.back()->lblText->text();
+                ++modalBoxes;
+                boxes.back()->close();
+            } else if (const auto wins = OpenWindows<xWin>(c); !wins.isEmpty()) {
+                seen << "xWin";
+                wins.back()->close();
+            }
+        });
+        answerer.start();
+        c->ConsoleTyped("o");  // the 100th
+        answerer.stop();
+        QCOMPARE(seen, QStringList({"Elite Agent|What is this...?", "xWin",
+                                    "Elite Agent|This will not be shown again.\n\nUsername: vomba\nPassword: trisk"}));
+        QVERIFY(timersOffThroughout);
+        QVERIFY(c->tmrTime.isActive());
+        QVERIFY(c->tmrTrace.isActive());
+        QCOMPARE(f->state.agent.owned, 100);
+        QCOMPARE(c->lSkill->text(), QString("Elite"));
+
+        c->ConsoleTyped("o");  // the 101st: nothing more
+        QCOMPARE(f->state.agent.owned, 101);
+        QCOMPARE(ModalDepth(), 0);
+        QCOMPARE(OpenWindows<xWin>(c).size(), 0);
+    }
+
+    void connectRefusesWhileConnected()
+    {
+        aControl* c = f->control;
+        int opened = 0;
+        aControl::RegisterToolOpener(aControl::ConnectEntry, [&](aControl&) { ++opened; });
+        ServerRecord target;
+        target.traceTime = 30;
+        c->StartTrace(target, ConnectionTraceToken, TraceKind::Connection);
+        c->Menu1_Click(3);
+        QCOMPARE(opened, 0);
+        const auto boxes = OpenWindows<xSay>(c);
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.front()->lblHead->text(), QString("Already Connected"));
+        QCOMPARE(boxes.front()->lblText->text(),
+                 QString("You are already connected to a computer. Please disconnect from that system first.."));
+
+        c->StartTrace(target, 4, TraceKind::Cracker);  // a crack's trace does not refuse
+        c->Menu1_Click(3);
+        QCOMPARE(opened, 1);
+        aControl::RegisterToolOpener(aControl::ConnectEntry, {});
+    }
+
+    void statusFlashBlinksThreeTimesThenHides()
+    {
+        aControl* c = f->control;
+        c->iSay("  Trace Warning ");
+        QCOMPARE(c->SayCap->text(), QString("Trace Warning"));
+        QVERIFY(c->tmrSay.isActive());
+        c->FlashON();
+        QVERIFY(c->FlashiON.isActive());
+        QList<bool> shown;
+        for (int tick = 0; tick < 7; ++tick) {
+            c->FlashiON_Timer();
+            shown << c->SayCap->isVisible();
+        }
+        QCOMPARE(shown, QList<bool>({false, true, false, true, false, true, false}));
+        QVERIFY(!c->FlashiON.isActive());
+        c->iSay("back");
+        QVERIFY(c->SayCap->isVisible());
+    }
+
+    void lightsBlinkAndStep()
+    {
+        aControl* c = f->control;
+        QCOMPARE(uitest::PosTwips(c->Shape3), QPoint(14415, 11145));  // 14420 on the pixel grid
+        QList<int> lefts;
+        for (int tick = 0; tick < 4; ++tick) {
+            c->Timer3_Timer();
+            lefts << uitest::PosTwips(c->Shape3).x();
+        }
+        QCOMPARE(lefts, QList<int>({14565, 14700, 14415, 14565}));  // 14560, 14700, 14420 on the pixel grid
+        const bool visible = c->Shape2->isVisible();
+        c->Timer2_Timer();
+        QCOMPARE(c->Shape2->isVisible(), !visible);
+        QCOMPARE(c->Timer2.interval(), 800);
+        QCOMPARE(c->Timer3.interval(), 444);
+    }
+
+    void messageBoxClosingRestartsTheClockOnlyWhileOpen()
+    {
+        aControl* c = f->control;
+        c->tmrTime.stop();
+        NotifyMessageBoxClosed();
+        QVERIFY(c->tmrTime.isActive());
+
+        QPointer<aControl> closed = c;
+        c->close();
+        NotifyMessageBoxClosed();
+        QVERIFY(!closed || !closed->tmrTime.isActive());
+        f->Settle();
+        QVERIFY(!closed);
+        NotifyMessageBoxClosed();  // nothing left to call
+    }
+};
+
+QTEST_MAIN(ControlCenterTest)
+#include "ControlCenterTest.moc"

@@ -1,0 +1,107 @@
+// Shared pieces of the control-center window tests: a new agent in a temporary game folder, the
+// control center opened over a stand-in main menu, and a helper that runs code inside the next
+// modal loop (the pause box, the caught screen, the win sequence's boxes).
+#pragma once
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "MenuTestSupport.h"
+#include "control/aControl.h"
+#include "core/NewAgent.h"
+#include "core/xSay.h"
+#include "platform/ModalLoop.h"
+#include "platform/Screens.h"
+#include "shell/xDie.h"
+#include "shell/xWin.h"
+
+namespace controltest {
+
+// A game folder and settings of their own for the whole test program, a new agent "ace" and the
+// control center open over a plain window standing in for the main menu.
+class ControlFixture {
+public:
+    ControlFixture()
+    {
+        menutest::ClearSettings();
+        state.paths = menutest::HomePaths(home);
+        state.random.Seed(7);
+        CreateAgentState(state, "ace", "Here", "ace@x.net");
+        menu = std::make_unique<QWidget>();
+        menu->setWindowTitle("menu stand-in");
+        // Off the screen, so that pointer input at a screen position reaches the control center.
+        menu->setGeometry(5000, 5000, 200, 100);
+        menu->show();
+        Open();
+    }
+    ~ControlFixture()
+    {
+        delete control.data();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        aControl::RegisterPostViewer({});
+    }
+
+    // Opens a control center (again), as the menu does after a load or a sign-up.
+    aControl* Open()
+    {
+        control = new aControl(state, menu.get());
+        control->show();
+        if (!QTest::qWaitForWindowExposed(control.data()))
+            qWarning("the control center was not exposed");
+        return control.data();
+    }
+
+    // Lets the window of a closed control center go, as the event loop would.
+    void Settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    std::filesystem::path AgentFile() const { return state.paths.savedDir / "ace.mlk"; }
+
+    QTemporaryDir home;
+    uitest::RegistryGuard guard;
+    GameState state;
+    std::unique_ptr<QWidget> menu;
+    QPointer<aControl> control;
+};
+
+// The floating windows of a kind that are open now, oldest first.
+template <typename Window>
+QList<Window*> OpenWindows(QWidget* screen)
+{
+    QList<Window*> open;
+    if (!screen)
+        return open;
+    for (Window* window : screen->findChildren<Window*>())
+        if (window->isVisible() && !window->IsClosed())
+            open.push_back(window);
+    return open;
+}
+
+// Runs `step` once the next modal loop is running (checked every event-loop pass), so code that
+// opens a modal box can be driven from inside it. Each step runs once.
+class InsideModal : public QObject {
+public:
+    explicit InsideModal(int depth, std::function<void()> step) : m_depth(depth), m_step(std::move(step))
+    {
+        m_timer.setInterval(0);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            if (ModalDepth() < m_depth || !m_step)
+                return;
+            m_timer.stop();
+            auto step = std::move(m_step);
+            m_step = nullptr;
+            step();
+        });
+        m_timer.start();
+    }
+    bool Ran() const { return !m_step; }
+
+private:
+    int m_depth;
+    std::function<void()> m_step;
+    QTimer m_timer;
+};
+
+} // namespace controltest

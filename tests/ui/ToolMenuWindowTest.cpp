@@ -1,0 +1,263 @@
+// The two tool menus of the control center: the columns they build, their places, highlights and
+// pressed looks, the click sound, what an entry opens, and the ways a column closes.
+#include <QTest>
+
+#include "ControlTestSupport.h"
+#include "control/ControlLabel.h"
+#include "platform/SettingsStore.h"
+#include "platform/Twips.h"
+#include "shell/ToolWindow.h"
+
+using namespace controltest;
+
+namespace {
+
+QStringList Captions(const aControl& control)
+{
+    QStringList captions;
+    for (const ControlLabel* tool : control.Tool)
+        captions << tool->text();
+    return captions;
+}
+
+QList<int> Tops(const aControl& control)
+{
+    QList<int> tops;
+    for (const ControlLabel* tool : control.Tool)
+        tops << uitest::PosTwips(tool).y();
+    return tops;
+}
+
+OwnedTools Everything()
+{
+    OwnedTools all;
+    for (bool* flag : {&all.ipLookup, &all.passCracker, &all.basicLookup, &all.shops, &all.autoProxy,
+                       &all.fileRipper, &all.darkMarket, &all.chatServer, &all.hackerServer, &all.newsServer})
+        *flag = true;
+    return all;
+}
+
+// Twips survive the trip through whole pixels only to within 15.
+QList<int> OnPixelGrid(QList<int> twips)
+{
+    for (int& value : twips)
+        value = PixelsToTwips(TwipsToPixels(value));
+    return twips;
+}
+
+} // namespace
+
+class ToolMenuWindowTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_settings;
+    std::unique_ptr<ControlFixture> f;
+
+private slots:
+    void initTestCase() { menutest::IsolateSettings(m_settings); }
+    void init() { f = std::make_unique<ControlFixture>(); }
+    void cleanup() { f.reset(); }
+
+    void columnsForANewAgentAndOtherToolSets_data()
+    {
+        QTest::addColumn<bool>("everything");
+        QTest::addColumn<int>("menu");
+        QTest::addColumn<QStringList>("captions");
+        QTest::addColumn<QList<int>>("tops");  // twips; 120 below the template, then 40 apart
+        QTest::newRow("new agent, Advanced") << false << 1 << QStringList{"News Server", "Hacker Server", "Cancel"}
+                                             << QList<int>{1935, 2230, 2525};
+        QTest::newRow("new agent, Basic") << false << 2
+            << QStringList{"Basic Lookup", "Hardware", "Pass Cracker", "Software", "Cancel", "Exit..."}
+            << QList<int>{2415, 2710, 3005, 3300, 3595, 3890};
+        QTest::newRow("every tool, Advanced") << true << 1
+            << QStringList{"News Server", "Auto Proxy", "Chat Server", "IP Lookup", "Hacker Server", "Cancel"}
+            << QList<int>{1935, 2230, 2525, 2820, 3115, 3410};
+        QTest::newRow("every tool, Basic") << true << 2
+            << QStringList{"Basic Lookup", "Dark Market", "File Ripper", "Hardware", "Pass Cracker", "Software",
+                           "Cancel", "Exit..."}
+            << QList<int>{2415, 2710, 3005, 3300, 3595, 3890, 4185, 4480};
+    }
+    void columnsForANewAgentAndOtherToolSets()
+    {
+        QFETCH(bool, everything);
+        QFETCH(int, menu);
+        QFETCH(QStringList, captions);
+        QFETCH(QList<int>, tops);
+        aControl* c = f->control;
+        if (everything)
+            f->state.tools = Everything();
+        uitest::Click(c, c->Menu1[static_cast<std::size_t>(menu)]->mapTo(c, QPoint(20, 10)));
+        QCoreApplication::processEvents();
+        QCOMPARE(Captions(*c), captions);
+        QCOMPARE(Tops(*c), OnPixelGrid(tops));
+        for (const ControlLabel* tool : c->Tool) {
+            QVERIFY(tool->isVisible());
+            QCOMPARE(uitest::PosTwips(tool).x(), PixelsToTwips(TwipsToPixels(ToolTemplateLeft)));
+        }
+        QVERIFY(!c->DataList->isVisible());
+        QVERIFY(!c->Tool0->isVisible());
+        // The Advanced column pushes the Basic image below it: (255 + 40) x (entries + 1) + 1440 + 240.
+        const int basicTop = menu == 1 ? 295 * (static_cast<int>(captions.size()) + 1) + 1680 : 1920;
+        QCOMPARE(uitest::PosTwips(c->Menu1[2]).y(), PixelsToTwips(TwipsToPixels(basicTop)));
+
+        c->HideAllTooLs();
+        QVERIFY(c->Tool.empty());
+        QCOMPARE(uitest::PosTwips(c->Menu1[2]), QPoint(360, 1920));
+        QVERIFY(!c->DataList->isVisible());  // until Show_DaTa_LiST
+        c->Show_DaTa_LiST();
+        QVERIFY(c->DataList->isVisible());
+    }
+
+    void withoutTheNewsServerTheFirstEntryIsFortyBelow()
+    {
+        aControl* c = f->control;
+        f->state.tools.newsServer = false;
+        c->ShowATools();
+        QCOMPARE(Captions(*c), QStringList({"Hacker Server", "Cancel"}));
+        QCOMPARE(Tops(*c).front(), PixelsToTwips(TwipsToPixels(1560 + 255 + 40)));
+    }
+
+    void highlightMarkersAndPressedLook()
+    {
+        aControl* c = f->control;
+        c->ShowBTools();
+        ControlLabel* third = c->Tool[2];
+        QTest::mouseMove(third, QPoint(10, 5));
+        QCOMPARE(c->SelectedTool(), 3);
+        QVERIFY(c->Bit->isVisible() && c->Bit2->isVisible() && c->Image3->isVisible());
+        const int top = uitest::PosTwips(third).y();
+        QCOMPARE(uitest::PosTwips(c->Bit).y(), PixelsToTwips(TwipsToPixels(top + 50)));
+        QCOMPARE(uitest::PosTwips(c->Bit2).y(), uitest::PosTwips(c->Bit).y());
+        QCOMPARE(uitest::PosTwips(c->Image3).y(), PixelsToTwips(TwipsToPixels(top - 60)));
+
+        const QPoint home = third->pos();
+        QTest::mousePress(third, Qt::LeftButton, {}, QPoint(10, 5));
+        QCOMPARE(third->pos(), home + QPoint(1, 1));  // 20 twips
+        QTest::mouseMove(third, QPoint(11, 6));
+        QCOMPARE(c->SelectedTool(), 3);
+        QTest::mouseRelease(third, Qt::LeftButton, {}, QPoint(40, 30));  // released elsewhere: no click
+        QCOMPARE(third->pos(), home);
+        QCoreApplication::processEvents();
+        QCOMPARE(c->Tool.size(), std::size_t{6});
+
+        // Over a menu image: the entry highlight goes, that image lights up.
+        QTest::mouseMove(c->Menu1[4], QPoint(5, 5));
+        QCOMPARE(c->SelectedTool(), 0);
+        QCOMPARE(c->SelectedMenu(), 4);
+        QVERIFY(c->Bit->isVisible());  // the markers stay until the column closes
+    }
+
+    void menuImagesPressAndClickWithTheSoundSetting_data()
+    {
+        QTest::addColumn<QString>("playSound");
+        QTest::addColumn<bool>("clicks");
+        QTest::newRow("never stored") << QString() << true;
+        QTest::newRow("off") << QString("0") << false;
+    }
+    void menuImagesPressAndClickWithTheSoundSetting()
+    {
+        QFETCH(QString, playSound);
+        QFETCH(bool, clicks);
+        if (!playSound.isEmpty())
+            SaveSetting("PlaySound", playSound);
+        menutest::MediaRecorder media;
+        aControl* c = f->control;
+        for (int index : {1, 2}) {
+            ControlLabel* image = c->Menu1[static_cast<std::size_t>(index)];
+            const QPoint home = image->pos();
+            QTest::mousePress(image, Qt::LeftButton, {}, QPoint(20, 10));
+            // The Basic image has no pressed look.
+            QCOMPARE(image->pos(), index == 2 ? home : home + QPoint(1, 1));
+            media.commands.clear();
+            QTest::mouseRelease(image, Qt::LeftButton, {}, QPoint(20, 10));
+            QCOMPARE(image->pos(), home);
+            QCOMPARE(media.SentContaining("si-5.wav\" alias wave"), clicks);
+        }
+    }
+
+    void entriesOpenTheirRegisteredWindowsAndCloseTheColumn()
+    {
+        aControl* c = f->control;
+        QStringList opened;
+        aControl::RegisterToolOpener("Pass Cracker", [&](aControl& control) {
+            QCOMPARE(&control, c);
+            opened << "Pass Cracker";
+        });
+        c->ShowBTools();
+        c->Tool_Click(3);  // Pass Cracker
+        QCOMPARE(opened, QStringList({"Pass Cracker"}));
+        QVERIFY(c->Tool.empty());
+        QVERIFY(c->DataList->isVisible());
+
+        // An entry whose window does not exist yet is listed and opens nothing.
+        aControl::RegisterToolOpener("Hardware", {});
+        QVERIFY(!aControl::HasToolOpener("Hardware"));
+        c->ShowBTools();
+        QCOMPARE(c->Tool[1]->text(), QString("Hardware"));
+        uitest::Click(c, c->Tool[1]->mapTo(c, QPoint(10, 5)));
+        QCoreApplication::processEvents();
+        QVERIFY(c->Tool.empty());
+        QCOMPARE(opened.size(), 1);
+
+        c->ShowATools();
+        c->Tool_Click(3);  // Cancel
+        QVERIFY(c->Tool.empty());
+        QVERIFY(c->isVisible());
+
+        c->ShowBTools();
+        c->Tool_Click(6);  // Exit...
+        QVERIFY(!c->isVisible());
+        QCOMPARE(aControl::Current(), nullptr);
+        aControl::RegisterToolOpener("Pass Cracker", {});
+    }
+
+    void columnClosesOverTheBackgroundTheRightAreaAndToolWindows()
+    {
+        aControl* c = f->control;
+        c->ShowATools();
+        QTest::mouseMove(c->Label9, QPoint(50, 50));
+        QVERIFY(c->Tool.empty());
+        QVERIFY(c->DataList->isVisible());
+
+        c->ShowBTools();
+        c->SelMenu1(1);
+        QTest::mouseMove(c, QPoint(2, 2));  // outside the play area
+        QVERIFY(c->Tool.empty());
+        QCOMPARE(c->SelectedMenu(), 0);
+        QVERIFY(c->DataList->isVisible());
+
+        // A tool window that closes menus, as the post viewer does.
+        ToolWindowOptions options;
+        options.toolMenuClosing = ToolMenuClosing::On;
+        auto* viewer = new ToolWindow(f->state, options);
+        viewer->show();
+        c->ShowATools();
+        QTest::mouseMove(viewer, QPoint(100, 100));
+        QVERIFY(c->Tool.empty());
+        QVERIFY(c->DataList->isVisible());
+        QVERIFY(!CloseToolMenus());  // nothing open any more
+        viewer->close();
+    }
+
+    void exitControlsHoverAndLeave()
+    {
+        aControl* c = f->control;
+        const QImage normal = c->lExit->pixmap().toImage();
+        QTest::mouseMove(c->lExit, QPoint(3, 3));
+        QVERIFY(c->lExit->pixmap().toImage() != normal);
+        QTest::mouseMove(c->Picture1, QPoint(100, 75));  // bare play area, left of the hover area
+        QCOMPARE(c->lExit->pixmap().toImage(), normal);
+
+        QTest::mouseMove(c->Label10, QPoint(5, 5));
+        QCOMPARE(c->Label10->palette().color(QPalette::WindowText), QColor(192, 192, 192));
+        QTest::mouseMove(c->Menu1[1], QPoint(5, 5));
+        QCOMPARE(c->Label10->palette().color(QPalette::WindowText), QColor(255, 255, 255));
+
+        uitest::Click(c, c->Label10->mapTo(c, QPoint(5, 5)));
+        QCoreApplication::processEvents();
+        QVERIFY(!c->isVisible());
+    }
+};
+
+QTEST_MAIN(ToolMenuWindowTest)
+#include "ToolMenuWindowTest.moc"

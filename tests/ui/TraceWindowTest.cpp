@@ -1,0 +1,263 @@
+// The trace on the control center: the countdown label, the light, the 36-segment bar, the
+// warnings, stopping, and being caught (also while the pause box is open).
+#include <QPointer>
+#include <QTest>
+
+#include "ControlTestSupport.h"
+#include "control/ControlLabel.h"
+#include "platform/PictureLoader.h"
+#include "shell/ToolWindow.h"
+
+using namespace controltest;
+
+namespace {
+
+ServerRecord Target(int traceTime)
+{
+    ServerRecord record;
+    record.ip = "10.1.2.3";
+    record.traceTime = traceTime;
+    return record;
+}
+
+enum class Light { None, Blue, Orange, Red };
+
+Light LightOf(const aControl& control, const GamePaths& paths)
+{
+    const QImage shown = control.z1->pixmap().toImage();
+    const char* names[] = {"m-12.imz", "m-13.imz", "m-14.imz"};
+    for (int i = 0; i < 3; ++i)
+        if (shown == LoadPicture(paths.AssetFile(names[i])).toImage())
+            return static_cast<Light>(i + 1);
+    return Light::None;
+}
+
+int VisibleSegments(const aControl& control)
+{
+    int visible = 0;
+    for (int segment = 1; segment <= TraceSegments; ++segment)
+        if (control.tt[static_cast<std::size_t>(segment)]->isVisible())
+            ++visible;
+    return visible;
+}
+
+// Clicks the caught screen as soon as it is up.
+class CaughtClicker : public QObject {
+public:
+    explicit CaughtClicker(aControl* control) : m_control(control)
+    {
+        m_timer.setInterval(0);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            if (!m_control)
+                return;
+            for (xDie* caught : OpenWindows<xDie>(m_control)) {
+                ++clicked;
+                caught->Label1_Click();
+                return;
+            }
+        });
+        m_timer.start();
+    }
+    int clicked = 0;
+
+private:
+    QPointer<aControl> m_control;
+    QTimer m_timer;
+};
+
+} // namespace
+
+class TraceWindowTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_settings;
+    std::unique_ptr<ControlFixture> f;
+
+private slots:
+    void initTestCase() { menutest::IsolateSettings(m_settings); }
+    void init() { f = std::make_unique<ControlFixture>(); }
+    void cleanup() { f.reset(); }
+
+    void countsDownWarnsAndCatchesOneSecondAfterZero_data()
+    {
+        QTest::addColumn<int>("traceTime");
+        QTest::addColumn<QList<int>>("warnings");   // seconds left at each "Trace Warning"
+        QTest::addColumn<int>("firstRed");
+        QTest::newRow("10 seconds") << 10 << QList<int>{8} << 9;
+        QTest::newRow("20 seconds") << 20 << QList<int>{15, 8} << 15;
+        QTest::newRow("50 seconds") << 50 << QList<int>{15, 8} << 15;
+    }
+    void countsDownWarnsAndCatchesOneSecondAfterZero()
+    {
+        QFETCH(int, traceTime);
+        QFETCH(QList<int>, warnings);
+        QFETCH(int, firstRed);
+        aControl* c = f->control;
+        c->t2_Click();  // fast time does not touch the trace
+        QCOMPARE(LightOf(*c, f->state.paths), Light::Blue);
+        c->StartTrace(Target(traceTime), 2, TraceKind::Cracker);
+        QCOMPARE(c->SayCap->text(), QString("Warning: Trace in progress..."));
+        QCOMPARE(LightOf(*c, f->state.paths), Light::Orange);
+        QCOMPARE(VisibleSegments(*c), TraceSegments);
+
+        QList<int> warned;
+        int red = -1;
+        for (int left = traceTime - 1; left >= 0; --left) {
+            c->tmrTrace_Timer();
+            QCOMPARE(c->Label8->text(), QString::number(left));
+            QCOMPARE(VisibleSegments(*c), std::min(left, TraceSegments));
+            if (c->SayCap->text() == "Trace Warning") {
+                QCOMPARE(c->SayCap->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+                QVERIFY(c->FlashiON.isActive());
+                warned << left;
+                c->FlashiON.stop();
+                c->iSay("");
+            }
+            const Light light = LightOf(*c, f->state.paths);
+            if (light == Light::Red && red < 0)
+                red = left;
+            QCOMPARE(light, left <= 15 ? Light::Red : Light::Orange);
+        }
+        QCOMPARE(warned, warnings);
+        QCOMPARE(red, firstRed);
+        QVERIFY(c->Trace().traceActive);
+        QCOMPARE(OpenWindows<xDie>(c).size(), 0);
+
+        f->menu->showMinimized();
+        CaughtClicker clicker(c);
+        QPointer<aControl> guard = c;
+        c->tmrTrace_Timer();  // one second after 0
+        QCOMPARE(clicker.clicked, 1);
+        QVERIFY(!guard || !guard->isVisible());
+        QCOMPARE(aControl::Current(), nullptr);
+        QVERIFY(f->state.closeAllTools);
+        QVERIFY(!f->menu->isMinimized());
+        f->Settle();
+        QVERIFY(!guard);
+    }
+
+    void proxyLengthensNewTraces_data()
+    {
+        QTest::addColumn<int>("traceTime");
+        QTest::addColumn<int>("afterOneSecond");
+        QTest::newRow("30 -> 45") << 30 << 44;
+        QTest::newRow("47 -> 71") << 47 << 70;
+    }
+    void proxyLengthensNewTraces()
+    {
+        QFETCH(int, traceTime);
+        QFETCH(int, afterOneSecond);
+        aControl* c = f->control;
+        c->SetProxyActive(true);
+        c->StartTrace(Target(traceTime), 1, TraceKind::Cracker);
+        c->tmrTrace_Timer();
+        QCOMPARE(c->Label8->text(), QString::number(afterOneSecond));
+    }
+
+    void stopOnlyForTheOwnerThreeSecondsBeforeTheEnd()
+    {
+        aControl* c = f->control;
+        // A file browser is open; losing the trace closes it.
+        ToolWindowOptions options;
+        QPointer<ToolWindow> files = new ToolWindow(f->state, options);
+        files->setObjectName(aControl::FileBrowserName);
+        files->show();
+        QPointer<ToolWindow> other = new ToolWindow(f->state, options);
+        other->show();
+
+        c->StartTrace(Target(10), 3, TraceKind::Cracker);
+        for (int i = 0; i < 7; ++i)
+            c->tmrTrace_Timer();
+        QCOMPARE(c->Label8->text(), QString("3"));
+        c->StopTrace(ConnectionTraceToken);  // not the owner
+        QVERIFY(c->Trace().traceActive);
+        QCOMPARE(c->Label8->text(), QString("3"));
+        QVERIFY(files->isVisible());
+
+        c->StopTrace(3);
+        QVERIFY(!c->Trace().traceActive);
+        QCOMPARE(c->Trace().traceKind, TraceKind::None);
+        QCOMPARE(c->Label8->text(), QString());
+        QCOMPARE(c->SayCap->text(), QString("Trace Lost..."));
+        QCOMPARE(LightOf(*c, f->state.paths), Light::Blue);
+        QVERIFY(!files || !files->isVisible());
+        QVERIFY(other->isVisible());
+
+        // The bar keeps its three segments until the idle animation repairs it.
+        QCOMPARE(VisibleSegments(*c), 3);
+        c->tmrTrace_Timer();
+        QCOMPARE(VisibleSegments(*c), TraceSegments);
+        c->tmrTrace_Timer();
+        QCOMPARE(VisibleSegments(*c), TraceSegments - 1);
+        QVERIFY(!c->tt[1]->isVisible());
+        delete other.data();
+    }
+
+    void caughtWhileThePauseBoxIsOpen()
+    {
+        QPointer<aControl> c = f->control.data();
+        c->StartTrace(Target(1), 1, TraceKind::Cracker);
+        CaughtClicker clicker(c);
+        bool clockStayedOff = true;
+        InsideModal inside(1, [&] {
+            clockStayedOff = !c->tmrTime.isActive();
+            c->tmrTrace_Timer();  // 0 left
+            c->tmrTrace_Timer();  // caught: the caught screen runs on top of the pause box
+        });
+        c->t3_Click();
+        QVERIFY(inside.Ran());
+        QVERIFY(clockStayedOff);
+        QCOMPARE(clicker.clicked, 1);
+        // Nothing restarts the clock of the closed control center, whatever boxes close now.
+        NotifyMessageBoxClosed();
+        QVERIFY(!c || (!c->isVisible() && !c->tmrTime.isActive()));
+        QCOMPARE(ModalDepth(), 0);
+        f->Settle();
+        QVERIFY(!c);
+        QCOMPARE(aControl::Current(), nullptr);
+        QCOMPARE(ActiveScreen(), f->menu.get());
+    }
+
+    void caughtThenLoadedAgainTracesAtOnce()
+    {
+        aControl* first = f->control;
+        first->SetProxyActive(true);
+        first->StartTrace(Target(0), 5, TraceKind::Cracker);
+        {
+            CaughtClicker clicker(first);
+            first->tmrTrace_Timer();
+            QCOMPARE(clicker.clicked, 1);
+        }
+        f->Settle();
+        QVERIFY(!f->control);
+
+        aControl* again = f->Open();
+        QCOMPARE(aControl::Current(), again);
+        QVERIFY(!again->Trace().traceActive);
+        QVERIFY(!again->Trace().proxyActive);
+        QVERIFY(!f->state.closeAllTools);
+        QCOMPARE(LightOf(*again, f->state.paths), Light::Blue);
+        again->StartTrace(Target(30), 1, TraceKind::Cracker);
+        again->tmrTrace_Timer();
+        QCOMPARE(again->Label8->text(), QString("29"));
+    }
+
+    void trackerHelpOpensInThePostViewer()
+    {
+        QString heading;
+        QString text;
+        aControl::RegisterPostViewer([&](aControl&, const QString& h, const QString& t) {
+            heading = h;
+            text = t;
+        });
+        f->control->Label8_Click();
+        QCOMPARE(heading, QString("Trace Tracker"));
+        QVERIFY(text.startsWith("Use the trace tracker to check if you are being traced by servers you "
+                                "are cracking.\r\n\r\nYou should disconnect it"));
+        QVERIFY(text.endsWith("don't let them catch you."));
+        QVERIFY(!text.contains('%'));
+    }
+};
+
+QTEST_MAIN(TraceWindowTest)
+#include "TraceWindowTest.moc"
