@@ -1,6 +1,7 @@
 #include "tools/sConnect.h"
 
 #include <QEvent>
+#include <QPainter>
 
 #include "control/aControl.h"
 #include "core/Text.h"
@@ -38,9 +39,29 @@ ToolWindowOptions ConnectOptions()
     return options;
 }
 
-QWidget* Panel(QWidget* parent, const char* name, const QRect& place)
+// A panel that covers what lies under it with the window's own background, so the money panel
+// hides the connected menu while it is open.
+class CoverPanel : public QWidget {
+public:
+    explicit CoverPanel(FloatingWindow* window) : QWidget(window), m_window(window) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::black);
+        const QPixmap& background = m_window->Background();
+        if (!background.isNull())
+            painter.drawPixmap(rect(), background, geometry());
+    }
+
+private:
+    FloatingWindow* m_window;
+};
+
+QWidget* Panel(FloatingWindow* parent, const char* name, const QRect& place)
 {
-    auto* panel = new QWidget(parent);
+    auto* panel = new CoverPanel(parent);
     panel->setObjectName(name);
     panel->setGeometry(place);
     panel->hide();
@@ -89,7 +110,6 @@ sConnect* sConnect::Open()
 void sConnect::BuildControls()
 {
     Head->setGeometry(TwipRect(360, 120, 3255, 255));
-    Head->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Image6->setGeometry(TwipRect(3720, 3600, 825, 300));
     Image5->setGeometry(TwipRect(4960, 165, 135, 150));
     closeHotArea->setGeometry(TwipRect(4800, 0, 435, 495));
