@@ -69,7 +69,7 @@ std::vector<MidiTrack> MenuMusic()
     Instrument celesta("Celesta", 4, 8, 70, 30, 100, 0);
     celesta.Line(Climb + Bars(3), "r/8 A6/2 F6/2 D6/4", 50);
     celesta.Line(Climb + Bars(7), "r/8 E6/2 C#6/2 A5/4", 50);
-    celesta.Line(Close + Bars(1), "r/4 F6/2 D6/2 A5/8", 40, 1.0);
+    celesta.Line(Close + Bars(1), "r/4 F6/2 D6/2 Bb5/8", 40, 1.0);
 
     // Soft drums: brushed feel with side stick and hats; fuller in the climb; gone at the close.
     DrumKit drums(84, 60);

@@ -84,6 +84,23 @@ std::size_t FirstSoundingFrame(const std::vector<short>& samples, std::size_t fr
     return i / 2;
 }
 
+// The first sounding frame after a hundredth of a second of silence from `fromFrame` on: skips
+// whatever the device had mixed before a halt but wrote to the file after it.
+std::size_t FirstSoundAfterSilence(const std::vector<short>& samples, std::size_t fromFrame)
+{
+    std::size_t silent = 0;
+    for (std::size_t frame = fromFrame; 2 * frame < samples.size(); ++frame) {
+        if (std::abs(samples[2 * frame]) >= 100) {
+            if (silent >= Rate / 100)
+                return frame;
+            silent = 0;
+        } else {
+            ++silent;
+        }
+    }
+    return samples.size() / 2;
+}
+
 constexpr std::uintmax_t BytesPerSecond = Rate * 4;
 
 } // namespace
@@ -153,7 +170,7 @@ TEST(SoundOutput, SeekToTheStartPlaysTheMusicFromItsBeginningAgain)
 
     const std::vector<short> samples = Samples(output);
     const std::size_t first = FirstSoundingFrame(samples, 0);
-    const std::size_t again = FirstSoundingFrame(samples, restartFrame);
+    const std::size_t again = FirstSoundAfterSilence(samples, restartFrame);
     const std::size_t window = Rate / 8;
     ASSERT_LT(again + window, samples.size() / 2);
     EXPECT_GT(Strength(samples, first, first + window, 440), 4 * Strength(samples, first, first + window, 659));
