@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real program in a real X window: Enter on the start screen opens the main menu, a new agent
-# signs up through the new-agent box by keyboard alone, and Esc ends the program with status 0.
+# signs up through the new-agent box by keyboard alone and is handed to the control center, and Esc
+# ends the program with status 0.
 # Screenshots go to <build dir>/screenshots. Every wait polls with a deadline.
 #   menu_signup.sh BIN_DIR BUILD_DIR
 set -euo pipefail
@@ -23,9 +24,19 @@ unset CORVEXIS_HOME
 
 xvfb_pid=""
 game_pid=""
+# Ends a process we started: TERM, and KILL when it is still there after five seconds (the sound
+# library turns TERM into a quit request that a stuck program never reads).
+stop() {
+  local pid=$1
+  kill "$pid" 2>/dev/null || return 0
+  for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  kill -9 "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  return 0
+}
 cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null && wait "$game_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  [ -n "$game_pid" ] && stop "$game_pid"
+  [ -n "$xvfb_pid" ] && stop "$xvfb_pid"
   rm -rf "$work"
   return 0
 }
@@ -94,7 +105,7 @@ xdotool key Return
 
 # The submit plays a short animation, then two modal welcome boxes that Enter closes. Enter during
 # the animation is ignored (a second submit never signs up twice), so keep pressing it until the
-# agent file appears.
+# agent file appears. The file is written before the control center opens, so no Enter reaches it.
 agent_file="$home/saved/e2e_agent.mlk"
 press_until_signed_up() {
   [ -e "$agent_file" ] && return 0
@@ -107,10 +118,19 @@ wait_for 40 press_until_signed_up || fail "no agent file after the sign-up"
 game_running || fail "the game ended during the sign-up"
 [ -e "$agent_file" ] || fail "the agent file is missing"
 [ -e "$home/saved/e2e_agent.msk" ] || fail "the mask file is missing"
+wait_for 20 window_shown '^Corvexis - Control$' || fail "the sign-up did not hand over to the control center"
+wait_for 20 screen_painted || fail "nothing painted after the sign-up"
 import -display "$display" -window root "$shots/signed-up.png"
 
-xdotool key Escape
-wait_for 20 bash -c "! kill -0 $game_pid 2>/dev/null" || fail "Esc did not end the program"
+# Esc closes what has the keyboard: the welcome post, then the control center (back to the menu),
+# then the menu, which ends the program.
+press_escape_until_ended() {
+  game_running || return 0
+  xdotool key Escape
+  sleep 0.3
+  ! game_running
+}
+wait_for 30 press_escape_until_ended || fail "Esc did not end the program"
 status=0
 wait "$game_pid" || status=$?
 game_pid=""
