@@ -1,17 +1,33 @@
 #include "platform/PictureLoader.h"
 
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QString>
 
+namespace {
+
+// The formats a picture of the game may be in, tried in turn on the file's content. Only these
+// decoders ever see a file: the many other image plugins of the system are never asked to parse it.
+constexpr const char* PictureFormats[] = {"png", "bmp", "gif", "jpeg", "ico"};
+
+} // namespace
+
 QPixmap LoadPicture(const std::filesystem::path& file)
 {
-    QImageReader reader(QString::fromStdString(file.string()));
-    // Ignore the suffix entirely: ".imz" names no format, and a wrong suffix must not win either.
-    reader.setDecideFormatFromContent(true);
-    reader.setFormat(QByteArray());
-    const QImage image = reader.read();
-    if (image.isNull())
+    QFile device(QString::fromStdString(file.string()));
+    if (!device.open(QIODevice::ReadOnly))
         return QPixmap();
-    return QPixmap::fromImage(image);
+    for (const char* format : PictureFormats) {
+        device.seek(0);
+        // The suffix (".imz") says nothing; each decoder checks the content itself.
+        QImageReader reader(&device, format);
+        reader.setDecideFormatFromContent(false);
+        if (!reader.canRead())
+            continue;
+        const QImage image = reader.read();
+        if (!image.isNull())
+            return QPixmap::fromImage(image);
+    }
+    return QPixmap();
 }

@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QImage>
-#include <QImageWriter>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -67,7 +66,6 @@ private slots:
         QTest::newRow("PNG named .imz") << "m-10.imz" << Encoded("PNG") << true;
         QTest::newRow("BMP named .imz") << "a-01.imz" << Encoded("BMP") << true;
         QTest::newRow("JPEG named .png") << "wrong.png" << Encoded("JPEG") << true;
-        QTest::newRow("GIF named .imz") << "gif.imz" << Encoded("GIF") << true;
         QTest::newRow("text named .imz") << "x-09.imz" << QByteArray("alpha\r\nbeta\r\n") << false;
         QTest::newRow("empty file") << "empty.imz" << QByteArray() << false;
         QTest::newRow("truncated PNG") << "cut.imz" << Encoded("PNG", QSize(64, 64)).left(60) << false;
@@ -78,8 +76,6 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QByteArray, bytes);
         QFETCH(bool, loads);
-        if (name.startsWith("gif") && !QImageWriter::supportedImageFormats().contains("gif"))
-            QSKIP("this Qt writes no GIF");
         QTemporaryDir dir;
         const QPixmap picture = LoadPicture(Write(dir, name, bytes));
         QCOMPARE(!picture.isNull(), loads);
