@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QStyle>
 #include <algorithm>
 
 #include "platform/GameFont.h"
@@ -190,8 +191,15 @@ void ToolWindow::paintEvent(QPaintEvent* event)
                                                       {Image1, CornerGlyph::TopRight},
                                                       {Image4, CornerGlyph::BottomLeft},
                                                       {Image3, CornerGlyph::BottomRight}};
+    // Where the heading's text actually lies: a mark never sits under a left-aligned heading.
+    QRect headingText;
+    if (Head && Head->isVisible() && !Head->text().isEmpty()) {
+        const QRect area = Head->geometry();
+        headingText = QStyle::alignedRect(Qt::LeftToRight, Head->alignment(),
+                                          Head->fontMetrics().size(0, Head->text()), area);
+    }
     for (const auto& [spot, glyph] : spots)
-        if (spot && spot->isVisible())
+        if (spot && spot->isVisible() && !spot->geometry().intersects(headingText))
             DrawCornerGlyph(painter, spot->geometry(), glyph);
     // A small frame around the close cross.
     if (Image5 && Image5->isVisible()) {
