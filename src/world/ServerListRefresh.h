@@ -2,6 +2,7 @@
 // public files the dark market shows. Renewed at sign-up, after a load and by the clock at 3:00
 // and 9:00; neither list is saved.
 #pragma once
+#include <string>
 #include <string_view>
 
 #include "core/GameState.h"

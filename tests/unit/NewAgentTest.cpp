@@ -117,3 +117,15 @@ TEST_F(NewAgentTest, WelcomeTextIsEveryLineTrimmedWithALineBreak)
     home.write("id/x-10.imz", "  Welcome, agent.  \r\n\r\nRead this once.\nbye");
     EXPECT_EQ(ReadWelcomeText(state.paths), "Welcome, agent.\r\n\r\nRead this once.\r\nbye\r\n");
 }
+
+TEST_F(NewAgentTest, LoadingTheAgentRenewsChatUsersAndPublicFiles)
+{
+    WriteGameFile("memo.txt", "100\nhello\n");
+    CreateAgentState(state, "ace", "Berlin", "ace@cda.example");
+    state.chatUsers = {};
+    state.publicFiles = {};
+    ASSERT_TRUE(LoadAgentFile(state, home.dir() / "saved/ace.mlk"));
+    EXPECT_FALSE(state.chatUsers[1].empty());
+    for (const std::string& name : state.publicFiles)
+        EXPECT_EQ(name, "memo.txt");
+}
