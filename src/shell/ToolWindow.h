@@ -8,7 +8,6 @@
 // Every open tool window is registered, so the control center can close them all at once.
 #pragma once
 #include <QLabel>
-#include <QPointer>
 #include <QTimer>
 #include <string>
 #include <vector>
