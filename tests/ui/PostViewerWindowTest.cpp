@@ -1,6 +1,7 @@
 // The post viewer window: its heading rule, the body, the double click that picks an address, the
 // scroll arrows and closing, driven through the pointer and the timer handler.
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -213,26 +214,30 @@ private slots:
 
     void closesOnCloseAllEscAndButtons()
     {
-        sNewsView* byFlag = Open("a", "a");
+        // A closed window may already be deleted: hold each by a guarded pointer.
+        const auto gone = [](const QPointer<sNewsView>& viewer) { return !viewer || viewer->IsClosed(); };
+
+        QPointer<sNewsView> byFlag = Open("a", "a");
+        byFlag->Timer2.stop();
         byFlag->Timer2_Timer();
-        QVERIFY(!byFlag->IsClosed());
+        QVERIFY(!gone(byFlag));
         m_state->closeAllTools = true;
         byFlag->Timer2_Timer();
-        QVERIFY(byFlag->IsClosed());
+        QVERIFY(gone(byFlag));
         m_state->closeAllTools = false;
 
-        sNewsView* byEsc = Open("b", "b");
+        QPointer<sNewsView> byEsc = Open("b", "b");
         byEsc->Label1->setFocus();
         Key(m_screen.get(), Qt::Key_Escape);
-        QVERIFY(byEsc->IsClosed());
+        QVERIFY(gone(byEsc));
 
-        sNewsView* byButton = Open("c", "c");
+        QPointer<sNewsView> byButton = Open("c", "c");
         Click(m_screen.get(), CentreIn(m_screen.get(), byButton->Image6));
-        QVERIFY(byButton->IsClosed());
+        QVERIFY(gone(byButton));
 
-        sNewsView* byCorner = Open("d", "d");
+        QPointer<sNewsView> byCorner = Open("d", "d");
         Click(m_screen.get(), CentreIn(m_screen.get(), byCorner->closeHotArea));
-        QVERIFY(byCorner->IsClosed());
+        QVERIFY(gone(byCorner));
     }
 
     void mouseMoveClosesTheToolMenus()

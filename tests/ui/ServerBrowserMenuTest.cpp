@@ -49,7 +49,7 @@ private slots:
         AddToServerList(game.state, "Day 1 (12 PM) first news", NewsList);
 
         game.ChooseTool(1, "News Server");
-        sServer* news = BrowserOf("News");
+        QPointer<sServer> news = BrowserOf("News");
         QVERIFY(news);
         QCOMPARE(news->parentWidget(), game.control.data());
         news->Timer1_Timer();
@@ -63,7 +63,7 @@ private slots:
         // The News Server chosen again reloads: the old window goes, a new one shows the new post.
         AddToServerList(game.state, "Day 1 (12 PM) second news", NewsList);
         game.ChooseTool(1, "News Server");
-        QVERIFY(news->IsClosed());
+        QVERIFY(!news || news->IsClosed());
         sServer* reloaded = BrowserOf("News");
         QVERIFY(reloaded && reloaded != news);
         reloaded->Timer1_Timer();

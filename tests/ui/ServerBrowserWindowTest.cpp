@@ -1,6 +1,7 @@
 // The server browser window in its three modes: filling, the row that each row opens, refresh,
 // the information boxes, one window per mode, and closing.
 #include <QListWidget>
+#include <QPointer>
 #include <QTest>
 
 #include "core/xSay.h"
@@ -228,9 +229,9 @@ private slots:
     void oneWindowPerMode()
     {
         AddToServerList(*m_state, "Day 1 (3 AM) news", NewsList);
-        sServer* news = OpenInfoServer(*m_state, "News");
-        sServer* hacker = OpenInfoServer(*m_state, "Hacker");
-        sServer* chat = OpenInfoServer(*m_state, "Chat");
+        QPointer<sServer> news = OpenInfoServer(*m_state, "News");
+        QPointer<sServer> hacker = OpenInfoServer(*m_state, "Hacker");
+        QPointer<sServer> chat = OpenInfoServer(*m_state, "Chat");
         QVERIFY(news && hacker && chat);
         QCOMPARE(news->ServerMode, QString("News"));
         QCOMPARE(OpenWindows<sServer>(m_screen.get()).size(), std::size_t{3});
@@ -240,9 +241,9 @@ private slots:
 
         // Choosing News again closes its window and opens a fresh one, filled anew.
         AddToServerList(*m_state, "Day 1 (6 AM) more news", NewsList);
-        sServer* again = OpenInfoServer(*m_state, "News");
-        QVERIFY(news->IsClosed());
-        QVERIFY(!hacker->IsClosed() && !chat->IsClosed());
+        QPointer<sServer> again = OpenInfoServer(*m_state, "News");
+        QVERIFY(!news || news->IsClosed());
+        QVERIFY(hacker && !hacker->IsClosed() && chat && !chat->IsClosed());
         QCOMPARE(OpenWindows<sServer>(m_screen.get()).size(), std::size_t{3});
         again->Timer1_Timer();
         QCOMPARE(again->List1->count(), 2);
@@ -257,29 +258,32 @@ private slots:
 
     void closesByEscButtonsAndCloseAll()
     {
+        // A closed window may already be deleted: hold each by a guarded pointer.
+        const auto gone = [](const QPointer<sServer>& browser) { return !browser || browser->IsClosed(); };
         AddToServerList(*m_state, "Day 1 (3 AM) news", NewsList);
-        sServer* byEsc = OpenFilled("News");
+
+        QPointer<sServer> byEsc = OpenFilled("News");
         byEsc->List1->setCurrentRow(0);
         byEsc->List1->setFocus();
         Key(m_screen.get(), Qt::Key_Escape);
-        QVERIFY(byEsc->IsClosed());
+        QVERIFY(gone(byEsc));
 
-        sServer* byButton = OpenFilled("News");
+        QPointer<sServer> byButton = OpenFilled("News");
         Click(m_screen.get(), CentreIn(m_screen.get(), byButton->Image9));
-        QVERIFY(byButton->IsClosed());
+        QVERIFY(gone(byButton));
 
-        sServer* byCross = OpenFilled("News");
+        QPointer<sServer> byCross = OpenFilled("News");
         Click(m_screen.get(), CentreIn(m_screen.get(), byCross->Image5));
-        QVERIFY(byCross->IsClosed());
+        QVERIFY(gone(byCross));
 
-        sServer* byCorner = OpenFilled("News");
+        QPointer<sServer> byCorner = OpenFilled("News");
         Click(m_screen.get(), CentreIn(m_screen.get(), byCorner->closeHotArea));
-        QVERIFY(byCorner->IsClosed());
+        QVERIFY(gone(byCorner));
 
-        sServer* byGame = OpenFilled("News");
+        QPointer<sServer> byGame = OpenFilled("News");
         OpenRow(byGame, 0);
         CloseGameWindows(*m_state);
-        QVERIFY(byGame->IsClosed());
+        QVERIFY(gone(byGame));
         QVERIFY(OpenWindows<sNewsView>(m_screen.get()).empty());
     }
 };
