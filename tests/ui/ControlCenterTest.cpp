@@ -172,8 +172,9 @@ private slots:
         QVERIFY(!c->Picture2->isVisible());
         uitest::Key(c, Qt::Key_Escape);
         QCoreApplication::processEvents();
-        QVERIFY(!c->isVisible());
+        QVERIFY(!f->control || !f->control->isVisible());  // closed, and maybe deleted already
         QCOMPARE(aControl::Current(), nullptr);
+        QVERIFY(!f->menu->isMinimized());
     }
 
     void consoleArmsShowsAndActsOnOneCharacter()

@@ -206,7 +206,7 @@ private slots:
 
         c->ShowBTools();
         c->Tool_Click(6);  // Exit...
-        QVERIFY(!c->isVisible());
+        QVERIFY(!f->control || !f->control->isVisible());
         QCOMPARE(aControl::Current(), nullptr);
         aControl::RegisterToolOpener("Pass Cracker", {});
     }
@@ -255,7 +255,8 @@ private slots:
 
         uitest::Click(c, c->Label10->mapTo(c, QPoint(5, 5)));
         QCoreApplication::processEvents();
-        QVERIFY(!c->isVisible());
+        QVERIFY(!f->control || !f->control->isVisible());  // closed, and maybe deleted already
+        QCOMPARE(aControl::Current(), nullptr);
     }
 };
 

@@ -81,6 +81,8 @@ TEST(QuickList, NoSizeLimitAndAddingToAThousandIsFast)
     const auto perAdd = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start) / Rounds;
     RecordProperty("microseconds_per_add_to_1000", std::to_string(perAdd.count()));
     std::printf("adding to a 1,000-entry quick list: %.1f us\n", perAdd.count());
-    EXPECT_LT(perAdd.count(), 1000.0);
+#if !defined(__SANITIZE_ADDRESS__)
+    EXPECT_LT(perAdd.count(), 1000.0);  // sanitizer builds run many times slower: no figure there
+#endif
     EXPECT_EQ(list.size(), 1000u);
 }
