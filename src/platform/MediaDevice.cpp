@@ -173,6 +173,8 @@ bool OpenAudioDevice()
     if (g_device != DeviceState::Untried)
         return g_device == DeviceState::Open;
     g_device = DeviceState::Failed;
+    // SDL would otherwise take over SIGINT and SIGTERM, and the game would no longer end on them.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
     Mix_Init(MIX_INIT_MID);  // MIDI may be built into the mixer; loading a file tells for sure
