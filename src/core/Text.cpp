@@ -111,3 +111,12 @@ std::optional<std::int32_t> AddMoney(std::int32_t a, std::int32_t b)
         return std::nullopt;
     return sum;
 }
+
+bool ReadTextLine(std::istream& in, std::string& line)
+{
+    if (!std::getline(in, line))
+        return false;
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    return true;
+}

@@ -2,6 +2,7 @@
 // is read as a number. Lower-casing and case-blind comparison are ASCII-only, so UTF-8 survives.
 #pragma once
 #include <cstdint>
+#include <istream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,10 @@ std::optional<std::int32_t> LeadingNumber(std::string_view text);
 // A text that is a number as a whole (blanks around it allowed), rounded half to even. Empty when
 // the text is not a number or does not fit 32 bits.
 std::optional<std::int32_t> WholeNumber(std::string_view text);
+
+// Reads one line as the game's text files hold them: up to LF, with a CR before it dropped.
+// False at the end of the stream.
+bool ReadTextLine(std::istream& in, std::string& line);
 
 // Sum of two amounts of money; empty when it would leave the 32-bit range.
 std::optional<std::int32_t> AddMoney(std::int32_t a, std::int32_t b);

@@ -14,15 +14,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool ReadLine(std::istream& in, std::string& line)
-{
-    if (!std::getline(in, line))
-        return false;
-    if (!line.empty() && line.back() == '\r')
-        line.pop_back();
-    return true;
-}
-
 bool OpenGameFile(const GamePaths& paths, std::string_view name, std::ifstream& in)
 {
     if (!IsGameFileName(name))
@@ -120,7 +111,7 @@ std::int16_t ReadFilePrice(const GamePaths& paths, std::string_view name)
 {
     std::ifstream in;
     std::string line;
-    if (!OpenGameFile(paths, name, in) || !ReadLine(in, line))
+    if (!OpenGameFile(paths, name, in) || !ReadTextLine(in, line))
         return 0;
     const std::optional<std::int32_t> price = LeadingNumber(line);
     if (!price || *price < std::numeric_limits<std::int16_t>::min()
@@ -133,10 +124,10 @@ std::string ReadFileText(const GamePaths& paths, std::string_view name)
 {
     std::ifstream in;
     std::string line;
-    if (!OpenGameFile(paths, name, in) || !ReadLine(in, line))
+    if (!OpenGameFile(paths, name, in) || !ReadTextLine(in, line))
         return {};
     std::string text;
-    while (ReadLine(in, line))
+    while (ReadTextLine(in, line))
         AppendItems(line, text);
     return text;
 }

@@ -5,21 +5,13 @@
 
 #include <sys/stat.h>
 
+#include "core/Text.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
 using Lines = std::vector<std::string>;
-
-// Reads one line as the game's files hold them: up to LF, with a CR before it dropped.
-bool ReadLine(std::istream& in, std::string& line)
-{
-    if (!std::getline(in, line))
-        return false;
-    if (!line.empty() && line.back() == '\r')
-        line.pop_back();
-    return true;
-}
 
 // What identifies one version of a file: a replaced file has another inode, a rewritten one
 // another size or modification time.
@@ -68,7 +60,7 @@ std::shared_ptr<const Lines> ReadFirstLines(const fs::path& path)
         return nullptr;
     auto lines = std::make_shared<Lines>();
     std::string line;
-    while (static_cast<int>(lines->size()) < WordListLinesUsed && ReadLine(in, line))
+    while (static_cast<int>(lines->size()) < WordListLinesUsed && ReadTextLine(in, line))
         lines->push_back(line);
     return lines;
 }
@@ -119,7 +111,7 @@ std::optional<std::string> WordListView::Line(int number) const
     std::ifstream in(m_path, std::ios::binary);
     std::string line;
     for (int current = 1; current <= number; ++current)
-        if (!ReadLine(in, line))
+        if (!ReadTextLine(in, line))
             return std::nullopt;
     return line;
 }
