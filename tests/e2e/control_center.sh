@@ -4,61 +4,8 @@
 # the main menu is back; Esc on the menu ends the program with status 0.
 # Screenshots go to <build dir>/screenshots. Every wait polls with a deadline.
 #   control_center.sh BIN_DIR BUILD_DIR
-set -euo pipefail
-
-bin_dir=$(cd "$1" && pwd)
-build_dir=$(cd "$2" && pwd)
-shots="$build_dir/screenshots"
-mkdir -p "$shots"
-
-for tool in Xvfb xdotool import xdpyinfo compare convert; do
-  command -v "$tool" >/dev/null || { echo "control_center: $tool is missing (run scripts/setup)"; exit 1; }
-done
-
-work=$(mktemp -d)
-home="$work/home"
-mkdir -p "$home"
-export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
-export SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
-unset CORVEXIS_HOME
-
-xvfb_pid=""
-game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null && wait "$game_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-  return 0
-}
-trap cleanup EXIT
-
-fail() {
-  echo "control_center: FAIL: $*"
-  [ -n "${DISPLAY:-}" ] && import -display "$DISPLAY" -window root "$shots/control-center-failure.png" 2>/dev/null || true
-  [ -f "$work/game.log" ] && cat "$work/game.log"
-  exit 1
-}
-
-# Polls `condition` (a command) every 0.2 s until it succeeds or `seconds` have passed.
-wait_for() {
-  local seconds=$1; shift
-  local deadline=$((SECONDS + seconds))
-  until "$@"; do
-    [ $SECONDS -ge $deadline ] && return 1
-    sleep 0.2
-  done
-}
-
-game_running() { kill -0 "$game_pid" 2>/dev/null; }
-window_shown() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
-window_gone() { ! window_shown "$1"; }
-
-# Screen size and where the control center's 1024 x 768 play area lies on it (the window covers
-# the screen and centres the play area).
-screen_w=1280
-screen_h=1024
-play_x=$(((screen_w - 1024) / 2))
-play_y=$(((screen_h - 768) / 2))
+test_name=control_center
+source "$(dirname "$0")/support.bash"
 
 # The normalised root-mean-square difference of two pictures of the same size, as a number.
 difference() {
@@ -87,44 +34,9 @@ changed() {
   awk -v d="$(difference "$work/now.png" "$before")" 'BEGIN { exit !(d + 0 > 0.05) }'
 }
 
-display=""
-for n in $(seq 141 190); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || fail "no free X display"
-Xvfb "$display" -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-export DISPLAY=$display
-wait_for 20 xdpyinfo -display "$display" >/dev/null 2>&1 || fail "Xvfb did not start"
-
-"$bin_dir/corvexis" --home "$home" >"$work/game.log" 2>&1 &
-game_pid=$!
-
-wait_for 30 window_shown '^Corvexis Hacker$' || fail "no start screen"
-start_window=$(xdotool search --onlyvisible --name '^Corvexis Hacker$' | head -n 1)
-xdotool windowfocus --sync "$start_window" 2>/dev/null || true
-xdotool key Return
-wait_for 30 window_shown '^Corvexis - Menu$' || fail "no main menu"
-
-# Sign up by keyboard: item 1 opens the new-agent box with the focus in the codename box.
-menu_window=$(xdotool search --onlyvisible --name '^Corvexis - Menu$' | head -n 1)
-xdotool windowfocus --sync "$menu_window" 2>/dev/null || true
-xdotool key Return
-xdotool type --delay 20 "cc_agent"
-xdotool key Return
-xdotool type --delay 20 "Testville"
-xdotool key Return
-xdotool type --delay 20 "cc@corvexis.net"
-xdotool key Return
-
-# Enter closes the two welcome boxes; keep pressing it until the control center is up.
-press_until_control() {
-  window_shown '^Corvexis - Control$' && return 0
-  game_running || return 0
-  xdotool key Return
-  sleep 0.3
-  window_shown '^Corvexis - Control$'
-}
+start_xvfb
+start_game
+type_sign_up "cc_agent" "Testville" "cc@corvexis.net"
 wait_for 40 press_until_control || fail "the control center did not open after the sign-up"
 game_running || fail "the game ended during the sign-up"
 [ -e "$home/saved/cc_agent.mlk" ] || fail "no agent file after the sign-up"
@@ -135,8 +47,7 @@ import -display "$display" -window root "$shots/control-center.png"
 
 # A click on the Basic menu image (360,1920 twips, 145 x 26 pixels) opens its column in place of
 # the quick list.
-control_window=$(xdotool search --onlyvisible --name '^Corvexis - Control$' | head -n 1)
-xdotool windowfocus --sync "$control_window" 2>/dev/null || true
+focus_window '^Corvexis - Control$'
 xdotool mousemove $((play_x + 96)) $((play_y + 141))
 sleep 0.3
 grab "$work/quick-list.png" 30 160 130 120 || fail "no screen to grab"
@@ -151,12 +62,5 @@ wait_for 20 window_shown '^Corvexis - Menu$' || fail "the main menu did not come
 game_running || fail "the game ended on leaving the control center"
 import -display "$display" -window root "$shots/menu-after-control-center.png"
 
-menu_window=$(xdotool search --onlyvisible --name '^Corvexis - Menu$' | head -n 1)
-xdotool windowfocus --sync "$menu_window" 2>/dev/null || true
-xdotool key Escape
-wait_for 20 bash -c "! kill -0 $game_pid 2>/dev/null" || fail "Esc on the menu did not end the program"
-status=0
-wait "$game_pid" || status=$?
-game_pid=""
-[ "$status" -eq 0 ] || fail "exit status $status"
+quit_from_menu
 echo "control_center: ok (screenshots in $shots)"

@@ -7,23 +7,8 @@
 # the higher cash, the logged-in address and the robbed server.
 # Screenshots of every step go to <build dir>/screenshots. Every wait polls with a deadline.
 #   whole_turn.sh BIN_DIR BUILD_DIR
-set -euo pipefail
-
-bin_dir=$(cd "$1" && pwd)
-build_dir=$(cd "$2" && pwd)
-shots="$build_dir/screenshots"
-mkdir -p "$shots"
-
-for tool in Xvfb xdotool import xdpyinfo compare convert; do
-  command -v "$tool" >/dev/null || { echo "whole_turn: $tool is missing (run scripts/setup)"; exit 1; }
-done
-
-work=$(mktemp -d)
-home="$work/home"
-mkdir -p "$home"
-export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
-export SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
-unset CORVEXIS_HOME
+test_name=whole_turn
+source "$(dirname "$0")/support.bash"
 
 agent=turn_agent
 agent_file="$home/saved/$agent.mlk"
@@ -32,45 +17,6 @@ mask_file="$home/saved/$agent.msk"
 target_ip=10.20.30.40
 target_password=badgecab
 target_money=800
-
-xvfb_pid=""
-game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null && wait "$game_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-  return 0
-}
-trap cleanup EXIT
-
-fail() {
-  echo "whole_turn: FAIL: $*"
-  [ -n "${DISPLAY:-}" ] && import -display "$DISPLAY" -window root "$shots/whole-turn-failure.png" 2>/dev/null || true
-  [ -f "$work/game.log" ] && cat "$work/game.log"
-  exit 1
-}
-
-# Polls `condition` (a command) every 0.2 s until it succeeds or `seconds` have passed.
-wait_for() {
-  local seconds=$1; shift
-  local deadline=$((SECONDS + seconds))
-  until "$@"; do
-    [ $SECONDS -ge $deadline ] && return 1
-    sleep 0.2
-  done
-}
-
-game_running() { kill -0 "$game_pid" 2>/dev/null; }
-game_ended() { ! game_running; }
-window_shown() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
-window_gone() { ! window_shown "$1"; }
-
-# The screen, and where the 1024 x 768 play area of the menu and the control center lies on it
-# (both cover the screen and centre their play area).
-screen_w=1280
-screen_h=1024
-play_x=$(((screen_w - 1024) / 2))
-play_y=$(((screen_h - 768) / 2))
 
 # Play-area pixels of a point given in twips (15 twips a pixel).
 px() { echo $((play_x + $1 / 15)) $((play_y + $2 / 15)); }
@@ -113,21 +59,6 @@ remember_window_place() { remember $(($1 / 15)) $(($2 / 15)) 240 30; }
 # True once the remembered box differs in more than `least` pixels from how it looked.
 changed() { changed_from "$work/watched.png" "$1" "${watched[@]}"; }
 
-start_game() {
-  "$bin_dir/corvexis" --home "$home" >>"$work/game.log" 2>&1 &
-  game_pid=$!
-  wait_for 30 window_shown '^Corvexis Hacker$' || fail "no start screen"
-  local start_window
-  start_window=$(xdotool search --onlyvisible --name '^Corvexis Hacker$' | head -n 1)
-  xdotool windowfocus --sync "$start_window" 2>/dev/null || true
-  xdotool key Return
-  wait_for 30 window_shown '^Corvexis - Menu$' || fail "no main menu"
-  menu_window=$(xdotool search --onlyvisible --name '^Corvexis - Menu$' | head -n 1)
-  xdotool windowfocus --sync "$menu_window" 2>/dev/null || true
-}
-
-control_shown() { window_shown '^Corvexis - Control$'; }
-
 leave_control_center() {
   # "<< Exit to Menu" saves the agent (save on exit is on) and brings the menu back.
   click_twips 900 9000
@@ -135,42 +66,11 @@ leave_control_center() {
   wait_for 20 window_shown '^Corvexis - Menu$' || fail "the main menu did not come back"
 }
 
-quit_from_menu() {
-  menu_window=$(xdotool search --onlyvisible --name '^Corvexis - Menu$' | head -n 1)
-  xdotool windowfocus --sync "$menu_window" 2>/dev/null || true
-  xdotool key Escape
-  wait_for 20 game_ended || fail "Esc on the menu did not end the program"
-  local status=0
-  wait "$game_pid" || status=$?
-  game_pid=""
-  [ "$status" -eq 0 ] || fail "exit status $status"
-}
-
-# Xvfb picks a free display itself and writes its number: no race with other runs.
-Xvfb -displayfd 3 -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-display_known() { [ -s "$work/display" ]; }
-wait_for 20 display_known || fail "Xvfb did not start"
-display=":$(head -n 1 "$work/display")"
-export DISPLAY=$display
-wait_for 20 xdpyinfo -display "$display" >/dev/null 2>&1 || fail "Xvfb did not start"
+start_xvfb
 
 # ---- 1. Sign up -------------------------------------------------------------------------------
 start_game
-xdotool key Return
-xdotool type --delay 20 "$agent"
-xdotool key Return
-xdotool type --delay 20 "Testville"
-xdotool key Return
-xdotool type --delay 20 "turn@corvexis.net"
-xdotool key Return
-press_until_control() {
-  control_shown && return 0
-  game_running || return 0
-  xdotool key Return
-  sleep 0.3
-  control_shown
-}
+type_sign_up "$agent" "Testville" "turn@corvexis.net"
 wait_for 40 press_until_control || fail "the control center did not open after the sign-up"
 game_running || fail "the game ended during the sign-up"
 [ -e "$agent_file" ] || fail "no agent file after the sign-up"

@@ -1,0 +1,163 @@
+# Shared by the real-window tests (sourced, not run; ctest runs only the *.sh scripts). A script
+# sets `test_name`, sources this file with its two arguments BIN_DIR BUILD_DIR, and gets: a
+# temporary game folder and settings, an Xvfb of its own, the game started at the main menu, and
+# helpers that poll with deadlines. Everything started is ended on exit, pass or fail.
+set -euo pipefail
+
+bin_dir=$(cd "$1" && pwd)
+build_dir=$(cd "$2" && pwd)
+shots="$build_dir/screenshots"
+mkdir -p "$shots"
+
+for tool in Xvfb xdotool import xdpyinfo compare convert; do
+  command -v "$tool" >/dev/null || { echo "$test_name: $tool is missing (run scripts/setup)"; exit 1; }
+done
+
+work=$(mktemp -d)
+home="$work/home"
+mkdir -p "$home"
+export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
+export SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
+unset CORVEXIS_HOME
+
+# The screen, and where the 1024 x 768 play area of the menu and the control center lies on it
+# (both cover the screen and centre their play area).
+screen_w=1280
+screen_h=1024
+play_x=$(((screen_w - 1024) / 2))
+play_y=$(((screen_h - 768) / 2))
+
+xvfb_pid=""
+game_pid=""
+# Ends a process we started: TERM, and KILL when it is still there after five seconds.
+stop() {
+  local pid=$1
+  kill "$pid" 2>/dev/null || return 0
+  for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  kill -9 "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  return 0
+}
+cleanup() {
+  [ -n "$game_pid" ] && stop "$game_pid"
+  [ -n "$xvfb_pid" ] && stop "$xvfb_pid"
+  rm -rf "$work"
+  return 0
+}
+trap cleanup EXIT
+
+fail() {
+  echo "$test_name: FAIL: $*"
+  [ -n "${DISPLAY:-}" ] && import -display "$DISPLAY" -window root "$shots/$test_name-failure.png" 2>/dev/null || true
+  [ -f "$work/game.log" ] && cat "$work/game.log"
+  [ -f "$work/xvfb.log" ] && { echo "--- Xvfb:"; cat "$work/xvfb.log"; }
+  exit 1
+}
+
+# Polls `condition` (a command) every 0.2 s until it succeeds or `seconds` have passed.
+wait_for() {
+  local seconds=$1; shift
+  local deadline=$((SECONDS + seconds))
+  until "$@"; do
+    [ $SECONDS -ge $deadline ] && return 1
+    sleep 0.2
+  done
+}
+
+game_running() { [ -n "$game_pid" ] && kill -0 "$game_pid" 2>/dev/null; }
+game_ended() { ! game_running; }
+window_shown() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+window_gone() { ! window_shown "$1"; }
+control_shown() { window_shown '^Corvexis - Control$'; }
+
+# Gives the keyboard to the first visible window whose title matches.
+focus_window() {
+  local window
+  window=$(xdotool search --onlyvisible --name "$1" | head -n 1)
+  xdotool windowfocus --sync "$window" 2>/dev/null || true
+}
+
+# True once the screen shows more than black (the window has painted).
+screen_painted() {
+  local mean
+  mean=$(import -display "$DISPLAY" -window root -colorspace gray -format '%[fx:mean]' info: 2>/dev/null) || return 1
+  awk -v m="$mean" 'BEGIN { exit !(m > 0.01) }'
+}
+
+# Starts an Xvfb of our own on a free display. Each test scans its own range of display numbers
+# (from its name), so tests started together do not reach for the same one; a display that another
+# server took meanwhile makes our Xvfb exit, and the scan goes on.
+start_xvfb() {
+  local first n
+  first=$((100 + $(printf '%s' "$test_name" | cksum | cut -d' ' -f1) % 40 * 20))
+  for n in $(seq "$first" $((first + 19))); do
+    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
+    Xvfb ":$n" -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    display=":$n"
+    xvfb_answers() { ! kill -0 "$xvfb_pid" 2>/dev/null || xdpyinfo -display "$display" >/dev/null 2>&1; }
+    wait_for 20 xvfb_answers || fail "Xvfb did not start"
+    if kill -0 "$xvfb_pid" 2>/dev/null; then
+      export DISPLAY=$display
+      return 0
+    fi
+    wait "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=""
+  done
+  fail "no free X display"
+}
+
+# Starts the game with the temporary folder and presses Enter on the start screen.
+# Now and then, with several X servers starting on a loaded machine, the first connection to a
+# fresh server is refused and the program ends at once; it is started again then.
+start_game() {
+  local attempt
+  start_screen_or_ended() { window_shown '^Corvexis Hacker$' || game_ended; }
+  for attempt in 1 2 3; do
+    "$bin_dir/corvexis" --home "$home" >>"$work/game.log" 2>&1 &
+    game_pid=$!
+    wait_for 30 start_screen_or_ended || fail "no start screen"
+    game_running && break
+    wait "$game_pid" 2>/dev/null || true
+    game_pid=""
+    sleep 1
+  done
+  window_shown '^Corvexis Hacker$' || fail "no start screen"
+  focus_window '^Corvexis Hacker$'
+  xdotool key Return
+  wait_for 30 window_shown '^Corvexis - Menu$' || fail "Enter on the start screen did not open the main menu"
+  focus_window '^Corvexis - Menu$'
+}
+
+# Types a new agent into the new-agent box by keyboard: item 1 of the menu opens the box with the
+# focus in the codename box, whose text is selected, so typing replaces it; Enter moves on.
+type_sign_up() {
+  xdotool key Return
+  xdotool type --delay 20 "$1"
+  xdotool key Return
+  xdotool type --delay 20 "$2"
+  xdotool key Return
+  xdotool type --delay 20 "$3"
+  xdotool key Return
+}
+
+# The submit plays a short animation and two modal welcome boxes that Enter closes (Enter during
+# the animation is ignored); keep pressing it until the control center is up.
+press_until_control() {
+  control_shown && return 0
+  game_running || return 0
+  xdotool key Return
+  sleep 0.3
+  control_shown
+}
+
+# Esc on the main menu ends the program, which must exit with status 0.
+quit_from_menu() {
+  focus_window '^Corvexis - Menu$'
+  xdotool key Escape
+  wait_for 20 game_ended || fail "Esc on the menu did not end the program"
+  local status=0
+  wait "$game_pid" || status=$?
+  game_pid=""
+  [ "$status" -eq 0 ] || fail "exit status $status"
+}
