@@ -21,22 +21,6 @@ namespace {
 const QString Post = "Day 3 (9 PM) We (10.1.2.3) are working on it.%10.2.3.4? anyone%%"
                      "telnet mail.harrowgate.net 25%10.3.4.5helo harrowgate.com%0.0.0";
 
-std::vector<xSay*> OpenMessages(QWidget* screen)
-{
-    std::vector<xSay*> open;
-    for (xSay* box : screen->findChildren<xSay*>())
-        if (!box->IsClosed())
-            open.push_back(box);
-    return open;
-}
-
-// A double click through the window system, which turns the second press into a double click as
-// a real pointer's would.
-void DoubleClick(QWidget* screen, QPoint pos)
-{
-    QTest::mouseDClick(screen->windowHandle(), Qt::LeftButton, {}, pos);
-}
-
 } // namespace
 
 class PostViewerWindowTest : public QObject {
@@ -142,7 +126,7 @@ private slots:
         QCOMPARE(DoubleClickCharacter(viewer, IndexOf(viewer, "0.0.0")), QString("0.0.0"));
         QCOMPARE(m_state->DataList,
                  (std::vector<std::string>{"10.1.2.3 *", "10.2.3.4 *", "10.3.4.5 *", "0.0.0 *"}));
-        QVERIFY(OpenMessages(m_screen.get()).empty());
+        QVERIFY(OpenWindowsOf<xSay>(m_screen.get()).empty());
     }
 
     void wordsWithoutAnAddressAddNothingAndSayNothing()
@@ -152,7 +136,7 @@ private slots:
         QCOMPARE(DoubleClickCharacter(viewer, IndexOf(viewer, "25")), QString("25"));
         QCOMPARE(DoubleClickCharacter(viewer, IndexOf(viewer, "anyone")), QString("anyone"));
         QVERIFY(m_state->DataList.empty());
-        QVERIFY(OpenMessages(m_screen.get()).empty());
+        QVERIFY(OpenWindowsOf<xSay>(m_screen.get()).empty());
     }
 
     void emptySelectionExplainsHowToPick()
@@ -160,14 +144,14 @@ private slots:
         sNewsView* viewer = Open("Post", Post);
         // The empty line between "anyone" and "telnet".
         QCOMPARE(DoubleClickCharacter(viewer, IndexOf(viewer, "\ntelnet")), QString());
-        QCOMPARE(OpenMessages(m_screen.get()).size(), std::size_t{1});
+        QCOMPARE(OpenWindowsOf<xSay>(m_screen.get()).size(), std::size_t{1});
         // Past the end of a line.
         PostTextBox* box = viewer->Label1;
         const QRect firstLine = box->cursorRect(QTextCursor(box->document()->firstBlock()));
         const QPoint pastEnd(box->viewport()->width() - 2, firstLine.center().y() + firstLine.height() * 2);
         DoubleClick(m_screen.get(), box->viewport()->mapTo(m_screen.get(), pastEnd));
         QVERIFY(m_state->DataList.empty());
-        const auto boxes = OpenMessages(m_screen.get());
+        const auto boxes = OpenWindowsOf<xSay>(m_screen.get());
         QCOMPARE(boxes.size(), std::size_t{2});
         QCOMPARE(boxes.front()->lblHead->text(), QString("Add IP"));
         QCOMPARE(boxes.front()->lblText->text(), QString("Double Click on an IP Address to add it to your data list."));
@@ -177,7 +161,7 @@ private slots:
     {
         sNewsView* viewer = Open("Post", Post);
         Click(m_screen.get(), CentreIn(m_screen.get(), viewer->Image7));
-        const auto boxes = OpenMessages(m_screen.get());
+        const auto boxes = OpenWindowsOf<xSay>(m_screen.get());
         QCOMPARE(boxes.size(), std::size_t{1});
         QCOMPARE(boxes.front()->lblHead->text(), QString("Add IP"));
         QCOMPARE(boxes.front()->lblText->text(), QString("Double click on an IP address to add it to your data list."));

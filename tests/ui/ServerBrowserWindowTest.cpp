@@ -12,27 +12,6 @@
 
 using namespace uitest;
 
-namespace {
-
-template <typename Window>
-std::vector<Window*> OpenWindows(QWidget* screen)
-{
-    std::vector<Window*> open;
-    for (Window* window : screen->findChildren<Window*>())
-        if (!window->IsClosed())
-            open.push_back(window);
-    return open;
-}
-
-// A double click through the window system, which turns the second press into a double click as
-// a real pointer's would.
-void DoubleClick(QWidget* screen, QPoint pos)
-{
-    QTest::mouseDClick(screen->windowHandle(), Qt::LeftButton, {}, pos);
-}
-
-} // namespace
-
 class ServerBrowserWindowTest : public QObject {
     Q_OBJECT
 
@@ -61,10 +40,10 @@ class ServerBrowserWindowTest : public QObject {
     // Chooses `row` and opens it; returns the viewer opened, if any.
     sNewsView* OpenRow(sServer* browser, int row)
     {
-        const auto before = OpenWindows<sNewsView>(m_screen.get()).size();
+        const auto before = OpenWindowsOf<sNewsView>(m_screen.get()).size();
         browser->List1->setCurrentRow(row);
         browser->ShowN();
-        const auto viewers = OpenWindows<sNewsView>(m_screen.get());
+        const auto viewers = OpenWindowsOf<sNewsView>(m_screen.get());
         if (viewers.size() == before)
             return nullptr;
         return viewers.back();
@@ -105,7 +84,7 @@ private slots:
             QVERIFY(viewer);
             QCOMPARE(viewer->MyHead, expectedHeads[row]);
         }
-        const auto viewers = OpenWindows<sNewsView>(m_screen.get());
+        const auto viewers = OpenWindowsOf<sNewsView>(m_screen.get());
         QCOMPARE(viewers[0]->MyMain, QString("Day 1 (9 AM) third"));  // trimmed
         QCOMPARE(viewers[2]->Head->text(), QString("Hacker Challenge%%T..."));
     }
@@ -118,7 +97,7 @@ private slots:
         sNewsView* second = OpenRow(browser, 0);
         QVERIFY(first && second && first != second);
         QCOMPARE(second->MyMain, QString("Day 1 (3 AM) only"));
-        QCOMPARE(OpenWindows<sNewsView>(m_screen.get()).size(), std::size_t{2});
+        QCOMPARE(OpenWindowsOf<sNewsView>(m_screen.get()).size(), std::size_t{2});
     }
 
     void nothingChosenOpensNothing()
@@ -130,7 +109,7 @@ private slots:
         sServer* news = OpenFilled("News");
         news->List1->setCurrentRow(-1);
         news->ShowN();
-        QVERIFY(OpenWindows<sNewsView>(m_screen.get()).empty());
+        QVERIFY(OpenWindowsOf<sNewsView>(m_screen.get()).empty());
 
         sServer* unknown = OpenFilled("news");
         QCOMPARE(unknown->Head->text(), QString("Server"));
@@ -169,11 +148,11 @@ private slots:
         QListWidget* list = browser->List1;
         const QPoint place = browser->pos();
         DoubleClick(m_screen.get(), list->viewport()->mapTo(m_screen.get(), list->visualItemRect(list->item(0)).center()));
-        QCOMPARE(OpenWindows<sNewsView>(m_screen.get()).size(), std::size_t{1});
+        QCOMPARE(OpenWindowsOf<sNewsView>(m_screen.get()).size(), std::size_t{1});
         QCOMPARE(browser->pos(), place);  // the presses held the window but did not move it
         browser->raise();
         Click(m_screen.get(), CentreIn(m_screen.get(), browser->Image6));
-        QCOMPARE(OpenWindows<sNewsView>(m_screen.get()).size(), std::size_t{2});
+        QCOMPARE(OpenWindowsOf<sNewsView>(m_screen.get()).size(), std::size_t{2});
         QVERIFY(!browser->IsClosed());
     }
 
@@ -209,7 +188,7 @@ private slots:
             AddToServerList(*m_state, handle, ChatList);
         sServer* browser = OpenFilled(mode);
         Click(m_screen.get(), CentreIn(m_screen.get(), browser->Image7));
-        const auto boxes = OpenWindows<xSay>(m_screen.get());
+        const auto boxes = OpenWindowsOf<xSay>(m_screen.get());
         QCOMPARE(boxes.size(), std::size_t{1});
         QCOMPARE(boxes[0]->lblHead->text(), heading);
         QCOMPARE(boxes[0]->lblText->text(), text);
@@ -234,7 +213,7 @@ private slots:
         QPointer<sServer> chat = OpenInfoServer(*m_state, "Chat");
         QVERIFY(news && hacker && chat);
         QCOMPARE(news->ServerMode, QString("News"));
-        QCOMPARE(OpenWindows<sServer>(m_screen.get()).size(), std::size_t{3});
+        QCOMPARE(OpenWindowsOf<sServer>(m_screen.get()).size(), std::size_t{3});
         QVERIFY(news->Timer1.isActive());
         news->Timer1_Timer();
         QCOMPARE(news->List1->count(), 1);
@@ -244,14 +223,14 @@ private slots:
         QPointer<sServer> again = OpenInfoServer(*m_state, "News");
         QVERIFY(!news || news->IsClosed());
         QVERIFY(hacker && !hacker->IsClosed() && chat && !chat->IsClosed());
-        QCOMPARE(OpenWindows<sServer>(m_screen.get()).size(), std::size_t{3});
+        QCOMPARE(OpenWindowsOf<sServer>(m_screen.get()).size(), std::size_t{3});
         again->Timer1_Timer();
         QCOMPARE(again->List1->count(), 2);
 
         // Closed by the player, it simply opens again.
         again->close();
         QVERIFY(OpenInfoServer(*m_state, "News"));
-        QCOMPARE(OpenWindows<sServer>(m_screen.get()).size(), std::size_t{3});
+        QCOMPARE(OpenWindowsOf<sServer>(m_screen.get()).size(), std::size_t{3});
 
         QVERIFY(!OpenInfoServer(*m_state, "Scanner"));
     }
@@ -284,7 +263,7 @@ private slots:
         OpenRow(byGame, 0);
         CloseGameWindows(*m_state);
         QVERIFY(gone(byGame));
-        QVERIFY(OpenWindows<sNewsView>(m_screen.get()).empty());
+        QVERIFY(OpenWindowsOf<sNewsView>(m_screen.get()).empty());
     }
 };
 

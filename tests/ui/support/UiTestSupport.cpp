@@ -92,6 +92,11 @@ void Click(QWidget* screen, QPoint pos)
     Release(screen, pos);
 }
 
+void DoubleClick(QWidget* screen, QPoint pos)
+{
+    QTest::mouseDClick(screen->windowHandle(), Qt::LeftButton, {}, pos);
+}
+
 void Drag(QWidget* screen, QPoint from, QPoint to)
 {
     Press(screen, from);

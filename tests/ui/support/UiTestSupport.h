@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 #include "core/GameState.h"
 
@@ -48,6 +49,21 @@ void Click(QWidget* screen, QPoint pos);
 void Drag(QWidget* screen, QPoint from, QPoint to);
 // The centre of `widget` in the coordinates of `screen`.
 QPoint CentreIn(QWidget* screen, const QWidget* widget);
+
+// Two clicks through the window system, which turns the second press into a double click as a
+// real pointer's would.
+void DoubleClick(QWidget* screen, QPoint pos);
+
+// The floating windows of a kind over `screen` that have not been closed, oldest first.
+template <typename Window>
+std::vector<Window*> OpenWindowsOf(QWidget* screen)
+{
+    std::vector<Window*> open;
+    for (Window* window : screen->findChildren<Window*>())
+        if (!window->IsClosed())
+            open.push_back(window);
+    return open;
+}
 
 // A key through the window system: it goes to the widget with the keyboard focus.
 void Key(QWidget* screen, int key);
