@@ -168,7 +168,7 @@ int main(int argc, char** argv)
     for (std::uint64_t step = 0; step < steps; ++step) {
         const PostList news = state.newsPosts;
         const PostList hacker = state.hackerPosts;
-        AdvanceClock(state);
+        static_cast<void>(AdvanceClock(state));  // the sim tells nobody of the charge
         tally.Compare(news, state.newsPosts);
         tally.Compare(hacker, state.hackerPosts);
     }

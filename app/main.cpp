@@ -2,13 +2,13 @@
 //   corvexis [--home DIR]   DIR holds the agents (DIR/saved) and may hold its own id folder
 #include <QApplication>
 #include <QCommandLineParser>
+#include <chrono>
 #include <memory>
 
 #include "control/GameStart.h"
-#include "core/GameState.h"
-#include "platform/GameAssets.h"
 #include "platform/GameFont.h"
 #include "servers/ServerWindows.h"
+#include "shell/GameSession.h"
 #include "shell/aMenu.h"
 #include "shell/frmStart.h"
 #include "tools/ToolWindows.h"
@@ -27,20 +27,21 @@ int main(int argc, char* argv[])
     parser.process(app);
 
     InstallFontSubstitutions();
-    RegisterServerWindows();
-    RegisterToolWindows();
 
-    // The one game state of the process; every screen gets it by reference.
-    auto state = std::make_unique<GameState>();
-    state->paths = GamePaths::Resolve(parser.value(home).toStdString(), ProgramDir());
-    SetGamePaths(state->paths);
+    // The one session of the run: the game state, the screens' shared places and the sound.
+    // Declared before the windows so that it outlives them.
+    GameSession session(GamePaths::Resolve(parser.value(home).toStdString(), ProgramDir()));
+    session.State().random.Seed(
+        static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+    RegisterServerWindows(session);
+    RegisterToolWindows(session);
 
     std::unique_ptr<aMenu> menu;
-    frmStart start(state->paths);
+    frmStart start(session.Paths());
     start.onStartGame = [&] {
-        menu = std::make_unique<aMenu>(*state);
+        menu = std::make_unique<aMenu>(session);
         menu->onGameStarted = [&](aMenu::GameStart kind) {
-            StartGame(*state, menu.get(),
+            StartGame(session, menu.get(),
                       kind == aMenu::GameStart::SignedUp ? GameStartKind::SignedUp : GameStartKind::LoadedAgent);
         };
         QObject::connect(menu.get(), &aMenu::menuClosed, &app, &QCoreApplication::quit,

@@ -41,7 +41,7 @@ void BM_GameDay(benchmark::State& bench)
     GameState state = BenchState();
     for (auto _ : bench) {
         for (int minute = 0; minute < 1440; ++minute)
-            AdvanceClock(state);
+            benchmark::DoNotOptimize(AdvanceClock(state));
         // Keep the cash where a new agent has it, so every day draws the same kind of world.
         state.agent.cash = 2000;
     }

@@ -30,6 +30,7 @@ void StartTrace(TraceState& trace, const ServerRecord& record, int token, TraceK
     }
     trace.traceOwner = token;
     trace.traceActive = true;
+    ++trace.starts;
 }
 
 bool StopTrace(TraceState& trace, int token)
@@ -38,6 +39,7 @@ bool StopTrace(TraceState& trace, int token)
         return false;
     trace.traceKind = TraceKind::None;
     trace.traceActive = false;
+    ++trace.stops;
     return true;
 }
 

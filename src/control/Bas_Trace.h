@@ -7,20 +7,7 @@
 #include <cstdint>
 
 #include "core/GameState.h"
-
-// Who started the running trace; the numbers are the ones the tools compare against.
-enum class TraceKind : int { None = 0, Connection = 1, Cracker = 2 };
-
-struct TraceState {
-    bool traceActive = false;
-    TraceKind traceKind = TraceKind::None;
-    int traceSeconds = 0;    // seconds left
-    int traceOwner = 0;      // the cracker's crackerToken (1..10); the connection window uses 0
-    bool proxyActive = false;  // the automatic proxy window is open: new traces last half as long again
-};
-
-// The owner token of the connection window.
-constexpr int ConnectionTraceToken = 0;
+#include "core/TraceState.h"
 
 // Starts (or replaces) the trace with the record's traceTime, lengthened by half (rounded half to
 // even: 30 -> 45, 47 -> 71) while the proxy runs. Does not look at traceActive: callers refuse

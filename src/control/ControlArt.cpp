@@ -80,8 +80,8 @@ QPixmap TutorialArrowPicture(ArrowDirection direction, const QSize& size)
     painter.setBrush(QColor(200, 255, 200));
     const QRectF glyph = outer.adjusted(outer.width() * 0.32, outer.height() * 0.27,
                                         -outer.width() * 0.28, -outer.height() * 0.27);
-    Triangle(painter, direction == ArrowDirection::Next ? glyph : glyph.translated(-outer.width() * 0.04, 0),
-             direction == ArrowDirection::Next);
+    Triangle(painter, direction == ArrowDirection::Right ? glyph : glyph.translated(-outer.width() * 0.04, 0),
+             direction == ArrowDirection::Right);
     return pixmap;
 }
 
@@ -93,7 +93,7 @@ QPixmap ToolMarkerPicture(ArrowDirection pointsTo, const QSize& size)
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(128, 255, 128));
     const QRectF box = QRectF(pixmap.rect()).adjusted(size.width() * 0.25, 0.5, -size.width() * 0.25, -0.5);
-    Triangle(painter, box, pointsTo == ArrowDirection::Next);
+    Triangle(painter, box, pointsTo == ArrowDirection::Right);
     return pixmap;
 }
 

@@ -5,10 +5,11 @@
 #include <QPixmap>
 #include <QSize>
 
+#include "platform/ArrowDirection.h"
+
 enum class FastTimeButton { Normal, Pause, Fast };
 QPixmap FastTimePicture(FastTimeButton button, const QSize& size);
 
-enum class ArrowDirection { Previous, Next };
 QPixmap TutorialArrowPicture(ArrowDirection direction, const QSize& size);
 
 // Bit points right (at the entry, from its left), Bit2 points left.

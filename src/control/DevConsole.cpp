@@ -13,13 +13,14 @@ void AddCash(GameState& state, int amount)
 
 } // namespace
 
-void ApplyConsoleText(GameState& state, std::string_view text)
+CrackedOutcome ApplyConsoleText(GameState& state, std::string_view text)
 {
     const std::string command = ToLowerAscii(text);
     if (command == "o")
-        RecordCrackedServer(state, ServerRecord{});
-    else if (command == "m" || command == "c")
+        return RecordCrackedServer(state, ServerRecord{});
+    if (command == "m" || command == "c")
         AddCash(state, 100);
     else if (command == "z")
         AddCash(state, -40);
+    return CrackedOutcome::Recorded;
 }

@@ -4,8 +4,9 @@
 #include <string_view>
 
 #include "core/GameState.h"
+#include "persist/Bas_Mask_File.h"
 
-// "o": one more (blank) cracked record, which sets the owned count (and at the 100th runs the win
-// sequence); "m" and "c": cash + 100; "z": cash - 40; anything else, or an empty text, nothing.
-// The text is lower-cased first.
-void ApplyConsoleText(GameState& state, std::string_view text);
+// "o": one more (blank) cracked record, which sets the owned count (ReachedElite at the 100th: the
+// caller runs the win sequence); "m" and "c": cash + 100; "z": cash - 40; anything else, or an empty
+// text, nothing. The text is lower-cased first.
+[[nodiscard]] CrackedOutcome ApplyConsoleText(GameState& state, std::string_view text);

@@ -4,16 +4,18 @@
 
 #include "control/aControl.h"
 #include "core/NewAgent.h"
+#include "shell/GameSession.h"
 #include "world/Posts.h"
 
-aControl* StartGame(GameState& state, QWidget* mainMenu, GameStartKind kind)
+aControl* StartGame(GameSession& session, QWidget* mainMenu, GameStartKind kind)
 {
+    GameState& state = session.State();
     if (kind == GameStartKind::SignedUp) {
         // The quick list of a previously loaded or previewed agent must not pass to a new agent.
         for (std::string& entry : state.savedQuickList)
             entry.clear();
     }
-    auto* control = new aControl(state, mainMenu);
+    auto* control = new aControl(session, mainMenu);
     control->show();
     control->raise();
     control->activateWindow();

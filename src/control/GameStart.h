@@ -3,10 +3,10 @@
 // and a new agent gets the welcome post and the first posts of his world.
 #pragma once
 
-struct GameState;
+class GameSession;
 class QWidget;
 class aControl;
 
 enum class GameStartKind { SignedUp, LoadedAgent };
 
-aControl* StartGame(GameState& state, QWidget* mainMenu, GameStartKind kind);
+aControl* StartGame(GameSession& session, QWidget* mainMenu, GameStartKind kind);

@@ -54,6 +54,8 @@ const char* ToolEntryCaption(ToolEntry entry)
     case ToolEntry::Software: return "Software";
     case ToolEntry::Cancel: return "Cancel";
     case ToolEntry::Exit: return "Exit...";
+    case ToolEntry::Connect: return "Connect";
+    case ToolEntry::MaskViewer: return "Mask Viewer";
     }
     return "";
 }

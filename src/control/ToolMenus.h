@@ -1,6 +1,6 @@
 // The two tool menus of the control center: which entries the "Advanced" and "Basic" columns list
 // for the tools the agent owns, in their fixed order, and where each entry goes. The control
-// center builds its labels from this; what an entry opens is registered by the tool windows.
+// center builds its labels from this; what an entry opens the tool windows tell the session.
 #pragma once
 #include <string>
 #include <vector>
@@ -13,6 +13,8 @@ enum class ToolEntry {
     NewsServer, AutoProxy, ChatServer, IpLookup, HackerServer,
     BasicLookup, DarkMarket, FileRipper, Hardware, PassCracker, Software,
     Cancel, Exit,
+    // The two buttons under the quick list open tools too; they are never in a column.
+    Connect, MaskViewer,
 };
 
 // "News Server", "Pass Cracker", "Cancel", "Exit..." ...

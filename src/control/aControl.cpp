@@ -1,5 +1,6 @@
 #include "control/aControl.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
@@ -7,7 +8,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
-#include <map>
 
 #include "control/ControlArt.h"
 #include "control/ControlLabel.h"
@@ -16,15 +16,14 @@
 #include "core/Bas_Clock.h"
 #include "core/Bas_General_1.h"
 #include "core/Text.h"
-#include "core/xSay.h"
+#include "shell/xSay.h"
 #include "persist/Bas_Save_Load_1.h"
 #include "platform/GameFont.h"
 #include "platform/ModalLoop.h"
 #include "platform/PictureLoader.h"
-#include "platform/Screens.h"
 #include "platform/SettingsStore.h"
 #include "platform/Twips.h"
-#include "shell/Bas_Sound.h"
+#include "shell/GameSession.h"
 #include "shell/ToolWindow.h"
 #include "shell/xDie.h"
 #include "shell/xWin.h"
@@ -63,24 +62,6 @@ const QColor White(255, 255, 255);
 const QColor Grey = VbColor(0x00C0C0C0);
 const QColor StatusRed = VbColor(0x000000FF);
 
-QPointer<aControl>& CurrentControl()
-{
-    static QPointer<aControl> current;
-    return current;
-}
-
-std::map<std::string, aControl::ToolOpener>& ToolOpeners()
-{
-    static std::map<std::string, aControl::ToolOpener> openers;
-    return openers;
-}
-
-aControl::PostViewerOpener& PostViewer()
-{
-    static aControl::PostViewerOpener opener;
-    return opener;
-}
-
 QString FromUtf8(const std::string& text)
 {
     return QString::fromStdString(text);
@@ -107,7 +88,8 @@ QColor TextColour(const QLabel* label)
 
 // ---- Construction and start-up -----------------------------------------------------------------
 
-aControl::aControl(GameState& state, QWidget* mainMenu) : QWidget(nullptr), m_state(state), m_menu(mainMenu)
+aControl::aControl(GameSession& session, QWidget* mainMenu)
+    : QWidget(nullptr), m_session(session), m_state(session.State()), m_menu(mainMenu)
 {
     setObjectName("aControl");
     setWindowTitle("Corvexis - Control");
@@ -122,32 +104,36 @@ aControl::aControl(GameState& state, QWidget* mainMenu) : QWidget(nullptr), m_st
     setAutoFillBackground(true);
     resize(TwipsToPixels(WindowWidth), TwipsToPixels(WindowHeight));
 
-    // One control center at a time: it is the screen tool windows and message boxes float over,
-    // and the rules report to it.
-    if (aControl* previous = CurrentControl())
+    // One control center at a time: it is the screen tool windows and message boxes float over.
+    if (QWidget* previous = m_session.ControlCenter())
         previous->close();
-    CurrentControl() = this;
-    SetActiveScreen(this);
-    m_state.events = this;
+    m_session.SetControlCenter(this);
+    m_session.SetScreen(this);
     QPointer<aControl> self(this);
-    SetMessageBoxClosedHook([self] {
-        if (self)
-            self->RestartClockAfterMessage();
-    });
-    SetToolMenuCloseHook([self] {
-        if (!self || !self->ToolColumnOpen())
-            return false;
-        self->HideAllTooLs();
-        self->Show_DaTa_LiST();
-        return true;
+    m_session.SetControlCenterHooks({
+        .messageBoxClosed = [self] {
+            if (self)
+                self->RestartClockAfterMessage();
+        },
+        .closeToolMenus = [self] {
+            if (!self || !self->ToolColumnOpen())
+                return false;
+            self->HideAllTooLs();
+            self->Show_DaTa_LiST();
+            return true;
+        },
+        .eliteAgent = [self] {
+            if (self)
+                self->RunWinSequence();
+        },
     });
 
     BuildControls();
-    SetWorkArea(Picture1);
+    m_session.SetWorkArea(Picture1);
 
     // 1. Tool windows may open again; their cascade starts afresh.
     m_state.closeAllTools = false;
-    ResetToolCascade();
+    m_session.ResetCascade();
     // 2. The tutorial starts at step 1.
     m_tutorial = TutorialState{};
     ShowTutorialStep();
@@ -163,8 +149,9 @@ aControl::aControl(GameState& state, QWidget* mainMenu) : QWidget(nullptr), m_st
         if (!TrimView(entry).empty())
             ::zAdD(m_state.DataList, entry);
     RefreshDataList();
-    // 5. A fresh trace: no proxy, the bar's animation from the start.
-    m_trace = TraceState{};
+    // 5. A fresh trace: no proxy, the bar's animation from the start; no cracked password shown.
+    m_state.trace = TraceState{};
+    m_state.lastCrackedPassword.clear();
     ReINITArray();
     // 6. The left edge of the screen, the play area centred on black.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -183,7 +170,7 @@ aControl::aControl(GameState& state, QWidget* mainMenu) : QWidget(nullptr), m_st
     LoadTT();
     LoadTopLeft();
     // 13, 14.
-    StopMusic();
+    m_session.Sound().StopMusic();
     iSay(WelcomeText);
 
     tmrTime.setInterval(ClockIntervalMs);
@@ -207,18 +194,14 @@ aControl::aControl(GameState& state, QWidget* mainMenu) : QWidget(nullptr), m_st
 
     // The screen sees every key before its own controls do (keys inside tool windows stay there).
     qApp->installEventFilter(this);
+    // What tools changed shows once their handler returns, before the program waits again.
+    if (auto* dispatcher = QAbstractEventDispatcher::instance())
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &aControl::Refresh);
 }
 
 aControl::~aControl()
 {
     qApp->removeEventFilter(this);
-    if (m_state.events == this)
-        m_state.events = nullptr;
-}
-
-aControl* aControl::Current()
-{
-    return CurrentControl().data();
 }
 
 void aControl::BuildControls()
@@ -355,12 +338,12 @@ void aControl::BuildMenus()
     Bit = new QLabel(Picture1);
     Bit->setObjectName("Bit");
     Bit->setGeometry(TwipRect(360, 1320, 225, 120));
-    Bit->setPixmap(ToolMarkerPicture(ArrowDirection::Next, Bit->size()));
+    Bit->setPixmap(ToolMarkerPicture(ArrowDirection::Right, Bit->size()));
     Bit->hide();
     Bit2 = new QLabel(Picture1);
     Bit2->setObjectName("Bit2");
     Bit2->setGeometry(TwipRect(2265, 1320, 225, 120));
-    Bit2->setPixmap(ToolMarkerPicture(ArrowDirection::Previous, Bit2->size()));
+    Bit2->setPixmap(ToolMarkerPicture(ArrowDirection::Left, Bit2->size()));
     Bit2->hide();
 
     Tool0 = new ControlLabel(Picture1);
@@ -531,7 +514,7 @@ void aControl::BuildTutorial()
     Image2 = new ControlLabel(Picture2);
     Image2->setObjectName("Image2");
     Image2->setGeometry(TwipRect(1080, 2040, 390, 345));
-    Image2->setPixmap(TutorialArrowPicture(ArrowDirection::Previous, Image2->size()));
+    Image2->setPixmap(TutorialArrowPicture(ArrowDirection::Left, Image2->size()));
     Image2->setCursor(Qt::PointingHandCursor);
     Image2->hide();
     connect(Image2, &ControlLabel::clicked, this, &aControl::Image2_Click);
@@ -539,7 +522,7 @@ void aControl::BuildTutorial()
     Image1 = new ControlLabel(Picture2);
     Image1->setObjectName("Image1");
     Image1->setGeometry(TwipRect(1560, 2040, 390, 345));
-    Image1->setPixmap(TutorialArrowPicture(ArrowDirection::Next, Image1->size()));
+    Image1->setPixmap(TutorialArrowPicture(ArrowDirection::Right, Image1->size()));
     Image1->setCursor(Qt::PointingHandCursor);
     connect(Image1, &ControlLabel::clicked, this, &aControl::Image1_Click);
 
@@ -602,17 +585,16 @@ void aControl::Set_Stats()
     lEmail->setText(FromUtf8(agent.email));
     lLocation->setText(FromUtf8(agent.location));
     lSkill->setText(FromUtf8(RankTitle(agent.owned)));
-    QPointer<aControl> self(this);
-    AdvanceClock(m_state);
-    if (!self)
-        return;
+    const ClockStep step = AdvanceClock(m_state);
     lTime->setText(FromUtf8(TimeCaption(m_state.clock)));
     lDay->setText(FromUtf8(DayCaption(m_state.clock)));
+    if (step == ClockStep::DailyCharge)
+        DailyPaymentCharged();
 }
 
 void aControl::tmrTime_Timer()
 {
-    LoopMusic();
+    m_session.Sound().LoopMusic();
     Set_Stats();
 }
 
@@ -631,7 +613,7 @@ void aControl::t3_Click()
     tmrTime.stop();
     // Closing the box switches the clock back on (RestartClockAfterMessage). The control center
     // may be gone by then (a trace can catch the player meanwhile): nothing here runs after it.
-    SayMessage("Program is Paused", "Click \"close\" to close this window and continue.", ModalMessage);
+    SayMessage(m_session, "Program is Paused", "Click \"close\" to close this window and continue.", ModalMessage);
 }
 
 void aControl::RestartClockAfterMessage()
@@ -646,7 +628,7 @@ void aControl::RestartClockAfterMessage()
 void aControl::DailyPaymentCharged()
 {
     tmrTime.stop();
-    SayMessage(DailyPaymentHeading, DailyPaymentText, 0);
+    SayMessage(m_session, DailyPaymentHeading, DailyPaymentText, 0);
     if (!m_closing)
         tmrTime.start();
 }
@@ -737,34 +719,61 @@ void aControl::ReINITArray()
     ShowBar();
 }
 
-void aControl::StartTrace(const ServerRecord& record, int token, TraceKind kind)
+void aControl::Refresh()
+{
+    if (m_closing)
+        return;
+    // Starts and stops since the last drawing, in the order that leaves the light and the status
+    // line as the last of them left them: a running trace was started last.
+    const TraceState& trace = m_state.trace;
+    const bool started = trace.starts != m_traceStartsShown;
+    const bool lost = trace.stops != m_traceStopsShown;
+    m_traceStartsShown = trace.starts;
+    m_traceStopsShown = trace.stops;
+    if (trace.traceActive) {
+        if (lost)
+            ShowTraceLost();
+        if (started)
+            ShowTraceStarted();
+    } else {
+        if (started)
+            ShowTraceStarted();
+        if (lost)
+            ShowTraceLost();
+    }
+
+    RefreshDataList();
+    const QString password = FromUtf8(m_state.lastCrackedPassword);
+    if (Label18->text() != password)
+        Label18->setText(password);
+}
+
+void aControl::ShowTraceStarted()
 {
     LoadTT();
-    ::StartTrace(m_trace, record, token, kind);
     S_Orange();
     iSay("Warning: Trace in progress...");
 }
 
-void aControl::StopTrace(int token)
+void aControl::ShowTraceLost()
 {
-    if (!::StopTrace(m_trace, token))
-        return;
     iSay("Trace Lost...");
     Label8->setText("");
-    for (ToolWindow* window : ToolWindow::OpenToolWindows())
-        if (window->objectName() == FileBrowserName)
+    for (ToolWindow* window : m_session.OpenToolWindows())
+        if (window->objectName() == "xFiles")
             window->close();
     S_Blue();
 }
 
 void aControl::tmrTrace_Timer()
 {
-    if (!m_trace.traceActive) {
+    Refresh();
+    if (!m_state.trace.traceActive) {
         TraceIdleStep(m_bar);
         ShowBar();
         return;
     }
-    const TraceTickResult tick = TraceTick(m_trace);
+    const TraceTickResult tick = TraceTick(m_state.trace);
     if (tick.step == TraceStep::Caught) {
         TraceCaught();
         return;
@@ -788,10 +797,11 @@ void aControl::TraceCaught()
     // The caught screen is modal and its click closes this window; from there on only locals are
     // used, and the control center is touched only through the guard.
     QPointer<aControl> self(this);
+    GameSession& session = m_session;
     GameState& state = m_state;
     QPointer<QWidget> menu = m_menu;
     state.closeAllTools = true;
-    auto* caught = new xDie(this);
+    auto* caught = new xDie(state.paths, this);
     connect(caught, &xDie::returnToMenu, this, [this] {
         if (m_menu)
             m_menu->showMinimized();
@@ -800,7 +810,7 @@ void aControl::TraceCaught()
     RunModal(caught);
 
     state.closeAllTools = true;
-    CloseGameWindows(state);
+    session.CloseGameWindows();
     if (self)
         self->close();
     if (menu) {
@@ -809,7 +819,7 @@ void aControl::TraceCaught()
         menu->activateWindow();
     }
     if (IsSettingOn("PlayMusic"))
-        PlayMenuMusic(state.paths);
+        session.Sound().PlayMenuMusic(session.Paths());
 }
 
 // ---- The quick list -------------------------------------------------------------------------------
@@ -900,37 +910,9 @@ void aControl::HidE_DaTA_LiST()
 
 // ---- The tool menus ---------------------------------------------------------------------------------
 
-void aControl::RegisterToolOpener(const std::string& caption, ToolOpener opener)
-{
-    ToolOpeners()[caption] = std::move(opener);
-}
-
-bool aControl::HasToolOpener(const std::string& caption)
-{
-    const auto found = ToolOpeners().find(caption);
-    return found != ToolOpeners().end() && found->second;
-}
-
-void aControl::RegisterPostViewer(PostViewerOpener opener)
-{
-    PostViewer() = std::move(opener);
-}
-
 void aControl::OpenPostViewer(const QString& heading, const QString& text)
 {
-    const PostViewerOpener opener = PostViewer();
-    if (opener)
-        opener(*this, heading, text);
-}
-
-void aControl::OpenTool(const std::string& caption)
-{
-    // Copied: an opener may register others.
-    const auto found = ToolOpeners().find(caption);
-    if (found == ToolOpeners().end() || !found->second)
-        return;
-    const ToolOpener opener = found->second;
-    opener(*this);
+    m_session.OpenPostViewer(heading, text, this);
 }
 
 void aControl::ShowATools()
@@ -1068,7 +1050,7 @@ void aControl::MenuReleased(int index)
 void aControl::PlayClick()
 {
     if (IsSettingOn("PlaySound"))
-        PlayWave(m_state.paths.AssetFile("mid/si-5.wav"));
+        m_session.Sound().PlayWave(m_state.paths.AssetFile("mid/si-5.wav"));
 }
 
 void aControl::ToolHovered(int index)
@@ -1109,7 +1091,7 @@ void aControl::Tool_Click(int index)
     }
     QPointer<aControl> self(this);
     if (entry != ToolEntry::Cancel)
-        OpenTool(ToolEntryCaption(entry));
+        m_session.OpenTool(entry, this);
     if (!self)
         return;
     HideAllTooLs();
@@ -1128,15 +1110,15 @@ void aControl::Menu1_Click(int index)
         ShowBTools();
         break;
     case 3:
-        if (m_trace.traceKind == TraceKind::Connection) {
-            SayMessage("Already Connected",
+        if (m_state.trace.traceKind == TraceKind::Connection) {
+            SayMessage(m_session, "Already Connected",
                        "You are already connected to a computer. Please disconnect from that system first..", 0);
             return;
         }
-        OpenTool(ConnectEntry);
+        m_session.OpenTool(ToolEntry::Connect, this);
         break;
     case 4:
-        OpenTool(MaskViewerEntry);
+        m_session.OpenTool(ToolEntry::MaskViewer, this);
         break;
     case 5:
         SaveAgentFile(m_state);
@@ -1256,10 +1238,9 @@ void aControl::ConsoleTyped(const QString& text)
 {
     if (text.isEmpty())
         return;
-    QPointer<aControl> self(this);
-    ApplyConsoleText(m_state, text.toStdString());
-    if (!self)
-        return;
+    const CrackedOutcome outcome = ApplyConsoleText(m_state, text.toStdString());
+    if (outcome == CrackedOutcome::ReachedElite)
+        m_session.QueueWinSequence();
     t->clear();
     // The figures follow at once; the clock is not stepped for it.
     lblOwned->setText(QString::number(m_state.agent.owned));
@@ -1320,11 +1301,11 @@ void aControl::UnLoAdIt()
     tmrTime.stop();
     tmrTrace.stop();
     QPointer<aControl> self(this);
-    GameState& state = m_state;
+    GameSession& session = m_session;
     QPointer<QWidget> menu = m_menu;
     if (menu)
         menu->showNormal();
-    CloseGameWindows(state);
+    session.CloseGameWindows();
     if (self)
         self->close();
     if (menu) {
@@ -1332,25 +1313,22 @@ void aControl::UnLoAdIt()
         menu->activateWindow();
     }
     if (IsSettingOn("PlayMusic"))
-        PlayMenuMusic(state.paths);
+        session.Sound().PlayMenuMusic(session.Paths());
 }
 
 void aControl::closeEvent(QCloseEvent* event)
 {
     if (!m_closing) {
         m_closing = true;
-        StopMusic();
+        m_session.Sound().StopMusic();
         m_state.closeAllTools = true;
         for (QTimer* timer : {&tmrTime, &tmrTrace, &Timer1, &Timer2, &Timer3, &FlashiON, &tmrSay})
             timer->stop();
-        if (m_state.events == this)
-            m_state.events = nullptr;
-        if (CurrentControl() == this) {
-            CurrentControl() = nullptr;
-            SetMessageBoxClosedHook({});
-            SetToolMenuCloseHook({});
-            SetWorkArea(nullptr);
-            SetActiveScreen(m_menu);
+        if (m_session.ControlCenter() == this) {
+            m_session.SetControlCenter(nullptr);
+            m_session.SetControlCenterHooks({});
+            m_session.SetWorkArea(nullptr);
+            m_session.SetScreen(m_menu);
         }
         emit returnedToMenu();
     }
@@ -1359,19 +1337,21 @@ void aControl::closeEvent(QCloseEvent* event)
 
 // ---- The win sequence -------------------------------------------------------------------------------------
 
-void aControl::AnnounceEliteAgent()
+void aControl::RunWinSequence()
 {
+    if (m_closing || m_winSequence)
+        return;
     QPointer<aControl> self(this);
     m_winSequence = true;
     tmrTrace.stop();
     tmrTime.stop();
-    SayMessage("Elite Agent", "What is this...?", ModalMessage);
+    SayMessage(m_session, "Elite Agent", "What is this...?", ModalMessage);
     if (!self)
         return;
-    RunModal(new xWin(this));
+    RunModal(new xWin(m_state.paths, this));
     if (!self)
         return;
-    SayMessage("Elite Agent",
+    SayMessage(m_session, "Elite Agent",
                "This will not be shown again.\r\n\r\nUsername: vomba\r\nPassword: trisk", ModalMessage);
     if (!self)
         return;

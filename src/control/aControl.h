@@ -1,8 +1,10 @@
 // The control center: the main game screen and its main loop. Its timers step the game clock,
 // count the trace down, save the agent every minute and keep the lights blinking; its panels show
 // the agent's figures; the quick list and the two tool menus on the left are the way into every
-// tool window. There is at most one at a time (Current()); tool windows float over it as its
-// children and call back into it through the public methods below.
+// tool window. There is at most one at a time (the session's ControlCenter()); tool windows float
+// over it as its children. They never call into it: they change the game state (the trace, the
+// quick list, the cracked password), and it redraws from the state (Refresh) once their handler
+// has returned and on each of its ticks.
 //
 // Leaving (Esc, the exit image, "<< Exit to Menu", "Exit...") or being caught closes it and brings
 // the main menu back; the window deletes itself once closed.
@@ -21,27 +23,28 @@
 #include "control/Bas_Trace.h"
 #include "control/ToolMenus.h"
 #include "control/Tutorial.h"
-#include "core/GameEvents.h"
 #include "core/GameState.h"
 
 class ControlLabel;
+class GameSession;
 class QLineEdit;
 
-class aControl : public QWidget, public GameEvents {
+class aControl : public QWidget {
     Q_OBJECT
 
 public:
     // `mainMenu` is the menu window to bring back when the control center closes (may be null).
     // The start-up sequence runs here, Set_Stats included (one step of the game clock).
-    explicit aControl(GameState& state, QWidget* mainMenu = nullptr);
+    explicit aControl(GameSession& session, QWidget* mainMenu = nullptr);
     ~aControl() override;
-
-    // The control center that is open now; null when none is.
-    static aControl* Current();
 
     GameState& State() { return m_state; }
 
-    // ---- Calls from tool windows --------------------------------------------------------------
+    // Redraws what tools change in the game state: the trace's start and end (light, status line,
+    // countdown; the file browser closes when a trace is lost), the quick list and the last
+    // cracked password. Runs when the event loop is about to wait, so a change shows as soon as
+    // the handler that made it returns, and on the trace tick.
+    void Refresh();
 
     // Refreshes the figures and steps the game clock one minute.
     void Set_Stats();
@@ -56,8 +59,7 @@ public:
     void zAdD(const QString& text);
     void zAdD(const std::string& text);
     void zAdD(const char* text);  // UTF-8
-    // Shows GameState::DataList again after a tool changed it directly (marking an address as
-    // logged in replaces entries in place).
+    // Shows GameState::DataList as it is now (additions append; replaced entries are redrawn).
     void RefreshDataList();
 
     // Closes an open tool column (the quick list stays hidden until Show_DaTa_LiST).
@@ -67,35 +69,9 @@ public:
     // True while a tool column is open.
     bool ToolColumnOpen() const { return !Tool.empty(); }
 
-    // The trace. Start replaces a running trace; Stop ends it only for its owner's token (and then
-    // closes the file browser). Trace seconds are real seconds: fast time and the pause do not
-    // touch them.
-    void StartTrace(const ServerRecord& record, int token, TraceKind kind);
-    void StopTrace(int token);
-    const TraceState& Trace() const { return m_trace; }
-    // The proxy window sets this while it is open.
-    void SetProxyActive(bool active) { m_trace.proxyActive = active; }
-
-    // ---- Tool windows register how they open ---------------------------------------------------
-
-    // Opens (or brings forward) one kind of tool window over `control`. Filled in at program start
-    // by the tool windows, keyed by the tool-menu caption ("News Server", "Pass Cracker" ...) or by
-    // ConnectEntry / MaskViewerEntry for the two buttons under the quick list. An entry without an
-    // opener is still listed and opens nothing.
-    using ToolOpener = std::function<void(aControl& control)>;
-    static void RegisterToolOpener(const std::string& caption, ToolOpener opener);
-    static bool HasToolOpener(const std::string& caption);
-    static constexpr const char* ConnectEntry = "connect";          // Menu1(3)
-    static constexpr const char* MaskViewerEntry = "mask viewer";   // Menu1(4)
-
-    // The post viewer, opened with a heading and a text (line breaks as CR LF): the trace-tracker
-    // help and the welcome post of a new agent use it.
-    using PostViewerOpener = std::function<void(aControl& control, const QString& heading, const QString& text)>;
-    static void RegisterPostViewer(PostViewerOpener opener);
+    // The post viewer over this screen, opened with a heading and a text (line breaks as CR LF):
+    // the trace-tracker help and the welcome post of a new agent use it.
     void OpenPostViewer(const QString& heading, const QString& text);
-
-    // The file browser must carry this object name: StopTrace closes it.
-    static constexpr const char* FileBrowserName = "xFiles";
 
     // ---- The screen's own operations ----------------------------------------------------------
 
@@ -156,9 +132,10 @@ public:
     void Timer3_Timer();
     void FlashiON_Timer();
 
-    // Game events raised by the rules while this control center runs the game.
-    void AnnounceEliteAgent() override;
-    void DailyPaymentCharged() override;
+    // What the rules reported: the 100th robbed server (run from the event loop, never under the
+    // handler that recorded it) and a daily charge taken by the clock.
+    void RunWinSequence();
+    void DailyPaymentCharged();
 
     // ---- Controls, named as the layout names them; public so tests and tools can reach them ----
 
@@ -249,15 +226,17 @@ private:
     void Label10Hovered();
     bool KeyPreview(QKeyEvent* event);
     void TraceCaught();
-    void ReturnToMenu();
-    void OpenTool(const std::string& caption);
+    void ShowTraceStarted();
+    void ShowTraceLost();
     void PlayClick();
     void RestartClockAfterMessage();
 
+    GameSession& m_session;
     GameState& m_state;
     QPointer<QWidget> m_menu;
-    TraceState m_trace;
     TraceBar m_bar;
+    std::uint32_t m_traceStartsShown = 0;
+    std::uint32_t m_traceStopsShown = 0;
     TutorialState m_tutorial;
     std::array<QPixmap, 6> m_menuPicture;
     std::array<QPixmap, 6> m_menuHighlight;

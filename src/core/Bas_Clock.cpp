@@ -46,8 +46,9 @@ void WriteScheduledPosts(GameState& state)
 
 } // namespace
 
-void AdvanceClock(GameState& state)
+ClockStep AdvanceClock(GameState& state)
 {
+    ClockStep step = ClockStep::Ticked;
     GameClock& clock = state.clock;
     if (clock.hour == 11 && clock.minute == 59) {
         if (clock.pm) {
@@ -56,6 +57,7 @@ void AdvanceClock(GameState& state)
                 ++clock.day;
             clock.pm = false;
             ChargeDailyPayment(state);
+            step = ClockStep::DailyCharge;
         } else {
             clock.pm = true;
         }
@@ -77,6 +79,7 @@ void AdvanceClock(GameState& state)
 
     if (clock.hour > 12)
         clock.hour = 1;
+    return step;
 }
 
 void ChargeDailyPayment(GameState& state)
@@ -84,7 +87,6 @@ void ChargeDailyPayment(GameState& state)
     // Cash may go negative; only a sum beyond the 32-bit range is skipped.
     if (const std::optional<std::int32_t> cash = AddMoney(state.agent.cash, -DailyPayment))
         state.agent.cash = *cash;
-    state.Events().DailyPaymentCharged();
 }
 
 std::string TimeCaption(const GameClock& clock)

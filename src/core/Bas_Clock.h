@@ -15,10 +15,16 @@ inline constexpr const char* DailyPaymentText =
 
 constexpr int DailyPayment = 200;
 
-// One game minute forward, and everything scheduled for the new time.
-void AdvanceClock(GameState& state);
+// What one step of the clock did that the player must be told about.
+enum class ClockStep {
+    Ticked,          // a minute passed; posts and renewals happen silently
+    DailyCharge,     // a new day began and took the daily charge: tell the player
+};
 
-// Takes $200 from the cash (it may go below zero), then raises DailyPaymentCharged.
+// One game minute forward, and everything scheduled for the new time.
+[[nodiscard]] ClockStep AdvanceClock(GameState& state);
+
+// Takes $200 from the cash (it may go below zero; a sum beyond 32 bits is skipped).
 void ChargeDailyPayment(GameState& state);
 
 // " 3:07 PM ": the time label's caption, a blank on each side.

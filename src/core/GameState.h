@@ -11,6 +11,7 @@
 #include "core/GamePaths.h"
 #include "core/OneBased.h"
 #include "core/Random.h"
+#include "core/TraceState.h"
 
 struct ServerRecord {
     std::string ip;
@@ -96,6 +97,9 @@ struct GameState {
 
     std::vector<std::string> DataList;  // the quick list, in list order
     OneBased<std::string, SavedQuickListSlots> savedQuickList;
+
+    TraceState trace;                 // the one running trace; a sign-up or load starts with none
+    std::string lastCrackedPassword;  // shown under the quick list until the next crack ends
 
     bool closeAllTools = false;
     std::vector<std::string> shutDownServers;  // servers shut down since the program started

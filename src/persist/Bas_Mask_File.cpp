@@ -4,65 +4,32 @@
 #include <vector>
 
 #include "core/Text.h"
-#include "persist/Bas_Save_Load_1.h"
+#include "persist/AgentPaths.h"
 #include "persist/LineCodec.h"
+#include "persist/RecordFields.h"
 
 namespace {
 
 const std::string Dashes(37, '-');
 
-void Assign(std::int32_t& field, std::optional<std::int32_t> value)
-{
-    if (value)
-        field = *value;
-}
+constexpr std::string_view CountKey = "crackedcount:";
+constexpr int EliteCount = 100;
 
-// The table is 800 slots; a count past that (or a hostile negative one) is clamped for reading.
-int StoredCount(GameState& state)
+// The table is 800 slots; a larger count (counted, never stored) is brought back to 800 whenever
+// the table is written or reported. A hostile negative count stays: it simply lists nothing.
+int CapCrackedCount(GameState& state)
 {
     if (state.crackedCount > CrackedSlots)
         state.crackedCount = CrackedSlots;
-    return state.crackedCount < 0 ? 0 : state.crackedCount;
+    return state.crackedCount;
 }
-
-// Sets the field of `record` that a mask-file line names; false when the line is no field line.
-bool ReadRecordField(ServerRecord& record, std::string_view line)
-{
-    struct Field {
-        std::string_view key;
-        std::string ServerRecord::*text;
-        std::int32_t ServerRecord::*number;
-    };
-    static const Field Fields[] = {
-        {"crackedip:", &ServerRecord::ip, nullptr},
-        {"crackedhostname:", &ServerRecord::hostname, nullptr},
-        {"crackedpassword:", &ServerRecord::password, nullptr},
-        {"crackedmoney:", nullptr, &ServerRecord::money},
-        {"crackedfile1:", &ServerRecord::file1, nullptr},
-        {"crackedfile2:", &ServerRecord::file2, nullptr},
-        {"crackedfilecount:", nullptr, &ServerRecord::fileCount},
-        {"crackedtracetime:", nullptr, &ServerRecord::traceTime},
-    };
-    for (const Field& field : Fields) {
-        if (!StartsWith(line, field.key))
-            continue;
-        const std::string_view value = line.substr(field.key.size());
-        if (field.text)
-            record.*field.text = value;
-        else
-            Assign(record.*field.number, WholeNumber(value));
-        return true;
-    }
-    return false;
-}
-
-constexpr std::string_view CountKey = "crackedcount:";
 
 // Hands every decoded line of the agent's mask file to `visit`; nothing when it cannot be read.
+// Unlike the agent file, the raw lines are not trimmed before decoding.
 template <typename Visit>
 void ForEachMaskLine(const GameState& state, Visit&& visit)
 {
-    const std::filesystem::path path = AgentFilePath(state, ".msk");
+    const std::filesystem::path path = AgentFilePath(state, MaskFileExtension);
     if (path.empty())
         return;
     const FileText file = ReadWholeFile(path);
@@ -73,41 +40,44 @@ void ForEachMaskLine(const GameState& state, Visit&& visit)
     });
 }
 
+// The count line the readers accept (the writer never writes it); false for any other line.
+bool ReadCountLine(GameState& state, std::string_view line)
+{
+    if (!line.starts_with(CountKey))
+        return false;
+    Assign(state.crackedCount, LeadingNumber(line.substr(CountKey.size())));
+    return true;
+}
+
 } // namespace
 
-void RecordCrackedServer(GameState& state, const ServerRecord& record, RecordOrigin origin)
+CrackedOutcome RecordCrackedServer(GameState& state, const ServerRecord& record, RecordOrigin origin)
 {
-    // A damaged file can set any count; the count never wraps past the 32-bit range.
-    if (state.crackedCount == std::numeric_limits<std::int32_t>::max())
-        return;
-    ++state.crackedCount;
+    // A damaged file can set any count. At the top of the 32-bit range the raise fails, as a
+    // failing statement does, and the rest goes on: the count never wraps.
+    if (state.crackedCount < std::numeric_limits<std::int32_t>::max())
+        ++state.crackedCount;
     if (state.crackedCount >= 1 && state.crackedCount <= CrackedSlots)
         CopyServerRecord(state.cracked[state.crackedCount], record);
     state.agent.owned = state.crackedCount;
-    if (state.crackedCount == 100 && origin == RecordOrigin::Play)
-        state.Events().AnnounceEliteAgent();
+    if (state.crackedCount != EliteCount || origin != RecordOrigin::Play)
+        return CrackedOutcome::Recorded;
+    state.Events().AnnounceEliteAgent();
+    return CrackedOutcome::ReachedElite;
 }
 
 std::string BuildMaskText(GameState& state)
 {
-    const int count = StoredCount(state);
+    const int count = CapCrackedCount(state);
     std::string text;
+    std::vector<std::string> lines;
     for (int slot = 1; slot <= count; ++slot) {
         const ServerRecord& record = state.cracked[slot];
         if (Trim(record.ip).empty())
             continue;
-        for (const std::string& line : {
-                 std::string("[cracked]"),
-                 "crackedip:" + record.ip,
-                 "crackedhostname:" + record.hostname,
-                 "crackedpassword:" + record.password,
-                 "crackedmoney:" + std::to_string(record.money),
-                 "crackedfile1:" + record.file1,
-                 "crackedfile2:" + record.file2,
-                 "crackedfilecount:" + std::to_string(record.fileCount),
-                 "crackedtracetime:" + std::to_string(record.traceTime),
-                 std::string("[endcracked]"),
-             }) {
+        lines.clear();
+        AppendRecordLines(lines, record, RecordBlock::Cracked);
+        for (const std::string& line : lines) {
             text += EncodeLine(line);
             text += "\r\n";
         }
@@ -117,9 +87,9 @@ std::string BuildMaskText(GameState& state)
 
 FileResult SaveMaskFile(GameState& state)
 {
-    const std::filesystem::path path = AgentFilePath(state, ".msk");
+    const std::filesystem::path path = AgentFilePath(state, MaskFileExtension);
     if (path.empty())
-        return FileResult::Failure("The codename \"" + state.agent.codename + "\" cannot name a file.");
+        return UnusableCodenameFailure(state);
     return ReplaceFileAtomically(path, BuildMaskText(state) + "\r\n");
 }
 
@@ -127,39 +97,38 @@ void LoadMaskFile(GameState& state)
 {
     ServerRecord record;
     ForEachMaskLine(state, [&](std::string_view line) {
-        if (line.starts_with(CountKey))
-            Assign(state.crackedCount, LeadingNumber(line.substr(CountKey.size())));
-        else if (line.starts_with("[cracked]"))
+        if (ReadCountLine(state, line))
+            return;
+        if (line.starts_with(BlockStart(RecordBlock::Cracked)))
             ClearServerRecord(record);
-        else if (line.starts_with("[endcracked]"))
+        else if (line.starts_with(BlockEnd(RecordBlock::Cracked)))
             RecordCrackedServer(state, record, RecordOrigin::MaskFileLoad);
         else
-            ReadRecordField(record, line);
+            ReadRecordField(record, line, RecordBlock::Cracked);
     });
 }
 
 ServerRecord FindCrackedServer(GameState& state, std::string_view target)
 {
     const std::string wanted = ToLowerAscii(Trim(target));
+    const std::string_view ipKey = IpKey(RecordBlock::Cracked);
     ServerRecord record;
     bool matched = false;
     bool found = false;
     ForEachMaskLine(state, [&](std::string_view line) {
-        if (found)
+        if (found || ReadCountLine(state, line))
             return;
-        if (line.starts_with(CountKey)) {
-            Assign(state.crackedCount, LeadingNumber(line.substr(CountKey.size())));
-        } else if (line.starts_with("[cracked]")) {
+        if (line.starts_with(BlockStart(RecordBlock::Cracked))) {
             ClearServerRecord(record);
-        } else if (line.starts_with("crackedip:")) {
-            record.ip = line.substr(std::string_view("crackedip:").size());
+        } else if (line.starts_with(ipKey)) {
+            record.ip = line.substr(ipKey.size());
             matched = ToLowerAscii(Trim(record.ip)) == wanted;
             if (!matched)
                 ClearServerRecord(record);
         } else if (matched) {
-            found = line.starts_with("[endcracked]");
+            found = line.starts_with(BlockEnd(RecordBlock::Cracked));
             if (!found)
-                ReadRecordField(record, line);
+                ReadRecordField(record, line, RecordBlock::Cracked);
         }
     });
     return record;
@@ -191,7 +160,7 @@ void PruneDuplicateCracked(GameState& state)
 
 std::string BuildMaskReport(GameState& state)
 {
-    const int count = StoredCount(state);
+    const int count = CapCrackedCount(state);
     const AgentState& agent = state.agent;
     std::string report = "Agent: " + agent.codename + "\r\n"
         + "Cash: $" + std::to_string(agent.cash) + "\r\n"

@@ -9,15 +9,24 @@
 
 enum class RecordOrigin { Play, MaskFileLoad };
 
-// Appends a copy of the record; owned follows the count. The 100th append during play raises
-// the win event; appends from the mask-file loader never do.
-void RecordCrackedServer(GameState& state, const ServerRecord& record,
-                         RecordOrigin origin = RecordOrigin::Play);
+// What one append to the cracked table did.
+enum class CrackedOutcome {
+    Recorded,      // counted, and stored while the table has room; nothing else is due
+    ReachedElite,  // the 100th robbed server, appended during play: the win sequence is due
+};
+
+// Appends a copy of the record; owned follows the count. The 100th append during play reports
+// ReachedElite and, for now, also raises the win event itself; appends from the mask-file loader
+// never do either.
+CrackedOutcome RecordCrackedServer(GameState& state, const ServerRecord& record,
+                                   RecordOrigin origin = RecordOrigin::Play);
 
 // The first record in the mask file on disk whose ip matches the target (trimmed, case-blind);
 // a blank record when none. Reads the file, not the table: a new record is found after a save.
+// Writes the state: a "crackedcount:" line read on the way sets the count, as loading does.
 ServerRecord FindCrackedServer(GameState& state, std::string_view target);
 
+// The scrambled mask file. Brings a count above 800 back to 800 first, so it writes the state.
 std::string BuildMaskText(GameState& state);
 FileResult SaveMaskFile(GameState& state);
 void LoadMaskFile(GameState& state);
@@ -25,5 +34,5 @@ void LoadMaskFile(GameState& state);
 // Blanks repeated addresses among slots 1..100 and in one random window of 71 slots further on.
 void PruneDuplicateCracked(GameState& state);
 
-// The plain-text report the mask viewer shows.
+// The plain-text report the mask viewer shows. Brings a count above 800 back to 800 first.
 std::string BuildMaskReport(GameState& state);

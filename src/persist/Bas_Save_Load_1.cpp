@@ -6,20 +6,15 @@
 
 #include "core/Bas_General_1.h"
 #include "core/Text.h"
+#include "persist/AgentPaths.h"
 #include "persist/Bas_Mask_File.h"
 #include "persist/LineCodec.h"
+#include "persist/RecordFields.h"
 #include "world/ServerListRefresh.h"
 #include "world/ServerLists.h"
 #include "world/ServerTable.h"
 
 namespace fs = std::filesystem;
-
-fs::path AgentFilePath(const GameState& state, const std::string& extension)
-{
-    if (!IsUsableCodename(state.agent.codename))
-        return {};
-    return state.paths.savedDir / (state.agent.codename + extension);
-}
 
 std::vector<std::string> BuildAgentLines(const GameState& state)
 {
@@ -45,22 +40,9 @@ std::vector<std::string> BuildAgentLines(const GameState& state)
         lines.push_back("hackerserver:" + Trim(state.hackerPosts[slot]));
         lines.push_back("newsserver:" + Trim(state.newsPosts[slot]));
     }
-    for (const ServerRecord& server : state.servers) {
-        if (Trim(server.ip).empty())
-            continue;
-        lines.insert(lines.end(), {
-            "[server]",
-            "serverip:" + server.ip,
-            "serverhostname:" + server.hostname,
-            "serverpassword:" + server.password,
-            "servermoney:" + std::to_string(server.money),
-            "serverfile1:" + server.file1,
-            "serverfile2:" + server.file2,
-            "serverfilecount:" + std::to_string(server.fileCount),
-            "servertracetime:" + std::to_string(server.traceTime),
-            "[endserver]",
-        });
-    }
+    for (const ServerRecord& server : state.servers)
+        if (!Trim(server.ip).empty())
+            AppendRecordLines(lines, server, RecordBlock::Server);
     return lines;
 }
 
@@ -91,9 +73,9 @@ FileResult EnsureSavedFolder(const GameState& state)
 FileResult SaveAgentFile(GameState& state)
 {
     PruneDuplicateCracked(state);
-    const fs::path path = AgentFilePath(state, ".mlk");
+    const fs::path path = AgentFilePath(state, AgentFileExtension);
     if (path.empty())
-        return FileResult::Failure("The codename \"" + state.agent.codename + "\" cannot name a file.");
+        return UnusableCodenameFailure(state);
     // A first run has no saved folder yet; making it here keeps the first save from being lost.
     if (FileResult folder = EnsureSavedFolder(state); !folder)
         return folder;
@@ -110,13 +92,6 @@ FileResult MakeSavedFolderAndSave(GameState& state)
 }
 
 namespace {
-
-// Sets a 32-bit field from a parsed value; a value that failed to parse leaves the field as it was.
-void Assign(std::int32_t& field, std::optional<std::int32_t> value)
-{
-    if (value)
-        field = *value;
-}
 
 struct AgentFileReader {
     GameState& state;
@@ -147,16 +122,6 @@ struct AgentFileReader {
                      r.state.savedQuickList[r.quickListFill] = v;
                  ++r.quickListFill;
              }},
-            {"[server]", [](AgentFileReader& r, std::string_view) { ClearServerRecord(r.server); }},
-            {"serverip:", [](AgentFileReader& r, std::string_view v) { r.server.ip = v; }},
-            {"serverhostname:", [](AgentFileReader& r, std::string_view v) { r.server.hostname = v; }},
-            {"serverpassword:", [](AgentFileReader& r, std::string_view v) { r.server.password = v; }},
-            {"servermoney:", [](AgentFileReader& r, std::string_view v) { Assign(r.server.money, WholeNumber(v)); }},
-            {"serverfile1:", [](AgentFileReader& r, std::string_view v) { r.server.file1 = v; }},
-            {"serverfile2:", [](AgentFileReader& r, std::string_view v) { r.server.file2 = v; }},
-            {"serverfilecount:", [](AgentFileReader& r, std::string_view v) { Assign(r.server.fileCount, WholeNumber(v)); }},
-            {"servertracetime:", [](AgentFileReader& r, std::string_view v) { Assign(r.server.traceTime, WholeNumber(v)); }},
-            {"[endserver]", [](AgentFileReader& r, std::string_view) { StoreTarget(r.state.servers, r.server); }},
         };
         for (const auto& [key, action] : Keys) {
             if (StartsWith(line, key)) {
@@ -164,6 +129,14 @@ struct AgentFileReader {
                 return;
             }
         }
+        // The server lines. No key, above or among them, is the beginning of another, so trying
+        // them last gives every line the same meaning as trying them in file order would.
+        if (StartsWith(line, BlockStart(RecordBlock::Server)))
+            ClearServerRecord(server);
+        else if (StartsWith(line, BlockEnd(RecordBlock::Server)))
+            StoreTarget(state.servers, server);
+        else
+            ReadRecordField(server, line, RecordBlock::Server);
     }
 };
 
@@ -200,13 +173,7 @@ FileResult LoadAgentFile(GameState& state, const fs::path& path)
                                    + " is damaged: its codename is missing or holds a character that"
                                      " cannot be used in a file name.");
 
-    AgentState& agent = state.agent;
-    agent.codename = read.agent.codename;
-    agent.email = read.agent.email;
-    agent.location = read.agent.location;
-    agent.owned = read.agent.owned;
-    agent.cash = read.agent.cash;
-    agent.cpuSpeed = read.agent.cpuSpeed;
+    static_cast<AgentRecord&>(state.agent) = read.agent;  // gfile and gxfile are not part of it
 
     RefreshChatUsers(state);
     RefreshPublicFiles(state);

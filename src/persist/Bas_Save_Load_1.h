@@ -3,12 +3,10 @@
 #pragma once
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/GameState.h"
 #include "persist/AtomicFile.h"
-
-// `saved/<codename><extension>`; empty when the codename cannot safely name a file.
-std::filesystem::path AgentFilePath(const GameState& state, const std::string& extension);
 
 // The plain lines of the agent file, in the order they are written (without line ends).
 std::vector<std::string> BuildAgentLines(const GameState& state);

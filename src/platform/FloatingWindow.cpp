@@ -6,7 +6,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "platform/Screens.h"
 #include "platform/Twips.h"
 
 namespace {
@@ -41,11 +40,6 @@ void InstallClickToFront()
     }
 }
 
-QWidget* ChooseScreen(QWidget* screen)
-{
-    return screen ? screen : ActiveScreen();
-}
-
 } // namespace
 
 FloatingWindow* EnclosingFloatingWindow(QWidget* widget)
@@ -57,7 +51,7 @@ FloatingWindow* EnclosingFloatingWindow(QWidget* widget)
 }
 
 FloatingWindow::FloatingWindow(QWidget* screen, int widthTwips, int heightTwips)
-    : QWidget(ChooseScreen(screen))
+    : QWidget(screen)
 {
     InstallClickToFront();
     if (!parentWidget())
@@ -136,7 +130,7 @@ void FloatingWindow::mouseMoveEvent(QMouseEvent* event)
             move(place);
         }
     } else if (m_closesToolMenus && event->buttons() == Qt::NoButton) {
-        CloseToolMenus();
+        emit toolMenusToClose();
     }
     event->accept();
 }

@@ -17,8 +17,7 @@ class FloatingWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // `screen` null: the active screen of the registry; with none at all, a frameless top-level
-    // window (only tests and the very first message of a run meet that case).
+    // `screen` null: a frameless top-level window (only tests meet that case).
     FloatingWindow(QWidget* screen, int widthTwips, int heightTwips);
     ~FloatingWindow() override;
 
@@ -30,7 +29,8 @@ public:
     void MoveToTwips(const TwipPoint& place);
     void CentreOnScreen();
 
-    // A mouse move over the background asks the control center to close its tool menus.
+    // A mouse move over the background emits toolMenusToClose: the control center closes its
+    // tool menus.
     void SetClosesToolMenus(bool on);
     bool ClosesToolMenus() const { return m_closesToolMenus; }
 
@@ -42,6 +42,7 @@ public:
 
 signals:
     void closed();
+    void toolMenusToClose();
 
 protected:
     // Sees every key that reaches the window; return true when the key was used. Unused keys are

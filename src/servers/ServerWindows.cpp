@@ -1,11 +1,10 @@
 #include "servers/ServerWindows.h"
 
-#include "control/ToolMenus.h"
-#include "control/aControl.h"
 #include "servers/sNewsView.h"
 #include "servers/sServer.h"
+#include "shell/GameSession.h"
 
-void RegisterServerWindows()
+void RegisterServerWindows(GameSession& session)
 {
     const struct {
         ToolEntry entry;
@@ -13,10 +12,11 @@ void RegisterServerWindows()
     } servers[] = {{ToolEntry::NewsServer, "News"}, {ToolEntry::HackerServer, "Hacker"}, {ToolEntry::ChatServer, "Chat"}};
     for (const auto& server : servers) {
         const QString mode = server.mode;
-        aControl::RegisterToolOpener(ToolEntryCaption(server.entry),
-                                     [mode](aControl& control) { OpenInfoServer(control.State(), mode, &control); });
+        session.SetToolOpener(server.entry, [mode](GameSession& session, QWidget* screen) {
+            OpenInfoServer(session, mode, screen);
+        });
     }
-    aControl::RegisterPostViewer([](aControl& control, const QString& heading, const QString& text) {
-        sNewsView::ShowText(control.State(), heading, text, &control);
+    session.SetPostViewerOpener([](GameSession& session, const QString& heading, const QString& text, QWidget* screen) {
+        sNewsView::ShowText(session, heading, text, screen);
     });
 }

@@ -5,13 +5,13 @@
 #include <QTextCursor>
 
 #include "control/QuickList.h"
-#include "control/aControl.h"
 #include "core/Bas_General_1.h"
-#include "core/xSay.h"
+#include "shell/xSay.h"
 #include "platform/GameFont.h"
 #include "platform/Twips.h"
 #include "servers/PostTextBox.h"
 #include "servers/PostViewerRules.h"
+#include "shell/GameSession.h"
 
 namespace {
 
@@ -45,8 +45,8 @@ QPixmap ArrowPicture(const QSize& size, bool up)
 
 } // namespace
 
-sNewsView::sNewsView(GameState& state, QWidget* screen)
-    : ToolWindow(state,
+sNewsView::sNewsView(GameSession& session, QWidget* screen)
+    : ToolWindow(session,
                  ToolWindowOptions{.heading = "News",
                                    .widthTwips = 3765,
                                    .heightTwips = 3465,
@@ -108,9 +108,9 @@ sNewsView::sNewsView(GameState& state, QWidget* screen)
     Timer2.start();
 }
 
-sNewsView* sNewsView::ShowText(GameState& state, const QString& heading, const QString& text, QWidget* screen)
+sNewsView* sNewsView::ShowText(GameSession& session, const QString& heading, const QString& text, QWidget* screen)
 {
-    auto* viewer = new sNewsView(state, screen);
+    auto* viewer = new sNewsView(session, screen);
     viewer->MyHead = heading;
     viewer->MyMain = text;
     viewer->show();
@@ -139,23 +139,20 @@ void sNewsView::PickAddress(const QString& selection)
     const AddressPick pick = ::PickAddress(selection.toStdString());
     switch (pick.result) {
     case PickResult::EmptySelection:
-        SayMessage(QString::fromUtf8(AddIpHeading.data(), static_cast<qsizetype>(AddIpHeading.size())),
+        SayMessage(m_session, QString::fromUtf8(AddIpHeading.data(), static_cast<qsizetype>(AddIpHeading.size())),
                    QString::fromUtf8(EmptyPickText.data(), static_cast<qsizetype>(EmptyPickText.size())), 0);
         break;
     case PickResult::NoAddress:
         break;
     case PickResult::Add:
-        if (aControl* control = aControl::Current())
-            control->zAdD(pick.entry);
-        else
-            zAdD(m_state.DataList, pick.entry);
+        zAdD(m_state.DataList, pick.entry);
         break;
     }
 }
 
 void sNewsView::Image7_Click()
 {
-    SayMessage(QString::fromUtf8(AddIpHeading.data(), static_cast<qsizetype>(AddIpHeading.size())),
+    SayMessage(m_session, QString::fromUtf8(AddIpHeading.data(), static_cast<qsizetype>(AddIpHeading.size())),
                QString::fromUtf8(AddIpHelpText.data(), static_cast<qsizetype>(AddIpHelpText.size())), 0);
 }
 

@@ -18,11 +18,11 @@ class sNewsView : public ToolWindow {
     Q_OBJECT
 
 public:
-    // `screen` null: the active screen.
-    explicit sNewsView(GameState& state, QWidget* screen = nullptr);
+    // `screen` null: the session's screen.
+    explicit sNewsView(GameSession& session, QWidget* screen = nullptr);
 
     // Opens a new viewer showing `heading` and `text` ("%" or CR LF line breaks) and returns it.
-    static sNewsView* ShowText(GameState& state, const QString& heading, const QString& text,
+    static sNewsView* ShowText(GameSession& session, const QString& heading, const QString& text,
                                QWidget* screen = nullptr);
 
     // Set before the window is shown; read once, when it first appears.

@@ -1,15 +1,14 @@
 #include "servers/sServer.h"
 
 #include <QMouseEvent>
-#include <QPointer>
-#include <array>
 
 #include "core/Text.h"
-#include "core/xSay.h"
+#include "shell/xSay.h"
 #include "platform/GameFont.h"
 #include "platform/Twips.h"
 #include "servers/ServerBrowserRules.h"
 #include "servers/sNewsView.h"
+#include "shell/GameSession.h"
 #include "world/ServerLists.h"
 
 namespace {
@@ -25,8 +24,8 @@ QString FromStd(const std::string& text)
 
 } // namespace
 
-sServer::sServer(GameState& state, QWidget* screen)
-    : ToolWindow(state,
+sServer::sServer(GameSession& session, QWidget* screen)
+    : ToolWindow(session,
                  ToolWindowOptions{.heading = "Server",
                                    .widthTwips = 6135,
                                    .heightTwips = 3465,
@@ -167,7 +166,7 @@ void sServer::ShowN()
     if (slot == 0)
         return;
     const std::string& post = m_filledPosts[slot];
-    auto* viewer = new sNewsView(m_state, parentWidget());
+    auto* viewer = new sNewsView(m_session, parentWidget());
     viewer->MyHead = FromStd(PostViewerHead(post));
     viewer->MyMain = FromStd(Trim(post));
     viewer->show();
@@ -182,7 +181,7 @@ void sServer::Image8_Click()
 void sServer::Image7_Click()
 {
     if (const auto information = ServerInformation(Mode(), List1->count()))
-        SayMessage(FromStd(information->heading), FromStd(information->text), 0);
+        SayMessage(m_session, FromStd(information->heading), FromStd(information->text), 0);
 }
 
 bool sServer::eventFilter(QObject* watched, QEvent* event)
@@ -223,22 +222,18 @@ void FillServerList(const GameState& state, int kind, QListWidget* listBox, sSer
     }
 }
 
-sServer* OpenInfoServer(GameState& state, const QString& mode, QWidget* screen)
+sServer* OpenInfoServer(GameSession& session, const QString& mode, QWidget* screen)
 {
-    // One window per mode, in the order Hacker, News, Chat; a closed window reads back as null.
-    static std::array<QPointer<sServer>, 3> windows;
-    std::size_t index = 0;
-    switch (ServerModeFromText(mode.toStdString())) {
-    case ServerMode::Hacker: index = 0; break;
-    case ServerMode::News: index = 1; break;
-    case ServerMode::Chat: index = 2; break;
-    case ServerMode::None: return nullptr;
-    }
-    if (windows[index] && !windows[index]->IsClosed())
-        windows[index]->close();
-    auto* browser = new sServer(state, screen);
+    const ServerMode wanted = ServerModeFromText(mode.toStdString());
+    if (wanted == ServerMode::None)
+        return nullptr;
+    // One window per mode: the open one of this mode closes.
+    for (ToolWindow* window : session.OpenToolWindows())
+        if (auto* open = qobject_cast<sServer*>(window);
+            open && ServerModeFromText(open->ServerMode.toStdString()) == wanted)
+            open->close();
+    auto* browser = new sServer(session, screen);
     browser->ServerMode = mode;
     browser->show();
-    windows[index] = browser;
     return browser;
 }

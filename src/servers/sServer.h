@@ -16,8 +16,8 @@ class sServer : public ToolWindow {
     Q_OBJECT
 
 public:
-    // `screen` null: the active screen. Set ServerMode before the fill timer fires.
-    explicit sServer(GameState& state, QWidget* screen = nullptr);
+    // `screen` null: the session's screen. Set ServerMode before the fill timer fires.
+    explicit sServer(GameSession& session, QWidget* screen = nullptr);
 
     // "Hacker", "News" or "Chat"; anything else leaves the window empty.
     QString ServerMode;
@@ -67,4 +67,4 @@ void FillServerList(const GameState& state, int kind, QListWidget* listBox, sSer
 
 // Each mode has one browser window: an open one is closed and the mode opens afresh, filled from
 // the lists as they are now. Returns the new window; null for a text that names no mode.
-sServer* OpenInfoServer(GameState& state, const QString& mode, QWidget* screen = nullptr);
+sServer* OpenInfoServer(GameSession& session, const QString& mode, QWidget* screen = nullptr);

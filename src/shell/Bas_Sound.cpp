@@ -4,19 +4,10 @@
 #include "core/Text.h"
 #include "platform/MediaCommands.h"
 
-int musicLength = 0;
-
 namespace {
 
 // A status answer is read through a 15-character buffer: 14 characters and the terminator.
 constexpr std::size_t AnswerCharacters = 14;
-
-MediaCommandSink g_sink;
-
-int Send(const std::string& command, std::string* answer = nullptr)
-{
-    return g_sink ? g_sink(command, answer) : SendMediaCommand(command, answer);
-}
 
 std::string Quoted(const std::filesystem::path& file)
 {
@@ -34,7 +25,12 @@ int AnswerNumber(const std::string& answer)
 
 } // namespace
 
-void StartMusic(const std::filesystem::path& file)
+int SoundOutput::Send(const std::string& command, std::string* answer)
+{
+    return m_sink ? m_sink(command, answer) : SendMediaCommand(command, answer);
+}
+
+void SoundOutput::StartMusic(const std::filesystem::path& file)
 {
     Send("close Midi");
     if (Send("open " + Quoted(file) + " alias Midi") != 0)
@@ -42,23 +38,23 @@ void StartMusic(const std::filesystem::path& file)
     Send("set midi time format milliseconds");
     std::string answer;
     Send("status midi length", &answer);
-    musicLength = AnswerNumber(answer);
+    m_musicLength = AnswerNumber(answer);
     Send("play Midi ");
 }
 
-void LoopMusic()
+void SoundOutput::LoopMusic()
 {
     std::string answer;
     Send("status midi position", &answer);
     const int position = AnswerNumber(answer);
     // The music stops at its end and its position stays at its length; start it over.
-    if (position == musicLength) {
+    if (position == m_musicLength) {
         Send(std::string("seek midi to ") + " 0");
         Send("play midi ");
     }
 }
 
-void StopMusic()
+void SoundOutput::StopMusic()
 {
     Send(std::string("stop ") + MenuPlayerAlias);
     Send(std::string("close ") + MenuPlayerAlias);
@@ -66,7 +62,7 @@ void StopMusic()
     Send("close Midi");
 }
 
-void PlayWave(const std::filesystem::path& file)
+void SoundOutput::PlayWave(const std::filesystem::path& file)
 {
     Send("close wave ");
     Send("open " + Quoted(file) + " alias wave");
@@ -78,14 +74,9 @@ std::string MciErrorText(int code)
     return MediaErrorText(code);
 }
 
-void PlayMenuMusic(const GamePaths& paths)
+void SoundOutput::PlayMenuMusic(const GamePaths& paths)
 {
     StopMusic();
     if (Send("open " + Quoted(paths.AssetFile("mid/si-1.mid")) + " alias " + MenuPlayerAlias) == 0)
         Send(std::string("play ") + MenuPlayerAlias + " repeat");
-}
-
-void SetMediaCommandSink(MediaCommandSink sink)
-{
-    g_sink = std::move(sink);
 }

@@ -3,11 +3,12 @@
 #include <memory>
 
 #include "core/GameState.h"
-#include "core/xSay.h"
+#include "shell/xSay.h"
 #include "persist/Bas_Save_Load_1.h"
 #include "platform/GameFont.h"
 #include "platform/Twips.h"
 #include "shell/AgentFiles.h"
+#include "shell/GameSession.h"
 #include "shell/PictureButton.h"
 
 namespace {
@@ -33,7 +34,8 @@ QLabel* MakeLabel(const QString& text, const QRect& place, const QFont& font, co
 
 } // namespace
 
-MenuLoadBox::MenuLoadBox(GameState& state, QWidget* parent) : MenuPictureBox(parent), m_state(state)
+MenuLoadBox::MenuLoadBox(GameSession& session, QWidget* parent)
+    : MenuPictureBox(parent), m_session(session), m_state(session.State())
 {
     setObjectName("BoxLoadFile");
 
@@ -152,7 +154,7 @@ void MenuLoadBox::imCONF_Click()
     imCONF->hide();
     const std::string file = SelectedFile();
     if (file.empty()) {
-        SayMessage("No File Selected", "Please select a file to delete.", 0);
+        SayMessage(m_session, "No File Selected", "Please select a file to delete.", 0);
         return;
     }
     DeleteAgentFiles(m_state.paths.savedDir, file);

@@ -11,12 +11,13 @@
 
 #include "shell/MenuPictureBox.h"
 
+class GameSession;
 class PictureButton;
 struct GameState;
 
 class MenuLoadBox : public MenuPictureBox {
 public:
-    MenuLoadBox(GameState& state, QWidget* parent = nullptr);
+    MenuLoadBox(GameSession& session, QWidget* parent = nullptr);
 
     // Points the list at the `saved` folder (creating it when missing) and reads it again.
     void Set_File_Path();
@@ -47,5 +48,6 @@ public:
     QTimer tmrDel;  // 5000 ms, off until a delete is asked for
 
 private:
+    GameSession& m_session;
     GameState& m_state;
 };

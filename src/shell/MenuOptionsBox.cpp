@@ -1,10 +1,9 @@
 #include "shell/MenuOptionsBox.h"
 
-#include "core/GamePaths.h"
 #include "platform/GameFont.h"
 #include "platform/SettingsStore.h"
 #include "platform/Twips.h"
-#include "shell/Bas_Sound.h"
+#include "shell/GameSession.h"
 
 namespace {
 
@@ -32,8 +31,8 @@ QCheckBox* MakeCheck(const QString& caption, int top, QWidget* parent)
 
 } // namespace
 
-MenuOptionsBox::MenuOptionsBox(const GamePaths& paths, QWidget* parent)
-    : MenuPictureBox(parent), m_paths(paths)
+MenuOptionsBox::MenuOptionsBox(GameSession& session, QWidget* parent)
+    : MenuPictureBox(parent), m_session(session)
 {
     setObjectName("BoxOptions");
     chkMusic = MakeCheck("Enable Background Music", 1800, this);
@@ -47,9 +46,9 @@ MenuOptionsBox::MenuOptionsBox(const GamePaths& paths, QWidget* parent)
     connect(chkMusic, &QCheckBox::clicked, this, [this](bool on) {
         SaveSetting("PlayMusic", Flag(chkMusic));
         if (on)
-            PlayMenuMusic(m_paths);
+            m_session.Sound().PlayMenuMusic(m_session.Paths());
         else
-            StopMusic();
+            m_session.Sound().StopMusic();
     });
     connect(chkSound, &QCheckBox::clicked, this, [this] { SaveSetting("PlaySound", Flag(chkSound)); });
     connect(chkSave, &QCheckBox::clicked, this, [this] { SaveSetting("SaveOnExit", Flag(chkSave)); });

@@ -5,11 +5,11 @@
 
 #include "shell/MenuPictureBox.h"
 
-struct GamePaths;
+class GameSession;
 
 class MenuOptionsBox : public MenuPictureBox {
 public:
-    MenuOptionsBox(const GamePaths& paths, QWidget* parent = nullptr);
+    MenuOptionsBox(GameSession& session, QWidget* parent = nullptr);
 
     // Ticks the boxes from the settings (an absent key counts as on).
     void ReadSettings();
@@ -21,5 +21,5 @@ public:
     QCheckBox* chkSave = nullptr;   // SaveOnExit
 
 private:
-    const GamePaths& m_paths;
+    GameSession& m_session;
 };

@@ -9,18 +9,12 @@
 
 #include "platform/GameFont.h"
 #include "platform/PictureLoader.h"
-#include "platform/Screens.h"
 #include "platform/Twips.h"
+#include "shell/GameSession.h"
 
 namespace {
 
 constexpr int CloseAllIntervalMs = 100;
-
-std::vector<ToolWindow*>& Registry()
-{
-    static std::vector<ToolWindow*> windows;
-    return windows;
-}
 
 // The close cross: a small X drawn in the chrome's blue, brighter under the mouse.
 QPixmap CrossPicture(const QSize& size, const QColor& colour)
@@ -68,17 +62,19 @@ void DrawCornerGlyph(QPainter& painter, const QRect& place, CornerGlyph glyph)
 
 } // namespace
 
-ToolWindow::ToolWindow(GameState& state, const ToolWindowOptions& options, QWidget* screen)
-    : FloatingWindow(screen, options.widthTwips, options.heightTwips),
-      m_state(state),
+ToolWindow::ToolWindow(GameSession& session, const ToolWindowOptions& options, QWidget* screen)
+    : FloatingWindow(screen ? screen : session.Screen(), options.widthTwips, options.heightTwips),
+      m_session(session),
+      m_state(session.State()),
       m_keys(options.keys),
-      m_cascade(options.cascade ? options.cascade : &ToolCascade())
+      m_cascade(options.cascade ? options.cascade : &session.Cascade())
 {
-    Registry().push_back(this);
+    session.AddToolWindow(this);
     if (!options.background.empty())
-        SetBackground(LoadPicture(state.paths.AssetFile(options.background)));
+        SetBackground(LoadPicture(m_state.paths.AssetFile(options.background)));
     BuildChrome(options.heading);
     SetClosesToolMenus(options.toolMenuClosing == ToolMenuClosing::On);
+    connect(this, &FloatingWindow::toolMenusToClose, this, [this] { m_session.CloseToolMenus(); });
 
     if (options.placement == ToolPlacement::Cascade)
         CascadeHere();
@@ -91,11 +87,7 @@ ToolWindow::ToolWindow(GameState& state, const ToolWindowOptions& options, QWidg
         Timer1.start();
 }
 
-ToolWindow::~ToolWindow()
-{
-    auto& windows = Registry();
-    windows.erase(std::remove(windows.begin(), windows.end(), this), windows.end());
-}
+ToolWindow::~ToolWindow() = default;
 
 void ToolWindow::BuildChrome(const QString& heading)
 {
@@ -152,7 +144,7 @@ void ToolWindow::BuildChrome(const QString& heading)
 
 TwipPoint ToolWindow::WorkAreaOriginTwips() const
 {
-    return WorkAreaOrigin(parentWidget());
+    return m_session.WorkAreaOrigin(parentWidget());
 }
 
 void ToolWindow::Timer1_Timer()
@@ -225,26 +217,4 @@ void ToolWindow::DragFinished()
     const WindowRect place = GeometryTwips();
     const TwipPoint origin = WorkAreaOriginTwips();
     MoveToTwips({ClampWindowLeft(place, origin), ClampWindowTop(place, origin)});
-}
-
-std::vector<ToolWindow*> ToolWindow::OpenToolWindows()
-{
-    std::vector<ToolWindow*> open;
-    for (ToolWindow* window : Registry())
-        if (!window->IsClosed())
-            open.push_back(window);
-    return open;
-}
-
-void CloseGameWindows(GameState& state)
-{
-    state.closeAllTools = true;
-    QCoreApplication::processEvents();
-    // Closing may delete windows and so change the registry: work on guarded copies.
-    std::vector<QPointer<ToolWindow>> windows;
-    for (ToolWindow* window : ToolWindow::OpenToolWindows())
-        windows.emplace_back(window);
-    for (const QPointer<ToolWindow>& window : windows)
-        if (window)
-            window->close();
 }

@@ -5,7 +5,7 @@
 // 100 ms close-all timer `Timer1`. A tool derives from it and adds its own controls; windows of other
 // sizes move the chrome controls to their own places.
 //
-// Every open tool window is registered, so the control center can close them all at once.
+// Every tool window registers with its session, so the control center can close them all at once.
 #pragma once
 #include <QLabel>
 #include <QTimer>
@@ -31,15 +31,17 @@ struct ToolWindowOptions {
     ToolKeys keys = ToolKeys::EscCloses;
     CloseAllTimer closeAllTimer = CloseAllTimer::Off;
     ToolMenuClosing toolMenuClosing = ToolMenuClosing::Off;
-    CascadeState* cascade = nullptr;              // null: the offsets shared by every tool window
+    CascadeState* cascade = nullptr;              // null: the session's offsets, shared by every tool window
 };
+
+class GameSession;
 
 class ToolWindow : public FloatingWindow {
     Q_OBJECT
 
 public:
-    // `screen` null: the active screen. The window is placed at once; show it when it is built.
-    ToolWindow(GameState& state, const ToolWindowOptions& options, QWidget* screen = nullptr);
+    // `screen` null: the session's screen. The window is placed at once; show it when it is built.
+    ToolWindow(GameSession& session, const ToolWindowOptions& options, QWidget* screen = nullptr);
     ~ToolWindow() override;
 
     // The close-all check: once `closeAllTools` is set, stop and close.
@@ -53,9 +55,6 @@ public:
 
     // The work area's origin for this window, in twips relative to its screen.
     TwipPoint WorkAreaOriginTwips() const;
-
-    // The tool windows open now, oldest first.
-    static std::vector<ToolWindow*> OpenToolWindows();
 
     QLabel* Head = nullptr;
     PictureButton* Image5 = nullptr;    // close cross
@@ -72,6 +71,7 @@ protected:
     void DragFinished() override;
     void paintEvent(QPaintEvent* event) override;
 
+    GameSession& m_session;
     GameState& m_state;
 
 private:
@@ -80,7 +80,3 @@ private:
     ToolKeys m_keys;
     CascadeState* m_cascade;
 };
-
-// Sets `closeAllTools`, lets pending events run (the close-all timers see the flag), then closes
-// every tool window still open. Message boxes are not tool windows and stay open.
-void CloseGameWindows(GameState& state);

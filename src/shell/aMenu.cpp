@@ -6,22 +6,20 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QScreen>
-#include <chrono>
 
 #include "core/GameState.h"
 #include "core/NewAgent.h"
 #include "core/Text.h"
-#include "core/xSay.h"
+#include "shell/xSay.h"
 #include "persist/Bas_Save_Load_1.h"
 #include "platform/FloatingWindow.h"
 #include "platform/GameFont.h"
 #include "platform/ModalLoop.h"
 #include "platform/PictureLoader.h"
-#include "platform/Screens.h"
 #include "platform/SettingsStore.h"
 #include "platform/Twips.h"
 #include "shell/AgentFiles.h"
-#include "shell/Bas_Sound.h"
+#include "shell/GameSession.h"
 #include "shell/MenuLoadBox.h"
 #include "shell/MenuNewAgentBox.h"
 #include "shell/MenuOptionsBox.h"
@@ -59,7 +57,8 @@ QWidget* MakeSquare(const QRect& place, const char* colour, QWidget* parent)
 
 } // namespace
 
-aMenu::aMenu(GameState& state, QWidget* parent) : QWidget(parent), m_state(state)
+aMenu::aMenu(GameSession& session, QWidget* parent)
+    : QWidget(parent), m_session(session), m_state(session.State())
 {
     setObjectName("aMenu");
     setWindowTitle("Corvexis - Menu");
@@ -92,8 +91,8 @@ aMenu::aMenu(GameState& state, QWidget* parent) : QWidget(parent), m_state(state
     BoxWelcome = new MenuPictureBox(Picture1);
     BoxWelcome->setObjectName("BoxWelcome");
     BoxNewGame = new MenuNewAgentBox(Picture1);
-    BoxLoadFile = new MenuLoadBox(m_state, Picture1);
-    BoxOptions = new MenuOptionsBox(m_state.paths, Picture1);
+    BoxLoadFile = new MenuLoadBox(m_session, Picture1);
+    BoxOptions = new MenuOptionsBox(m_session, Picture1);
     BoxScores = new MenuScoresBox(Picture1);
     BoxAbout = new MenuPictureBox(Picture1);
     BoxAbout->setObjectName("BoxAbout");
@@ -169,8 +168,6 @@ aMenu::aMenu(GameState& state, QWidget* parent) : QWidget(parent), m_state(state
     ClearServerTable(m_state.servers);
     BoxOptions->ReadSettings();
     Set_File_Path();
-    m_state.random.Seed(static_cast<std::uint64_t>(
-        std::chrono::system_clock::now().time_since_epoch().count()));
     m_fly = FlyText(ReadFlyLines(m_state.paths.AssetFile("fly.txt")));
     ShowFlyPanel();
     m_selection = 1;
@@ -323,7 +320,7 @@ void aMenu::ItemHovered(int item)
 void aMenu::ItemReleased()
 {
     if (IsSettingOn("PlaySound"))
-        PlayWave(m_state.paths.AssetFile("mid/si-5.wav"));
+        m_session.Sound().PlayWave(m_state.paths.AssetFile("mid/si-5.wav"));
 }
 
 void aMenu::SubIT()
@@ -340,20 +337,20 @@ void aMenu::Init_New_Agent()
     const std::string location = BoxNewGame->txtLocation->text().toStdString();
     const std::string email = BoxNewGame->txtEmail->text().toStdString();
     if (const auto rejection = CheckSignUp(codename, location, email)) {
-        SayMessage(QString::fromStdString(rejection->heading), QString::fromStdString(rejection->text), 0);
+        SayMessage(m_session, QString::fromStdString(rejection->heading), QString::fromStdString(rejection->text), 0);
         return;
     }
 
     // The welcome boxes are modal: the menu may be closed (the program ending) while they show.
     QPointer<aMenu> self(this);
-    SayMessage("Welcome to Corvexis",
+    SayMessage(m_session, "Welcome to Corvexis",
                "Congratulations " + typedName
                    + "\r\n\r\nYou have been accepted as a new agent to work for the Corvexis Digital "
                      "Agency. [CDA]",
                ModalMessage);
     if (!self)
         return;
-    SayMessage("Welcome to Corvexis",
+    SayMessage(m_session, "Welcome to Corvexis",
                typedName + ", you will now to taken to your control center.\r\n\r\n"
                            "We hope you enjoy your time while working with us.",
                ModalMessage);
@@ -372,7 +369,7 @@ void aMenu::Load_It()
 {
     const std::string file = BoxLoadFile->SelectedFile();
     if (file.empty()) {
-        SayMessage("No File Selected", "Please select a file to load.", 0);
+        SayMessage(m_session, "No File Selected", "Please select a file to load.", 0);
         return;
     }
     Label6->show();
@@ -380,7 +377,7 @@ void aMenu::Load_It()
     const FileResult loaded = LoadAgentFile(m_state, m_state.paths.savedDir / file);
     Label6->hide();
     if (!loaded) {
-        SayMessage("Unable to Load", QString::fromStdString(loaded.error), 0);
+        SayMessage(m_session, "Unable to Load", QString::fromStdString(loaded.error), 0);
         return;
     }
     ShowBox(0);
@@ -395,8 +392,8 @@ void aMenu::StartGameMusic()
 {
     if (!IsSettingOn("PlayMusic"))
         return;
-    StopMusic();
-    StartMusic(m_state.paths.AssetFile("mid/si-3.mid"));
+    m_session.Sound().StopMusic();
+    m_session.Sound().StartMusic(m_state.paths.AssetFile("mid/si-3.mid"));
 }
 
 bool aMenu::eventFilter(QObject* watched, QEvent* event)
@@ -455,25 +452,25 @@ void aMenu::resizeEvent(QResizeEvent* event)
 
 void aMenu::showEvent(QShowEvent* event)
 {
-    SetActiveScreen(this);
+    m_session.SetScreen(this);
     QWidget::showEvent(event);
 }
 
 void aMenu::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        SetActiveScreen(this);
+        m_session.SetScreen(this);
         if (IsSettingOn("PlayMusic"))
-            PlayMenuMusic(m_state.paths);
+            m_session.Sound().PlayMenuMusic(m_state.paths);
     }
     QWidget::changeEvent(event);
 }
 
 void aMenu::closeEvent(QCloseEvent* event)
 {
-    StopMusic();
+    m_session.Sound().StopMusic();
     BoxOptions->WriteSettings();
-    StopMusic();
+    m_session.Sound().StopMusic();
     Timer1.stop();
     Timer2.stop();
     tmrFly.stop();

@@ -13,6 +13,7 @@
 #include "shell/FlyText.h"
 #include "shell/MenuNavigation.h"
 
+class GameSession;
 struct GameState;
 class MenuPictureBox;
 class MenuNewAgentBox;
@@ -27,7 +28,7 @@ class aMenu : public QWidget {
 public:
     enum class GameStart { SignedUp, LoadedAgent };
 
-    explicit aMenu(GameState& state, QWidget* parent = nullptr);
+    explicit aMenu(GameSession& session, QWidget* parent = nullptr);
     ~aMenu() override;
 
     // Called once a new agent is created or an agent file is loaded; the menu stays usable.
@@ -100,6 +101,7 @@ private:
     void PlaceSquares();
     void ShowFlyPanel();
 
+    GameSession& m_session;
     GameState& m_state;
     SquareWalk m_squares;
     FlyText m_fly;

@@ -2,14 +2,15 @@
 
 #include <QPointer>
 
-#include "platform/GameAssets.h"
+#include "core/GamePaths.h"
+#include "platform/PictureLoader.h"
 #include "platform/Twips.h"
 #include "shell/PictureButton.h"
 
-xDie::xDie(QWidget* screen) : FloatingWindow(screen, 5040, 4215)
+xDie::xDie(const GamePaths& paths, QWidget* screen) : FloatingWindow(screen, 5040, 4215)
 {
     setObjectName("xDie");
-    SetBackground(LoadAssetPicture("m-16.imz"));
+    SetBackground(LoadPicture(paths.AssetFile("m-16.imz")));
     Label1 = new HotSpot(this);
     Label1->setObjectName("Label1");
     Label1->setGeometry(TwipRect(-600, 120, 6015, 4815));

@@ -4,13 +4,14 @@
 #pragma once
 #include "platform/FloatingWindow.h"
 
+struct GamePaths;
 class HotSpot;
 
 class xDie : public FloatingWindow {
     Q_OBJECT
 
 public:
-    explicit xDie(QWidget* screen = nullptr);
+    xDie(const GamePaths& paths, QWidget* screen);
 
     // Closes the screen, then emits returnToMenu (the control center minimises the menu and closes).
     void Label1_Click();

@@ -3,7 +3,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "platform/GameAssets.h"
+#include "core/GamePaths.h"
+#include "platform/PictureLoader.h"
 #include "platform/GameFont.h"
 #include "platform/Twips.h"
 #include "shell/PictureButton.h"
@@ -56,10 +57,10 @@ QPixmap TitlePicture(const QSize& size)
 
 } // namespace
 
-xWin::xWin(QWidget* screen) : FloatingWindow(screen, 3765, 3465)
+xWin::xWin(const GamePaths& paths, QWidget* screen) : FloatingWindow(screen, 3765, 3465)
 {
     setObjectName("xWin");
-    SetBackground(LoadAssetPicture("i-02.imz"));
+    SetBackground(LoadPicture(paths.AssetFile("i-02.imz")));
 
     const QFont plain = GameFont(8.25);
     const QFont bold = GameFont(8.25, true);

@@ -5,6 +5,7 @@
 
 #include "platform/FloatingWindow.h"
 
+struct GamePaths;
 class HotSpot;
 class PictureButton;
 
@@ -12,7 +13,7 @@ class xWin : public FloatingWindow {
     Q_OBJECT
 
 public:
-    explicit xWin(QWidget* screen = nullptr);
+    xWin(const GamePaths& paths, QWidget* screen);
 
     QLabel* Head = nullptr;
     QLabel* Image1 = nullptr;

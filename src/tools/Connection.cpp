@@ -62,14 +62,14 @@ TransferRefusal CheckTransfer(const ServerRecord& target, std::string_view bankC
     return TransferRefusal::None;
 }
 
-void TransferNOW(GameState& state, ServerRecord& target)
+CrackedOutcome TransferNOW(GameState& state, ServerRecord& target)
 {
     if (const auto cash = AddMoney(state.agent.cash, target.money))
         state.agent.cash = *cash;
     target.money = 0;
     if (const int slot = FindServerIndex(state.servers, target.ip); slot != 0)
         state.servers[slot].money = 0;
-    RecordCrackedServer(state, target);
+    return RecordCrackedServer(state, target);
 }
 
 namespace {

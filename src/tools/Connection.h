@@ -9,6 +9,7 @@
 
 #include "control/Bas_Trace.h"
 #include "core/GameState.h"
+#include "persist/Bas_Mask_File.h"
 
 // The agent's bank code, as the control center shows it.
 constexpr std::string_view BankCode = "482690";
@@ -51,10 +52,11 @@ enum class TransferRefusal {
 TransferRefusal CheckTransfer(const ServerRecord& target, std::string_view bankCode);
 
 // Moves the server's money to the agent's cash, zeroes it in `target` and in the server table,
-// and records the server in the cracked table (owned rises by one, the 100th wins). A sum that
-// would leave the 32-bit range leaves the cash as it was; the rest still happens, so the server
-// still counts for the owned total.
-void TransferNOW(GameState& state, ServerRecord& target);
+// and records the server in the cracked table (owned rises by one). A sum that would leave the
+// 32-bit range leaves the cash as it was; the rest still happens, so the server still counts for
+// the owned total. Returns ReachedElite when this was the 100th robbed server: the caller has the
+// win sequence shown.
+[[nodiscard]] CrackedOutcome TransferNOW(GameState& state, ServerRecord& target);
 
 // Remembers a shut-down server by its ip and host name (lower-cased, trimmed).
 void ShutDownServer(GameState& state, std::string_view ip, std::string_view hostname);

@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "control/aControl.h"
 #include "platform/Twips.h"
 
 ClickLabel::ClickLabel(const QString& text, QWidget* parent) : QLabel(text, parent)
@@ -53,11 +52,4 @@ void SetTextColour(QLabel* label, std::uint32_t bbggrr)
 {
     label->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
                              .arg(VbColor(bbggrr).name()));
-}
-
-const TraceState& CurrentTrace()
-{
-    static const TraceState idle;
-    aControl* control = aControl::Current();
-    return control ? control->Trace() : idle;
 }

@@ -1,14 +1,11 @@
 // Small pieces the target tools' windows share: a label that can be clicked, the quick-list arrow
-// pictures, label colours written as the layouts write them, and the way to the control center's
-// trace (idle when no control center is open).
+// pictures and label colours written as the layouts write them.
 #pragma once
 #include <QLabel>
 #include <QPixmap>
 #include <cstdint>
 
-#include "control/Bas_Trace.h"
-
-class aControl;
+#include "platform/ArrowDirection.h"
 
 // A label that emits clicked() when the left button is released over it. Presses are taken, so
 // a click on it never starts a window drag.
@@ -26,11 +23,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
-enum class ArrowDirection { Left, Right };
 QPixmap ArrowPicture(const QSize& size, ArrowDirection direction, bool highlighted);
 
 // Text colour (and a transparent background) from an &H00BBGGRR& value.
 void SetTextColour(QLabel* label, std::uint32_t bbggrr);
-
-// The control center's trace, or an idle one when no control center is open.
-const TraceState& CurrentTrace();

@@ -1,31 +1,31 @@
 #include "tools/ToolWindows.h"
 
-#include "control/aControl.h"
+#include "shell/GameSession.h"
 #include "tools/sConnect.h"
 #include "tools/sFileRipper.h"
 #include "tools/xCracker.h"
 
-void RegisterToolWindows()
+void RegisterToolWindows(GameSession& session)
 {
     // A fresh cracker every time: closing the open one ends its trace.
-    aControl::RegisterToolOpener("Pass Cracker", [](aControl& control) {
-        if (xCracker* open = xCracker::Open())
+    session.SetToolOpener(ToolEntry::PassCracker, [](GameSession& session, QWidget* screen) {
+        if (auto* open = session.OpenToolWindow<xCracker>())
             open->close();
-        (new xCracker(control.State(), &control))->show();
+        (new xCracker(session, screen))->show();
     });
     // The ripper is simply shown: an open one keeps its state and comes forward.
-    aControl::RegisterToolOpener("File Ripper", [](aControl& control) {
-        if (sFileRipper* open = sFileRipper::Open()) {
+    session.SetToolOpener(ToolEntry::FileRipper, [](GameSession& session, QWidget* screen) {
+        if (auto* open = session.OpenToolWindow<sFileRipper>()) {
             open->raise();
             open->setFocus(Qt::OtherFocusReason);
             return;
         }
-        (new sFileRipper(control.State(), &control))->show();
+        (new sFileRipper(session, screen))->show();
     });
     // The control center refuses while the connection's trace runs; otherwise a fresh window.
-    aControl::RegisterToolOpener(aControl::ConnectEntry, [](aControl& control) {
-        if (sConnect* open = sConnect::Open())
+    session.SetToolOpener(ToolEntry::Connect, [](GameSession& session, QWidget* screen) {
+        if (auto* open = session.OpenToolWindow<sConnect>())
             open->close();
-        (new sConnect(control.State(), &control))->show();
+        (new sConnect(session, screen))->show();
     });
 }

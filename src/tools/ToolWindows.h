@@ -1,6 +1,8 @@
-// Tells the control center how the password cracker, the file ripper and the connection window
-// open: the tool-menu entries "Pass Cracker" and "File Ripper" and the connect button. Call once
+// Tells the session how the password cracker, the file ripper and the connection window open: the
+// tool-menu entries "Pass Cracker" and "File Ripper" and the connect button. Call once per session
 // at program start (and in tests that open tools through the control center).
 #pragma once
 
-void RegisterToolWindows();
+class GameSession;
+
+void RegisterToolWindows(GameSession& session);

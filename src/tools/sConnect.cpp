@@ -3,12 +3,13 @@
 #include <QEvent>
 #include <QPainter>
 
-#include "control/aControl.h"
+#include "control/QuickList.h"
 #include "core/Text.h"
-#include "core/xSay.h"
+#include "shell/xSay.h"
 #include "platform/GameFont.h"
 #include "platform/PictureLoader.h"
 #include "platform/Twips.h"
+#include "shell/GameSession.h"
 #include "tools/ToolControls.h"
 #include "tools/ToolTarget.h"
 #include "tools/xFiles.h"
@@ -81,7 +82,7 @@ QLabel* Label(QWidget* parent, const QString& text, const QRect& place, const QF
 
 } // namespace
 
-sConnect::sConnect(GameState& state, QWidget* screen) : ToolWindow(state, ConnectOptions(), screen)
+sConnect::sConnect(GameSession& session, QWidget* screen) : ToolWindow(session, ConnectOptions(), screen)
 {
     setObjectName("sConnect");
     BuildControls();
@@ -98,14 +99,6 @@ sConnect::sConnect(GameState& state, QWidget* screen) : ToolWindow(state, Connec
 }
 
 sConnect::~sConnect() = default;
-
-sConnect* sConnect::Open()
-{
-    for (ToolWindow* window : OpenToolWindows())
-        if (auto* connection = qobject_cast<sConnect*>(window))
-            return connection;
-    return nullptr;
-}
 
 void sConnect::BuildControls()
 {
@@ -285,15 +278,15 @@ void sConnect::ShowTransferControls(bool visible)
 
 void sConnect::Connect_Now()
 {
-    const ConnectAttempt attempt = ::Connect_Now(m_state, CurrentTrace(), txtTarget->text().toStdString());
+    const ConnectAttempt attempt = ::Connect_Now(m_state, m_state.trace, txtTarget->text().toStdString());
     switch (attempt.outcome) {
     case ConnectOutcome::AlreadyConnected:
-        SayMessage("Already Connected",
+        SayMessage(m_session, "Already Connected",
                    "You are already connected to a computer on the password cracker. Please wait until "
                    "that operation is complete.", 0);
         return;
     case ConnectOutcome::UnableToConnect:
-        SayMessage("Unable to Connect", "Check you are using the correct IP Address or hostname", 0);
+        SayMessage(m_session, "Unable to Connect", "Check you are using the correct IP Address or hostname", 0);
         return;
     default:
         break;
@@ -333,17 +326,14 @@ void sConnect::Connect_Now()
 
 void sConnect::CheckPass()
 {
-    aControl* control = aControl::Current();
-    if (control && PasswordAttemptStartsTrace(control->Trace()))
-        control->StartTrace(m_connectTarget, ConnectionTraceToken, TraceKind::Connection);
+    if (PasswordAttemptStartsTrace(m_state.trace))
+        StartTrace(m_state.trace, m_connectTarget, ConnectionTraceToken, TraceKind::Connection);
 
     if (::CheckPass(m_connectTarget, tpass->text().toStdString())) {
         const bool hasFiles = m_connectTarget.fileCount != 0;
         l2->setVisible(hasFiles);
         f2->setVisible(hasFiles);
         connectedNow(m_state.DataList, m_connectTarget.ip);
-        if (control)
-            control->RefreshDataList();
         PassBox->hide();
         Box->show();
         return;
@@ -391,13 +381,13 @@ void sConnect::Transfer_Click()
     const QString code = tAcc->text();
     switch (CheckTransfer(m_connectTarget, code.toStdString())) {
     case TransferRefusal::InvalidAccount:
-        SayMessage("Invalid Account",
+        SayMessage(m_session, "Invalid Account",
                    "The Bank Code you entered (" + code
                        + ") is not recognized by our system. You can check your Bank Code at the bottom "
                          "of the screen.", 0);
         return;
     case TransferRefusal::AccountEmpty:
-        SayMessage("Account Empty", "There is no money here to transfer.", 0);
+        SayMessage(m_session, "Account Empty", "There is no money here to transfer.", 0);
         return;
     case TransferRefusal::None:
         break;
@@ -409,7 +399,8 @@ void sConnect::Transfer_Click()
 void sConnect::TransferNOW()
 {
     tmrOK.start();
-    ::TransferNOW(m_state, m_connectTarget);
+    if (::TransferNOW(m_state, m_connectTarget) == CrackedOutcome::ReachedElite)
+        m_session.QueueWinSequence();
 }
 
 void sConnect::tmrOK_Timer()
@@ -422,12 +413,12 @@ void sConnect::tmrOK_Timer()
 
 void sConnect::Files_Click()
 {
-    if (xFiles* browser = xFiles::Open()) {
+    if (auto* browser = m_session.OpenToolWindow<xFiles>()) {
         browser->raise();
         browser->InitSet();
         return;
     }
-    auto* browser = new xFiles(m_state, m_connectTarget, parentWidget());
+    auto* browser = new xFiles(m_session, m_connectTarget, parentWidget());
     browser->show();
 }
 
@@ -444,8 +435,7 @@ void sConnect::Disconnect()
     tpass->clear();
     MoneyBox->hide();
     Image9->hide();
-    if (aControl* control = aControl::Current())
-        control->StopTrace(ConnectionTraceToken);
+    StopTrace(m_state.trace, ConnectionTraceToken);
     Image7->show();
     CloseFileBrowser();
     Box->hide();
@@ -454,7 +444,7 @@ void sConnect::Disconnect()
 
 void sConnect::CloseFileBrowser()
 {
-    if (xFiles* browser = xFiles::Open())
+    if (auto* browser = m_session.OpenToolWindow<xFiles>())
         browser->close();
 }
 
@@ -466,7 +456,7 @@ void sConnect::StepTarget(int step)
 
 void sConnect::tmrTrace_Timer()
 {
-    const TraceState& trace = CurrentTrace();
+    const TraceState& trace = m_state.trace;
     if (trace.traceActive && trace.traceKind == TraceKind::Connection)
         SetStatus(QStringLiteral("You are being traced... (%1)").arg(trace.traceSeconds), TracedColour);
 }
@@ -492,8 +482,7 @@ void sConnect::closeEvent(QCloseEvent* event)
         tmrx.stop();
         tmrError.stop();
         tmrOK.stop();
-        if (aControl* control = aControl::Current())
-            control->StopTrace(ConnectionTraceToken);
+        StopTrace(m_state.trace, ConnectionTraceToken);
     }
     ToolWindow::closeEvent(event);
 }

@@ -18,11 +18,8 @@ class sConnect : public ToolWindow {
     Q_OBJECT
 
 public:
-    explicit sConnect(GameState& state, QWidget* screen = nullptr);
+    explicit sConnect(GameSession& session, QWidget* screen = nullptr);
     ~sConnect() override;
-
-    // The connection window that is open now, if any.
-    static sConnect* Open();
 
     void Connect_Now();
     void CheckPass();

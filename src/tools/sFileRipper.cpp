@@ -32,7 +32,7 @@ QLabel* Notice(QWidget* parent, const char* name, const QString& text, const QRe
 
 } // namespace
 
-sFileRipper::sFileRipper(GameState& state, QWidget* screen) : ToolWindow(state, RipperOptions(), screen)
+sFileRipper::sFileRipper(GameSession& session, QWidget* screen) : ToolWindow(session, RipperOptions(), screen)
 {
     setObjectName("sFileRipper");
     BuildControls();
@@ -43,14 +43,6 @@ sFileRipper::sFileRipper(GameState& state, QWidget* screen) : ToolWindow(state, 
 }
 
 sFileRipper::~sFileRipper() = default;
-
-sFileRipper* sFileRipper::Open()
-{
-    for (ToolWindow* window : OpenToolWindows())
-        if (auto* ripper = qobject_cast<sFileRipper*>(window))
-            return ripper;
-    return nullptr;
-}
 
 void sFileRipper::BuildControls()
 {

@@ -11,11 +11,8 @@ class sFileRipper : public ToolWindow {
     Q_OBJECT
 
 public:
-    explicit sFileRipper(GameState& state, QWidget* screen = nullptr);
+    explicit sFileRipper(GameSession& session, QWidget* screen = nullptr);
     ~sFileRipper() override;
-
-    // The ripper that is open now, if any.
-    static sFileRipper* Open();
 
     void ChEcKFiLe();
     void CopyFile_Click();  // i7

@@ -2,12 +2,14 @@
 
 #include <QKeyEvent>
 
-#include "control/aControl.h"
+#include "control/Bas_Trace.h"
+#include "control/QuickList.h"
 #include "core/Random.h"
 #include "core/Text.h"
-#include "core/xSay.h"
+#include "shell/xSay.h"
 #include "platform/GameFont.h"
 #include "platform/Twips.h"
+#include "shell/GameSession.h"
 #include "tools/ToolControls.h"
 #include "tools/ToolTarget.h"
 
@@ -41,8 +43,8 @@ int DrawCrackerToken(RandomSource& random)
 
 } // namespace
 
-xCracker::xCracker(GameState& state, QWidget* screen)
-    : ToolWindow(state, CrackerOptions(), screen), m_crackerToken(DrawCrackerToken(state.random))
+xCracker::xCracker(GameSession& session, QWidget* screen)
+    : ToolWindow(session, CrackerOptions(), screen), m_crackerToken(DrawCrackerToken(session.State().random))
 {
     setObjectName("xCracker");
     BuildControls();
@@ -59,14 +61,6 @@ xCracker::xCracker(GameState& state, QWidget* screen)
 }
 
 xCracker::~xCracker() = default;
-
-xCracker* xCracker::Open()
-{
-    for (ToolWindow* window : OpenToolWindows())
-        if (auto* cracker = qobject_cast<xCracker*>(window))
-            return cracker;
-    return nullptr;
-}
 
 void xCracker::BuildControls()
 {
@@ -189,20 +183,20 @@ void xCracker::SetSomeColors()
 
 void xCracker::CrackNow()
 {
-    const CrackStart start = PrepareCrack(m_state, CurrentTrace(), txtTarget->text().toStdString());
+    const CrackStart start = PrepareCrack(m_state, m_state.trace, txtTarget->text().toStdString());
     if (start.refusal == CrackRefusal::AlreadyConnected) {
-        SayMessage("Already Connected",
+        SayMessage(m_session, "Already Connected",
                    "You are already connected to a computer. Please wait until that operation is complete.", 0);
         return;
     }
     SetUnknown();
     txtTarget->setText(QString::fromStdString(start.targetText));
     if (start.refusal == CrackRefusal::UnableToConnect) {
-        SayMessage("Unable to Connect", "Check you are using the correct IP Address or hostname", 0);
+        SayMessage(m_session, "Unable to Connect", "Check you are using the correct IP Address or hostname", 0);
         return;
     }
     if (start.refusal == CrackRefusal::NoPassword) {
-        SayMessage("No Password",
+        SayMessage(m_session, "No Password",
                    "This server (" + QString::fromStdString(start.target.ip) + ") is not password protected.", 0);
         return;
     }
@@ -220,8 +214,7 @@ void xCracker::CrackNow()
 
 void xCracker::SeTTrAce()
 {
-    if (aControl* control = aControl::Current())
-        control->StartTrace(m_crackTarget, m_crackerToken, TraceKind::Cracker);
+    StartTrace(m_state.trace, m_crackTarget, m_crackerToken, TraceKind::Cracker);
 }
 
 void xCracker::tmrCrack_Timer()
@@ -231,7 +224,7 @@ void xCracker::tmrCrack_Timer()
     CrackTick(m_progress, m_crackTarget);
     ShowLetters();
 
-    const TraceState& trace = CurrentTrace();
+    const TraceState& trace = m_state.trace;
     if (trace.traceActive && trace.traceKind == TraceKind::Cracker)
         SetStatus(QStringLiteral("You are being traced... (%1)").arg(trace.traceSeconds), TracedColour);
 
@@ -244,19 +237,15 @@ void xCracker::tmrCrack_Timer()
 void xCracker::CrackComplete()
 {
     tmrCrack.stop();
-    aControl* control = aControl::Current();
-    if (control)
-        control->StopTrace(m_crackerToken);
+    StopTrace(m_state.trace, m_crackerToken);
     SetTextColour(Status, CrackedColour);
-    if (control)
-        control->zAdD(m_crackTarget.ip + " *");
+    zAdD(m_state.DataList, m_crackTarget.ip + " *");
     tmrUp.stop();
     tmrDown.stop();
     LoadShapeZ();
     Status->setText("Password Cracked");
     Image9->hide();
-    if (control && control->Label18)
-        control->Label18->setText(QString::fromStdString(CrackedPassword(m_progress)));
+    m_state.lastCrackedPassword = CrackedPassword(m_progress);
 }
 
 // A password position that holds no letter a..z: the crack ends here, and nothing it did not
@@ -264,8 +253,7 @@ void xCracker::CrackComplete()
 void xCracker::CrackFailed()
 {
     tmrCrack.stop();
-    if (aControl* control = aControl::Current())
-        control->StopTrace(m_crackerToken);
+    StopTrace(m_state.trace, m_crackerToken);
     tmrUp.stop();
     tmrDown.stop();
     LoadShapeZ();
@@ -280,8 +268,7 @@ void xCracker::Cancel()
     SetStatus("Crack Cancelled", CancelledColour);
     tmrUp.stop();
     tmrDown.stop();
-    if (aControl* control = aControl::Current())
-        control->StopTrace(m_crackerToken);
+    StopTrace(m_state.trace, m_crackerToken);
     LoadShapeZ();
 }
 
@@ -318,7 +305,7 @@ void xCracker::Timer1_Timer()
     ToolWindow::Timer1_Timer();
     if (IsClosed())
         return;
-    const TraceState& trace = CurrentTrace();
+    const TraceState& trace = m_state.trace;
     txtTarget->setEnabled(!(trace.traceActive && trace.traceKind == TraceKind::Cracker));
 }
 
@@ -359,7 +346,6 @@ void xCracker::closeEvent(QCloseEvent* event)
     tmrCrack.stop();
     tmrUp.stop();
     tmrDown.stop();
-    if (aControl* control = aControl::Current())
-        control->StopTrace(m_crackerToken);
+    StopTrace(m_state.trace, m_crackerToken);
     ToolWindow::closeEvent(event);
 }

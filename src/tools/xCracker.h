@@ -1,7 +1,7 @@
 // The password cracker: the player picks a target (typed, or stepped to from the quick list) and
 // starts the crack; the eight letters of its password turn up one by one at a pace set by the CPU
-// speed while the cracker's own trace runs. A cracked password goes above the control center's
-// connect button and its address into the quick list. The rules are in tools/Crack.h; this
+// speed while the cracker's own trace runs. A cracked password goes into the game state, which the
+// control center shows above its connect button, and its address into the quick list. The rules are in tools/Crack.h; this
 // window runs the timers and draws the progress.
 //
 // It takes no keys of its own: only Enter (crack) and Esc (close) in the target box.
@@ -18,11 +18,8 @@ class xCracker : public ToolWindow {
     Q_OBJECT
 
 public:
-    explicit xCracker(GameState& state, QWidget* screen = nullptr);
+    explicit xCracker(GameSession& session, QWidget* screen = nullptr);
     ~xCracker() override;
-
-    // The cracker that is open now, if any.
-    static xCracker* Open();
 
     void CrackNow();
     void SeTTrAce();

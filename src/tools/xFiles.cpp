@@ -2,7 +2,6 @@
 
 #include <QMouseEvent>
 
-#include "control/aControl.h"
 #include "platform/GameFont.h"
 #include "platform/Twips.h"
 #include "tools/ToolControls.h"
@@ -30,24 +29,16 @@ QFrame* Bar(QWidget* parent, const char* name, const QRect& place, const QString
 
 } // namespace
 
-xFiles::xFiles(GameState& state, const ServerRecord& server, QWidget* screen)
-    : ToolWindow(state, FilesOptions(server), screen)
+xFiles::xFiles(GameSession& session, const ServerRecord& server, QWidget* screen)
+    : ToolWindow(session, FilesOptions(server), screen)
 {
-    setObjectName(aControl::FileBrowserName);
+    setObjectName("xFiles");
     m_browser.server = server;
     BuildControls();
     InitSet();
 }
 
 xFiles::~xFiles() = default;
-
-xFiles* xFiles::Open()
-{
-    for (ToolWindow* window : OpenToolWindows())
-        if (auto* browser = qobject_cast<xFiles*>(window))
-            return browser;
-    return nullptr;
-}
 
 void xFiles::BuildControls()
 {

@@ -15,11 +15,8 @@ class xFiles : public ToolWindow {
     Q_OBJECT
 
 public:
-    xFiles(GameState& state, const ServerRecord& server, QWidget* screen = nullptr);
+    xFiles(GameSession& session, const ServerRecord& server, QWidget* screen = nullptr);
     ~xFiles() override;
-
-    // The file browser that is open now, if any.
-    static xFiles* Open();
 
     // Lays the window out from the record copy (at activation and after a deselection).
     void InitSet();

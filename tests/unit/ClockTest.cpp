@@ -11,17 +11,6 @@
 
 namespace {
 
-struct RecordingEvents : GameEvents {
-    int charges = 0;
-    std::int32_t cashSeen = 0;
-    GameState* state = nullptr;
-    void DailyPaymentCharged() override
-    {
-        ++charges;
-        cashSeen = state->agent.cash;  // the cash is already lower when the player is told
-    }
-};
-
 int CountPosts(const PostList& list)
 {
     int count = 0;
@@ -37,10 +26,15 @@ protected:
     ClockTest()
     {
         WriteCodedWords(1800);
-        events.state = &state;
-        state.events = &events;
     }
-    RecordingEvents events;
+    // Steps the clock, counting the steps that report the daily charge.
+    void Advance()
+    {
+        if (AdvanceClock(state) == ClockStep::DailyCharge)
+            ++charges;
+    }
+
+    int charges = 0;
 };
 
 TEST_F(ClockTest, OneStepFromEdgeTimes)
@@ -75,18 +69,16 @@ TEST_F(ClockTest, OneStepFromEdgeTimes)
         SCOPED_TRACE(test.name);
         state.clock = test.before;
         state.agent.cash = test.cash;
-        events.charges = 0;
+        charges = 0;
         state.chatUsers = {};
-        AdvanceClock(state);
+        Advance();
         EXPECT_EQ(state.clock.day, test.after.day);
         EXPECT_EQ(state.clock.hour, test.after.hour);
         EXPECT_EQ(state.clock.minute, test.after.minute);
         EXPECT_EQ(state.clock.pm, test.after.pm);
         EXPECT_EQ(state.agent.cash, test.cashAfter);
-        EXPECT_EQ(events.charges, test.charges);
-        if (test.charges) {
-            EXPECT_EQ(events.cashSeen, test.cashAfter);
-        }
+        // The charge is taken before the step reports it, so the box shows the lower cash.
+        EXPECT_EQ(charges, test.charges);
         EXPECT_EQ(!state.chatUsers[1].empty(), test.chatRenewed);
     }
 }
@@ -98,7 +90,7 @@ TEST_F(ClockTest, NoPostAtHoursOffTheSchedule)
                                   GameClock{2, 3, 0, true}, GameClock{2, 1, 1, true}}) {
         SCOPED_TRACE(TimeCaption(start));
         state.clock = start;
-        AdvanceClock(state);
+        Advance();
         EXPECT_EQ(CountPosts(state.newsPosts) + CountPosts(state.hackerPosts), 0);
         EXPECT_EQ(state.servers[1].ip, "");
     }
@@ -119,7 +111,7 @@ TEST_F(ClockTest, AfternoonWritesNewsFirstMorningHackerFirst)
         state.newsPosts = {};
         state.hackerPosts = {};
         ClearServerTable(state.servers);
-        AdvanceClock(state);
+        Advance();
         ASSERT_EQ(CountPosts(state.newsPosts), 1);
         ASSERT_EQ(CountPosts(state.hackerPosts), 1);
         const std::string& first = test.newsFirst ? state.newsPosts[1] : state.hackerPosts[12];
@@ -137,12 +129,12 @@ TEST_F(ClockTest, OneDayWritesTenNewsAndElevenHackerPostsAndTakesOneCharge)
     state.clock = GameClock{1, 12, 0, true};
     state.agent.cash = 2000;
     for (int minute = 0; minute < 1440; ++minute)
-        AdvanceClock(state);
+        Advance();
     EXPECT_EQ(state.clock.day, 2);
     EXPECT_EQ(state.clock.hour, 12);
     EXPECT_EQ(state.clock.minute, 0);
     EXPECT_TRUE(state.clock.pm);
-    EXPECT_EQ(events.charges, 1);
+    EXPECT_EQ(charges, 1);
     EXPECT_EQ(state.agent.cash, 1800);
 
     const std::vector<std::string> newsStamps{

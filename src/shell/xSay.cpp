@@ -1,20 +1,21 @@
-#include "core/xSay.h"
+#include "shell/xSay.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
 
-#include "platform/GameAssets.h"
+#include "core/GamePaths.h"
 #include "platform/GameFont.h"
 #include "platform/ModalLoop.h"
-#include "platform/Screens.h"
+#include "platform/PictureLoader.h"
 #include "platform/Twips.h"
+#include "shell/GameSession.h"
 #include "shell/PictureButton.h"
 
-xSay::xSay(const QString& heading, const QString& text, QWidget* screen)
+xSay::xSay(const GamePaths& paths, const QString& heading, const QString& text, QWidget* screen)
     : FloatingWindow(screen, 3765, 2955)
 {
     setObjectName("xSay");
-    SetBackground(LoadAssetPicture("i-01.imz"));
+    SetBackground(LoadPicture(paths.AssetFile("i-01.imz")));
     SetClosesToolMenus(true);
 
     lblHead = new QLabel(heading, this);
@@ -58,17 +59,13 @@ bool xSay::KeyPreview(QKeyEvent* event)
     }
 }
 
-void xSay::closeEvent(QCloseEvent* event)
+xSay* SayMessage(GameSession& session, const QString& heading, const QString& text, int mode)
 {
-    const bool firstClose = !IsClosed();
-    FloatingWindow::closeEvent(event);
-    if (event->isAccepted() && firstClose)
-        NotifyMessageBoxClosed();
-}
-
-xSay* SayMessage(const QString& heading, const QString& text, int mode)
-{
-    auto* box = new xSay(heading, text);
+    auto* box = new xSay(session.Paths(), heading, text, session.Screen());
+    // Closing a box switches the control center's clock back on; a mouse move over it closes the
+    // control center's tool menus. The session outlives every box.
+    QObject::connect(box, &FloatingWindow::closed, [&session] { session.MessageBoxClosed(); });
+    QObject::connect(box, &FloatingWindow::toolMenusToClose, [&session] { session.CloseToolMenus(); });
     if (mode == ModalMessage) {
         RunModal(box);
         return nullptr;

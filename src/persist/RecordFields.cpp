@@ -1,0 +1,82 @@
+#include "persist/RecordFields.h"
+
+#include "core/Text.h"
+
+namespace {
+
+// Exactly one of `text` and `number` is set. The order is the order of the lines in both files.
+struct RecordField {
+    std::string_view serverKey;
+    std::string_view crackedKey;
+    std::string ServerRecord::*text;
+    std::int32_t ServerRecord::*number;
+
+    std::string_view Key(RecordBlock block) const
+    {
+        return block == RecordBlock::Server ? serverKey : crackedKey;
+    }
+};
+
+constexpr RecordField RecordFields[] = {
+    {"serverip:", "crackedip:", &ServerRecord::ip, nullptr},
+    {"serverhostname:", "crackedhostname:", &ServerRecord::hostname, nullptr},
+    {"serverpassword:", "crackedpassword:", &ServerRecord::password, nullptr},
+    {"servermoney:", "crackedmoney:", nullptr, &ServerRecord::money},
+    {"serverfile1:", "crackedfile1:", &ServerRecord::file1, nullptr},
+    {"serverfile2:", "crackedfile2:", &ServerRecord::file2, nullptr},
+    {"serverfilecount:", "crackedfilecount:", nullptr, &ServerRecord::fileCount},
+    {"servertracetime:", "crackedtracetime:", nullptr, &ServerRecord::traceTime},
+};
+
+// The mask-file search matches on the ip line before it reads the rest of a record.
+static_assert(RecordFields[0].text == &ServerRecord::ip);
+
+} // namespace
+
+std::string_view BlockStart(RecordBlock block)
+{
+    return block == RecordBlock::Server ? "[server]" : "[cracked]";
+}
+
+std::string_view BlockEnd(RecordBlock block)
+{
+    return block == RecordBlock::Server ? "[endserver]" : "[endcracked]";
+}
+
+std::string_view IpKey(RecordBlock block)
+{
+    return RecordFields[0].Key(block);
+}
+
+void AppendRecordLines(std::vector<std::string>& lines, const ServerRecord& record, RecordBlock block)
+{
+    lines.emplace_back(BlockStart(block));
+    for (const RecordField& field : RecordFields) {
+        std::string line(field.Key(block));
+        line += field.text ? record.*field.text : std::to_string(record.*field.number);
+        lines.push_back(std::move(line));
+    }
+    lines.emplace_back(BlockEnd(block));
+}
+
+bool ReadRecordField(ServerRecord& record, std::string_view line, RecordBlock block)
+{
+    for (const RecordField& field : RecordFields) {
+        const std::string_view key = field.Key(block);
+        if (!StartsWith(line, key))
+            continue;
+        const std::string_view value = line.substr(key.size());
+        if (field.text)
+            record.*field.text = value;
+        else
+            Assign(record.*field.number, WholeNumber(value));
+        return true;
+    }
+    return false;
+}
+
+void Assign(std::int32_t& field, std::optional<std::int32_t> value)
+{
+    if (value)
+        field = *value;
+}

@@ -1,0 +1,36 @@
+// The fields of saved records, line by line. One table of the eight server-record fields serves
+// both files that hold server records: the agent file writes its world table as "serverip:..."
+// lines, the mask file its robbed servers as "crackedip:..." lines. Writers and readers of both go
+// through it, so no field can be written under one key and read under another. Knows nothing of
+// files, the line codec or the order of the other lines.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/GameState.h"
+
+// Which file's spelling of a server record.
+enum class RecordBlock {
+    Server,   // the agent file's world table: "[server]" ... "[endserver]"
+    Cracked,  // the mask file's robbed servers: "[cracked]" ... "[endcracked]"
+};
+
+std::string_view BlockStart(RecordBlock block);
+std::string_view BlockEnd(RecordBlock block);
+
+// The key of the ip line ("serverip:" or "crackedip:"); the mask-file search matches on it.
+std::string_view IpKey(RecordBlock block);
+
+// Appends the ten plain lines of one record: the block start, the eight fields in file order
+// (texts as stored, numbers in decimal), the block end.
+void AppendRecordLines(std::vector<std::string>& lines, const ServerRecord& record, RecordBlock block);
+
+// Sets the field that a plain line names; false when the line is no field line of `block`. A number
+// must be whole and fit 32 bits; one that does not leaves the field as it was.
+bool ReadRecordField(ServerRecord& record, std::string_view line, RecordBlock block);
+
+// Sets a 32-bit field from a parsed value; a value that failed to parse leaves the field as it was.
+void Assign(std::int32_t& field, std::optional<std::int32_t> value);

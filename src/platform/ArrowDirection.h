@@ -1,0 +1,5 @@
+// Which way an arrow picture points: left steps back (previous), right steps on (next). One enum
+// for every arrow the windows draw.
+#pragma once
+
+enum class ArrowDirection { Left, Right };
