@@ -27,7 +27,8 @@ struct ServerRecord {
 };
 using CrackedRecord = ServerRecord;
 
-// The six fields that the agent file reader returns, in their order.
+// The six fields that the agent file reader returns, in their order; a load copies them into the
+// agent as one assignment.
 struct AgentRecord {
     std::string codename;
     std::string email;
@@ -39,15 +40,12 @@ struct AgentRecord {
     bool operator==(const AgentRecord&) const = default;
 };
 
-struct AgentState {
-    std::string codename;
-    std::string email;
-    std::int32_t owned = 0;
-    std::string location;
-    std::int32_t cash = 0;
-    std::int32_t cpuSpeed = 0;
+struct AgentState : AgentRecord {
     std::string gfile;   // file picked in the file browser; saved but never restored
     std::string gxfile;  // file held by the file ripper, waiting to be sold
+
+    // Declared so that two agents compare whole, never through AgentRecord's comparison alone.
+    bool operator==(const AgentState&) const = default;
 };
 
 struct GameClock {

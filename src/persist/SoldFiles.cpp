@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "core/Text.h"
+#include "persist/AgentPaths.h"
 #include "persist/AtomicFile.h"
 #include "persist/Bas_Save_Load_1.h"
 #include "persist/LineCodec.h"
@@ -31,7 +32,7 @@ std::string CleanListEntry(std::string_view entry)
 
 void RecordSoldFile(GameState& state, std::string_view name)
 {
-    const std::filesystem::path path = AgentFilePath(state, ".mls");
+    const std::filesystem::path path = AgentFilePath(state, SoldFilesExtension);
     if (path.empty())
         return;
     std::ofstream list(path, std::ios::binary | std::ios::app);
@@ -46,7 +47,7 @@ void RecordSoldFile(GameState& state, std::string_view name)
 std::int16_t OfferPrice(const GameState& state, std::string_view name, std::int16_t price)
 {
     const std::string wanted = SoldName(name);
-    const std::filesystem::path path = AgentFilePath(state, ".mls");
+    const std::filesystem::path path = AgentFilePath(state, SoldFilesExtension);
     if (path.empty())
         return price;
     const FileText file = ReadWholeFile(path);

@@ -53,7 +53,9 @@ TEST_F(NewAgentTest, NewAgentStateFieldByFieldAndTheFirstSave)
 {
     WriteGameFile("memo.txt", "100\nhello\n");
     // Leftovers of an earlier game that sign-up must replace, and two fields it must keep.
-    state.agent = AgentState{"old", "old@x", 7, "there", 99, 500, "picked.txt", "held.txt"};
+    static_cast<AgentRecord&>(state.agent) = AgentRecord{"old", "old@x", 7, "there", 99, 500};
+    state.agent.gfile = "picked.txt";
+    state.agent.gxfile = "held.txt";
     state.clock = GameClock{9, 5, 33, false};
     state.tools.ipLookup = state.tools.autoProxy = state.tools.chatServer = true;
     state.tools.darkMarket = state.tools.fileRipper = true;
