@@ -2,6 +2,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+
+#include "RecordPrinters.h"
 #include "TempHome.h"
 #include "persist/AtomicFile.h"
 #include "persist/Bas_Save_Load_1.h"
@@ -68,6 +71,7 @@ TEST_F(AgentFile, NewAgentIsThirtySixLinesInOrder)
 TEST_F(AgentFile, WholeStateRoundTrips)
 {
     MakeAgent(state, "ace");
+    state.agent.owned = 7;  // no mask records, so the "owned:" line counts
     state.agent.cash = -150;
     state.agent.gfile = "picked.txt";
     state.agent.gxfile = "held.txt";
@@ -78,8 +82,11 @@ TEST_F(AgentFile, WholeStateRoundTrips)
     }
     for (int i = 1; i <= 31; ++i)
         state.DataList.push_back("10.0.0." + std::to_string(i) + " *");
-    state.servers[1] = ServerRecord{"1.2.3.4", "redfox.com", "abcdefgh", 900, "memo.txt", "", 1, 35};
-    state.servers[3] = ServerRecord{"5.6.7.8", "bluecat.org", "qwertyui", 0, "a.txt", "b.txt", 2, 20};
+    // Every field of a record differs from the others, so a field read into its neighbour shows.
+    const ServerRecord first{"1.2.3.4", "redfox.com", "abcdefgh", 900, "memo.txt", "list.txt", 2, 35};
+    const ServerRecord second{"5.6.7.8", "bluecat.org", "qwertyui", -3, "a.txt", "", 1, 20};
+    state.servers[1] = first;
+    state.servers[3] = second;
     ASSERT_TRUE(SaveAgentFile(state));
 
     GameState loaded;
@@ -87,23 +94,37 @@ TEST_F(AgentFile, WholeStateRoundTrips)
     loaded.agent.gfile = "kept";
     ASSERT_TRUE(LoadAgentFile(loaded, home.dir() / "saved/ace.mlk"));
 
-    EXPECT_EQ(loaded.agent.codename, "ace");
-    EXPECT_EQ(loaded.agent.cash, -150);
+    const AgentRecord expectedAgent{"ace", "ace@cda.net", 7, "Lisbon", -150, 100};
+    EXPECT_EQ(static_cast<const AgentRecord&>(loaded.agent), expectedAgent);
     EXPECT_EQ(loaded.agent.gfile, "kept");  // the browser's pick is not restored
     EXPECT_EQ(loaded.agent.gxfile, "held.txt");
     EXPECT_EQ(loaded.clock.day, 9);
     EXPECT_EQ(loaded.clock.hour, 3);
     EXPECT_EQ(loaded.clock.minute, 59);
     EXPECT_FALSE(loaded.clock.pm);
-    EXPECT_EQ(BuildToolsLine(loaded.tools, loaded.clock), BuildToolsLine(state.tools, state.clock));
+    EXPECT_EQ(BuildToolsLine(loaded.tools, loaded.clock), "tools:01110000110");
     EXPECT_EQ(loaded.hackerPosts, state.hackerPosts);
     EXPECT_EQ(loaded.newsPosts, state.newsPosts);
-    EXPECT_EQ(loaded.savedQuickList[30], "10.0.0.30 *");  // 31 saved, the first 30 come back
-    EXPECT_EQ(loaded.servers[1], state.servers[1]);
-    EXPECT_EQ(loaded.servers[2], state.servers[3]);  // stored in the first empty slot
+
+    OneBased<std::string, SavedQuickListSlots> expectedQuickList;
+    for (int slot = 1; slot <= SavedQuickListSlots; ++slot)  // 31 saved, the first 30 come back
+        expectedQuickList[slot] = "10.0.0." + std::to_string(slot) + " *";
+    EXPECT_EQ(loaded.savedQuickList, expectedQuickList);
+
+    ServerTable expectedServers;
+    expectedServers[1] = first;
+    expectedServers[2] = second;  // stored in the first empty slot
+    EXPECT_EQ(loaded.servers, expectedServers);
 
     const std::vector<std::string> lines = DecodedLines(home.read("saved/ace.mlk"));
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("datalist:"); }), 31);
+    const std::vector<std::string> firstBlock{
+        "[server]", "serverip:1.2.3.4", "serverhostname:redfox.com", "serverpassword:abcdefgh", "servermoney:900",
+        "serverfile1:memo.txt", "serverfile2:list.txt", "serverfilecount:2", "servertracetime:35", "[endserver]"};
+    const auto block = std::find(lines.begin(), lines.end(), "[server]");
+    ASSERT_GE(lines.end() - block, 20);
+    EXPECT_EQ(std::vector<std::string>(block, block + 10), firstBlock);
+    EXPECT_EQ(block + 20, lines.end());  // two blocks end the file
 }
 
 TEST_F(AgentFile, PartlyFilledPostListsComeBackInTheirSlots)

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+
+#include "RecordPrinters.h"
 #include "TempHome.h"
 #include "persist/Bas_Mask_File.h"
 #include "persist/Bas_Save_Load_1.h"
@@ -15,9 +19,11 @@ public:
 
 ServerRecord Robbed(int n)
 {
+    // Every field differs from the others and from record to record, so a swapped field shows.
     return ServerRecord{"10.0." + std::to_string(n / 256) + "." + std::to_string(n % 256),
-                        "host" + std::to_string(n) + ".com", "pass" + std::to_string(1000 + n), 0,
-                        "memo.txt", "", 1, 30};
+                        "host" + std::to_string(n) + ".com", "pass" + std::to_string(1000 + n), n,
+                        "memo" + std::to_string(n) + ".txt", "list" + std::to_string(n) + ".txt", 2,
+                        30 + n % 7};
 }
 
 class MaskFile : public ::testing::Test {
@@ -49,6 +55,34 @@ TEST_F(MaskFile, WinsOnceAtTheHundredthRecordDuringPlay)
     EXPECT_EQ(state.agent.owned, 101);
 }
 
+TEST_F(MaskFile, AppendReportsReachingEliteOnlyForTheHundredthDuringPlay)
+{
+    struct Case {
+        const char* name;
+        int before;  // records in the table already
+        RecordOrigin origin;
+        CrackedOutcome outcome;
+        int wins;
+    };
+    const Case cases[] = {
+        {"99th during play", 98, RecordOrigin::Play, CrackedOutcome::Recorded, 0},
+        {"100th during play", 99, RecordOrigin::Play, CrackedOutcome::ReachedElite, 1},
+        {"100th from the mask-file loader", 99, RecordOrigin::MaskFileLoad, CrackedOutcome::Recorded, 0},
+        {"101st during play", 100, RecordOrigin::Play, CrackedOutcome::Recorded, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameState game;
+        CountingEvents seen;
+        game.events = &seen;
+        for (int n = 1; n <= c.before; ++n)
+            RecordCrackedServer(game, Robbed(n), RecordOrigin::MaskFileLoad);
+        EXPECT_EQ(RecordCrackedServer(game, Robbed(c.before + 1), c.origin), c.outcome);
+        EXPECT_EQ(seen.wins, c.wins);
+        EXPECT_EQ(game.agent.owned, c.before + 1);
+    }
+}
+
 TEST_F(MaskFile, LoadingSetsOwnedAndNeverWins)
 {
     for (int n = 1; n <= 150; ++n)
@@ -62,6 +96,7 @@ TEST_F(MaskFile, LoadingSetsOwnedAndNeverWins)
     ASSERT_TRUE(LoadAgentFile(loaded, home.dir() / "saved/other.mlk"));
     EXPECT_EQ(loaded.crackedCount, 150);
     EXPECT_EQ(loaded.agent.owned, 150);  // the mask file wins over "owned:"
+    EXPECT_EQ(loaded.cracked, state.cracked);
     EXPECT_EQ(loaded.cracked[150], Robbed(150));
     EXPECT_EQ(events.wins, 0);
 }
@@ -120,25 +155,43 @@ TEST_F(MaskFile, PruneKeepsTheLowestSlotOfEachAddressInsideItsWindows)
     EXPECT_EQ(state.crackedCount, 800);
 }
 
-TEST_F(MaskFile, PruneWindowDecidesForNearbyDuplicates)
+TEST_F(MaskFile, PruneWindowIsSeventyOneSlotsStartingBetween81And721)
 {
-    bool sawPruned = false;
-    bool sawKept = false;
-    for (std::uint64_t seed = 1; seed <= 200 && !(sawPruned && sawKept); ++seed) {
+    // Slots 1..100 hold different addresses, slots 101..800 all one address. Whatever window is
+    // drawn, its slots above 100 keep the address only in the lowest of them, so the blanked slots
+    // show where the window lies: they end on its last slot, 70 slots after its first.
+    int lowestStart = 800;
+    int highestStart = 0;
+    for (std::uint64_t seed = 1; seed <= 300; ++seed) {
+        SCOPED_TRACE(seed);
         GameState game;
-        for (int n = 1; n <= 800; ++n)
-            RecordCrackedServer(game, Robbed(n), RecordOrigin::MaskFileLoad);
-        game.cracked[330].ip = game.cracked[300].ip;
+        for (int n = 1; n <= 800; ++n) {
+            ServerRecord record = Robbed(n);
+            if (n > 100)
+                record.ip = "9.9.9.9";
+            RecordCrackedServer(game, record, RecordOrigin::MaskFileLoad);
+        }
         game.random.Seed(seed);
-        RandomSource replay = game.random;
-        const int start = 81 + static_cast<int>(RoundHalfEven(replay.r() * 640));
         PruneDuplicateCracked(game);
-        const bool covered = start <= 300 && start + 70 >= 330;
-        EXPECT_EQ(game.cracked[330].ip.empty(), covered) << "window starts at " << start;
-        EXPECT_FALSE(game.cracked[300].ip.empty());
-        (covered ? sawPruned : sawKept) = true;
+
+        int last = 0;
+        for (int slot = 1; slot <= 800; ++slot)
+            if (game.cracked[slot].ip.empty())
+                last = slot;
+        const int start = last - 70;
+        ASSERT_GE(start, 81);
+        ASSERT_LE(start, 721);
+        lowestStart = std::min(lowestStart, start);
+        highestStart = std::max(highestStart, start);
+        const int kept = std::max(start, 101);  // the window's lowest slot holding the address
+        for (int slot = 1; slot <= 800; ++slot) {
+            const bool blanked = slot > kept && slot <= last;
+            ASSERT_EQ(game.cracked[slot].ip.empty(), blanked) << "slot " << slot << ", window from " << start;
+            EXPECT_EQ(game.cracked[slot].hostname, Robbed(slot).hostname);  // only the address goes
+        }
     }
-    EXPECT_TRUE(sawPruned && sawKept);
+    EXPECT_LT(lowestStart, 150);  // the window really moves over its whole range
+    EXPECT_GT(highestStart, 650);
 }
 
 TEST_F(MaskFile, ReportWithoutRecordsEndsOnTheDashes)
@@ -167,11 +220,12 @@ TEST_F(MaskFile, ReportListsNewestFirst)
 
 TEST_F(MaskFile, FileFormatAndCountLine)
 {
-    RecordCrackedServer(state, ServerRecord{"1.1.1.1", "a.com", "aaaaaaaa", 0, "m.txt", "", 1, 42});
+    const ServerRecord robbed{"1.1.1.1", "a.com", "aaaaaaaa", -5, "m.txt", "n.txt", 1, 42};
+    RecordCrackedServer(state, robbed);
     ASSERT_TRUE(SaveMaskFile(state));
     std::string expected;
     for (const char* line : {"[cracked]", "crackedip:1.1.1.1", "crackedhostname:a.com", "crackedpassword:aaaaaaaa",
-                             "crackedmoney:0", "crackedfile1:m.txt", "crackedfile2:", "crackedfilecount:1",
+                             "crackedmoney:-5", "crackedfile1:m.txt", "crackedfile2:n.txt", "crackedfilecount:1",
                              "crackedtracetime:42", "[endcracked]"})
         expected += EncodeLine(line) + "\r\n";
     EXPECT_EQ(home.read("saved/ace.msk"), expected + "\r\n");
@@ -180,19 +234,46 @@ TEST_F(MaskFile, FileFormatAndCountLine)
     state.crackedCount = 0;
     LoadMaskFile(state);
     EXPECT_EQ(state.crackedCount, 6);
-    EXPECT_EQ(state.cracked[6].traceTime, 42);
+    EXPECT_EQ(state.cracked[6], robbed);
 }
 
 TEST_F(MaskFile, HostileCountsNeitherCrashNorWrap)
 {
-    for (const char* count : {"crackedcount:2147483647", "crackedcount:-40", "crackedcount:99999999999"}) {
-        SCOPED_TRACE(count);
-        home.write("saved/ace.msk", EncodeLine(count) + "\r\n" + EncodeLine("[cracked]") + "\r\n"
+    struct Case {
+        const char* countLine;
+        std::int32_t countAfterLoad;  // one record follows the count line
+        std::int32_t countAfterWrite;
+        const char* firstWrittenLine;
+        int hostsReported;
+    };
+    const Case cases[] = {
+        // At the top of the range the raise fails but the record still counts for owned.
+        {"crackedcount:2147483647", 2147483647, 800, "", 800},
+        {"crackedcount:-40", -39, -39, "", 0},
+        {"crackedcount:99999999999", 1, 1, "[cracked]", 1},  // too big for 32 bits: the count stays 0
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.countLine);
+        home.write("saved/ace.msk", EncodeLine(c.countLine) + "\r\n" + EncodeLine("[cracked]") + "\r\n"
                                         + EncodeLine("crackedip:1.1.1.1") + "\r\n" + EncodeLine("[endcracked]") + "\r\n");
-        state.crackedCount = 0;
-        LoadMaskFile(state);
-        BuildMaskText(state);
-        BuildMaskReport(state);
-        SaveAgentFile(state);
+        GameState game;
+        game.paths = home.paths();
+        game.agent.codename = "ace";
+        LoadMaskFile(game);
+        EXPECT_EQ(game.crackedCount, c.countAfterLoad);
+        EXPECT_EQ(game.agent.owned, c.countAfterLoad);
+
+        const std::string text = BuildMaskText(game);
+        EXPECT_EQ(game.crackedCount, c.countAfterWrite);
+        EXPECT_EQ(DecodeLine(text.substr(0, text.find("\r\n"))), c.firstWrittenLine);
+
+        const std::string report = BuildMaskReport(game);
+        int hosts = 0;
+        for (std::size_t at = report.find("\r\nHost: "); at != std::string::npos; at = report.find("\r\nHost: ", at + 1))
+            ++hosts;
+        EXPECT_EQ(hosts, c.hostsReported);
+        EXPECT_NE(report.find("\r\nCracked Servers\r\n"), std::string::npos);  // a count not 0 lists
+
+        EXPECT_TRUE(SaveAgentFile(game));
     }
 }
