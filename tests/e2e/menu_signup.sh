@@ -11,38 +11,34 @@ start_xvfb
 start_game
 wait_for 30 screen_painted || fail "the main menu never painted"
 game_running || fail "the game ended early"
-import -display "$display" -window root "$shots/main-menu.png"
+shot main-menu
 
 type_sign_up "e2e_agent" "Testville" "e2e@corvexis.net"
+close_welcome_boxes
 
-# The submit plays a short animation, then two modal welcome boxes that Enter closes. Enter during
-# the animation is ignored (a second submit never signs up twice), so keep pressing it until the
-# agent file appears. The file is written before the control center opens, so no Enter reaches it.
+# The agent file is written before the control center opens.
 agent_file="$home/saved/e2e_agent.mlk"
-press_until_signed_up() {
-  [ -e "$agent_file" ] && return 0
-  game_running || return 0
-  xdotool key Return
-  sleep 0.3
-  [ -e "$agent_file" ]
-}
-wait_for 40 press_until_signed_up || fail "no agent file after the sign-up"
+signed_up() { [ -e "$agent_file" ] || game_ended; }
+wait_for 20 signed_up || fail "no agent file after the sign-up"
 game_running || fail "the game ended during the sign-up"
 [ -e "$agent_file" ] || fail "the agent file is missing"
 [ -e "$home/saved/e2e_agent.msk" ] || fail "the mask file is missing"
 wait_for 20 window_shown '^Corvexis - Control$' || fail "the sign-up did not hand over to the control center"
 wait_for 20 screen_painted || fail "nothing painted after the sign-up"
-import -display "$display" -window root "$shots/signed-up.png"
+wait_for 20 welcome_post_shown || fail "no welcome post over the control center"
+shot signed-up
 
 # Esc closes what has the keyboard: the welcome post, then the control center (back to the menu),
 # then the menu, which ends the program.
-press_escape_until_ended() {
-  game_running || return 0
-  xdotool key Escape
-  sleep 0.3
-  ! game_running
-}
-wait_for 30 press_escape_until_ended || fail "Esc did not end the program"
+xdotool key Escape
+wait_for 10 welcome_post_gone || fail "Esc did not close the welcome post"
+game_running || fail "the game ended on closing the welcome post"
+xdotool key Escape
+wait_for 20 window_gone '^Corvexis - Control$' || fail "Esc did not leave the control center"
+wait_for 20 window_shown '^Corvexis - Menu$' || fail "the main menu did not come back"
+game_running || fail "the game ended on leaving the control center"
+xdotool key Escape
+wait_for 20 game_ended || fail "Esc did not end the program"
 status=0
 wait "$game_pid" || status=$?
 game_pid=""

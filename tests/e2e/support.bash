@@ -84,6 +84,103 @@ screen_painted() {
   awk -v m="$mean" 'BEGIN { exit !(m > 0.01) }'
 }
 
+# ---- Pictures of the screen --------------------------------------------------------------------
+# Boxes are given as x y w h in pixels of the play area.
+
+# The box as it is on the screen now, into `file`.
+grab() {
+  local file=$1 x=$2 y=$3 w=$4 h=$5
+  import -display "$DISPLAY" -window root -crop "${w}x${h}+$((play_x + x))+$((play_y + y))" +repage "$file" 2>/dev/null
+}
+
+# The whole screen, as <build dir>/screenshots/<name>.png.
+shot() { import -display "$DISPLAY" -window root "$shots/$1.png" || fail "cannot take the screenshot $1"; }
+
+# The normalised root-mean-square difference of two pictures of the same size, as a number
+# (compare's own status says only whether they differ).
+difference() {
+  { compare -metric RMSE "$1" "$2" null: 2>&1 || true; } | sed -n 's/.*(\(.*\)).*/\1/p'
+}
+
+# True when the box differs from the picture `before` in more than `least` pixels (each pixel
+# compared with 10 % leeway for anti-aliased edges).
+differs_from() {
+  local before=$1 least=$2 differing
+  grab "$work/now.png" "$3" "$4" "$5" "$6" || return 1
+  differing=$(compare -metric AE -fuzz 10% "$before" "$work/now.png" null: 2>&1 || true)
+  awk -v d="$differing" -v least="$least" 'BEGIN { exit !(d + 0 > least) }'
+}
+
+# remember x y w h: keeps the box as it looks now. changed least: true once it differs from that
+# in more than `least` pixels.
+remember() {
+  watched=("$@")
+  grab "$work/watched.png" "$@" || fail "cannot take a screenshot"
+}
+changed() { differs_from "$work/watched.png" "$1" "${watched[@]}"; }
+
+# True when the box shows the same pixels as at the previous call: what is drawn there has stopped
+# changing. wait_settled clears the previous picture first.
+settled() {
+  grab "$work/settle-now.png" "$@" || return 1
+  if [ -f "$work/settle-last.png" ] \
+     && compare -metric AE "$work/settle-last.png" "$work/settle-now.png" null: >/dev/null 2>&1; then
+    return 0
+  fi
+  mv "$work/settle-now.png" "$work/settle-last.png"
+  return 1
+}
+wait_settled() {
+  local seconds=$1; shift
+  rm -f "$work/settle-last.png"
+  wait_for "$seconds" settled "$@"
+}
+
+# How far the box on the screen is from the same box of the control center's own picture (RMSE):
+# where no floating window is, the screen shows exactly that picture's pixels. covered: something
+# is drawn over the box; uncovered: the picture is there, painted and bare.
+from_control_picture() {
+  local x=$1 y=$2 w=$3 h=$4
+  grab "$work/seen.png" "$x" "$y" "$w" "$h" || return 1
+  convert "$bin_dir/id/m-05.imz" -crop "${w}x${h}+${x}+${y}" +repage -background black -flatten "$work/plain.png" || return 1
+  difference "$work/seen.png" "$work/plain.png"
+}
+covered() {
+  local d
+  d=$(from_control_picture "$@") || return 1
+  awk -v d="$d" 'BEGIN { exit !(d + 0 > 0.05) }'
+}
+uncovered() {
+  local d
+  d=$(from_control_picture "$@") || return 1
+  awk -v d="$d" 'BEGIN { exit !(d != "" && d + 0 <= 0.05) }'
+}
+
+# Where the control center opens the welcome post: the first cascade place (4080, 2280 twips).
+welcome_post_shown() { covered 280 160 230 200; }
+welcome_post_gone() { uncovered 280 160 230 200; }
+
+# The game's message box: 3765 x 2955 twips on the picture i-01.imz, centred on the screen. Its left
+# margin holds no text, so there the screen shows the picture's own pixels while a box is up.
+box_w=251
+box_h=197
+box_x=$(((screen_w - box_w) / 2 - play_x))
+box_y=$(((screen_h - box_h) / 2 - play_y))
+message_box_shown() {
+  grab "$work/box-seen.png" "$box_x" $((box_y + 40)) 20 150 || return 1
+  convert "$bin_dir/id/i-01.imz" -crop "20x150+0+40" +repage -background black -flatten "$work/box-plain.png" || return 1
+  awk -v d="$(difference "$work/box-seen.png" "$work/box-plain.png")" 'BEGIN { exit !(d != "" && d + 0 < 0.02) }'
+}
+
+# Enter on the message box that is up, or the one about to come; true once its text has changed
+# (the next box, or the box gone).
+close_message_box() {
+  wait_for 30 message_box_shown || fail "no message box came up"
+  remember $((box_x + 24)) $((box_y + 48)) 201 137
+  xdotool key Return
+  wait_for 10 changed 20 || fail "Enter did not close the message box"
+}
+
 # Starts an Xvfb of our own on a free display. Each test scans its own range of display numbers
 # (from its name), so tests started together do not reach for the same one; a display that another
 # server took meanwhile makes our Xvfb exit, and the scan goes on.
@@ -109,18 +206,19 @@ start_xvfb() {
 
 # Starts the game with the temporary folder and presses Enter on the start screen.
 # Now and then, with several X servers starting on a loaded machine, the first connection to a
-# fresh server is refused and the program ends at once; it is started again then.
+# fresh server is refused and the program ends at once; it is started again once the server
+# answers a new client.
 start_game() {
   local attempt
   start_screen_or_ended() { window_shown '^Corvexis Hacker$' || game_ended; }
-  for attempt in 1 2 3; do
+  for attempt in 1 2 3 4 5; do
     "$bin_dir/corvexis" --home "$home" >>"$work/game.log" 2>&1 &
     game_pid=$!
     wait_for 30 start_screen_or_ended || fail "no start screen"
     game_running && break
     wait "$game_pid" 2>/dev/null || true
     game_pid=""
-    sleep 1
+    wait_for 20 xdpyinfo -display "$DISPLAY" >/dev/null 2>&1 || fail "the X server stopped answering"
   done
   window_shown '^Corvexis Hacker$' || fail "no start screen"
   focus_window '^Corvexis Hacker$'
@@ -141,14 +239,11 @@ type_sign_up() {
   xdotool key Return
 }
 
-# The submit plays a short animation and two modal welcome boxes that Enter closes (Enter during
-# the animation is ignored); keep pressing it until the control center is up.
-press_until_control() {
-  control_shown && return 0
-  game_running || return 0
-  xdotool key Return
-  sleep 0.3
-  control_shown
+# The submit plays a short animation (Enter meanwhile is ignored), then two modal welcome boxes;
+# Enter closes each once it is up. The agent is then handed to the control center.
+close_welcome_boxes() {
+  close_message_box
+  close_message_box
 }
 
 # Esc on the main menu ends the program, which must exit with status 0.

@@ -21,43 +21,20 @@ target_money=800
 # Play-area pixels of a point given in twips (15 twips a pixel).
 px() { echo $((play_x + $1 / 15)) $((play_y + $2 / 15)); }
 
-click_at() {  # x y in screen pixels
-  xdotool mousemove "$1" "$2"
-  sleep 0.15
+# A click or a double click at x y in screen pixels, once the pointer is there.
+click_at() {
+  xdotool mousemove --sync "$1" "$2"
   xdotool click 1
-  sleep 0.2
 }
 double_click_at() {
-  xdotool mousemove "$1" "$2"
-  sleep 0.15
+  xdotool mousemove --sync "$1" "$2"
   xdotool click --repeat 2 --delay 90 1
-  sleep 0.2
 }
 # A click on a point given in twips of the play area.
 click_twips() { click_at $(px "$1" "$2"); }
 
-shot() { import -display "$DISPLAY" -window root "$shots/whole-turn-$1.png"; }
-
-# The box w x h at play-area pixel x,y, as a picture file.
-crop() {
-  import -display "$DISPLAY" -window root -crop "$3x$4+$((play_x + $1))+$((play_y + $2))" +repage "$5" 2>/dev/null
-}
-# True when the box differs from the saved picture `before` in more than `least` pixels.
-changed_from() {
-  local before=$1 least=$2 x=$3 y=$4 w=$5 h=$6 differing
-  crop "$x" "$y" "$w" "$h" "$work/now.png" || return 1
-  differing=$(compare -metric AE -fuzz 10% "$before" "$work/now.png" null: 2>&1 || true)
-  awk -v d="$differing" -v least="$least" 'BEGIN { exit !(d + 0 > least) }'
-}
-# Remembers the box x y w h (play-area pixels) as it looks now, for changed() to compare with.
-remember() {
-  watched=("$@")
-  crop "$1" "$2" "$3" "$4" "$work/watched.png" || fail "cannot take a screenshot"
-}
 # Remembers the heading strip of a tool window that is to open at the cascade place x,y (twips).
 remember_window_place() { remember $(($1 / 15)) $(($2 / 15)) 240 30; }
-# True once the remembered box differs in more than `least` pixels from how it looked.
-changed() { changed_from "$work/watched.png" "$1" "${watched[@]}"; }
 
 leave_control_center() {
   # "<< Exit to Menu" saves the agent (save on exit is on) and brings the menu back.
@@ -71,11 +48,12 @@ start_xvfb
 # ---- 1. Sign up -------------------------------------------------------------------------------
 start_game
 type_sign_up "$agent" "Testville" "turn@corvexis.net"
-wait_for 40 press_until_control || fail "the control center did not open after the sign-up"
+close_welcome_boxes
+wait_for 30 control_shown || fail "the control center did not open after the sign-up"
 game_running || fail "the game ended during the sign-up"
 [ -e "$agent_file" ] || fail "no agent file after the sign-up"
-sleep 1
-shot 01-signed-up
+wait_for 20 welcome_post_shown || fail "no welcome post over the control center"
+shot whole-turn-01-signed-up
 leave_control_center
 quit_from_menu
 
@@ -106,14 +84,17 @@ mv "$work/prepared.mlk" "$agent_file"
 
 # ---- 3. Load the agent ------------------------------------------------------------------------
 start_game
-# Item 2 of the menu opens the load box; a double click on the only file loads it.
+# Item 2 of the menu opens the load box, in place of the welcome picture; its file list starts at
+# (480, 1260) in the box at (7920, 3240). A double click on the only file loads it.
+remember $(((7920 + 480) / 15)) $(((3240 + 1260) / 15)) 217 30
 xdotool key Down
 xdotool key Return
-sleep 0.5
+wait_for 10 changed 100 || fail "the load box did not open with the agent's file"
 double_click_at $(px $((7920 + 480 + 600)) $((3240 + 1260 + 120)))
 wait_for 30 control_shown || fail "loading the agent did not open the control center"
-sleep 1
-shot 02-loaded
+# A loaded agent gets no welcome post: the play area shows its own picture once painted.
+wait_for 20 uncovered 280 160 230 200 || fail "the control center never painted"
+shot whole-turn-02-loaded
 control_window=$(xdotool search --onlyvisible --name '^Corvexis - Control$' | head -n 1)
 xdotool windowfocus --sync "$control_window" 2>/dev/null || true
 
@@ -126,21 +107,21 @@ wait_for 10 changed 100 || fail "the Advanced menu did not open"
 remember_window_place 4080 2280
 click_twips 1400 2060
 wait_for 10 changed 300 || fail "the News Server did not open"
-sleep 0.5
-shot 03-news-server
+wait_settled 10 272 152 251 231 || fail "the News Server never finished drawing"
+shot whole-turn-03-news-server
 # The post viewer takes the next place (4560, 2760); the body (240, 540) shows the address on its
 # third line, after the heading line and an empty one.
 remember_window_place 4560 2760
 double_click_at $(px $((4080 + 120 + 900)) $((2280 + 540 + 120)))
 wait_for 10 changed 300 || fail "the post did not open"
-sleep 0.5
-shot 04-post
+wait_settled 10 304 184 240 200 || fail "the post never finished drawing"
+shot whole-turn-04-post
 body_x=$((4560 + 240))
 body_y=$((2760 + 540))
 remember 24 181 145 40
 double_click_at $(px $((body_x + 300)) $((body_y + 60 + 2 * 195 + 90)))
 wait_for 10 changed 100 || fail "the address did not reach the quick list"
-shot 05-address-picked
+shot whole-turn-05-address-picked
 
 # ---- 5. The cracker ----------------------------------------------------------------------------
 # The Basic menu image (360,1920); "Pass Cracker" is its third entry for a new agent.
@@ -153,49 +134,63 @@ cracker_y=3240
 remember_window_place $cracker_x $cracker_y
 click_twips 1400 $((2415 + 2 * 295 + 120))
 wait_for 10 changed 300 || fail "the cracker did not open"
+remember $(((cracker_x + 360) / 15)) $(((cracker_y + 600) / 15)) 201 19
 click_twips $((cracker_x + 3360 + 135)) $((cracker_y + 600 + 127))
-sleep 0.3
-shot 06-cracker-target
+wait_for 10 changed 20 || fail "the cracker's target box did not take the address"
+shot whole-turn-06-cracker-target
 remember 24 456 145 25
 click_twips $((cracker_x + 2160 + 675)) $((cracker_y + 960 + 187))
 # 3000 MHz: 10 ms a letter. The password appears above the connect button.
 wait_for 20 changed 20 || fail "no cracked password above the connect button"
-sleep 0.5
-shot 07-cracked
+wait_settled 10 $((cracker_x / 15)) $((cracker_y / 15)) 247 200 || fail "the cracker never came to rest"
+shot whole-turn-07-cracked
 
 # ---- 6. Connect, log in, transfer ---------------------------------------------------------------
 before_cash="$work/cash-before.png"
-crop 776 704 200 27 "$before_cash"
+grab "$before_cash" 776 704 200 27 || fail "cannot take a screenshot"
 # The connection window takes the fourth place (5520, 3720).
 conn_x=5520
 conn_y=3720
 remember_window_place $conn_x $conn_y
 click_twips 960 7470
 wait_for 10 changed 300 || fail "the connection window did not open"
+# ">" puts the quick list's address into the target box (600, 600).
+remember $(((conn_x + 600) / 15)) $(((conn_y + 600) / 15)) 177 19
 click_twips $((conn_x + 3240 + 135)) $((conn_y + 600 + 127))
-sleep 0.3
+wait_for 10 changed 20 || fail "the connection window's target box did not take the address"
+# Below the buttons, from (240, 1200), the window shows the password box, then what a login gives.
+body() { remember $(((conn_x + 240) / 15)) $(((conn_y + 1200) / 15)) 217 185; }
+body
 click_twips $((conn_x + 3720 + 675)) $((conn_y + 600 + 187))
-sleep 0.5
-shot 08-connected
+wait_for 10 changed 100 || fail "connecting did not ask for the password"
+shot whole-turn-08-connected
 xdotool type --delay 30 "$target_password"
+body
 xdotool key Return
-sleep 0.5
-shot 09-logged-in
+wait_for 10 changed 300 || fail "the password did not log in"
+shot whole-turn-09-logged-in
 # "Bank Balance", then the transfer controls, then the transfer to the code already filled in.
+body
 click_twips $((conn_x + 240 + 720 + 600)) $((conn_y + 1200 + 420 + 180))
-sleep 0.3
+wait_for 10 changed 300 || fail "Bank Balance did not show the account"
+body
 click_twips $((conn_x + 240 + 120 + 705)) $((conn_y + 1200 + 1680 + 225))
-sleep 0.3
-shot 10-money
+wait_for 10 changed 20 || fail "the transfer controls did not show"
+shot whole-turn-10-money
+# The cash rises at once; the account box, headed by its "Account Balance:" line (120, 960 in the
+# box), goes once the transfer is through.
+remember $(((conn_x + 240 + 120) / 15)) $(((conn_y + 1200 + 960) / 15)) 217 17
 click_twips $((conn_x + 240 + 1680 + 705)) $((conn_y + 1200 + 2280 + 225))
-wait_for 10 changed_from "$before_cash" 30 776 704 200 27 || fail "the cash did not rise on the control center"
-sleep 1.5
-shot 11-transferred
+wait_for 10 differs_from "$before_cash" 30 776 704 200 27 || fail "the cash did not rise on the control center"
+wait_for 10 changed 50 || fail "the transfer never completed"
+wait_settled 10 776 704 200 27 || fail "the cash never came to rest"
+shot whole-turn-11-transferred
 
 # ---- 7. Disconnect and leave --------------------------------------------------------------------
+body
 click_twips $((conn_x + 3720 + 675)) $((conn_y + 600 + 187))
-sleep 0.5
-shot 12-disconnected
+wait_for 10 changed 300 || fail "Disconnect did not clear the connection window"
+shot whole-turn-12-disconnected
 game_running || fail "the game ended during the turn"
 leave_control_center
 quit_from_menu

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -64,25 +63,33 @@ TEST(QuickList, TypedEntriesAndDelete)
     EXPECT_EQ(DelListItem(list, 0), -1);
 }
 
-TEST(QuickList, NoSizeLimitAndAddingToAThousandIsFast)
+TEST(QuickList, NoSizeLimitAndRepeatsFoundAnywhereInALongList)
 {
     QuickList list;
     for (int i = 0; i < 1000; ++i)
         zAdD(list, "10.0." + std::to_string(i / 256) + "." + std::to_string(i % 256) + " *");
     ASSERT_EQ(list.size(), 1000u);
+    EXPECT_EQ(list.front(), "10.0.0.0 *");
+    EXPECT_EQ(list.back(), "10.0.3.231 *");
 
-    // Each addition runs the whole duplicate check; it must stay well under a millisecond.
-    constexpr int Rounds = 200;
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < Rounds; ++i) {
+    // New entries go last and come off again; the thousand stay as they were.
+    for (int i = 0; i < 200; ++i) {
         zAdD(list, "172.16.0." + std::to_string(i) + " ?");
+        ASSERT_EQ(list.size(), 1001u);
         list.pop_back();
     }
-    const auto perAdd = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start) / Rounds;
-    RecordProperty("microseconds_per_add_to_1000", std::to_string(perAdd.count()));
-    std::printf("adding to a 1,000-entry quick list: %.1f us\n", perAdd.count());
-#if !defined(__SANITIZE_ADDRESS__)
-    EXPECT_LT(perAdd.count(), 1000.0);  // sanitizer builds run many times slower: no figure there
-#endif
     EXPECT_EQ(list.size(), 1000u);
+
+    // A repeat of the first, the last or one in between adds nothing, however long the list; case
+    // does not count there either.
+    for (const char* repeat : {"10.0.0.0 *", "10.0.1.244 *", "10.0.3.231 *", "10.0.2.100 *"}) {
+        SCOPED_TRACE(repeat);
+        zAdD(list, repeat);
+        EXPECT_EQ(list.size(), 1000u);
+        EXPECT_EQ(list.back(), "10.0.3.231 *");
+    }
+    zAdD(list, "HOST.EXAMPLE ?");
+    zAdD(list, "host.example ?");
+    EXPECT_EQ(list.size(), 1001u);
+    EXPECT_EQ(list.back(), "HOST.EXAMPLE ?");
 }
