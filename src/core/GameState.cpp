@@ -4,12 +4,6 @@
 
 #include "core/Text.h"
 
-GameEvents& GameState::Events()
-{
-    static GameEvents silent;  // stateless: shared safely by every state without a sink
-    return events ? *events : silent;
-}
-
 void ClearServerRecord(ServerRecord& record)
 {
     record = ServerRecord{};

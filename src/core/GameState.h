@@ -1,13 +1,13 @@
 // The one game state of the process: the agent, the clock, the owned tools, the world's servers,
-// the robbed servers, the information-server lists and the quick list. Screens and logic read and
-// write its fields directly; it also carries the context every rule needs (paths, the random
-// source, the event sink), which sign-up and load never replace.
+// the robbed servers, the information-server lists, the quick list and the running trace. Screens
+// and logic read and write its fields directly; it also carries the context every rule needs (paths
+// and the random source), which sign-up and load never replace. Rules never call a window: they
+// return what happened and the window decides what to show.
 #pragma once
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "core/GameEvents.h"
 #include "core/GamePaths.h"
 #include "core/OneBased.h"
 #include "core/Random.h"
@@ -105,9 +105,6 @@ struct GameState {
     // Context, kept across sign-up and load.
     GamePaths paths;
     RandomSource random;
-    GameEvents* events = nullptr;  // may be null: nothing is shown then
-
-    GameEvents& Events();
 };
 
 void ClearServerRecord(ServerRecord& record);

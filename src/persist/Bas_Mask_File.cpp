@@ -62,7 +62,6 @@ CrackedOutcome RecordCrackedServer(GameState& state, const ServerRecord& record,
     state.agent.owned = state.crackedCount;
     if (state.crackedCount != EliteCount || origin != RecordOrigin::Play)
         return CrackedOutcome::Recorded;
-    state.Events().AnnounceEliteAgent();
     return CrackedOutcome::ReachedElite;
 }
 

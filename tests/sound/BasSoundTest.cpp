@@ -34,11 +34,21 @@ protected:
     void SetUp() override
     {
         MediaFixture::SetUp();
-        musicLength = 0;
-        SetMediaCommandSink(recorder.Sink());
+        sound.SetSink(recorder.Sink());
+    }
+
+    // Starts the music with the length the layer reports, as the game does, and forgets the
+    // commands that took.
+    void StartWithLength(int length)
+    {
+        recorder.replies["status midi length"] = {0, std::to_string(length)};
+        sound.StartMusic("/game/id/mid/si-3.mid");
+        recorder.replies.erase("status midi length");
+        recorder.sent.clear();
     }
 
     Recorder recorder;
+    SoundOutput sound;
 };
 
 using Commands = std::vector<std::string>;
@@ -48,19 +58,19 @@ using Commands = std::vector<std::string>;
 TEST_F(SoundRoutines, StartMusicOpensQueriesAndPlays)
 {
     recorder.replies["status midi length"] = {0, "123456"};
-    StartMusic("/game/id/mid/si-3.mid");
+    sound.StartMusic("/game/id/mid/si-3.mid");
     EXPECT_EQ(recorder.sent, (Commands{"close Midi", "open \"/game/id/mid/si-3.mid\" alias Midi",
                                   "set midi time format milliseconds", "status midi length", "play Midi "}));
-    EXPECT_EQ(musicLength, 123456);
+    EXPECT_EQ(sound.MusicLength(), 123456);
 }
 
 TEST_F(SoundRoutines, StartMusicStopsAtAFailedOpenAndKeepsTheOldLength)
 {
-    musicLength = 5000;
+    StartWithLength(5000);
     recorder.replies["open \"/none.mid\" alias Midi"] = {6, ""};
-    StartMusic("/none.mid");
+    sound.StartMusic("/none.mid");
     EXPECT_EQ(recorder.sent, (Commands{"close Midi", "open \"/none.mid\" alias Midi"}));
-    EXPECT_EQ(musicLength, 5000);
+    EXPECT_EQ(sound.MusicLength(), 5000);
 }
 
 TEST_F(SoundRoutines, LoopMusicRestartsOnlyWhenThePositionEqualsTheLength)
@@ -85,36 +95,35 @@ TEST_F(SoundRoutines, LoopMusicRestartsOnlyWhenThePositionEqualsTheLength)
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.answer);
-        recorder.sent.clear();
+        StartWithLength(test.length);
         recorder.replies["status midi position"] = {test.error, test.answer};
-        musicLength = test.length;
-        LoopMusic();
+        sound.LoopMusic();
         EXPECT_EQ(recorder.sent, test.expected);
     }
 }
 
 TEST_F(SoundRoutines, StopMusicStopsTheMenuPlayerThenTheGameMusic)
 {
-    StopMusic();
+    sound.StopMusic();
     EXPECT_EQ(recorder.sent, (Commands{"stop MenuMusic", "close MenuMusic", "stop Midi", "close Midi"}));
 }
 
 TEST_F(SoundRoutines, PlayWaveClosesOpensAndPlays)
 {
-    PlayWave("/game/id/mid/si-5.wav");
+    sound.PlayWave("/game/id/mid/si-5.wav");
     EXPECT_EQ(recorder.sent, (Commands{"close wave ", "open \"/game/id/mid/si-5.wav\" alias wave", "play wave "}));
 }
 
 TEST_F(SoundRoutines, PlayMenuMusicStopsAllMusicThenRepeatsTheMenuPiece)
 {
     const GamePaths paths = GamePaths::InFolder("/game");
-    PlayMenuMusic(paths);
+    sound.PlayMenuMusic(paths);
     EXPECT_EQ(recorder.sent, (Commands{"stop MenuMusic", "close MenuMusic", "stop Midi", "close Midi",
                                   "open \"/game/id/mid/si-1.mid\" alias MenuMusic", "play MenuMusic repeat"}));
 
     recorder.sent.clear();
     recorder.replies["open \"/game/id/mid/si-1.mid\" alias MenuMusic"] = {6, ""};
-    PlayMenuMusic(paths);
+    sound.PlayMenuMusic(paths);
     EXPECT_EQ(recorder.sent.back(), "open \"/game/id/mid/si-1.mid\" alias MenuMusic");
 }
 
@@ -125,23 +134,25 @@ TEST_F(SoundRoutines, MciErrorTextDescribesTheLayersCodes)
 }
 
 // With the real media command layer behind the routines.
-class SoundRoutinesOnTheLayer : public MediaFixture {};
+class SoundRoutinesOnTheLayer : public MediaFixture {
+protected:
+    SoundOutput sound;
+};
 
 TEST_F(SoundRoutinesOnTheLayer, LoopMusicRestartsTheMusicOnceItHasEnded)
 {
     const auto music = folder.Write("music.mid", TempoChangeMidi());
-    musicLength = 0;
-    StartMusic(music);
-    ASSERT_EQ(musicLength, TempoChangeMidiMs);
+    sound.StartMusic(music);
+    ASSERT_EQ(sound.MusicLength(), TempoChangeMidiMs);
     std::string answer;
 
     now += 1000;
-    LoopMusic();
+    sound.LoopMusic();
     ASSERT_EQ(SendMediaCommand("status Midi position", &answer), 0);
     EXPECT_EQ(answer, "1000");
 
     now += 2500;  // past the end: the next poll starts it over
-    LoopMusic();
+    sound.LoopMusic();
     ASSERT_EQ(SendMediaCommand("status Midi position", &answer), 0);
     EXPECT_EQ(answer, "0");
     ASSERT_EQ(SendMediaCommand("status Midi mode", &answer), 0);
@@ -150,10 +161,10 @@ TEST_F(SoundRoutinesOnTheLayer, LoopMusicRestartsTheMusicOnceItHasEnded)
     ASSERT_EQ(SendMediaCommand("status Midi position", &answer), 0);
     EXPECT_EQ(answer, "40");
 
-    StopMusic();
+    sound.StopMusic();
     EXPECT_EQ(SendMediaCommand("status Midi mode", &answer), static_cast<int>(MediaError::UnknownAlias));
-    EXPECT_EQ(musicLength, TempoChangeMidiMs);  // kept after the music stops
-    LoopMusic();  // polling with nothing open is quiet and opens nothing
+    EXPECT_EQ(sound.MusicLength(), TempoChangeMidiMs);  // kept after the music stops
+    sound.LoopMusic();  // polling with nothing open is quiet and opens nothing
     EXPECT_EQ(SendMediaCommand("status Midi mode", &answer), static_cast<int>(MediaError::UnknownAlias));
 }
 
@@ -161,12 +172,12 @@ TEST_F(SoundRoutinesOnTheLayer, PlayWaveTwiceRestartsTheClick)
 {
     const auto click = folder.Write("click.wav", ToneWave(1500));
     std::string answer;
-    PlayWave(click);
+    sound.PlayWave(click);
     now += 300;
     ASSERT_EQ(SendMediaCommand("status wave position", &answer), 0);
     EXPECT_EQ(answer, "300");
 
-    PlayWave(click);
+    sound.PlayWave(click);
     ASSERT_EQ(SendMediaCommand("status wave position", &answer), 0);
     EXPECT_EQ(answer, "0");
     ASSERT_EQ(SendMediaCommand("status WAVE mode", &answer), 0);
@@ -178,7 +189,7 @@ TEST_F(SoundRoutinesOnTheLayer, MenuMusicRepeatsByItselfAndStopMusicEndsIt)
     TempFolder home;
     std::filesystem::create_directories(home.Path() / "id" / "mid");
     WriteBinaryFile(home.Path() / "id" / "mid" / "si-1.mid", TempoChangeMidi());
-    PlayMenuMusic(GamePaths::InFolder(home.Path()));
+    sound.PlayMenuMusic(GamePaths::InFolder(home.Path()));
     std::string answer;
     now += 3 * TempoChangeMidiMs + 123;
     ASSERT_EQ(SendMediaCommand(std::string("status ") + MenuPlayerAlias + " position", &answer), 0);
@@ -186,8 +197,8 @@ TEST_F(SoundRoutinesOnTheLayer, MenuMusicRepeatsByItselfAndStopMusicEndsIt)
     ASSERT_EQ(SendMediaCommand(std::string("status ") + MenuPlayerAlias + " mode", &answer), 0);
     EXPECT_EQ(answer, "playing");
 
-    StartMusic(StagedSound("si-3.mid"));  // sign-up: the game's music replaces the menu's
-    StopMusic();
+    sound.StartMusic(StagedSound("si-3.mid"));  // sign-up: the game's music replaces the menu's
+    sound.StopMusic();
     EXPECT_EQ(SendMediaCommand(std::string("status ") + MenuPlayerAlias + " mode", &answer),
         static_cast<int>(MediaError::UnknownAlias));
 }

@@ -42,7 +42,6 @@ void UseDiskDevice(const std::filesystem::path& file)
 {
     ShutdownMedia();
     SetMediaClock({});
-    SetMediaCommandSink({});
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
     unsetenv("SDL_DISKAUDIODELAY");  // the driver writes in real time, as a sound card would play
@@ -111,9 +110,10 @@ TEST(SoundOutput, TheClickAndASecondOfMusicReachTheDevice)
     const auto output = folder.Path() / "device.raw";
     UseDiskDevice(output);
 
-    PlayWave(StagedSound("si-5.wav"));
-    StartMusic(StagedSound("si-3.mid"));
-    ASSERT_GT(musicLength, 0);
+    SoundOutput sound;
+    sound.PlayWave(StagedSound("si-5.wav"));
+    sound.StartMusic(StagedSound("si-3.mid"));
+    ASSERT_GT(sound.MusicLength(), 0);
     const bool played = WaitForOutput(output, 0, BytesPerSecond * 3 / 2);
     ShutdownMedia();
     setenv("SDL_AUDIODRIVER", "dummy", 1);

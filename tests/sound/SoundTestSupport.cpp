@@ -83,14 +83,12 @@ void MediaFixture::SetUp()
     ShutdownMedia();
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     SetMediaClock([this] { return now; });
-    SetMediaCommandSink({});
 }
 
 void MediaFixture::TearDown()
 {
     ShutdownMedia();
     SetMediaClock({});
-    SetMediaCommandSink({});
 }
 
 std::string MediaFixture::Ask(const std::string& command)

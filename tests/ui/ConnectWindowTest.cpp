@@ -16,7 +16,7 @@ namespace {
 
 sConnect* OpenConnection(Game& game)
 {
-    auto* connection = new sConnect(game.state);
+    auto* connection = new sConnect(game.session);
     connection->show();
     return connection;
 }
@@ -45,7 +45,7 @@ private slots:
     void refusesWhileATraceRuns()
     {
         Game game;
-        game.control->StartTrace(game.state.servers[1], 4, TraceKind::Cracker);
+        tracetest::StartTraceFor(game.control, game.state.servers[1], 4, TraceKind::Cracker);
         sConnect* connection = OpenConnection(game);
         ConnectTo(connection, "10.1.1.1");
         QVERIFY(Game::TakeMessage("Already Connected",
@@ -78,7 +78,7 @@ private slots:
         QVERIFY(Game::MessageBoxes().empty());
         QCOMPARE(connection->Status->text(), QString("Not Connected"));
         QVERIFY(!connection->PassBox->isVisible());
-        QVERIFY(!game.control->Trace().traceActive);
+        QVERIFY(!game.control->State().trace.traceActive);
     }
 
     void wrongPasswordsBlinkAndTheFirstStartsTheTrace()
@@ -90,11 +90,11 @@ private slots:
         QCOMPARE(connection->Status->text(), QString("Connected to 10.1.1.1"));
         QVERIFY(connection->PassBox->isVisible());
         QVERIFY(connection->Image9->isVisible() && !connection->Image7->isVisible());
-        QVERIFY(!game.control->Trace().traceActive);  // no trace before the first attempt
+        QVERIFY(!game.control->State().trace.traceActive);  // no trace before the first attempt
 
         connection->tpass->setText("abcdefgx");
         connection->CheckPass();
-        const TraceState& trace = game.control->Trace();
+        const TraceState& trace = game.control->State().trace;
         QVERIFY(trace.traceActive);
         QCOMPARE(trace.traceKind, TraceKind::Connection);
         QCOMPARE(trace.traceOwner, ConnectionTraceToken);
@@ -135,6 +135,7 @@ private slots:
         QVERIFY(connection->f2->isVisible() && connection->l2->isVisible());
         const std::vector<std::string> expected = {"10.1.1.1", "10.1.1.10 *", "10.1.1.1", "red.fox.com *"};
         QCOMPARE(game.state.DataList, expected);
+        game.Shown();
         QCOMPARE(game.control->DataList->item(0)->text(), QString("10.1.1.1"));
         QCOMPARE(game.control->DataList->item(2)->text(), QString("10.1.1.1"));
         QCOMPARE(game.control->DataList->item(1)->text(), QString("10.1.1.10 *"));
@@ -228,7 +229,7 @@ private slots:
         connection->ShutDown_Click();
         QCOMPARE(connection->Status->text(), QString("Server has been shut down and is no longer accessible."));
         QVERIFY(!connection->Box->isVisible());
-        QVERIFY(!game.control->Trace().traceActive);
+        QVERIFY(!game.control->State().trace.traceActive);
         QVERIFY(connection->Image7->isVisible());
 
         for (const char* target : {"10.1.1.1", "RED.FOX.COM "}) {
@@ -249,17 +250,17 @@ private slots:
     void disconnectLeavesTheCrackersTrace()
     {
         Game game;
-        auto* cracker = new xCracker(game.state);
+        auto* cracker = new xCracker(game.session);
         cracker->show();
         cracker->txtTarget->setText("10.1.1.10");
         cracker->CrackNow();
         sConnect* connection = OpenConnection(game);
         connection->Disconnect();
-        QVERIFY(game.control->Trace().traceActive);
-        QCOMPARE(game.control->Trace().traceKind, TraceKind::Cracker);
+        QVERIFY(game.control->State().trace.traceActive);
+        QCOMPARE(game.control->State().trace.traceKind, TraceKind::Cracker);
         QVERIFY(connection->close());
-        QVERIFY(game.control->Trace().traceActive);
-        QCOMPARE(game.control->Trace().traceOwner, cracker->crackerToken());
+        QVERIFY(game.control->State().trace.traceActive);
+        QCOMPARE(game.control->State().trace.traceOwner, cracker->crackerToken());
     }
 
     void aPasswordAttemptTakesOverTheCrackersTrace()
@@ -267,18 +268,18 @@ private slots:
         Game game;
         sConnect* connection = OpenConnection(game);
         ConnectTo(connection, "10.1.1.1");  // password box open, no trace yet
-        auto* cracker = new xCracker(game.state);
+        auto* cracker = new xCracker(game.session);
         cracker->show();
         cracker->txtTarget->setText("10.1.1.10");
         cracker->CrackNow();
         connection->tpass->setText("abcdefgh");
         connection->CheckPass();
-        QCOMPARE(game.control->Trace().traceKind, TraceKind::Connection);
-        QCOMPARE(game.control->Trace().traceSeconds, 40);
+        QCOMPARE(game.control->State().trace.traceKind, TraceKind::Connection);
+        QCOMPARE(game.control->State().trace.traceSeconds, 40);
         cracker->Cancel();  // its token no longer owns the trace
-        QVERIFY(game.control->Trace().traceActive);
+        QVERIFY(game.control->State().trace.traceActive);
         connection->Disconnect();
-        QVERIFY(!game.control->Trace().traceActive);
+        QVERIFY(!game.control->State().trace.traceActive);
     }
 
     void closingEndsTheConnectionsTrace()
@@ -286,25 +287,25 @@ private slots:
         Game game;
         sConnect* connection = OpenConnection(game);
         LogIn(connection, "10.1.1.1", "abcdefgh");
-        QVERIFY(game.control->Trace().traceActive);
+        QVERIFY(game.control->State().trace.traceActive);
         game.state.closeAllTools = true;
         connection->Timer1_Timer();
         QVERIFY(connection->IsClosed());
-        QVERIFY(!game.control->Trace().traceActive);
+        QVERIFY(!game.control->State().trace.traceActive);
     }
 
     void theConnectButtonOpensAFreshWindow()
     {
         Game game;
         game.control->Menu1_Click(3);
-        QPointer<sConnect> first = sConnect::Open();
+        QPointer<sConnect> first = game.session.OpenToolWindow<sConnect>();
         QVERIFY(first);
         ConnectTo(first, "10.1.1.1");
         game.control->Menu1_Click(3);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!first);
-        QVERIFY(sConnect::Open());
-        QCOMPARE(sConnect::Open()->Status->text(), QString("Not Connected"));
+        QVERIFY(game.session.OpenToolWindow<sConnect>());
+        QCOMPARE(game.session.OpenToolWindow<sConnect>()->Status->text(), QString("Not Connected"));
     }
 };
 

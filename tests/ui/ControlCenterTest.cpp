@@ -45,9 +45,11 @@ private slots:
         QCOMPARE(c->lblOwned->text(), QString("0"));
         QCOMPARE(c->lSkill->text(), QString("Lamer"));
         QCOMPARE(c->SayCap->text(), QString("Welcome to your Corvexis Control Center"));
-        QCOMPARE(aControl::Current(), c);
-        QCOMPARE(ActiveScreen(), c);
-        QCOMPARE(WorkArea(), c->Picture1);
+        QCOMPARE(f->session.ControlCenter(), c);
+        QCOMPARE(f->session.Screen(), c);
+        const TwipPoint workArea = f->session.WorkAreaOrigin(c);
+        QCOMPARE(QPoint(workArea.x, workArea.y),
+                 QPoint(PixelsToTwips(c->Picture1->x()), PixelsToTwips(c->Picture1->y())));
         QCOMPARE(c->Picture1->size(), QSize(1024, 768));
     }
 
@@ -157,8 +159,8 @@ private slots:
         QVERIFY(!f->control->isVisible());
         QVERIFY(f->state.closeAllTools);
         QVERIFY(!f->menu->isMinimized());
-        QCOMPARE(aControl::Current(), nullptr);
-        QCOMPARE(ActiveScreen(), f->menu.get());
+        QCOMPARE(f->session.ControlCenter(), nullptr);
+        QCOMPARE(f->session.Screen(), f->menu.get());
         f->Settle();
         QVERIFY(!f->control);  // the window deletes itself
     }
@@ -173,7 +175,7 @@ private slots:
         uitest::Key(c, Qt::Key_Escape);
         QCoreApplication::processEvents();
         QVERIFY(!f->control || !f->control->isVisible());  // closed, and maybe deleted already
-        QCOMPARE(aControl::Current(), nullptr);
+        QCOMPARE(f->session.ControlCenter(), nullptr);
         QVERIFY(!f->menu->isMinimized());
     }
 
@@ -239,6 +241,10 @@ private slots:
         });
         answerer.start();
         c->ConsoleTyped("o");  // the 100th
+        // The sequence is queued: nothing modal runs underneath the handler that recorded the win.
+        QVERIFY(seen.isEmpty());
+        QCOMPARE(f->state.agent.owned, 100);
+        QCoreApplication::processEvents();
         answerer.stop();
         QCOMPARE(seen, QStringList({"Elite Agent|What is this...?", "xWin",
                                     "Elite Agent|This will not be shown again.\n\nUsername: vomba\nPassword: trisk"}));
@@ -249,6 +255,7 @@ private slots:
         QCOMPARE(c->lSkill->text(), QString("Elite"));
 
         c->ConsoleTyped("o");  // the 101st: nothing more
+        QCoreApplication::processEvents();
         QCOMPARE(f->state.agent.owned, 101);
         QCOMPARE(ModalDepth(), 0);
         QCOMPARE(OpenWindows<xWin>(c).size(), 0);
@@ -258,10 +265,10 @@ private slots:
     {
         aControl* c = f->control;
         int opened = 0;
-        aControl::RegisterToolOpener(aControl::ConnectEntry, [&](aControl&) { ++opened; });
+        f->session.SetToolOpener(ToolEntry::Connect, [&](GameSession&, QWidget*) { ++opened; });
         ServerRecord target;
         target.traceTime = 30;
-        c->StartTrace(target, ConnectionTraceToken, TraceKind::Connection);
+        tracetest::StartTraceFor(c, target, ConnectionTraceToken, TraceKind::Connection);
         c->Menu1_Click(3);
         QCOMPARE(opened, 0);
         const auto boxes = OpenWindows<xSay>(c);
@@ -270,10 +277,9 @@ private slots:
         QCOMPARE(boxes.front()->lblText->text(),
                  QString("You are already connected to a computer. Please disconnect from that system first.."));
 
-        c->StartTrace(target, 4, TraceKind::Cracker);  // a crack's trace does not refuse
+        tracetest::StartTraceFor(c, target, 4, TraceKind::Cracker);  // a crack's trace does not refuse
         c->Menu1_Click(3);
         QCOMPARE(opened, 1);
-        aControl::RegisterToolOpener(aControl::ConnectEntry, {});
     }
 
     void statusFlashBlinksThreeTimesThenHides()
@@ -316,16 +322,16 @@ private slots:
     {
         aControl* c = f->control;
         c->tmrTime.stop();
-        NotifyMessageBoxClosed();
+        f->session.MessageBoxClosed();
         QVERIFY(c->tmrTime.isActive());
 
         QPointer<aControl> closed = c;
         c->close();
-        NotifyMessageBoxClosed();
+        f->session.MessageBoxClosed();
         QVERIFY(!closed || !closed->tmrTime.isActive());
         f->Settle();
         QVERIFY(!closed);
-        NotifyMessageBoxClosed();  // nothing left to call
+        f->session.MessageBoxClosed();  // nothing left to call
     }
 };
 

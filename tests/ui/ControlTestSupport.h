@@ -10,11 +10,11 @@
 #include <memory>
 
 #include "MenuTestSupport.h"
+#include "TraceTestSupport.h"
 #include "control/aControl.h"
 #include "core/NewAgent.h"
-#include "core/xSay.h"
+#include "shell/xSay.h"
 #include "platform/ModalLoop.h"
-#include "platform/Screens.h"
 #include "shell/xDie.h"
 #include "shell/xWin.h"
 
@@ -24,10 +24,9 @@ namespace controltest {
 // control center open over a plain window standing in for the main menu.
 class ControlFixture {
 public:
-    ControlFixture()
+    ControlFixture() : session(menutest::HomePaths(home)), state(session.State())
     {
         menutest::ClearSettings();
-        state.paths = menutest::HomePaths(home);
         state.random.Seed(7);
         CreateAgentState(state, "ace", "Here", "ace@x.net");
         menu = std::make_unique<QWidget>();
@@ -41,13 +40,12 @@ public:
     {
         delete control.data();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        aControl::RegisterPostViewer({});
     }
 
     // Opens a control center (again), as the menu does after a load or a sign-up.
     aControl* Open()
     {
-        control = new aControl(state, menu.get());
+        control = new aControl(session, menu.get());
         control->show();
         if (!QTest::qWaitForWindowExposed(control.data()))
             qWarning("the control center was not exposed");
@@ -60,8 +58,8 @@ public:
     std::filesystem::path AgentFile() const { return state.paths.savedDir / "ace.mlk"; }
 
     QTemporaryDir home;
-    uitest::RegistryGuard guard;
-    GameState state;
+    uitest::TestSession session;
+    GameState& state;
     std::unique_ptr<QWidget> menu;
     QPointer<aControl> control;
 };

@@ -15,7 +15,7 @@ namespace {
 
 xCracker* OpenCracker(Game& game)
 {
-    auto* cracker = new xCracker(game.state);
+    auto* cracker = new xCracker(game.session);
     cracker->show();
     return cracker;
 }
@@ -72,7 +72,7 @@ private slots:
         QCOMPARE(cracker->tmrCrack.interval(), 100);  // the first tick comes after the old interval
         QVERIFY(cracker->Box->isVisible());
         QVERIFY(cracker->Image9->isVisible());
-        const TraceState& trace = game.control->Trace();
+        const TraceState& trace = game.control->State().trace;
         QVERIFY(trace.traceActive);
         QCOMPARE(trace.traceKind, TraceKind::Cracker);
         QCOMPARE(trace.traceOwner, cracker->crackerToken());
@@ -88,6 +88,7 @@ private slots:
         QCOMPARE(cracker->Status->text(), QString("Password Cracked"));
         QVERIFY(!cracker->Image9->isVisible());
         QVERIFY(!trace.traceActive);
+        game.Shown();
         QCOMPARE(game.control->SayCap->text(), QString("Trace Lost..."));
         QCOMPARE(game.control->Label18->text(), QString("abcdefgh"));
         QCOMPARE(game.state.DataList, std::vector<std::string>{"10.1.1.1 *"});
@@ -108,8 +109,9 @@ private slots:
         xCracker* cracker = OpenCracker(game);
         cracker->txtTarget->setText("10.1.1.1");
         cracker->CrackNow();
-        QCOMPARE(game.control->Trace().traceSeconds, 12);
+        QCOMPARE(game.control->State().trace.traceSeconds, 12);
         QCOMPARE(RunCrack(cracker, 300), 208);
+        game.Shown();
         QCOMPARE(game.control->Label18->text(), QString("zzzzzzzz"));
     }
 
@@ -128,7 +130,8 @@ private slots:
         QVERIFY(cracker->Status->styleSheet().contains(VbColor(0x00EF8850).name()));
         QVERIFY(!cracker->tmrCrack.isActive());
         QVERIFY(!cracker->Image9->isVisible());
-        QVERIFY(!game.control->Trace().traceActive);
+        QVERIFY(!game.control->State().trace.traceActive);
+        game.Shown();
         QCOMPARE(game.control->Label8->text(), QString());
         QCOMPARE(cracker->Pass[1]->text(), QString("C"));
         QVERIFY(IsWhite(cracker->Pass[1]));
@@ -142,16 +145,17 @@ private slots:
     void aPositionWithoutALetterEndsInCrackFailed()
     {
         Game game;
-        game.control->Label18->setText("earlier1");
+        game.state.lastCrackedPassword = "earlier1";
         xCracker* cracker = OpenCracker(game);
         cracker->txtTarget->setText("odd.word.net");
         cracker->CrackNow();
         QCOMPARE(RunCrack(cracker), 1 + 2 + 26);
         QCOMPARE(cracker->Status->text(), QString("Crack Failed"));
-        QVERIFY(!game.control->Trace().traceActive);
+        QVERIFY(!game.control->State().trace.traceActive);
         QVERIFY(!cracker->Image9->isVisible());
         QCOMPARE(cracker->Pass[3]->text(), QString("Z"));
         QVERIFY(!IsWhite(cracker->Pass[3]));
+        game.Shown();
         QCOMPARE(game.control->Label18->text(), QString("earlier1"));
         QVERIFY(game.state.DataList.empty());
         // A new crack can start at once.
@@ -170,7 +174,7 @@ private slots:
     {
         QFETCH(int, kind);
         Game game;
-        game.control->StartTrace(game.state.servers[1], 11, static_cast<TraceKind>(kind));
+        tracetest::StartTraceFor(game.control, game.state.servers[1], 11, static_cast<TraceKind>(kind));
         xCracker* cracker = OpenCracker(game);
         cracker->txtTarget->setText(" 10.1.1.1");
         cracker->CrackNow();
@@ -180,8 +184,8 @@ private slots:
         QVERIFY(!cracker->tmrCrack.isActive());
         QVERIFY(!cracker->Box->isVisible());
         QCOMPARE(cracker->txtTarget->text(), QString(" 10.1.1.1"));
-        QCOMPARE(game.control->Trace().traceOwner, 11);
-        QCOMPARE(static_cast<int>(game.control->Trace().traceKind), kind);
+        QCOMPARE(game.control->State().trace.traceOwner, 11);
+        QCOMPARE(static_cast<int>(game.control->State().trace.traceKind), kind);
     }
 
     void typedTargetsGetTheirAnswer_data()
@@ -213,7 +217,7 @@ private slots:
         QCOMPARE(cracker->txtTarget->text(), shown);
         QCOMPARE(cracker->Pass[1]->text(), QString("?"));
         QVERIFY(!cracker->tmrCrack.isActive());
-        QVERIFY(!game.control->Trace().traceActive);
+        QVERIFY(!game.control->State().trace.traceActive);
         QCOMPARE(cracker->Status->text(), QString("Idle"));
     }
 
@@ -251,30 +255,30 @@ private slots:
         cracker->txtTarget->setText("10.1.1.1");
         cracker->CrackNow();
         QVERIFY(cracker->close());
-        QVERIFY(!game.control->Trace().traceActive);
+        QVERIFY(!game.control->State().trace.traceActive);
 
         // A closed cracker no longer stops a trace that carries the same token.
-        game.control->StartTrace(game.state.servers[1], cracker->crackerToken(), TraceKind::Cracker);
+        tracetest::StartTraceFor(game.control, game.state.servers[1], cracker->crackerToken(), TraceKind::Cracker);
         QVERIFY(cracker->close());
-        QVERIFY(game.control->Trace().traceActive);
+        QVERIFY(game.control->State().trace.traceActive);
     }
 
     void theMenuEntryOpensAFreshCracker()
     {
         Game game;
         game.ChooseTool(2, "Pass Cracker");
-        QPointer<xCracker> first = xCracker::Open();
+        QPointer<xCracker> first = game.session.OpenToolWindow<xCracker>();
         QVERIFY(first);
         first->txtTarget->setText("10.1.1.1");
         first->CrackNow();
-        QVERIFY(game.control->Trace().traceActive);
+        QVERIFY(game.control->State().trace.traceActive);
 
         game.ChooseTool(2, "Pass Cracker");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!first);
-        xCracker* second = xCracker::Open();
+        xCracker* second = game.session.OpenToolWindow<xCracker>();
         QVERIFY(second);
-        QVERIFY(!game.control->Trace().traceActive);
+        QVERIFY(!game.control->State().trace.traceActive);
         QCOMPARE(second->Status->text(), QString("Idle"));
     }
 
@@ -287,7 +291,7 @@ private slots:
         game.state.closeAllTools = true;
         cracker->Timer1_Timer();
         QVERIFY(cracker->IsClosed());
-        QVERIFY(!game.control->Trace().traceActive);
+        QVERIFY(!game.control->State().trace.traceActive);
     }
 };
 

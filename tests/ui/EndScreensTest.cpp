@@ -14,19 +14,19 @@ using namespace uitest;
 class EndScreensTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<RegistryGuard> m_guard;
+    std::unique_ptr<TestSession> m_session;
     std::unique_ptr<TestScreen> m_screen;
 
 private slots:
     void init()
     {
-        m_guard = std::make_unique<RegistryGuard>();
-        m_screen = std::make_unique<TestScreen>();
+        m_session = std::make_unique<TestSession>();
+        m_screen = std::make_unique<TestScreen>(*m_session);
     }
     void cleanup()
     {
         m_screen.reset();
-        m_guard.reset();
+        m_session.reset();
     }
 
     void caughtScreenClosesOnAClickAnywhere_data()
@@ -42,7 +42,7 @@ private slots:
     void caughtScreenClosesOnAClickAnywhere()
     {
         QFETCH(QPoint, where);
-        QPointer<xDie> caught = new xDie;
+        QPointer<xDie> caught = new xDie(m_session->Paths(), m_screen.get());
         QSignalSpy toMenu(caught.data(), &xDie::returnToMenu);
         caught->show();
         QCOMPARE(caught->size(), QSize(336, 281));
@@ -55,7 +55,7 @@ private slots:
 
     void caughtScreenDragsByItsTopStripWithoutClosing()
     {
-        QPointer<xDie> caught = new xDie;
+        QPointer<xDie> caught = new xDie(m_session->Paths(), m_screen.get());
         QSignalSpy toMenu(caught.data(), &xDie::returnToMenu);
         caught->show();
         const QPoint start = caught->pos();
@@ -68,7 +68,7 @@ private slots:
 
     void winScreenTexts()
     {
-        auto* win = new xWin;
+        auto* win = new xWin(m_session->Paths(), m_screen.get());
         win->show();
         QCOMPARE(win->size(), QSize(251, 231));
         QCOMPARE(win->Head->text(), QString("Congratulations..."));
@@ -93,7 +93,7 @@ private slots:
     void winScreenClosesByItsButtonArea()
     {
         QFETCH(QPoint, where);
-        QPointer<xWin> win = new xWin;
+        QPointer<xWin> win = new xWin(m_session->Paths(), m_screen.get());
         win->show();
         Click(m_screen.get(), win->mapTo(m_screen.get(), TwipPointToPixels(where.x(), where.y())));
         QVERIFY(!win || !win->isVisible());
@@ -101,7 +101,7 @@ private slots:
 
     void winScreenStaysOpenOnOtherClicksAndDragsByItsHeading()
     {
-        QPointer<xWin> win = new xWin;
+        QPointer<xWin> win = new xWin(m_session->Paths(), m_screen.get());
         win->show();
         const QPoint start = win->pos();
         Click(m_screen.get(), CentreIn(m_screen.get(), win->Label1));

@@ -16,7 +16,7 @@ namespace {
 
 sConnect* LoggedIn(Game& game, const QString& target, const QString& password)
 {
-    auto* connection = new sConnect(game.state);
+    auto* connection = new sConnect(game.session);
     connection->show();
     connection->txtTarget->setText(target);
     connection->Connect_Now();
@@ -28,7 +28,8 @@ sConnect* LoggedIn(Game& game, const QString& target, const QString& password)
 xFiles* OpenFiles(sConnect* connection)
 {
     connection->Files_Click();
-    return xFiles::Open();
+    const auto open = uitest::OpenWindowsOf<xFiles>(connection->parentWidget());
+    return open.empty() ? nullptr : open.front();
 }
 
 enum class Shows { Empty, Holding, Stored };
@@ -66,7 +67,7 @@ private slots:
         QVERIFY(browser->f1->isVisible() && browser->f2->isVisible());
 
         game.ChooseTool(2, "File Ripper");
-        sFileRipper* ripper = sFileRipper::Open();
+        sFileRipper* ripper = game.session.OpenToolWindow<sFileRipper>();
         QVERIFY(ripper);
         QVERIFY(RipperShows(ripper, Shows::Empty, {}));
         ripper->SnapToBottomRight();  // out of the browser's way, as the player would put it
@@ -105,7 +106,7 @@ private slots:
         // Disconnecting closes the browser and empties gfile; the ripper keeps its file.
         QPointer<xFiles> guard = browser;
         connection->Disconnect();
-        QVERIFY(!xFiles::Open());
+        QVERIFY(!game.session.OpenToolWindow<xFiles>());
         QCOMPARE(game.state.agent.gfile, std::string());
         ripper->Timer2_Timer();
         QVERIFY(RipperShows(ripper, Shows::Stored, "plans.txt"));
@@ -184,7 +185,7 @@ private slots:
             game.state.closeAllTools = true;
             browser->Timer1_Timer();
             break;
-        default: game.control->StopTrace(ConnectionTraceToken); break;
+        default: tracetest::StopTraceFor(game.control, ConnectionTraceToken); break;
         }
         QVERIFY(!browser || browser->IsClosed());
         QCOMPARE(game.state.agent.gfile, std::string());
@@ -195,14 +196,14 @@ private slots:
         Game game;
         game.state.agent.gxfile = "plans.txt";
         game.ChooseTool(2, "File Ripper");
-        sFileRipper* ripper = sFileRipper::Open();
+        sFileRipper* ripper = game.session.OpenToolWindow<sFileRipper>();
         QVERIFY(RipperShows(ripper, Shows::Empty, {}));
         ripper->Timer2_Timer();
         QVERIFY(RipperShows(ripper, Shows::Empty, {}));
         QVERIFY(!ripper->ShowsStoredNotice());
         // Choosing the entry again keeps the open window.
         game.ChooseTool(2, "File Ripper");
-        QCOMPARE(sFileRipper::Open(), ripper);
+        QCOMPARE(game.session.OpenToolWindow<sFileRipper>(), ripper);
     }
 };
 

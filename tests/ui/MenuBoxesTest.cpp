@@ -17,14 +17,14 @@ class MenuBoxesTest : public QObject {
 
     QTemporaryDir m_settings;
     std::unique_ptr<QTemporaryDir> m_home;
-    std::unique_ptr<RegistryGuard> m_guard;
-    std::unique_ptr<GameState> m_state;
+    std::unique_ptr<TestSession> m_session;
+    GameState* m_state = nullptr;
     std::unique_ptr<aMenu> m_menu;
 
     void OpenMenu()
     {
         m_menu.reset();
-        m_menu = std::make_unique<aMenu>(*m_state);
+        m_menu = std::make_unique<aMenu>(*m_session);
         m_menu->resize(1280, 960);
         m_menu->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_menu.get()));
@@ -47,15 +47,15 @@ private slots:
     {
         ClearSettings();
         m_home = std::make_unique<QTemporaryDir>();
-        m_guard = std::make_unique<RegistryGuard>();
-        m_state = std::make_unique<GameState>();
+        m_session = std::make_unique<TestSession>();
+        m_state = &m_session->State();
         m_state->paths = HomePaths(*m_home);
     }
     void cleanup()
     {
         m_menu.reset();
-        m_state.reset();
-        m_guard.reset();
+        m_state = nullptr;
+        m_session.reset();
         m_home.reset();
     }
 
@@ -99,7 +99,7 @@ private slots:
     {
         OpenMenu();
         m_menu->ShowBox(3);
-        MediaRecorder media;
+        MediaRecorder media(m_session->Sound());
         ClickCheck(m_menu->BoxOptions->chkMusic);
         QVERIFY(media.Sent("stop MenuMusic") && media.Sent("stop Midi"));
         QVERIFY(!media.Sent("play MenuMusic repeat"));

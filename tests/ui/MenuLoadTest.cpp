@@ -17,8 +17,8 @@ class MenuLoadTest : public QObject {
 
     QTemporaryDir m_settings;
     std::unique_ptr<QTemporaryDir> m_home;
-    std::unique_ptr<RegistryGuard> m_guard;
-    std::unique_ptr<GameState> m_state;
+    std::unique_ptr<TestSession> m_session;
+    GameState* m_state = nullptr;
     std::unique_ptr<aMenu> m_menu;
     std::vector<aMenu::GameStart> m_started;
 
@@ -76,12 +76,12 @@ private slots:
     {
         ClearSettings();
         m_home = std::make_unique<QTemporaryDir>();
-        m_guard = std::make_unique<RegistryGuard>();
-        m_state = std::make_unique<GameState>();
+        m_session = std::make_unique<TestSession>();
+        m_state = &m_session->State();
         m_state->paths = HomePaths(*m_home);
         WriteAce();
         WriteAgentFile(Saved(), "bob", 150);
-        m_menu = std::make_unique<aMenu>(*m_state);
+        m_menu = std::make_unique<aMenu>(*m_session);
         m_menu->resize(1280, 960);
         m_started.clear();
         m_menu->onGameStarted = [this](aMenu::GameStart how) { m_started.push_back(how); };
@@ -93,8 +93,8 @@ private slots:
     void cleanup()
     {
         m_menu.reset();
-        m_state.reset();
-        m_guard.reset();
+        m_state = nullptr;
+        m_session.reset();
         m_home.reset();
     }
 
@@ -142,7 +142,7 @@ private slots:
 
     void loadButtonLoadsTheSelectedAgent()
     {
-        MediaRecorder media;
+        MediaRecorder media(m_session->Sound());
         m_state->DataList = {"9.9.9.9 ?"};
         ClickFile("ace.mlk");
         ClickButton(Box()->imLOAD);
@@ -164,7 +164,7 @@ private slots:
     void doubleClickLoadsWithoutMusicWhenOff()
     {
         SaveSetting("PlayMusic", "0");
-        MediaRecorder media;
+        MediaRecorder media(m_session->Sound());
         ClickFile("bob.mlk");
         QTest::mouseDClick(Box()->FileList->viewport(), Qt::LeftButton, {}, FileRowCentre("bob.mlk"));
         QCOMPARE(m_started.size(), std::size_t(1));

@@ -25,8 +25,8 @@ class MenuSignUpTest : public QObject {
 
     QTemporaryDir m_settings;
     std::unique_ptr<QTemporaryDir> m_home;
-    std::unique_ptr<RegistryGuard> m_guard;
-    std::unique_ptr<GameState> m_state;
+    std::unique_ptr<TestSession> m_session;
+    GameState* m_state = nullptr;
     std::unique_ptr<aMenu> m_menu;
     std::vector<aMenu::GameStart> m_started;
 
@@ -60,10 +60,10 @@ private slots:
     {
         ClearSettings();
         m_home = std::make_unique<QTemporaryDir>();
-        m_guard = std::make_unique<RegistryGuard>();
-        m_state = std::make_unique<GameState>();
+        m_session = std::make_unique<TestSession>();
+        m_state = &m_session->State();
         m_state->paths = HomePaths(*m_home);
-        m_menu = std::make_unique<aMenu>(*m_state);
+        m_menu = std::make_unique<aMenu>(*m_session);
         m_menu->resize(1280, 960);
         m_started.clear();
         m_menu->onGameStarted = [this](aMenu::GameStart how) { m_started.push_back(how); };
@@ -74,8 +74,8 @@ private slots:
     void cleanup()
     {
         m_menu.reset();
-        m_state.reset();
-        m_guard.reset();
+        m_state = nullptr;
+        m_session.reset();
         m_home.reset();
     }
 
@@ -117,7 +117,7 @@ private slots:
 
     void acceptedAgentIsWelcomedTwiceThenCreated()
     {
-        MediaRecorder media;
+        MediaRecorder media(m_session->Sound());
         ModalAnswerer answers(m_menu.get());
         Fill(" Neo", "Zion ", " neo@zion.net ");
         m_menu->Init_New_Agent();
@@ -150,7 +150,7 @@ private slots:
     void withMusicOffTheSignUpStartsNoMusic()
     {
         SaveSetting("PlayMusic", "0");
-        MediaRecorder media;
+        MediaRecorder media(m_session->Sound());
         ModalAnswerer answers(m_menu.get());
         Fill("trinity", "Zion", "t@zion.net");
         m_menu->Init_New_Agent();

@@ -5,7 +5,6 @@
 #include <QTest>
 
 #include "MenuTestSupport.h"
-#include "platform/Screens.h"
 #include "platform/SettingsStore.h"
 #include "platform/Twips.h"
 #include "shell/MenuLoadBox.h"
@@ -24,15 +23,15 @@ class MenuTest : public QObject {
 
     QTemporaryDir m_settings;
     std::unique_ptr<QTemporaryDir> m_home;
-    std::unique_ptr<RegistryGuard> m_guard;
-    std::unique_ptr<GameState> m_state;
+    std::unique_ptr<TestSession> m_session;
+    GameState* m_state = nullptr;
     std::unique_ptr<aMenu> m_menu;
 
     void OpenMenu(bool ownAssets = false)
     {
         m_menu.reset();
         m_state->paths = HomePaths(*m_home, ownAssets);
-        m_menu = std::make_unique<aMenu>(*m_state);
+        m_menu = std::make_unique<aMenu>(*m_session);
         // The offscreen screen is smaller than the play area; a desktop-sized menu keeps every
         // control inside the window.
         m_menu->resize(1280, 960);
@@ -72,15 +71,15 @@ private slots:
     {
         ClearSettings();
         m_home = std::make_unique<QTemporaryDir>();
-        m_guard = std::make_unique<RegistryGuard>();
-        m_state = std::make_unique<GameState>();
+        m_session = std::make_unique<TestSession>();
+        m_state = &m_session->State();
         OpenMenu();
     }
     void cleanup()
     {
         m_menu.reset();
-        m_state.reset();
-        m_guard.reset();
+        m_state = nullptr;
+        m_session.reset();
         m_home.reset();
     }
 
@@ -169,7 +168,7 @@ private slots:
     {
         QFETCH(QList<int>, keys);
         QSignalSpy closed(m_menu.get(), &aMenu::menuClosed);
-        MediaRecorder media;
+        MediaRecorder media(m_session->Sound());
         m_menu->BoxOptions->chkSound->setChecked(false);  // not clicked: nothing written yet
         QCOMPARE(StoredSetting("PlaySound"), QString());
         for (int key : keys)
@@ -217,7 +216,7 @@ private slots:
 
     void clickingAnItemShiftsItOpensItsBoxAndClicks()
     {
-        MediaRecorder media;
+        MediaRecorder media(m_session->Sound());
         QWidget* scores = Item(4);
         const QPoint rest = scores->pos();
         const QPoint at = CentreIn(m_menu.get(), scores);
@@ -235,7 +234,7 @@ private slots:
     void clickSoundFollowsItsSetting()
     {
         SaveSetting("PlaySound", "0");
-        MediaRecorder media;
+        MediaRecorder media(m_session->Sound());
         Click(m_menu.get(), CentreIn(m_menu.get(), Item(2)));
         VerifyOnlyBox(2);
         QVERIFY(!media.SentContaining("wave"));
@@ -273,7 +272,7 @@ private slots:
     void keysInAMessageBoxStayThere()
     {
         Key(m_menu.get(), Qt::Key_Down);
-        QPointer<xSay> box = SayMessage("Heading", "Text", 0);
+        QPointer<xSay> box = SayMessage(*m_session, "Heading", "Text", 0);
         QVERIFY(box && box->hasFocus());
         Key(m_menu.get(), Qt::Key_Down);
         QCOMPARE(m_menu->KeyboardSelection(), 2);
@@ -345,12 +344,12 @@ private slots:
         m_menu.reset();
         if (!playMusic.isEmpty())
             SaveSetting("PlayMusic", playMusic);
-        MediaRecorder media;
+        MediaRecorder media(m_session->Sound());
         OpenMenu();
         m_menu->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_menu.get()));
         QCOMPARE(media.Sent("play MenuMusic repeat"), plays);
-        QCOMPARE(ActiveScreen(), m_menu.get());
+        QCOMPARE(m_session->Screen(), m_menu.get());
     }
 };
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/GameState.h"
-#include "core/xSay.h"
+#include "shell/xSay.h"
 #include "persist/LineCodec.h"
 #include "platform/ModalLoop.h"
 #include "shell/Bas_Sound.h"
@@ -66,17 +66,19 @@ inline void WriteAgentFile(const std::filesystem::path& savedDir, const std::str
                     "score:" + std::to_string(cash), "cpuspeed:100"});
 }
 
-// Records every music and sound command instead of playing it.
+// Records every music and sound command of a sound output instead of playing it.
 class MediaRecorder {
 public:
-    MediaRecorder()
+    explicit MediaRecorder(SoundOutput& sound) : m_sound(sound)
     {
-        SetMediaCommandSink([this](const std::string& command, std::string*) {
+        sound.SetSink([this](const std::string& command, std::string*) {
             commands.push_back(command);
             return 0;
         });
     }
-    ~MediaRecorder() { SetMediaCommandSink({}); }
+    ~MediaRecorder() { m_sound.SetSink({}); }
+    MediaRecorder(const MediaRecorder&) = delete;
+    MediaRecorder& operator=(const MediaRecorder&) = delete;
 
     bool Sent(const std::string& command) const
     {
@@ -94,6 +96,9 @@ public:
     }
 
     std::vector<std::string> commands;
+
+private:
+    SoundOutput& m_sound;
 };
 
 // Closes every modal message box as soon as its loop runs, keeping its heading and text. Modeless

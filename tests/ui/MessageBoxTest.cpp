@@ -4,9 +4,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "core/xSay.h"
+#include "shell/xSay.h"
 #include "platform/ModalLoop.h"
-#include "platform/Screens.h"
 #include "shell/PictureButton.h"
 #include "support/UiTestSupport.h"
 
@@ -15,24 +14,24 @@ using namespace uitest;
 class MessageBoxTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<RegistryGuard> m_guard;
+    std::unique_ptr<TestSession> m_session;
     std::unique_ptr<TestScreen> m_screen;
 
 private slots:
     void init()
     {
-        m_guard = std::make_unique<RegistryGuard>();
-        m_screen = std::make_unique<TestScreen>();
+        m_session = std::make_unique<TestSession>();
+        m_screen = std::make_unique<TestScreen>(*m_session);
     }
     void cleanup()
     {
         m_screen.reset();
-        m_guard.reset();
+        m_session.reset();
     }
 
     void showsHeadingAndTextCentredOverTheScreen()
     {
-        QPointer<xSay> box = SayMessage("Corvexis response...", "Line one\r\nLine two", 0);
+        QPointer<xSay> box = SayMessage(*m_session, "Corvexis response...", "Line one\r\nLine two", 0);
         QVERIFY(box && box->isVisible());
         QCOMPARE(box->parentWidget(), m_screen.get());
         QCOMPARE(box->lblHead->text(), QString("Corvexis response..."));
@@ -55,9 +54,11 @@ private slots:
     {
         QFETCH(int, key);
         int hookCalls = 0;
-        SetMessageBoxClosedHook([&hookCalls] { ++hookCalls; });
-        QPointer<xSay> first = SayMessage("First", "one", 0);
-        QPointer<xSay> second = SayMessage("Second", "two", 0);
+        GameSession::ControlCenterHooks hooks;
+        hooks.messageBoxClosed = [&hookCalls] { ++hookCalls; };
+        m_session->SetControlCenterHooks(hooks);
+        QPointer<xSay> first = SayMessage(*m_session, "First", "one", 0);
+        QPointer<xSay> second = SayMessage(*m_session, "Second", "two", 0);
         QVERIFY(first != second);
         QVERIFY(second->hasFocus());  // the newest box is the active one
 
@@ -70,7 +71,7 @@ private slots:
 
     void otherKeysStayInTheBox()
     {
-        QPointer<xSay> box = SayMessage("Heading", "Text", 0);
+        QPointer<xSay> box = SayMessage(*m_session, "Heading", "Text", 0);
         for (int key : {int(Qt::Key_A), int(Qt::Key_Down), int(Qt::Key_F2), int(Qt::Key_Tab)})
             Key(m_screen.get(), key);
         QVERIFY(box && box->isVisible());
@@ -80,8 +81,10 @@ private slots:
     void buttonClosesWithPressedOffset()
     {
         int hookCalls = 0;
-        SetMessageBoxClosedHook([&hookCalls] { ++hookCalls; });
-        QPointer<xSay> box = SayMessage("Heading", "Text", 0);
+        GameSession::ControlCenterHooks hooks;
+        hooks.messageBoxClosed = [&hookCalls] { ++hookCalls; };
+        m_session->SetControlCenterHooks(hooks);
+        QPointer<xSay> box = SayMessage(*m_session, "Heading", "Text", 0);
         PictureButton* ok = box->Command1;
         const QPoint rest = ok->pos();
         const QPoint at = CentreIn(m_screen.get(), ok);
@@ -94,9 +97,9 @@ private slots:
 
     void clickingTheOlderBoxBringsItToTheFront()
     {
-        QPointer<xSay> first = SayMessage("First", "one", 0);
+        QPointer<xSay> first = SayMessage(*m_session, "First", "one", 0);
         first->move(first->pos() - QPoint(120, 0));
-        QPointer<xSay> second = SayMessage("Second", "two", 0);
+        QPointer<xSay> second = SayMessage(*m_session, "Second", "two", 0);
         Click(m_screen.get(), first->mapTo(m_screen.get(), QPoint(10, 60)));  // only the older box there
         QVERIFY(first->hasFocus());
         Key(m_screen.get(), Qt::Key_Escape);
@@ -106,7 +109,7 @@ private slots:
 
     void dragByLabelMovesTheBox()
     {
-        QPointer<xSay> box = SayMessage("Heading", "Text", 0);
+        QPointer<xSay> box = SayMessage(*m_session, "Heading", "Text", 0);
         const QPoint start = box->pos();
         Drag(m_screen.get(), CentreIn(m_screen.get(), box->lblHead),
              CentreIn(m_screen.get(), box->lblHead) + QPoint(-200, 90));
@@ -128,7 +131,9 @@ private slots:
         clock.start();
 
         int hookCalls = 0;
-        SetMessageBoxClosedHook([&hookCalls] { ++hookCalls; });
+        GameSession::ControlCenterHooks hooks;
+        hooks.messageBoxClosed = [&hookCalls] { ++hookCalls; };
+        m_session->SetControlCenterHooks(hooks);
         bool ranInside = false;
         // Runs inside the modal loop: the box is open, the caller has not gone on yet.
         QTimer::singleShot(0, this, [&] {
@@ -141,7 +146,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(ticks >= 3, 5000);
             Key(m_screen.get(), Qt::Key_Return);
         });
-        xSay* result = SayMessage("Pause", "Game paused", ModalMessage);
+        xSay* result = SayMessage(*m_session, "Pause", "Game paused", ModalMessage);
         QVERIFY(ranInside);
         QCOMPARE(result, nullptr);
         QCOMPARE(ModalDepth(), 0);
@@ -156,9 +161,9 @@ private slots:
 
     void modelessReturnsAtOnceAndMissingPictureStillWorks()
     {
-        RegistryGuard noAssets(GamePaths::InFolder("/nonexistent/corvexis"));
-        SetActiveScreen(m_screen.get());
-        QPointer<xSay> box = SayMessage("Heading", "Text", 0);
+        TestSession noAssets(GamePaths::InFolder("/nonexistent/corvexis"));
+        noAssets.SetScreen(m_screen.get());
+        QPointer<xSay> box = SayMessage(noAssets, "Heading", "Text", 0);
         QCOMPARE(ModalDepth(), 0);
         QVERIFY(box->Background().isNull());
         Key(m_screen.get(), Qt::Key_Space);
@@ -167,8 +172,8 @@ private slots:
 
     void withoutAScreenTheBoxIsATopLevelWindow()
     {
-        ResetScreenRegistry();
-        QPointer<xSay> box = SayMessage("Heading", "Text", 0);
+        m_session->SetScreen(nullptr);
+        QPointer<xSay> box = SayMessage(*m_session, "Heading", "Text", 0);
         QVERIFY(box->isWindow());
         box->close();
         QVERIFY(!box->isVisible());

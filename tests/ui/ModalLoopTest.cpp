@@ -3,9 +3,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "core/xSay.h"
+#include "shell/xSay.h"
 #include "platform/ModalLoop.h"
-#include "platform/Screens.h"
 #include "shell/xDie.h"
 #include "support/UiTestSupport.h"
 
@@ -14,29 +13,29 @@ using namespace uitest;
 class ModalLoopTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<RegistryGuard> m_guard;
+    std::unique_ptr<TestSession> m_session;
 
 private slots:
-    void init() { m_guard = std::make_unique<RegistryGuard>(); }
-    void cleanup() { m_guard.reset(); }
+    void init() { m_session = std::make_unique<TestSession>(); }
+    void cleanup() { m_session.reset(); }
 
     void screenDestroyedWhileTheLoopRuns()
     {
-        auto* screen = new TestScreen;
-        QPointer<QWidget> box = new xSay("Pause", "Game paused", screen);
+        auto* screen = new TestScreen(*m_session);
+        QPointer<QWidget> box = new xSay(m_session->Paths(), "Pause", "Game paused", screen);
         // A trace catches the player while the pause box is open: the control center goes away.
         QTimer::singleShot(0, [screen] { delete screen; });
         RunModal(box);
         QVERIFY(!box);
         QCOMPARE(ModalDepth(), 0);
-        QCOMPARE(ActiveScreen(), nullptr);
+        QCOMPARE(m_session->Screen(), nullptr);
     }
 
     void boxThatClosesItsOwnScreen()
     {
         // The caught screen's click closes the control center it floats over, from inside the loop.
-        QPointer<TestScreen> screen = new TestScreen;
-        auto* caught = new xDie(screen);
+        QPointer<TestScreen> screen = new TestScreen(*m_session);
+        auto* caught = new xDie(m_session->Paths(), screen);
         connect(caught, &xDie::returnToMenu, screen, [screen] { screen->deleteLater(); });
         QTimer::singleShot(0, [screen] { Click(screen, QPoint(screen->width() / 2, screen->height() / 2)); });
         RunModal(caught);
@@ -46,11 +45,11 @@ private slots:
 
     void nestedLoopsEndInnermostFirst()
     {
-        TestScreen screen;
+        TestScreen screen(*m_session);
         QStringList order;
         QTimer::singleShot(0, [&] {
             QPointer<xSay> outer = screen.findChild<xSay*>("outer");
-            auto* inner = new xSay("Inner", "", &screen);
+            auto* inner = new xSay(m_session->Paths(), "Inner", "", &screen);
             QTimer::singleShot(0, [&, inner] {
                 QCOMPARE(ModalDepth(), 2);
                 // The outer box sits under the inner box's shield: Esc goes to the inner one.
@@ -61,7 +60,7 @@ private slots:
             QVERIFY(outer && outer->isVisible());
             Key(&screen, Qt::Key_Escape);
         });
-        auto* outer = new xSay("Outer", "", &screen);
+        auto* outer = new xSay(m_session->Paths(), "Outer", "", &screen);
         outer->setObjectName("outer");
         RunModal(outer);
         order << "outer";
@@ -70,8 +69,8 @@ private slots:
 
     void boxDeletedDirectlyEndsTheLoop()
     {
-        TestScreen screen;
-        QPointer<QWidget> box = new xSay("Heading", "Text", &screen);
+        TestScreen screen(*m_session);
+        QPointer<QWidget> box = new xSay(m_session->Paths(), "Heading", "Text", &screen);
         QTimer::singleShot(0, [box] { delete box.data(); });
         RunModal(box);
         QVERIFY(!box);

@@ -6,8 +6,7 @@
 #include <QTest>
 #include <QTextBlock>
 
-#include "core/xSay.h"
-#include "platform/Screens.h"
+#include "shell/xSay.h"
 #include "servers/PostTextBox.h"
 #include "servers/sNewsView.h"
 #include "support/UiTestSupport.h"
@@ -26,13 +25,13 @@ const QString Post = "Day 3 (9 PM) We (10.1.2.3) are working on it.%10.2.3.4? an
 class PostViewerWindowTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<GameState> m_state;
-    std::unique_ptr<RegistryGuard> m_guard;
+    GameState* m_state = nullptr;
+    std::unique_ptr<TestSession> m_session;
     std::unique_ptr<TestScreen> m_screen;
 
     sNewsView* Open(const QString& head, const QString& body)
     {
-        return sNewsView::ShowText(*m_state, head, body);
+        return sNewsView::ShowText(*m_session, head, body);
     }
 
     // Double-clicks the character `index` of the body, a little inside its left edge, and returns
@@ -56,16 +55,16 @@ class PostViewerWindowTest : public QObject {
 private slots:
     void init()
     {
-        m_guard = std::make_unique<RegistryGuard>();
-        m_state = std::make_unique<GameState>();
+        m_session = std::make_unique<TestSession>();
+        m_state = &m_session->State();
         m_state->paths = StagedPaths();
-        m_screen = std::make_unique<TestScreen>();
+        m_screen = std::make_unique<TestScreen>(*m_session);
     }
     void cleanup()
     {
         m_screen.reset();
-        m_guard.reset();
-        m_state.reset();
+        m_session.reset();
+        m_state = nullptr;
     }
 
     void headingRuleAndBody_data()
@@ -95,7 +94,7 @@ private slots:
 
     void textsAreTakenOnlyWhenFirstShown()
     {
-        auto* viewer = new sNewsView(*m_state);
+        auto* viewer = new sNewsView(*m_session);
         viewer->MyHead = "First";
         viewer->MyMain = "first body";
         viewer->show();
@@ -227,7 +226,9 @@ private slots:
     void mouseMoveClosesTheToolMenus()
     {
         int calls = 0;
-        SetToolMenuCloseHook([&calls] { ++calls; return true; });
+        GameSession::ControlCenterHooks hooks;
+        hooks.closeToolMenus = [&calls] { ++calls; return true; };
+        m_session->SetControlCenterHooks(hooks);
         sNewsView* viewer = Open("a", "a");
         MoveTo(m_screen.get(), viewer->mapTo(m_screen.get(), QPoint(30, viewer->height() - 8)));
         QVERIFY(calls > 0);

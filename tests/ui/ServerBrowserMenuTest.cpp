@@ -40,11 +40,10 @@ class ServerBrowserMenuTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { RegisterServerWindows(); }
-
     void toolMenuOpensOneBrowserPerServer()
     {
         Game game;
+        RegisterServerWindows(game.session);
         game.state.tools.newsServer = game.state.tools.hackerServer = game.state.tools.chatServer = true;
         AddToServerList(game.state, "Day 1 (12 PM) first news", NewsList);
 
@@ -74,8 +73,9 @@ private slots:
     void addressFromAPostReachesTheQuickList()
     {
         Game game;
+        RegisterServerWindows(game.session);
         AddToServerList(game.state, "Day 1 (12 PM) We (10.1.1.1) are working on it.", NewsList);
-        sServer* browser = OpenInfoServer(game.state, "News", game.control);
+        sServer* browser = OpenInfoServer(game.session, "News", game.control);
         browser->Timer1_Timer();
         browser->List1->setCurrentRow(0);
         browser->ShowN();
@@ -94,6 +94,7 @@ private slots:
             QTest::mouseDClick(game.control->windowHandle(), Qt::LeftButton, {}, point);
             QCOMPARE(box->textCursor().selectedText(), QString("(10.1.1.1)"));
         }
+        game.Shown();
         QCOMPARE(game.control->DataList->count(), 1);
         QCOMPARE(game.control->DataList->item(0)->text(), QString("10.1.1.1 *"));
         QCOMPARE(game.state.DataList, (std::vector<std::string>{"10.1.1.1 *"}));
@@ -102,6 +103,7 @@ private slots:
     void controlCenterTextsOpenInAViewer()
     {
         Game game;
+        RegisterServerWindows(game.session);
         game.control->Label8_Click();
         const auto viewers = OpenWindows<sNewsView>();
         QCOMPARE(viewers.size(), std::size_t{1});

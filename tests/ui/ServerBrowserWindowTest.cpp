@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QTest>
 
-#include "core/xSay.h"
+#include "shell/xSay.h"
 #include "servers/sNewsView.h"
 #include "servers/sServer.h"
 #include "support/UiTestSupport.h"
@@ -15,14 +15,14 @@ using namespace uitest;
 class ServerBrowserWindowTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<GameState> m_state;
-    std::unique_ptr<RegistryGuard> m_guard;
+    std::unique_ptr<TestSession> m_session;
+    GameState* m_state = nullptr;
     std::unique_ptr<TestScreen> m_screen;
 
     // A browser of `mode`, filled as its timer would fill it.
     sServer* OpenFilled(const QString& mode)
     {
-        auto* browser = new sServer(*m_state);
+        auto* browser = new sServer(*m_session);
         browser->ServerMode = mode;
         browser->show();
         browser->Timer1_Timer();
@@ -52,16 +52,15 @@ class ServerBrowserWindowTest : public QObject {
 private slots:
     void init()
     {
-        m_guard = std::make_unique<RegistryGuard>();
-        m_state = std::make_unique<GameState>();
-        m_state->paths = StagedPaths();
-        m_screen = std::make_unique<TestScreen>();
+        m_session = std::make_unique<TestSession>();
+        m_state = &m_session->State();
+        m_screen = std::make_unique<TestScreen>(*m_session);
     }
     void cleanup()
     {
         m_screen.reset();
-        m_guard.reset();
-        m_state.reset();
+        m_state = nullptr;
+        m_session.reset();
     }
 
     void hackerRowsOpenTheirSlots()
@@ -208,9 +207,9 @@ private slots:
     void oneWindowPerMode()
     {
         AddToServerList(*m_state, "Day 1 (3 AM) news", NewsList);
-        QPointer<sServer> news = OpenInfoServer(*m_state, "News");
-        QPointer<sServer> hacker = OpenInfoServer(*m_state, "Hacker");
-        QPointer<sServer> chat = OpenInfoServer(*m_state, "Chat");
+        QPointer<sServer> news = OpenInfoServer(*m_session, "News");
+        QPointer<sServer> hacker = OpenInfoServer(*m_session, "Hacker");
+        QPointer<sServer> chat = OpenInfoServer(*m_session, "Chat");
         QVERIFY(news && hacker && chat);
         QCOMPARE(news->ServerMode, QString("News"));
         QCOMPARE(OpenWindowsOf<sServer>(m_screen.get()).size(), std::size_t{3});
@@ -220,7 +219,7 @@ private slots:
 
         // Choosing News again closes its window and opens a fresh one, filled anew.
         AddToServerList(*m_state, "Day 1 (6 AM) more news", NewsList);
-        QPointer<sServer> again = OpenInfoServer(*m_state, "News");
+        QPointer<sServer> again = OpenInfoServer(*m_session, "News");
         QVERIFY(!news || news->IsClosed());
         QVERIFY(hacker && !hacker->IsClosed() && chat && !chat->IsClosed());
         QCOMPARE(OpenWindowsOf<sServer>(m_screen.get()).size(), std::size_t{3});
@@ -229,10 +228,10 @@ private slots:
 
         // Closed by the player, it simply opens again.
         again->close();
-        QVERIFY(OpenInfoServer(*m_state, "News"));
+        QVERIFY(OpenInfoServer(*m_session, "News"));
         QCOMPARE(OpenWindowsOf<sServer>(m_screen.get()).size(), std::size_t{3});
 
-        QVERIFY(!OpenInfoServer(*m_state, "Scanner"));
+        QVERIFY(!OpenInfoServer(*m_session, "Scanner"));
     }
 
     void closesByEscButtonsAndCloseAll()
@@ -261,7 +260,7 @@ private slots:
 
         QPointer<sServer> byGame = OpenFilled("News");
         OpenRow(byGame, 0);
-        CloseGameWindows(*m_state);
+        m_session->CloseGameWindows();
         QVERIFY(gone(byGame));
         QVERIFY(OpenWindowsOf<sNewsView>(m_screen.get()).empty());
     }

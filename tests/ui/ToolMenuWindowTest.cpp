@@ -160,7 +160,7 @@ private slots:
         QFETCH(bool, clicks);
         if (!playSound.isEmpty())
             SaveSetting("PlaySound", playSound);
-        menutest::MediaRecorder media;
+        menutest::MediaRecorder media(f->session.Sound());
         aControl* c = f->control;
         for (int index : {1, 2}) {
             ControlLabel* image = c->Menu1[static_cast<std::size_t>(index)];
@@ -179,8 +179,8 @@ private slots:
     {
         aControl* c = f->control;
         QStringList opened;
-        aControl::RegisterToolOpener("Pass Cracker", [&](aControl& control) {
-            QCOMPARE(&control, c);
+        f->session.SetToolOpener(ToolEntry::PassCracker, [&](GameSession&, QWidget* screen) {
+            QCOMPARE(screen, c);
             opened << "Pass Cracker";
         });
         c->ShowBTools();
@@ -190,8 +190,7 @@ private slots:
         QVERIFY(c->DataList->isVisible());
 
         // An entry whose window does not exist yet is listed and opens nothing.
-        aControl::RegisterToolOpener("Hardware", {});
-        QVERIFY(!aControl::HasToolOpener("Hardware"));
+        QVERIFY(!f->session.HasToolOpener(ToolEntry::Hardware));
         c->ShowBTools();
         QCOMPARE(c->Tool[1]->text(), QString("Hardware"));
         uitest::Click(c, c->Tool[1]->mapTo(c, QPoint(10, 5)));
@@ -207,8 +206,7 @@ private slots:
         c->ShowBTools();
         c->Tool_Click(6);  // Exit...
         QVERIFY(!f->control || !f->control->isVisible());
-        QCOMPARE(aControl::Current(), nullptr);
-        aControl::RegisterToolOpener("Pass Cracker", {});
+        QCOMPARE(f->session.ControlCenter(), nullptr);
     }
 
     void columnClosesOverTheBackgroundTheRightAreaAndToolWindows()
@@ -229,13 +227,13 @@ private slots:
         // A tool window that closes menus, as the post viewer does.
         ToolWindowOptions options;
         options.toolMenuClosing = ToolMenuClosing::On;
-        auto* viewer = new ToolWindow(f->state, options);
+        auto* viewer = new ToolWindow(f->session, options);
         viewer->show();
         c->ShowATools();
         QTest::mouseMove(viewer, QPoint(100, 100));
         QVERIFY(c->Tool.empty());
         QVERIFY(c->DataList->isVisible());
-        QVERIFY(!CloseToolMenus());  // nothing open any more
+        QVERIFY(!f->session.CloseToolMenus());  // nothing open any more
         viewer->close();
     }
 
@@ -256,7 +254,7 @@ private slots:
         uitest::Click(c, c->Label10->mapTo(c, QPoint(5, 5)));
         QCoreApplication::processEvents();
         QVERIFY(!f->control || !f->control->isVisible());  // closed, and maybe deleted already
-        QCOMPARE(aControl::Current(), nullptr);
+        QCOMPARE(f->session.ControlCenter(), nullptr);
     }
 };
 

@@ -11,8 +11,9 @@
 #include <vector>
 
 #include "control/ControlLabel.h"
+#include "TraceTestSupport.h"
 #include "control/aControl.h"
-#include "core/xSay.h"
+#include "shell/xSay.h"
 #include "shell/ToolWindow.h"
 #include "support/UiTestSupport.h"
 #include "tools/ToolWindows.h"
@@ -28,12 +29,10 @@ inline ServerRecord Server(const char* ip, const char* host, const char* passwor
 
 class Game {
 public:
-    Game()
+    Game() : state(session.State())
     {
         static QTemporaryDir config;  // settings of every test of this program
         qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-        m_guard = std::make_unique<uitest::RegistryGuard>();
-        state.paths = uitest::StagedPaths();
         state.paths.savedDir = std::filesystem::path(m_home.path().toStdString()) / "saved";
         std::filesystem::create_directories(state.paths.savedDir);
         state.random.Seed(7);
@@ -51,8 +50,8 @@ public:
         state.servers[4] = Server("10.1.1.1", "red.fox.com", "abcdefgh", 700, "plans.txt", "memo.txt", 2);
         state.servers[6] = Server("10.3.3.3", "open.door.org", "", 900);
         state.servers[8] = Server("10.4.4.4", "odd.word.net", "ab.defgh", 100);
-        RegisterToolWindows();
-        control = new aControl(state);
+        RegisterToolWindows(session);
+        control = new aControl(session);
         control->show();
         if (!QTest::qWaitForWindowExposed(control.data()))
             qWarning("the control center was never exposed");
@@ -65,7 +64,6 @@ public:
         if (control)
             control->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        m_guard.reset();
     }
 
     Game(const Game&) = delete;
@@ -109,12 +107,20 @@ public:
         qWarning("no tool entry %s", qPrintable(caption));
     }
 
-    GameState state;
+    // What tools changed in the state, drawn on the control center now (the event loop would do it
+    // once the tool's handler returned).
+    void Shown()
+    {
+        if (control)
+            control->Refresh();
+    }
+
+    uitest::TestSession session;
+    GameState& state;
     QPointer<aControl> control;
 
 private:
     QTemporaryDir m_home;
-    std::unique_ptr<uitest::RegistryGuard> m_guard;
 };
 
 } // namespace tooltest

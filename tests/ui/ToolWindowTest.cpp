@@ -3,8 +3,7 @@
 #include <QPointer>
 #include <QTest>
 
-#include "core/xSay.h"
-#include "platform/Screens.h"
+#include "shell/xSay.h"
 #include "platform/Twips.h"
 #include "shell/ToolWindow.h"
 #include "support/UiTestSupport.h"
@@ -27,11 +26,10 @@ ToolWindowOptions Options(CloseAllTimer timer = CloseAllTimer::Off, ToolKeys key
 class ToolWindowTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<GameState> m_statePtr;
-    std::unique_ptr<RegistryGuard> m_guard;
+    std::unique_ptr<TestSession> m_session;
     std::unique_ptr<TestScreen> m_screen;
 
-    GameState& State() { return *m_statePtr; }
+    GameState& State() { return m_session->State(); }
     // The work area origin in twips, relative to the screen.
     QPoint Wa() const { return PosTwips(m_screen->workArea); }
     // Where a window should be, in pixels, for a place given in twips from the work area's corner.
@@ -41,7 +39,7 @@ class ToolWindowTest : public QObject {
     }
     ToolWindow* Open(const ToolWindowOptions& options = Options())
     {
-        auto* window = new ToolWindow(State(), options);
+        auto* window = new ToolWindow(*m_session, options);
         window->show();
         return window;
     }
@@ -49,16 +47,13 @@ class ToolWindowTest : public QObject {
 private slots:
     void init()
     {
-        m_guard = std::make_unique<RegistryGuard>();
-        m_statePtr = std::make_unique<GameState>();
-        m_statePtr->paths = StagedPaths();
-        m_screen = std::make_unique<TestScreen>();
+        m_session = std::make_unique<TestSession>();
+        m_screen = std::make_unique<TestScreen>(*m_session);
     }
     void cleanup()
     {
         m_screen.reset();
-        m_guard.reset();
-        m_statePtr.reset();
+        m_session.reset();
     }
 
     void cascadeSequenceNinthLandsOnFirst()
@@ -86,7 +81,7 @@ private slots:
     {
         Open();
         Open();
-        ResetToolCascade();
+        m_session->ResetCascade();
         QCOMPARE(Open()->pos(), Px({4080, 2280}));
     }
 
@@ -238,22 +233,24 @@ private slots:
     {
         QPointer<ToolWindow> timed = Open(Options(CloseAllTimer::On));
         QPointer<ToolWindow> untimed = Open(Options(CloseAllTimer::Off));
-        QPointer<xSay> box = SayMessage("Heading", "Text", 0);
-        CloseGameWindows(State());
+        QPointer<xSay> box = SayMessage(*m_session, "Heading", "Text", 0);
+        m_session->CloseGameWindows();
         QVERIFY(State().closeAllTools);
         QVERIFY(!timed || !timed->isVisible());
         QVERIFY(!untimed || !untimed->isVisible());
-        QVERIFY(ToolWindow::OpenToolWindows().empty());
+        QVERIFY(m_session->OpenToolWindows().empty());
         QVERIFY(box && box->isVisible());
     }
 
     void mouseMoveClosesToolMenusOnlyWhereTheWindowSaysSo()
     {
         int calls = 0;
-        SetToolMenuCloseHook([&calls] {
+        GameSession::ControlCenterHooks hooks;
+        hooks.closeToolMenus = [&calls] {
             ++calls;
             return true;
-        });
+        };
+        m_session->SetControlCenterHooks(hooks);
         ToolWindowOptions closing = Options();
         closing.toolMenuClosing = ToolMenuClosing::On;
         ToolWindow* browser = Open(closing);
@@ -264,7 +261,7 @@ private slots:
         QVERIFY(calls > 0);
 
         // With the control center gone the hook is empty and the move does nothing.
-        SetToolMenuCloseHook({});
+        m_session->SetControlCenterHooks({});
         const int before = calls;
         MoveTo(m_screen.get(), browser->mapTo(m_screen.get(), QPoint(22, 152)));
         QCOMPARE(calls, before);
@@ -272,11 +269,11 @@ private slots:
 
     void missingBackgroundLeavesTheWindowUsable()
     {
-        GameState state;
-        state.paths = GamePaths::InFolder("/nonexistent/corvexis");
+        TestSession noAssets(GamePaths::InFolder("/nonexistent/corvexis"));
+        noAssets.SetScreen(m_screen.get());
         ToolWindowOptions options = Options();
         options.background = "i-02.imz";
-        QPointer<ToolWindow> window = new ToolWindow(state, options);
+        QPointer<ToolWindow> window = new ToolWindow(noAssets, options);
         window->show();
         QVERIFY(window->Background().isNull());
         Click(m_screen.get(), CentreIn(m_screen.get(), window->Image6));

@@ -95,7 +95,7 @@ private slots:
         aControl* c = f->control;
         c->t2_Click();  // fast time does not touch the trace
         QCOMPARE(LightOf(*c, f->state.paths), Light::Blue);
-        c->StartTrace(Target(traceTime), 2, TraceKind::Cracker);
+        tracetest::StartTraceFor(c, Target(traceTime), 2, TraceKind::Cracker);
         QCOMPARE(c->SayCap->text(), QString("Warning: Trace in progress..."));
         QCOMPARE(LightOf(*c, f->state.paths), Light::Orange);
         QCOMPARE(VisibleSegments(*c), TraceSegments);
@@ -120,7 +120,7 @@ private slots:
         }
         QCOMPARE(warned, warnings);
         QCOMPARE(red, firstRed);
-        QVERIFY(c->Trace().traceActive);
+        QVERIFY(c->State().trace.traceActive);
         QCOMPARE(OpenWindows<xDie>(c).size(), 0);
 
         f->menu->showMinimized();
@@ -129,7 +129,7 @@ private slots:
         c->tmrTrace_Timer();  // one second after 0
         QCOMPARE(clicker.clicked, 1);
         QVERIFY(!guard || !guard->isVisible());
-        QCOMPARE(aControl::Current(), nullptr);
+        QCOMPARE(f->session.ControlCenter(), nullptr);
         QVERIFY(f->state.closeAllTools);
         QVERIFY(!f->menu->isMinimized());
         f->Settle();
@@ -148,8 +148,8 @@ private slots:
         QFETCH(int, traceTime);
         QFETCH(int, afterOneSecond);
         aControl* c = f->control;
-        c->SetProxyActive(true);
-        c->StartTrace(Target(traceTime), 1, TraceKind::Cracker);
+        c->State().trace.proxyActive = true;
+        tracetest::StartTraceFor(c, Target(traceTime), 1, TraceKind::Cracker);
         c->tmrTrace_Timer();
         QCOMPARE(c->Label8->text(), QString::number(afterOneSecond));
     }
@@ -159,24 +159,24 @@ private slots:
         aControl* c = f->control;
         // A file browser is open; losing the trace closes it.
         ToolWindowOptions options;
-        QPointer<ToolWindow> files = new ToolWindow(f->state, options);
-        files->setObjectName(aControl::FileBrowserName);
+        QPointer<ToolWindow> files = new ToolWindow(f->session, options);
+        files->setObjectName("xFiles");
         files->show();
-        QPointer<ToolWindow> other = new ToolWindow(f->state, options);
+        QPointer<ToolWindow> other = new ToolWindow(f->session, options);
         other->show();
 
-        c->StartTrace(Target(10), 3, TraceKind::Cracker);
+        tracetest::StartTraceFor(c, Target(10), 3, TraceKind::Cracker);
         for (int i = 0; i < 7; ++i)
             c->tmrTrace_Timer();
         QCOMPARE(c->Label8->text(), QString("3"));
-        c->StopTrace(ConnectionTraceToken);  // not the owner
-        QVERIFY(c->Trace().traceActive);
+        tracetest::StopTraceFor(c, ConnectionTraceToken);  // not the owner
+        QVERIFY(c->State().trace.traceActive);
         QCOMPARE(c->Label8->text(), QString("3"));
         QVERIFY(files->isVisible());
 
-        c->StopTrace(3);
-        QVERIFY(!c->Trace().traceActive);
-        QCOMPARE(c->Trace().traceKind, TraceKind::None);
+        tracetest::StopTraceFor(c, 3);
+        QVERIFY(!c->State().trace.traceActive);
+        QCOMPARE(c->State().trace.traceKind, TraceKind::None);
         QCOMPARE(c->Label8->text(), QString());
         QCOMPARE(c->SayCap->text(), QString("Trace Lost..."));
         QCOMPARE(LightOf(*c, f->state.paths), Light::Blue);
@@ -196,7 +196,7 @@ private slots:
     void caughtWhileThePauseBoxIsOpen()
     {
         QPointer<aControl> c = f->control.data();
-        c->StartTrace(Target(1), 1, TraceKind::Cracker);
+        tracetest::StartTraceFor(c, Target(1), 1, TraceKind::Cracker);
         CaughtClicker clicker(c);
         bool clockStayedOff = true;
         InsideModal inside(1, [&] {
@@ -209,20 +209,20 @@ private slots:
         QVERIFY(clockStayedOff);
         QCOMPARE(clicker.clicked, 1);
         // Nothing restarts the clock of the closed control center, whatever boxes close now.
-        NotifyMessageBoxClosed();
+        f->session.MessageBoxClosed();
         QVERIFY(!c || (!c->isVisible() && !c->tmrTime.isActive()));
         QCOMPARE(ModalDepth(), 0);
         f->Settle();
         QVERIFY(!c);
-        QCOMPARE(aControl::Current(), nullptr);
-        QCOMPARE(ActiveScreen(), f->menu.get());
+        QCOMPARE(f->session.ControlCenter(), nullptr);
+        QCOMPARE(f->session.Screen(), f->menu.get());
     }
 
     void caughtThenLoadedAgainTracesAtOnce()
     {
         aControl* first = f->control;
-        first->SetProxyActive(true);
-        first->StartTrace(Target(0), 5, TraceKind::Cracker);
+        first->State().trace.proxyActive = true;
+        tracetest::StartTraceFor(first, Target(0), 5, TraceKind::Cracker);
         {
             CaughtClicker clicker(first);
             first->tmrTrace_Timer();
@@ -232,12 +232,12 @@ private slots:
         QVERIFY(!f->control);
 
         aControl* again = f->Open();
-        QCOMPARE(aControl::Current(), again);
-        QVERIFY(!again->Trace().traceActive);
-        QVERIFY(!again->Trace().proxyActive);
+        QCOMPARE(f->session.ControlCenter(), again);
+        QVERIFY(!again->State().trace.traceActive);
+        QVERIFY(!again->State().trace.proxyActive);
         QVERIFY(!f->state.closeAllTools);
         QCOMPARE(LightOf(*again, f->state.paths), Light::Blue);
-        again->StartTrace(Target(30), 1, TraceKind::Cracker);
+        tracetest::StartTraceFor(again, Target(30), 1, TraceKind::Cracker);
         again->tmrTrace_Timer();
         QCOMPARE(again->Label8->text(), QString("29"));
     }
@@ -246,7 +246,7 @@ private slots:
     {
         QString heading;
         QString text;
-        aControl::RegisterPostViewer([&](aControl&, const QString& h, const QString& t) {
+        f->session.SetPostViewerOpener([&](GameSession&, const QString& h, const QString& t, QWidget*) {
             heading = h;
             text = t;
         });

@@ -119,7 +119,7 @@ TEST_F(Connect, TransferMovesTheMoneyOnceAndRecordsTheServer)
 {
     ServerRecord target = Connect_Now(state, trace, "10.1.1.1").target;
     ASSERT_EQ(CheckTransfer(target, BankCode), TransferRefusal::None);
-    TransferNOW(state, target);
+    EXPECT_EQ(TransferNOW(state, target), CrackedOutcome::Recorded);
     EXPECT_EQ(state.agent.cash, 2700);
     EXPECT_EQ(target.money, 0);
     EXPECT_EQ(state.servers[4].money, 0);
@@ -143,7 +143,7 @@ TEST_F(Connect, EveryTransferCountsEvenAFewDollars)
 {
     state.servers[4].money = 3;
     ServerRecord target = Connect_Now(state, trace, "10.1.1.1").target;
-    TransferNOW(state, target);
+    EXPECT_EQ(TransferNOW(state, target), CrackedOutcome::Recorded);
     EXPECT_EQ(state.agent.owned, 1);
     EXPECT_EQ(state.agent.cash, 2003);
 }
@@ -152,7 +152,7 @@ TEST_F(Connect, ASumPastTheCashRangeLeavesTheCashButStillCounts)
 {
     state.agent.cash = std::numeric_limits<std::int32_t>::max() - 100;
     ServerRecord target = Connect_Now(state, trace, "10.1.1.1").target;
-    TransferNOW(state, target);
+    EXPECT_EQ(TransferNOW(state, target), CrackedOutcome::Recorded);
     EXPECT_EQ(state.agent.cash, std::numeric_limits<std::int32_t>::max() - 100);
     EXPECT_EQ(target.money, 0);
     EXPECT_EQ(state.servers[4].money, 0);

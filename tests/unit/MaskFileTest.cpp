@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "RecordPrinters.h"
 #include "TempHome.h"
@@ -10,12 +11,6 @@
 #include "persist/LineCodec.h"
 
 namespace {
-
-class CountingEvents : public GameEvents {
-public:
-    void AnnounceEliteAgent() override { ++wins; }
-    int wins = 0;
-};
 
 ServerRecord Robbed(int n)
 {
@@ -32,12 +27,10 @@ protected:
     {
         state.paths = home.paths();
         state.agent.codename = "ace";
-        state.events = &events;
         state.random.Seed(1);
     }
 
     TempHome home;
-    CountingEvents events;
     GameState state;
 };
 
@@ -45,13 +38,11 @@ protected:
 
 TEST_F(MaskFile, WinsOnceAtTheHundredthRecordDuringPlay)
 {
-    for (int n = 1; n <= 99; ++n)
-        RecordCrackedServer(state, Robbed(n));
-    EXPECT_EQ(events.wins, 0);
-    RecordCrackedServer(state, Robbed(100));
-    EXPECT_EQ(events.wins, 1);
-    RecordCrackedServer(state, Robbed(101));
-    EXPECT_EQ(events.wins, 1);
+    std::vector<int> wins;
+    for (int n = 1; n <= 101; ++n)
+        if (RecordCrackedServer(state, Robbed(n)) == CrackedOutcome::ReachedElite)
+            wins.push_back(n);
+    EXPECT_EQ(wins, std::vector<int>{100});
     EXPECT_EQ(state.agent.owned, 101);
 }
 
@@ -62,28 +53,24 @@ TEST_F(MaskFile, AppendReportsReachingEliteOnlyForTheHundredthDuringPlay)
         int before;  // records in the table already
         RecordOrigin origin;
         CrackedOutcome outcome;
-        int wins;
     };
     const Case cases[] = {
-        {"99th during play", 98, RecordOrigin::Play, CrackedOutcome::Recorded, 0},
-        {"100th during play", 99, RecordOrigin::Play, CrackedOutcome::ReachedElite, 1},
-        {"100th from the mask-file loader", 99, RecordOrigin::MaskFileLoad, CrackedOutcome::Recorded, 0},
-        {"101st during play", 100, RecordOrigin::Play, CrackedOutcome::Recorded, 0},
+        {"99th during play", 98, RecordOrigin::Play, CrackedOutcome::Recorded},
+        {"100th during play", 99, RecordOrigin::Play, CrackedOutcome::ReachedElite},
+        {"100th from the mask-file loader", 99, RecordOrigin::MaskFileLoad, CrackedOutcome::Recorded},
+        {"101st during play", 100, RecordOrigin::Play, CrackedOutcome::Recorded},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GameState game;
-        CountingEvents seen;
-        game.events = &seen;
         for (int n = 1; n <= c.before; ++n)
             RecordCrackedServer(game, Robbed(n), RecordOrigin::MaskFileLoad);
         EXPECT_EQ(RecordCrackedServer(game, Robbed(c.before + 1), c.origin), c.outcome);
-        EXPECT_EQ(seen.wins, c.wins);
         EXPECT_EQ(game.agent.owned, c.before + 1);
     }
 }
 
-TEST_F(MaskFile, LoadingSetsOwnedAndNeverWins)
+TEST_F(MaskFile, LoadingSetsOwnedFromTheMaskFile)
 {
     for (int n = 1; n <= 150; ++n)
         RecordCrackedServer(state, Robbed(n), RecordOrigin::MaskFileLoad);
@@ -91,14 +78,12 @@ TEST_F(MaskFile, LoadingSetsOwnedAndNeverWins)
 
     GameState loaded;
     loaded.paths = home.paths();
-    loaded.events = &events;
     home.write("saved/other.mlk", EncodeLine("agent:ace") + "\r\n" + EncodeLine("owned:3") + "\r\n");
     ASSERT_TRUE(LoadAgentFile(loaded, home.dir() / "saved/other.mlk"));
     EXPECT_EQ(loaded.crackedCount, 150);
     EXPECT_EQ(loaded.agent.owned, 150);  // the mask file wins over "owned:"
     EXPECT_EQ(loaded.cracked, state.cracked);
     EXPECT_EQ(loaded.cracked[150], Robbed(150));
-    EXPECT_EQ(events.wins, 0);
 }
 
 TEST_F(MaskFile, TheEightHundredFirstRecordIsCountedNotStored)

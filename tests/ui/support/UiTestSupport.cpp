@@ -5,8 +5,6 @@
 #include <QTest>
 #include <QWindow>
 
-#include "platform/GameAssets.h"
-#include "platform/Screens.h"
 #include "platform/Twips.h"
 
 namespace uitest {
@@ -16,7 +14,13 @@ GamePaths StagedPaths()
     return GamePaths::InFolder(CORVEXIS_TEST_BIN_DIR);
 }
 
-TestScreen::TestScreen(QSize size, QPoint workAreaAt)
+TestSession::~TestSession()
+{
+    // Windows closed during the test are deleted later; let that happen before the next test.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TestScreen::TestScreen(GameSession& session, QSize size, QPoint workAreaAt)
 {
     setObjectName("testScreen");
     setWindowFlags(Qt::FramelessWindowHint);
@@ -25,8 +29,8 @@ TestScreen::TestScreen(QSize size, QPoint workAreaAt)
     workArea = new QWidget(this);
     workArea->setObjectName("Picture1");
     workArea->setGeometry(QRect(workAreaAt, QSize(1024, 768)));
-    SetActiveScreen(this);
-    SetWorkArea(workArea);
+    session.SetScreen(this);
+    session.SetWorkArea(workArea);
     show();
     if (!QTest::qWaitForWindowExposed(this))
         qWarning("the test screen was never exposed");
@@ -38,21 +42,6 @@ void TestScreen::keyPressEvent(QKeyEvent* event)
 {
     ++keysSeen;
     event->accept();
-}
-
-RegistryGuard::RegistryGuard() : RegistryGuard(StagedPaths()) {}
-
-RegistryGuard::RegistryGuard(const GamePaths& paths)
-{
-    ResetScreenRegistry();
-    SetGamePaths(paths);
-}
-
-RegistryGuard::~RegistryGuard()
-{
-    ResetScreenRegistry();
-    // Windows closed during the test are deleted later; let that happen before the next test.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 namespace {

@@ -11,17 +11,28 @@
 #include <vector>
 
 #include "core/GameState.h"
+#include "shell/GameSession.h"
 
 namespace uitest {
 
 // The folder the build stages `id` into.
 GamePaths StagedPaths();
 
-// A top-level screen of `size` with a 1024 x 768 work area at `workAreaAt`, registered as the active
+// A session for one test: the staged asset folder (or `paths`), no tool opener registered. Windows
+// closed during the test are deleted when it ends; a control center still open goes with it.
+class TestSession : public GameSession {
+public:
+    TestSession() : TestSession(StagedPaths()) {}
+    explicit TestSession(const GamePaths& paths) : GameSession(paths) {}
+    ~TestSession();
+};
+
+// A top-level screen of `size` with a 1024 x 768 work area at `workAreaAt`, made the session's
 // screen. Counts the keys that reach the screen itself, to prove floating windows keep theirs.
 class TestScreen : public QWidget {
 public:
-    explicit TestScreen(QSize size = QSize(1280, 960), QPoint workAreaAt = QPoint(128, 96));
+    explicit TestScreen(GameSession& session, QSize size = QSize(1280, 960),
+                        QPoint workAreaAt = QPoint(128, 96));
     ~TestScreen() override;
 
     QWidget* workArea = nullptr;
@@ -29,15 +40,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-};
-
-// Clears the screen registry, the hooks and the cascade; points the asset folder at the staged one
-// (or at `paths`). Construct one per test.
-class RegistryGuard {
-public:
-    RegistryGuard();
-    explicit RegistryGuard(const GamePaths& paths);
-    ~RegistryGuard();
 };
 
 // Pointer input at `pos` in `screen` coordinates, through the window system.

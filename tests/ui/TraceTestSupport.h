@@ -1,0 +1,22 @@
+// A tool's start or stop of the trace as the control center shows it: the trace rule changes the
+// game state, and the control center draws the change once the tool's handler has returned
+// (Refresh stands in for the event loop getting there).
+#pragma once
+#include "control/Bas_Trace.h"
+#include "control/aControl.h"
+
+namespace tracetest {
+
+inline void StartTraceFor(aControl* control, const ServerRecord& record, int token, TraceKind kind)
+{
+    StartTrace(control->State().trace, record, token, kind);
+    control->Refresh();
+}
+
+inline void StopTraceFor(aControl* control, int token)
+{
+    StopTrace(control->State().trace, token);
+    control->Refresh();
+}
+
+} // namespace tracetest
