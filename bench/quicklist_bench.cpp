@@ -38,10 +38,11 @@ int main(int argc, char** argv)
 {
     return benchratios::RunWithRatios(argc, argv, {
         {"BM_QuickListAdd/entries:1000", "BM_QuickListAdd/entries:100",
-         "ten times the entries: about 10 when each entry is looked at once, about 100 if every pair were compared"},
-        {"BM_QuickListAdd/entries:10000", "BM_QuickListAdd/entries:1000", "the same step further up: about 10"},
+         "ten times the entries: 10 to 20 when each entry is looked at once (the longer list fits the "
+         "caches less well), about 100 if every pair were compared"},
+        {"BM_QuickListAdd/entries:10000", "BM_QuickListAdd/entries:1000", "the same step further up: 10 to 20"},
         {"BM_QuickListAdd/entries:1000", "BM_QuickListAdd/entries:10",
-         "a hundred times the entries: about 100, where a pairwise check would give about 10,000"},
+         "a hundred times the entries: 100 to 200, where a pairwise check would give about 10,000"},
         {"BM_QuickListAdd/entries:1000", "BM_QuickListCopy/entries:1000",
          "one addition against one copy of the list: tens (one hashed look at each entry); a pairwise "
          "check would be near a thousand"},
