@@ -43,6 +43,26 @@ bool StopTrace(TraceState& trace, int token)
     return true;
 }
 
+std::vector<TraceNotice> TraceNoticesSince(const TraceState& trace, std::uint32_t startsShown,
+                                           std::uint32_t stopsShown)
+{
+    const bool started = trace.starts != startsShown;
+    const bool lost = trace.stops != stopsShown;
+    std::vector<TraceNotice> notices;
+    if (trace.traceActive) {
+        if (lost)
+            notices.push_back(TraceNotice::Lost);
+        if (started)
+            notices.push_back(TraceNotice::Started);
+    } else {
+        if (started)
+            notices.push_back(TraceNotice::Started);
+        if (lost)
+            notices.push_back(TraceNotice::Lost);
+    }
+    return notices;
+}
+
 TraceTickResult TraceTick(TraceState& trace)
 {
     TraceTickResult result;

@@ -5,6 +5,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "core/GameState.h"
 #include "core/TraceState.h"
@@ -17,6 +18,13 @@ void StartTrace(TraceState& trace, const ServerRecord& record, int token, TraceK
 // Ends the trace when `token` owns it; returns whether it did. A foreign token changes nothing,
 // so closing one window never ends a trace another window started.
 bool StopTrace(TraceState& trace, int token);
+
+// What a window that draws the trace must show since it last looked, given the start and stop
+// counts it drew then: at most one loss and one start, ordered so that the display ends as the
+// last of them left it (a trace that runs now was started last).
+enum class TraceNotice { Started, Lost };
+std::vector<TraceNotice> TraceNoticesSince(const TraceState& trace, std::uint32_t startsShown,
+                                           std::uint32_t stopsShown);
 
 enum class TraceStep {
     Counting,  // one second less; nothing special to say

@@ -6,8 +6,10 @@
 // quick list, the cracked password), and it redraws from the state (Refresh) once their handler
 // has returned and on each of its ticks.
 //
-// Leaving (Esc, the exit image, "<< Exit to Menu", "Exit...") or being caught closes it and brings
-// the main menu back; the window deletes itself once closed.
+// The screen is built from boxes (trace tracker, quick list, tool menus, tutorial, figure panels);
+// the controls keep their layout names as pointers into them. Leaving (Esc, the exit image,
+// "<< Exit to Menu", "Exit...") or being caught closes it and brings the main menu back; the
+// window deletes itself once closed.
 #pragma once
 #include <QLabel>
 #include <QLineEdit>
@@ -16,18 +18,24 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
-#include <functional>
+#include <chrono>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "control/Bas_Trace.h"
-#include "control/ToolMenus.h"
+#include "control/EdgeControls.h"
+#include "control/FigurePanels.h"
+#include "control/QuickListBox.h"
+#include "control/ToolMenuBox.h"
+#include "control/TraceBarBox.h"
 #include "control/Tutorial.h"
+#include "control/TutorialBox.h"
 #include "core/GameState.h"
 
 class ControlLabel;
 class GameSession;
-class QLineEdit;
 
 class aControl : public QWidget {
     Q_OBJECT
@@ -49,139 +57,174 @@ public:
     // Refreshes the figures and steps the game clock one minute.
     void Set_Stats();
     // Shows a one-line status text (white; the text is trimmed).
-    void iSay(const QString& text);
-    void iSay(const std::string& text);
-    void iSay(const char* text);  // UTF-8
+    void iSay(const QString& text)
+    {
+        tmrSay.start();
+        m_edges->Say(text);
+    }
     // Blinks the status line three times, then hides it until the next iSay.
-    void FlashON();
+    void FlashON()
+    {
+        m_flashStep = 1;
+        FlashiON.start();
+    }
 
-    // Adds an entry to the quick list (trimmed; duplicates removed) and shows it.
-    void zAdD(const QString& text);
-    void zAdD(const std::string& text);
-    void zAdD(const char* text);  // UTF-8
-    // Shows GameState::DataList as it is now (additions append; replaced entries are redrawn).
-    void RefreshDataList();
+    // ---- The quick list --------------------------------------------------------------------------
 
-    // Closes an open tool column (the quick list stays hidden until Show_DaTa_LiST).
-    void HideAllTooLs();
-    void Show_DaTa_LiST();
-    void HidE_DaTA_LiST();
-    // True while a tool column is open.
-    bool ToolColumnOpen() const { return !Tool.empty(); }
+    // Adds an entry (trimmed; duplicates removed) and shows it.
+    void zAdD(const std::string& text) { m_quickList->Add(text); }
+    void zAdD(const QString& text) { zAdD(text.toStdString()); }
+    void zAdD(const char* text) { zAdD(std::string(text)); }
+    // Shows GameState::DataList as it is now.
+    void RefreshDataList() { m_quickList->ShowList(); }
+    void iXadd() { m_quickList->AddTyped(); }
+    void DelListItem() { m_quickList->DeleteSelected(); }
+    void kIlLdUpEdAtA() { m_quickList->kIlLdUpEdAtA(); }
+    void Show_DaTa_LiST() { m_quickList->Show(); }
+    void HidE_DaTA_LiST() { m_quickList->Hide(); }
 
-    // The post viewer over this screen, opened with a heading and a text (line breaks as CR LF):
-    // the trace-tracker help and the welcome post of a new agent use it.
-    void OpenPostViewer(const QString& heading, const QString& text);
-
-    // ---- The screen's own operations ----------------------------------------------------------
-
-    void S_Blue();
-    void S_Orange();
-    void S_Red();
-    void LoadTT();
-    void ReINITArray();
-    const TraceBar& Bar() const { return m_bar; }
-
-    void iXadd();
-    void DelListItem();
-    void kIlLdUpEdAtA();
+    // ---- The tool menus --------------------------------------------------------------------------
 
     void ShowATools();
     void ShowBTools();
-    void ToolSel(int index);
-    void SelMenu1(int index);
-    void TopLeft2();
-    void LoadTopLeft();
-    int SelectedMenu() const { return m_selectedMenu; }
-    int SelectedTool() const { return m_selectedTool; }
+    // Closes an open tool column (the quick list stays hidden until Show_DaTa_LiST).
+    void HideAllTooLs() { m_toolMenus->HideAllTooLs(); }
+    bool ToolColumnOpen() const { return m_toolMenus->ColumnOpen(); }
+    void ToolSel(int index) { m_toolMenus->ToolSel(index); }
+    void SelMenu1(int index) { m_toolMenus->SelMenu1(index); }
+    void TopLeft2() { m_toolMenus->TopLeft2(); }
+    void LoadTopLeft() { m_toolMenus->LoadTopLeft(); }
+    int SelectedMenu() const { return m_toolMenus->SelectedMenu(); }
+    int SelectedTool() const { return m_toolMenus->SelectedTool(); }
     // A click on Tool(index) (1-based), as the player's click does.
     void Tool_Click(int index);
     // A click on Menu1(index): the two tool menus, connect, mask viewer, save.
     void Menu1_Click(int index);
+    const std::vector<ControlLabel*>& Tool() const { return m_toolMenus->Tool(); }  // Tool(1)..Tool(n): [n - 1]
+
+    // ---- The screen's own operations ------------------------------------------------------------
+
+    void S_Blue() { m_traceBar->ShowLight(TraceLight::Blue); }
+    void S_Orange() { m_traceBar->ShowLight(TraceLight::Orange); }
+    void S_Red() { m_traceBar->ShowLight(TraceLight::Red); }
+    void LoadTT() { m_traceBar->LoadTT(); }
+    void ReINITArray() { m_traceBar->ReINITArray(); }
+    const TraceBar& Bar() const { return m_traceBar->Bar(); }
+
+    // The post viewer over this screen, opened with a heading and a text (line breaks as CR LF):
+    // the trace-tracker help and the welcome post of a new agent use it.
+    void OpenPostViewer(const QString& heading, const QString& text);
 
     void Load_Images();
     // Leaves to the main menu: saves when SaveOnExit is on, closes every tool window and this.
     void UnLoAdIt();
 
     // Fast time: normal, pause (modal box until closed), fast.
-    void t1_Click();
+    void t1_Click() { tmrTime.setInterval(ClockInterval); }
     void t3_Click();
-    void t2_Click();
+    void t2_Click() { tmrTime.setInterval(FastClockInterval); }
 
     // The trace-tracker help.
     void Label8_Click();
 
     // The tutorial arrows (next, previous) and F2.
-    void Image1_Click();
-    void Image2_Click();
-    void ToggleTutorial();
-    int TutorialStep() const { return m_tutorial.step; }
+    void Image1_Click() { m_tutorialBox->Next(); }
+    void Image2_Click() { m_tutorialBox->Previous(); }
+    void ToggleTutorial() { m_tutorialBox->Toggle(); }
+    int TutorialStep() const { return m_tutorialBox->Step(); }
 
     // The developer console: arm, show, and one typed character.
-    void ArmConsole();
-    void ShowConsole();
+    void ArmConsole() { m_edges->ArmConsole(); }
+    void ShowConsole() { m_edges->ShowConsole(); }
     void ConsoleTyped(const QString& text);
     static constexpr int ConsoleArmKey = Qt::Key_F7;
     static constexpr int ConsoleShowKey = Qt::Key_F8;
-
-    // Timer handlers; tests call them instead of waiting.
-    void tmrTime_Timer();
-    void tmrTrace_Timer();
-    void Timer1_Timer();
-    void Timer2_Timer();
-    void Timer3_Timer();
-    void FlashiON_Timer();
 
     // What the rules reported: the 100th robbed server (run from the event loop, never under the
     // handler that recorded it) and a daily charge taken by the clock.
     void RunWinSequence();
     void DailyPaymentCharged();
 
-    // ---- Controls, named as the layout names them; public so tests and tools can reach them ----
+    // Timer handlers; tests call them instead of waiting.
+    void tmrTime_Timer();
+    void tmrTrace_Timer();
+    void Timer1_Timer();
+    void Timer2_Timer() { m_edges->BlinkLight(); }
+    void Timer3_Timer() { m_edges->StepLight(); }
+    void FlashiON_Timer()
+    {
+        if (!m_edges->FlashStep(m_flashStep++))
+            FlashiON.stop();
+    }
 
-    QWidget* Picture1 = nullptr;
-    QLabel* SayCap = nullptr;
-    ControlLabel* Label8 = nullptr;
-    QLabel* z1 = nullptr;
-    std::array<QWidget*, TraceSegments + 1> tt{};  // [1..36]
-    std::array<ControlLabel*, 6> Menu1{};           // [1..5]
-    QLabel* io = nullptr;
-    QListWidget* DataList = nullptr;
-    QLineEdit* tAdd = nullptr;
-    ControlLabel* iadd = nullptr;
-    ControlLabel* Label17 = nullptr;
-    ControlLabel* idel = nullptr;
-    QLabel* Label16 = nullptr;
-    QLabel* Label18 = nullptr;   // the most recently cracked password
-    ControlLabel* Label10 = nullptr;
-    ControlLabel* lExit = nullptr;
-    QWidget* Picture2 = nullptr;  // the tutorial box
-    QLabel* Label19 = nullptr;
-    QLabel* Label20 = nullptr;
-    QLabel* Label21 = nullptr;
-    ControlLabel* Image1 = nullptr;
-    ControlLabel* Image2 = nullptr;
-    QLabel* lblAgent = nullptr;
-    QLabel* lEmail = nullptr;
-    QLabel* lDay = nullptr;
-    QLabel* lLocation = nullptr;
-    QLabel* lblCPU = nullptr;
-    QLabel* lblOwned = nullptr;
-    ControlLabel* t1 = nullptr;
-    ControlLabel* t3 = nullptr;
-    ControlLabel* t2 = nullptr;
-    QLabel* lTime = nullptr;
-    QLabel* lSkill = nullptr;
-    QLabel* lCash = nullptr;
-    QWidget* Shape2 = nullptr;
-    QWidget* Shape3 = nullptr;
-    ControlLabel* Label9 = nullptr;
-    QLineEdit* t = nullptr;
-    ControlLabel* Tool0 = nullptr;             // the hidden template Tool(0)
-    std::vector<ControlLabel*> Tool;           // Tool(1)..Tool(n): Tool[n - 1]
-    QLabel* Bit = nullptr;
-    QLabel* Bit2 = nullptr;
-    QLabel* Image3 = nullptr;
+    static constexpr std::chrono::milliseconds ClockInterval{1000};
+    static constexpr std::chrono::milliseconds FastClockInterval{100};
+    static constexpr std::chrono::milliseconds TraceInterval{1000};     // real seconds
+    static constexpr std::chrono::milliseconds AutosaveInterval{60000};
+    static constexpr std::chrono::milliseconds BlinkInterval{800};
+    static constexpr std::chrono::milliseconds StepInterval{444};
+    static constexpr std::chrono::milliseconds FlashInterval{400};
+    static constexpr std::chrono::milliseconds SayInterval{6000};
+
+private:
+    // Built first and in this order, which is also their stacking order on the play area; the
+    // controls below are names into them.
+    GameSession& m_session;
+    GameState& m_state;
+    QPointer<QWidget> m_menu;
+    QLabel* m_playArea;
+    std::unique_ptr<EdgeControls> m_edges;
+    std::unique_ptr<TraceBarBox> m_traceBar;
+    std::unique_ptr<ToolMenuBox> m_toolMenus;
+    std::unique_ptr<QuickListBox> m_quickList;
+    std::unique_ptr<FigurePanels> m_figures;
+    std::unique_ptr<TutorialBox> m_tutorialBox;
+
+public:
+    // ---- Controls, named as the layout names them (pointers into the boxes) ----------------------
+
+    QWidget* const Picture1 = m_playArea;
+    ControlLabel*& Label9 = m_edges->Label9;
+    QLabel*& SayCap = m_edges->SayCap;
+    ControlLabel*& lExit = m_edges->lExit;
+    QWidget*& Shape2 = m_edges->Shape2;
+    QWidget*& Shape3 = m_edges->Shape3;
+    ControlLabel*& Label10 = m_edges->Label10;
+    QLineEdit*& t = m_edges->t;
+    ControlLabel*& Label8 = m_traceBar->Label8;
+    QLabel*& z1 = m_traceBar->z1;
+    std::array<QWidget*, TraceSegments + 1>& tt = m_traceBar->tt;  // [1..36]
+    std::array<ControlLabel*, 6>& Menu1 = m_toolMenus->Menu1;        // [1..5]
+    QLabel*& Image3 = m_toolMenus->Image3;
+    QLabel*& Bit = m_toolMenus->Bit;
+    QLabel*& Bit2 = m_toolMenus->Bit2;
+    ControlLabel*& Tool0 = m_toolMenus->Tool0;  // the hidden template Tool(0)
+    QLabel*& io = m_quickList->io;
+    QListWidget*& DataList = m_quickList->DataList;
+    QLineEdit*& tAdd = m_quickList->tAdd;
+    ControlLabel*& iadd = m_quickList->iadd;
+    ControlLabel*& Label17 = m_quickList->Label17;
+    ControlLabel*& idel = m_quickList->idel;
+    QLabel*& Label16 = m_quickList->Label16;
+    QLabel*& Label18 = m_quickList->Label18;  // the most recently cracked password
+    QLabel*& lblAgent = m_figures->lblAgent;
+    QLabel*& lEmail = m_figures->lEmail;
+    QLabel*& lDay = m_figures->lDay;
+    QLabel*& lLocation = m_figures->lLocation;
+    QLabel*& lblCPU = m_figures->lblCPU;
+    QLabel*& lblOwned = m_figures->lblOwned;
+    ControlLabel*& t1 = m_figures->t1;
+    ControlLabel*& t3 = m_figures->t3;
+    ControlLabel*& t2 = m_figures->t2;
+    QLabel*& lTime = m_figures->lTime;
+    QLabel*& lSkill = m_figures->lSkill;
+    QLabel*& lCash = m_figures->lCash;
+    QWidget*& Picture2 = m_tutorialBox->Picture2;  // the tutorial box
+    QLabel*& Label19 = m_tutorialBox->Label19;
+    QLabel*& Label20 = m_tutorialBox->Label20;
+    QLabel*& Label21 = m_tutorialBox->Label21;
+    ControlLabel*& Image1 = m_tutorialBox->Image1;
+    ControlLabel*& Image2 = m_tutorialBox->Image2;
 
     QTimer tmrTime;   // 1000 ms, 100 ms in fast time, stopped while paused
     QTimer tmrTrace;  // 1000 ms, real seconds
@@ -202,57 +245,24 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void BuildControls();
-    void BuildTraceBar();
-    void BuildQuickList();
-    void BuildTutorial();
-    void BuildPanels();
-    void BuildMenus();
-    void CentrePlayArea();
-    void ShowBar();
-    void ShowTutorialStep();
-    void ShowToolColumn(ToolMenu menu);
-    void PlaceTool(ControlLabel* tool, int leftTwips, int topTwips);
-    void MenuHovered(int index);
-    void MenuPressed(int index);
-    void MenuReleased(int index);
-    void ToolPressed(int index);
-    void ToolReleased(int index);
-    void ToolHovered(int index);
-    void BackgroundMoved();
-    void RightAreaMoved();
-    void PlayAreaMoved();
-    void ExitHovered();
-    void Label10Hovered();
-    bool KeyPreview(QKeyEvent* event);
-    void TraceCaught();
+    void ConnectControls();
+    void StartTimers();
     void ShowTraceStarted();
     void ShowTraceLost();
+    void CloseToolColumn();
+    void BackgroundMoved();
+    void RightAreaMoved();
+    bool KeyPreview(QKeyEvent* event, QWidget* receiver);
+    void TraceCaught();
     void PlayClick();
     void RestartClockAfterMessage();
+    // The end of leaving and of being caught: every tool window closes, then the control center;
+    // the main menu comes back with its music. Static: the control center may be gone already.
+    static void ReturnToMenu(GameSession& session, QPointer<aControl> control, QPointer<QWidget> menu);
 
-    GameSession& m_session;
-    GameState& m_state;
-    QPointer<QWidget> m_menu;
-    TraceBar m_bar;
     std::uint32_t m_traceStartsShown = 0;
     std::uint32_t m_traceStopsShown = 0;
-    TutorialState m_tutorial;
-    std::array<QPixmap, 6> m_menuPicture;
-    std::array<QPixmap, 6> m_menuHighlight;
-    std::array<QPixmap, 4> m_light;  // [1] blue, [2] orange, [3] red
-    QPixmap m_exitPicture;
-    std::array<QPoint, 6> m_menuHome{};    // twips
-    std::array<QPoint, 4> m_timeHome{};    // t1, t2, t3 (twips)
-    QPoint m_exitHome;
-    std::vector<QPoint> m_toolHome;       // twips, Tool(1)..Tool(n)
-    std::vector<ToolEntry> m_toolEntries;
-    int m_selectedMenu = 0;
-    int m_selectedTool = 0;
-    bool m_exitHover = false;
-    bool m_consoleArmed = false;
     int m_flashStep = 0;
-    int m_stepLightLeft = 14420;  // twips: Shape3 steps on the layout's grid
     bool m_closing = false;
     bool m_winSequence = false;
 };

@@ -148,6 +148,7 @@ aMenu::aMenu(GameSession& session, QWidget* parent)
     PlaceSquares();
     Shape2 = MakeSquare(TwipRect(570, 245, SquareSize, 105), "white", Picture1);
     Shape3 = MakeSquare(TwipRect(Shape3Home, 11145, SquareSize, 105), "white", Picture1);
+    m_stepLight = std::make_unique<SteppingLight>(Shape3, Shape3Home, Shape3LastLeft, SquareSize + 20);
 
     Timer1.setInterval(900);
     Timer2.setInterval(400);
@@ -174,17 +175,17 @@ aMenu::aMenu(GameSession& session, QWidget* parent)
     SetSel(1);
     ShowBox(0);
 
-    // The menu sees every key before its own controls do (floating windows keep theirs).
-    qApp->installEventFilter(this);
+    // The menu sees every key before its own controls do (floating windows keep theirs); the
+    // items tell it when the mouse is over them.
+    new ScreenKeyPreview(this, [this](QKeyEvent* event, QWidget* receiver) { return KeyPreview(event, receiver); });
+    for (int item = 1; item <= MenuItemCount; ++item)
+        Menu[static_cast<std::size_t>(item)]->installEventFilter(this);
     Timer1.start();
     Timer2.start();
     tmrFly.start();
 }
 
-aMenu::~aMenu()
-{
-    qApp->removeEventFilter(this);
-}
+aMenu::~aMenu() = default;
 
 void aMenu::LoadTopLeft()
 {
@@ -287,11 +288,7 @@ void aMenu::Timer1_Timer()
 
 void aMenu::Timer2_Timer()
 {
-    if (m_shape3Left <= Shape3LastLeft)
-        m_shape3Left += SquareSize + 20;
-    else
-        m_shape3Left = Shape3Home;
-    Shape3->move(TwipsToPixels(m_shape3Left), Shape3->y());
+    m_stepLight->Step();
 }
 
 void aMenu::LoadTop8AgentScores()
@@ -399,12 +396,6 @@ void aMenu::StartGameMusic()
 bool aMenu::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if (type == QEvent::KeyPress) {
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (!widget || (widget != this && !isAncestorOf(widget)) || EnclosingFloatingWindow(widget))
-            return false;
-        return KeyPreview(static_cast<QKeyEvent*>(event), widget);
-    }
     if (type == QEvent::Enter || type == QEvent::MouseMove) {
         for (int item = 1; item <= MenuItemCount; ++item)
             if (watched == Menu[static_cast<std::size_t>(item)])
@@ -415,9 +406,6 @@ bool aMenu::eventFilter(QObject* watched, QEvent* event)
 
 bool aMenu::KeyPreview(QKeyEvent* event, QWidget* receiver)
 {
-    // While a modal box is open the menu takes no keys at all.
-    if (ModalDepth() > 0)
-        return true;
     switch (event->key()) {
     case Qt::Key_Escape:
         close();
@@ -446,7 +434,7 @@ bool aMenu::KeyPreview(QKeyEvent* event, QWidget* receiver)
 
 void aMenu::resizeEvent(QResizeEvent* event)
 {
-    Picture1->move((width() - Picture1->width()) / 2, (height() - Picture1->height()) / 2);
+    CentrePlayArea(Picture1);
     QWidget::resizeEvent(event);
 }
 

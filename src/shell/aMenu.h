@@ -8,8 +8,10 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "platform/ScreenFrame.h"
 #include "shell/FlyText.h"
 #include "shell/MenuNavigation.h"
 
@@ -110,5 +112,5 @@ private:
     int m_box = 0;
     int m_highlighted = 0;
     int m_selection = 1;
-    int m_shape3Left = 14420;  // twips, kept exact while the square steps
+    std::unique_ptr<SteppingLight> m_stepLight;
 };

@@ -156,6 +156,8 @@ frmStart::frmStart(const GamePaths& paths, QWidget* parent) : QWidget(parent), m
     Shape3 = new QWidget(this);
     Shape3->setGeometry(TwipRect(Shape3Home, 3960, Shape3Width, 105));
     Shape3->setStyleSheet("background: #33ff66;");
+    m_stepLight = std::make_unique<SteppingLight>(Shape3, Shape3Home, Shape3LastLeft, Shape3Width + 15);
+    new ScreenKeyPreview(this, [this](QKeyEvent* event, QWidget*) { return KeyPreview(event); });
 
     Timer1.setInterval(1000);
     Timer2.setInterval(400);
@@ -238,11 +240,7 @@ void frmStart::Timer1_Timer()
 
 void frmStart::Timer2_Timer()
 {
-    if (m_shape3Left <= Shape3LastLeft)
-        m_shape3Left += Shape3Width + 15;
-    else
-        m_shape3Left = Shape3Home;
-    Shape3->move(TwipsToPixels(m_shape3Left), Shape3->y());
+    m_stepLight->Step();
 }
 
 bool frmStart::eventFilter(QObject* watched, QEvent* event)
@@ -255,26 +253,26 @@ bool frmStart::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void frmStart::keyPressEvent(QKeyEvent* event)
+bool frmStart::KeyPreview(QKeyEvent* event)
 {
     switch (event->key()) {
     case Qt::Key_Up:
         m_selection = PreviousSelection(m_selection, StartChoiceCount);
         SetXt(m_selection);
-        break;
+        return true;
     case Qt::Key_Down:
         m_selection = NextSelection(m_selection, StartChoiceCount);
         SetXt(m_selection);
-        break;
+        return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (m_selection == 1)
             StartGamenOw();
         else if (m_selection == 3)
             close();
-        break;
+        return true;
     default:
-        QWidget::keyPressEvent(event);
+        return false;
     }
 }
 

@@ -9,8 +9,10 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
 
 #include "core/GamePaths.h"
+#include "platform/ScreenFrame.h"
 
 class PictureButton;
 class HotSpot;
@@ -54,7 +56,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -63,12 +64,13 @@ protected:
 private:
     PictureButton* Choice(int choice) const;
     void Hovered(int choice);
+    bool KeyPreview(QKeyEvent* event);
 
     GamePaths m_paths;
     std::array<QPixmap, 4> m_choicePicture;  // 1..3, shown in Image4
     int m_selection = 1;
     int m_framed = 1;
-    int m_shape3Left = 4190;  // twips
+    std::unique_ptr<SteppingLight> m_stepLight;
     bool m_dragging = false;
     QPoint m_dragGrab;
 };

@@ -47,9 +47,3 @@ QPixmap ArrowPicture(const QSize& size, ArrowDirection direction, bool highlight
     painter.drawPath(path);
     return pixmap;
 }
-
-void SetTextColour(QLabel* label, std::uint32_t bbggrr)
-{
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
-                             .arg(VbColor(bbggrr).name()));
-}

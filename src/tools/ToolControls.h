@@ -3,9 +3,9 @@
 #pragma once
 #include <QLabel>
 #include <QPixmap>
-#include <cstdint>
 
 #include "platform/ArrowDirection.h"
+#include "platform/LabelColour.h"
 
 // A label that emits clicked() when the left button is released over it. Presses are taken, so
 // a click on it never starts a window drag.
@@ -24,6 +24,3 @@ protected:
 };
 
 QPixmap ArrowPicture(const QSize& size, ArrowDirection direction, bool highlighted);
-
-// Text colour (and a transparent background) from an &H00BBGGRR& value.
-void SetTextColour(QLabel* label, std::uint32_t bbggrr);

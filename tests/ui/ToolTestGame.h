@@ -99,8 +99,8 @@ public:
     void ChooseTool(int menu, const QString& caption)
     {
         control->Menu1_Click(menu);
-        for (std::size_t i = 0; i < control->Tool.size(); ++i)
-            if (control->Tool[i]->text() == caption) {
+        for (std::size_t i = 0; i < control->Tool().size(); ++i)
+            if (control->Tool()[i]->text() == caption) {
                 control->Tool_Click(static_cast<int>(i) + 1);
                 return;
             }

@@ -126,6 +126,49 @@ TEST(Trace, StopOnlyForTheOwnerAndStartReplaces)
     EXPECT_EQ(trace.traceKind, TraceKind::None);
 }
 
+TEST(Trace, NoticesSinceTheLastDrawingEndAsTheLastChangeLeftTheTrace)
+{
+    using Notices = std::vector<TraceNotice>;
+    struct Case {
+        const char* name;
+        void (*change)(TraceState&);
+        Notices expected;
+    };
+    const Case cases[] = {
+        {"nothing happened", [](TraceState&) {}, Notices{}},
+        {"a crack started", [](TraceState& t) { StartTrace(t, Server(30), 4, TraceKind::Cracker); }, Notices{TraceNotice::Started}},
+        {"a foreign stop", [](TraceState& t) { StopTrace(t, 9); }, Notices{}},
+        {"started and stopped before a drawing",
+         [](TraceState& t) {
+             StartTrace(t, Server(30), 4, TraceKind::Cracker);
+             StopTrace(t, 4);
+         },
+         Notices{TraceNotice::Started, TraceNotice::Lost}},
+        {"stopped, then a new trace",
+         [](TraceState& t) {
+             StopTrace(t, 0);
+             StartTrace(t, Server(30), 4, TraceKind::Cracker);
+         },
+         Notices{TraceNotice::Lost, TraceNotice::Started}},
+        {"a start replaced by another",
+         [](TraceState& t) {
+             StartTrace(t, Server(30), 4, TraceKind::Cracker);
+             StartTrace(t, Server(12), ConnectionTraceToken, TraceKind::Connection);
+         },
+         Notices{TraceNotice::Started}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        TraceState trace;
+        const std::uint32_t starts = trace.starts;
+        const std::uint32_t stops = trace.stops;
+        test.change(trace);
+        EXPECT_EQ(TraceNoticesSince(trace, starts, stops), test.expected);
+        // Once drawn, nothing is left to show.
+        EXPECT_EQ(TraceNoticesSince(trace, trace.starts, trace.stops), Notices{});
+    }
+}
+
 TEST(Trace, NegativeTraceTimeStillCatches)
 {
     TraceState trace;
