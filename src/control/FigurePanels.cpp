@@ -2,7 +2,7 @@
 
 #include "control/ControlArt.h"
 #include "control/ControlLabel.h"
-#include "core/Bas_Clock.h"
+#include "rules/Bas_Clock.h"
 #include "core/Bas_General_1.h"
 #include "core/GameState.h"
 #include "core/Text.h"

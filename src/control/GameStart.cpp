@@ -3,7 +3,7 @@
 #include <QWidget>
 
 #include "control/aControl.h"
-#include "core/NewAgent.h"
+#include "rules/NewAgent.h"
 #include "shell/GameSession.h"
 #include "world/Posts.h"
 

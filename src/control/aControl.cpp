@@ -11,7 +11,7 @@
 #include "control/ControlLabel.h"
 #include "control/DevConsole.h"
 #include "control/QuickList.h"
-#include "core/Bas_Clock.h"
+#include "rules/Bas_Clock.h"
 #include "core/Bas_General_1.h"
 #include "core/Text.h"
 #include "persist/Bas_Save_Load_1.h"

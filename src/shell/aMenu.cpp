@@ -8,7 +8,7 @@
 #include <QScreen>
 
 #include "core/GameState.h"
-#include "core/NewAgent.h"
+#include "rules/NewAgent.h"
 #include "core/Text.h"
 #include "shell/xSay.h"
 #include "persist/Bas_Save_Load_1.h"

@@ -7,7 +7,7 @@
 
 #include "ControlTestSupport.h"
 #include "control/ControlLabel.h"
-#include "core/Bas_Clock.h"
+#include "rules/Bas_Clock.h"
 #include "persist/Bas_Mask_File.h"
 #include "platform/SettingsStore.h"
 #include "platform/Twips.h"

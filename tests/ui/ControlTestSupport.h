@@ -12,7 +12,7 @@
 #include "MenuTestSupport.h"
 #include "TraceTestSupport.h"
 #include "control/aControl.h"
-#include "core/NewAgent.h"
+#include "rules/NewAgent.h"
 #include "shell/xSay.h"
 #include "platform/ModalLoop.h"
 #include "shell/xDie.h"

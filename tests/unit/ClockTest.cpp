@@ -5,7 +5,7 @@
 #include <climits>
 
 #include "WorldFixture.h"
-#include "core/Bas_Clock.h"
+#include "rules/Bas_Clock.h"
 #include "core/Text.h"
 #include "world/ServerTable.h"
 

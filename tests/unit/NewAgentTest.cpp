@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "WorldFixture.h"
-#include "core/NewAgent.h"
+#include "rules/NewAgent.h"
 #include "core/Text.h"
 #include "persist/AtomicFile.h"
 #include "persist/Bas_Save_Load_1.h"

@@ -7,7 +7,7 @@
 #include <set>
 
 #include "core/GameState.h"
-#include "core/NewAgent.h"
+#include "rules/NewAgent.h"
 #include "core/Text.h"
 #include "world/Bas_Target_Generation.h"
 #include "world/GameFiles.h"

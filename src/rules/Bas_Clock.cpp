@@ -1,4 +1,4 @@
-#include "core/Bas_Clock.h"
+#include "rules/Bas_Clock.h"
 
 #include <array>
 #include <limits>

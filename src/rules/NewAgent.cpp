@@ -1,4 +1,4 @@
-#include "core/NewAgent.h"
+#include "rules/NewAgent.h"
 
 #include <fstream>
 
