@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "control/GameStart.h"
+#include "economy/EconomyWindows.h"
 #include "platform/GameFont.h"
 #include "servers/ServerWindows.h"
 #include "shell/GameSession.h"
@@ -35,6 +36,7 @@ int main(int argc, char* argv[])
         static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     RegisterServerWindows(session);
     RegisterToolWindows(session);
+    RegisterEconomyWindows(session);
 
     std::unique_ptr<aMenu> menu;
     frmStart start(session.Paths());

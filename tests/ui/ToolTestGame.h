@@ -13,6 +13,7 @@
 #include "control/ControlLabel.h"
 #include "TraceTestSupport.h"
 #include "control/aControl.h"
+#include "economy/EconomyWindows.h"
 #include "shell/xSay.h"
 #include "shell/ToolWindow.h"
 #include "support/UiTestSupport.h"
@@ -51,6 +52,7 @@ public:
         state.servers[6] = Server("10.3.3.3", "open.door.org", "", 900);
         state.servers[8] = Server("10.4.4.4", "odd.word.net", "ab.defgh", 100);
         RegisterToolWindows(session);
+        RegisterEconomyWindows(session);
         control = new aControl(session);
         control->show();
         if (!QTest::qWaitForWindowExposed(control.data()))

@@ -1,0 +1,6 @@
+// The tool-menu entries of the economy: "Dark Market", "Software" and "Hardware".
+#pragma once
+
+class GameSession;
+
+void RegisterEconomyWindows(GameSession& session);

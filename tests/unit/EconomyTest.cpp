@@ -1,0 +1,206 @@
+// The economy's rules: the CPU list and its purchase, the software catalogue and its purchase,
+// and the dark market's offer and sale.
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <unistd.h>
+
+#include "TempHome.h"
+#include "economy/Bas_Dark_Market.h"
+#include "economy/Bas_Upgrade.h"
+#include "economy/SoftwareCatalogue.h"
+#include "persist/SoldFiles.h"
+
+TEST(HardwareShop, CpuListKeepsWholePairsItCanPrice)
+{
+    TempHome home;
+    home.write("id/p-01.imz", "133\r\n1500\n166\n\n 200 \n45oo\nfast\n100\n9999999999\n10\n250\n99999999999\n300");
+    EXPECT_EQ(LoadCpuList(home.paths()),
+              (std::vector<std::string>{"133 Mhz - $1500", "166 Mhz - $", "9999999999 Mhz - $10", "250 Mhz - $99999999999"}));
+
+    TempHome empty;
+    EXPECT_TRUE(LoadCpuList(empty.paths()).empty());
+}
+
+TEST(HardwareShop, PriceAndSpeedParsedBackOutOfTheEntry)
+{
+    const std::tuple<const char*, std::int64_t, std::int32_t> cases[] = {
+        {"233 Mhz - $1500", 1500, 233},
+        {"233 Mhz - $", 0, 233},                   // an empty price line costs nothing
+        {"233 Mhz - 1500", 0, 233},                // no "$"
+        {"2$33 Mhz - $1500", 1500, 0},             // the last "$" counts; "2$33" is no speed
+        {"233 Mhz - $12ab", 12, 233},              // digits up to the first other character
+        {"233 Mhz - $-5", 0, 233},                 // never a negative price
+        {"233 Mhz - $99999999999", 99999999999, 233},
+        {"233", 0, 0},                             // no blank: no speed
+        {"99999999999 Mhz - $1", 1, 0},            // a speed past 32 bits is no speed
+        {" 233 Mhz - $1", 1, 0},                   // the speed is what stands before the first blank
+    };
+    for (const auto& [entry, price, speed] : cases) {
+        SCOPED_TRACE(entry);
+        EXPECT_EQ(ParseCpuPrice(entry), price);
+        EXPECT_EQ(ParseCpuSpeed(entry), speed);
+    }
+    EXPECT_EQ(ParseCpuPrice("1 Mhz - $" + std::string(40, '9')), std::numeric_limits<std::int64_t>::max());
+}
+
+TEST(HardwareShop, DowngradeIsRefusedBeforePriceAndExactCashIsEnough)
+{
+    const struct {
+        const char* entry;
+        std::int32_t cash, speed;
+        CpuPurchase result;
+        std::int32_t cashAfter, speedAfter;
+    } cases[] = {
+        {"233 Mhz - $1500", 1500, 200, CpuPurchase::Installed, 0, 233},
+        {"233 Mhz - $1500", 1499, 200, CpuPurchase::CannotAfford, 1499, 200},
+        {"200 Mhz - $1500", 9000, 200, CpuPurchase::Downgrade, 9000, 200},  // same speed
+        {"133 Mhz - $90000", 10, 200, CpuPurchase::Downgrade, 10, 200},     // downgrade wins over price
+        {"250 Mhz - $99999999999", std::numeric_limits<std::int32_t>::max(), 200, CpuPurchase::CannotAfford,
+         std::numeric_limits<std::int32_t>::max(), 200},
+        {"250 Mhz - $", -40, 200, CpuPurchase::CannotAfford, -40, 200},      // in debt, even free is too dear
+        {"fast Mhz - $1", 9000, 100, CpuPurchase::Downgrade, 9000, 100},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        AgentState agent;
+        agent.cash = c.cash;
+        agent.cpuSpeed = c.speed;
+        EXPECT_EQ(BuyCpu(agent, c.entry), c.result);
+        EXPECT_EQ(agent.cash, c.cashAfter);
+        EXPECT_EQ(agent.cpuSpeed, c.speedAfter);
+    }
+}
+
+TEST(SoftwareShop, CatalogueInListOrderWithItsPrices)
+{
+    const std::pair<const char*, std::int32_t> items[] = {
+        {"Automatic Proxy", 10000}, {"Chat Server", 2500}, {"Dark Market", 5000}, {"File Ripper", 3000}, {"IP Lookup", 8000},
+    };
+    for (int item = 1; item <= SoftwareItems; ++item) {
+        EXPECT_EQ(SoftwareName(item), items[item - 1].first);
+        EXPECT_EQ(GetCost(item), items[item - 1].second);
+    }
+    for (const int outside : {0, 6, -1}) {
+        EXPECT_EQ(GetCost(outside), 0);
+        EXPECT_EQ(SoftwareName(outside), "");
+        EXPECT_EQ(SoftwareDescription(outside), "");
+    }
+}
+
+TEST(SoftwareShop, DescriptionsBreakLinesButKeepThePercentSign)
+{
+    EXPECT_EQ(SoftwareDescription(2), "Bored? Try the chat server for a change.\r\n\r\nTalk for free to whoever is online.");
+    const std::string proxy = SoftwareDescription(1);
+    EXPECT_NE(proxy.find("remote server.\r\n\r\nThis increases"), std::string::npos);
+    EXPECT_NE(proxy.find("by 50%, which is usually"), std::string::npos);
+}
+
+TEST(SoftwareShop, AffordabilityIsTestedBeforeOwnership)
+{
+    const struct {
+        int item;
+        std::int32_t cash;
+        bool owned;
+        SoftwarePurchase result;
+        std::int32_t cashAfter;
+    } cases[] = {
+        {4, 3000, false, SoftwarePurchase::Installed, 0},        // exact cash
+        {4, 2999, false, SoftwarePurchase::CannotAfford, 2999},
+        {4, 9000, true, SoftwarePurchase::AlreadyOwned, 9000},
+        {4, 100, true, SoftwarePurchase::CannotAfford, 100},     // owned but poor: told he cannot afford it
+        {0, 9000, false, SoftwarePurchase::NoItem, 9000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item * 100000 + c.cash);
+        GameState state;
+        state.agent.cash = c.cash;
+        state.tools.fileRipper = c.owned;
+        EXPECT_EQ(PurchaseSoftware(state, c.item), c.result);
+        EXPECT_EQ(state.agent.cash, c.cashAfter);
+        EXPECT_EQ(state.tools.fileRipper, c.owned || c.result == SoftwarePurchase::Installed);
+    }
+    GameState state;
+    state.agent.cash = 100000;
+    for (int item = 1; item <= SoftwareItems; ++item)
+        EXPECT_EQ(PurchaseSoftware(state, item), SoftwarePurchase::Installed);
+    EXPECT_TRUE(state.tools.autoProxy && state.tools.chatServer && state.tools.darkMarket && state.tools.fileRipper
+                && state.tools.ipLookup);
+    EXPECT_EQ(state.agent.cash, 100000 - 28500);
+}
+
+class DarkMarket : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        state.paths = home.paths();
+        state.agent.codename = "ace";
+        state.agent.cash = 1000;
+        home.write("id/files/memo.txt", "250\nhello\n");
+        home.write("id/files/debt.txt", "-500\nyou owe us\n");
+    }
+
+    TempHome home;
+    GameState state;
+};
+
+TEST_F(DarkMarket, OffersTheStoredFileAndSellsItAgainForHalfPlusOne)
+{
+    state.agent.gxfile = "memo.txt";
+    EXPECT_FALSE(CheckMarketOffer(state, false).offering);  // ripper closed or not storing
+    const MarketOffer offer = CheckMarketOffer(state, true);
+    EXPECT_TRUE(offer.offering);
+    EXPECT_EQ(offer.file, "memo.txt");
+    EXPECT_EQ(offer.price, 250);
+
+    state.agent.gfile = "memo.txt";
+    const Sale first = SellHeldFile(state, true);
+    EXPECT_EQ(first.result, SaleResult::Sold);
+    EXPECT_EQ(first.paid, 250);
+    EXPECT_EQ(state.agent.cash, 1250);
+    EXPECT_EQ(state.agent.gxfile, "");
+    EXPECT_EQ(state.agent.gfile, "");
+
+    // A second click before the window has caught up sells nothing.
+    EXPECT_EQ(SellHeldFile(state, true).result, SaleResult::NothingOffered);
+    EXPECT_EQ(state.agent.cash, 1250);
+
+    state.agent.gxfile = "memo.txt";  // the same file ripped again
+    EXPECT_EQ(CheckMarketOffer(state, true).price, 126);
+    EXPECT_EQ(SellHeldFile(state, true).paid, 126);
+    EXPECT_EQ(state.agent.cash, 1376);
+}
+
+TEST_F(DarkMarket, DamagedFilesNeverTakeMoneyNorOverflowTheCash)
+{
+    state.agent.gxfile = "debt.txt";
+    EXPECT_EQ(CheckMarketOffer(state, true).price, 0);
+    EXPECT_EQ(SellHeldFile(state, true).paid, 0);
+    EXPECT_EQ(state.agent.cash, 1000);
+
+    state.agent.gxfile = "missing.txt";  // not in id/files: 0, then 1 once sold
+    EXPECT_EQ(SellHeldFile(state, true).paid, 0);
+    state.agent.gxfile = "missing.txt";
+    EXPECT_EQ(SellHeldFile(state, true).paid, 1);
+
+    state.agent.cash = std::numeric_limits<std::int32_t>::max() - 100;
+    state.agent.gxfile = "memo.txt";
+    const Sale refused = SellHeldFile(state, true);
+    EXPECT_EQ(refused.result, SaleResult::CashFull);
+    EXPECT_EQ(state.agent.cash, std::numeric_limits<std::int32_t>::max() - 100);
+    EXPECT_EQ(state.agent.gxfile, "memo.txt");  // he keeps the file
+    EXPECT_EQ(OfferPrice(state, "memo.txt", 250), 250);  // and it is not on the sold list
+}
+
+TEST_F(DarkMarket, AnUnwritableSoldListStillPaysAndKeepsTheAgentFile)
+{
+    std::filesystem::permissions(home.dir() / "saved", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    state.agent.gxfile = "memo.txt";
+    const Sale sale = SellHeldFile(state, true);
+    std::filesystem::permissions(home.dir() / "saved", std::filesystem::perms::owner_all);
+    EXPECT_EQ(sale.result, SaleResult::Sold);
+    EXPECT_EQ(state.agent.cash, 1250);
+    if (::geteuid() != 0) {  // root writes into read-only folders
+        EXPECT_FALSE(std::filesystem::exists(home.dir() / "saved/ace.mls"));
+    }
+}
