@@ -17,6 +17,7 @@ void RegisterServerWindows(GameSession& session)
         });
     }
     session.SetPostViewerOpener([](GameSession& session, const QString& heading, const QString& text, QWidget* screen) {
-        sNewsView::ShowText(session, heading, text, screen);
+        // The session's texts come with their line breaks as CR LF: a "%" in them stays.
+        sNewsView::ShowText(session, heading, text, screen, sNewsView::PercentSigns::Keep);
     });
 }

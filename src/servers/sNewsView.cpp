@@ -108,11 +108,13 @@ sNewsView::sNewsView(GameSession& session, QWidget* screen)
     Timer2.start();
 }
 
-sNewsView* sNewsView::ShowText(GameSession& session, const QString& heading, const QString& text, QWidget* screen)
+sNewsView* sNewsView::ShowText(GameSession& session, const QString& heading, const QString& text, QWidget* screen,
+                               PercentSigns percent)
 {
     auto* viewer = new sNewsView(session, screen);
     viewer->MyHead = heading;
     viewer->MyMain = text;
+    viewer->Percent = percent;
     viewer->show();
     return viewer;
 }
@@ -128,7 +130,8 @@ void sNewsView::ShowTexts()
 {
     Head->setText(QString::fromStdString(ViewerHeading(MyHead.toStdString())));
     // The text box keeps one line break per CR LF pair.
-    QString body = QString::fromStdString(ExpandLineBreaks(MyMain.toStdString()));
+    QString body = Percent == PercentSigns::BreakLines ? QString::fromStdString(ExpandLineBreaks(MyMain.toStdString()))
+                                                       : MyMain;
     body.replace("\r\n", "\n");
     Label1->setPlainText(body);
     m_shown = true;

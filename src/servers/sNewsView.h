@@ -21,13 +21,18 @@ public:
     // `screen` null: the session's screen.
     explicit sNewsView(GameSession& session, QWidget* screen = nullptr);
 
-    // Opens a new viewer showing `heading` and `text` ("%" or CR LF line breaks) and returns it.
+    // Whether a "%" in the text is a line break (posts and the game's own texts) or a percent sign
+    // that stays (texts that already have their line breaks as CR LF, such as a stolen file).
+    enum class PercentSigns { BreakLines, Keep };
+
+    // Opens a new viewer showing `heading` and `text` and returns it.
     static sNewsView* ShowText(GameSession& session, const QString& heading, const QString& text,
-                               QWidget* screen = nullptr);
+                               QWidget* screen = nullptr, PercentSigns percent = PercentSigns::BreakLines);
 
     // Set before the window is shown; read once, when it first appears.
     QString MyHead;
     QString MyMain;
+    PercentSigns Percent = PercentSigns::BreakLines;
 
     // The double click's work once the word is selected: a message for an empty selection,
     // nothing for a word without an address, else the address with " *" into the quick list.
