@@ -32,6 +32,9 @@ QListWidget* GreenList(QWidget* parent, const char* name, const QRect& place)
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setStyleSheet(QStringLiteral(
         "QListWidget { color: #00ff00; background: black; border: 1px solid #008000; outline: 0; }"
-        "QListWidget::item:selected { color: black; background: #00ff00; }"));
+        "QListWidget::item:selected { color: black; background: #00ff00; }"
+        "QScrollBar:vertical { background: black; width: 10px; margin: 0; }"
+        "QScrollBar::handle:vertical { background: #008000; min-height: 16px; }"
+        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"));
     return list;
 }

@@ -45,7 +45,7 @@ uSoftware::~uSoftware() = default;
 
 void uSoftware::BuildControls()
 {
-    lis = GreenList(this, "lis", TwipRect(360, 540, 3045, 1215));
+    lis = GreenList(this, "lis", TwipRect(360, 540, 3045, 1155));
     for (int item = 1; item <= SoftwareItems; ++item)
         lis->addItem(QString::fromStdString(SoftwareName(item)));
     lis->sortItems();
@@ -55,11 +55,11 @@ void uSoftware::BuildControls()
     connect(lis, &QListWidget::currentRowChanged, this, [this] { DispInfo(SelectedItem()); });
     lis->installEventFilter(this);
 
-    Text(this, "ToolCaption", "Tool:", TwipRect(360, 1860, 720, 255), 0x00FFFFFF);
-    lTool = Text(this, "lTool", "Toolname", TwipRect(1080, 1860, 2325, 255), 0x0000FF00);
-    Text(this, "CostCaption", "Cost:", TwipRect(360, 2130, 720, 255), 0x00FFFFFF);
-    lCost = Text(this, "lCost", "$cost", TwipRect(1080, 2130, 2325, 255), 0x0000FF00);
-    QLabel* hint = Text(this, "Hint", "Select item and click for description...", TwipRect(360, 2370, 3045, 195),
+    Text(this, "ToolCaption", "Tool:", TwipRect(360, 1770, 720, 255), 0x00FFFFFF);
+    lTool = Text(this, "lTool", "Toolname", TwipRect(1080, 1770, 2325, 255), 0x0000FF00);
+    Text(this, "CostCaption", "Cost:", TwipRect(360, 2010, 720, 255), 0x00FFFFFF);
+    lCost = Text(this, "lCost", "$cost", TwipRect(1080, 2010, 2325, 255), 0x0000FF00);
+    QLabel* hint = Text(this, "Hint", "Select item and click for description...", TwipRect(360, 2265, 3045, 195),
                         0x00C0C0C0);
     hint->setFont(GameFont(6.75));
 

@@ -1,0 +1,181 @@
+#!/usr/bin/env bash
+# The economy in the real program, played through the screen with xdotool: a new agent signs up
+# and leaves; his agent file gets $20000, the dark market and a known target holding a known file.
+# Loaded again, he buys "File Ripper" in the software shop and finds it in the Basic menu, buys a
+# faster CPU in the hardware shop and sees the new speed, logs in to the target, picks its file,
+# rips it and sells it on the dark market, seeing his cash rise by the file's price. The saved
+# agent file then holds the lower cash, the faster CPU and the ripper.
+# Screenshots of every step go to <build dir>/screenshots. Every wait polls with a deadline.
+#   economy.sh BIN_DIR BUILD_DIR
+test_name=economy
+source "$(dirname "$0")/support.bash"
+
+agent=market_agent
+agent_file="$home/saved/$agent.mlk"
+target_ip=10.20.30.41
+target_password=fileshop
+file=diary.txt
+file_price=$(head -n 1 "$bin_dir/id/files/$file" | tr -d '\r')
+start_cash=20000
+ripper_price=3000
+cpu_price=$(sed -n 2p "$bin_dir/id/p-01.imz" | tr -d '\r')
+cpu_speed=$(sed -n 1p "$bin_dir/id/p-01.imz" | tr -d '\r')
+
+px() { echo $((play_x + $1 / 15)) $((play_y + $2 / 15)); }
+click_at() {
+  xdotool mousemove --sync "$1" "$2"
+  xdotool click 1
+}
+click_twips() { click_at $(px "$1" "$2"); }
+remember_window_place() { remember $(($1 / 15)) $(($2 / 15)) 240 30; }
+
+# The Basic menu image opens its column; entry k (0 first) is clicked. Each entry opens its
+# window at the next cascade place, whose heading strip is watched.
+basic_entry() {
+  local k=$1 x=$2 y=$3
+  remember 40 160 120 100
+  click_twips 1400 2100
+  wait_for 10 changed 100 || fail "the Basic menu did not open"
+  shot "economy-basic-menu-$k"
+  remember_window_place "$x" "$y"
+  click_twips 1400 $((2415 + k * 295 + 120))
+  wait_for 10 changed 300 || fail "Basic menu entry $k did not open its window"
+}
+
+leave_control_center() {
+  click_twips 900 9000
+  wait_for 20 window_gone '^Corvexis - Control$' || fail "the control center did not close"
+  wait_for 20 window_shown '^Corvexis - Menu$' || fail "the main menu did not come back"
+}
+
+start_xvfb
+
+# ---- 1. Sign up and prepare the agent -------------------------------------------------------------
+start_game
+type_sign_up "$agent" "Marketville" "market@corvexis.net"
+close_welcome_boxes
+wait_for 30 control_shown || fail "the control center did not open after the sign-up"
+leave_control_center
+quit_from_menu
+
+"$bin_dir/corvexis-save" decode "$agent_file" >"$work/plain.txt" || fail "cannot decode the agent file"
+# Cash, and the dark market owned (the seventh digit of the tools line) but not the ripper (sixth).
+awk '
+  /^score:/ { print "score:'"$start_cash"'"; next }
+  /^tools:/ { t = substr($0, 7); print "tools:" substr(t, 1, 5) "01" substr(t, 8); next }
+  { print }
+  END {
+    print "[server]"
+    print "serverip:'"$target_ip"'"
+    print "serverhostname:filevault.com"
+    print "serverpassword:'"$target_password"'"
+    print "servermoney:100"
+    print "serverfile1:'"$file"'"
+    print "serverfile2:"
+    print "serverfilecount:1"
+    print "servertracetime:120"
+    print "[endserver]"
+  }' "$work/plain.txt" | "$bin_dir/corvexis-save" encode >"$work/prepared.mlk" || fail "cannot encode"
+mv "$work/prepared.mlk" "$agent_file"
+"$bin_dir/corvexis-save" check "$agent_file" >/dev/null || fail "the prepared agent file does not load"
+
+# ---- 2. Load the agent ----------------------------------------------------------------------------
+start_game
+remember $(((7920 + 480) / 15)) $(((3240 + 1260) / 15)) 217 30
+xdotool key Down
+xdotool key Return
+wait_for 10 changed 100 || fail "the load box did not open with the agent's file"
+xdotool mousemove --sync $(px $((7920 + 480 + 600)) $((3240 + 1260 + 120)))
+xdotool click --repeat 2 --delay 90 1
+wait_for 30 control_shown || fail "loading the agent did not open the control center"
+wait_for 20 uncovered 280 160 230 200 || fail "the control center never painted"
+control_window=$(xdotool search --onlyvisible --name '^Corvexis - Control$' | head -n 1)
+xdotool windowfocus --sync "$control_window" 2>/dev/null || true
+
+# ---- 3. The software shop: buy "File Ripper" ------------------------------------------------------
+# Basic column now: Basic Lookup, Dark Market, Hardware, Pass Cracker, Software, Cancel, Exit...
+shop_x=4080
+shop_y=2280
+basic_entry 4 $shop_x $shop_y
+wait_settled 10 $((shop_x / 15)) $((shop_y / 15)) 251 231 || fail "the software shop never finished drawing"
+# The list (360, 540) starts on its first item; three steps down is "File Ripper".
+click_twips $((shop_x + 360 + 600)) $((shop_y + 540 + 100))
+xdotool key Down Down Down
+shot economy-01-software
+click_twips $((shop_x + 240 + 675)) $((shop_y + 2520 + 187))
+close_message_box
+shot economy-02-software-installed
+
+# Basic column now: Basic Lookup, Dark Market, File Ripper, Hardware, Pass Cracker, Software, ...
+# ---- 4. The hardware shop: the first CPU of the list ----------------------------------------------
+hw_x=4560
+hw_y=2760
+grab "$work/cpu-before.png" 568 672 80 17 || fail "cannot take a screenshot"
+basic_entry 3 $hw_x $hw_y
+wait_settled 10 $((hw_x / 15)) $((hw_y / 15)) 251 231 || fail "the hardware shop never finished drawing"
+# The list lies at (120, 360) in the box at (240, 1020); UPGRADE shows once an entry is clicked.
+click_twips $((hw_x + 360 + 600)) $((hw_y + 1380 + 100))
+shot economy-03-hardware
+click_twips $((hw_x + 1320 + 675)) $((hw_y + 2940 + 187))
+close_message_box
+wait_for 10 differs_from "$work/cpu-before.png" 20 568 672 80 17 || fail "the CPU speed did not change"
+shot economy-04-cpu-installed
+
+# ---- 5. Log in to the target and pick its file ------------------------------------------------------
+conn_x=5040
+conn_y=3240
+remember_window_place $conn_x $conn_y
+click_twips 960 7470
+wait_for 10 changed 300 || fail "the connection window did not open"
+click_twips $((conn_x + 600 + 1300)) $((conn_y + 600 + 140))
+xdotool key ctrl+a
+xdotool type --delay 20 "$target_ip"
+body() { remember $(((conn_x + 240) / 15)) $(((conn_y + 1200) / 15)) 217 185; }
+body
+click_twips $((conn_x + 3720 + 675)) $((conn_y + 600 + 187))
+wait_for 10 changed 100 || fail "connecting did not ask for the password"
+xdotool type --delay 30 "$target_password"
+body
+xdotool key Return
+wait_for 10 changed 300 || fail "the password did not log in"
+files_x=5520
+files_y=3720
+remember_window_place $files_x $files_y
+click_twips $((conn_x + 240 + 720 + 600)) $((conn_y + 1200 + 960 + 240))
+wait_for 10 changed 300 || fail "Files did not open the file browser"
+remember $(((files_x + 420) / 15)) $(((files_y + 660) / 15)) 195 34
+click_twips $((files_x + 480 + 1000)) $((files_y + 720 + 187))
+wait_for 10 changed 50 || fail "the file was not picked"
+shot economy-05-file-picked
+
+# ---- 6. Rip it and sell it --------------------------------------------------------------------------
+ripper_x=6000
+ripper_y=4200
+basic_entry 2 $ripper_x $ripper_y
+remember $(((ripper_x + 240) / 15)) $(((ripper_y + 1500) / 15)) 219 41
+click_twips $((ripper_x + 1200 + 675)) $((ripper_y + 1020 + 187))
+wait_for 10 changed 50 || fail "COPY FILE did not store the file"
+shot economy-06-ripped
+market_x=6480
+market_y=4680
+basic_entry 1 $market_x $market_y
+wait_settled 10 $((market_x / 15)) $((market_y / 15)) 251 231 || fail "the dark market never finished drawing"
+shot economy-07-market
+grab "$work/cash-before.png" 776 704 200 27 || fail "cannot take a screenshot"
+click_twips $((market_x + 255 + 180 + 675)) $((market_y + 960 + 1380 + 187))
+wait_for 10 differs_from "$work/cash-before.png" 30 776 704 200 27 || fail "the cash did not rise on the sale"
+wait_settled 10 776 704 200 27 || fail "the cash never came to rest"
+shot economy-08-sold
+game_running || fail "the game ended"
+leave_control_center
+quit_from_menu
+
+# ---- 7. What the agent file says ----------------------------------------------------------------------
+"$bin_dir/corvexis-save" decode "$agent_file" >"$work/after.txt" || fail "cannot decode the agent file"
+end_cash=$(sed -n 's/^score://p' "$work/after.txt")
+expected=$((start_cash - ripper_price - cpu_price + file_price))
+[ "$end_cash" -eq "$expected" ] || fail "cash $end_cash, expected $expected"
+grep -qx "cpuspeed:$cpu_speed" "$work/after.txt" || fail "the CPU speed was not saved"
+tools=$(sed -n 's/^tools://p' "$work/after.txt")
+[ "${tools:5:1}" = 1 ] || fail "the ripper is not owned: tools $tools"
+echo "economy: ok (screenshots in $shots)"
