@@ -10,13 +10,33 @@ void ClearServerTable(ServerTable& servers)
 
 int FindFreeServerSlot(ServerTable& servers)
 {
+    // The table is kept in age order: oldest in slot 1, newest in the last occupied slot. A new
+    // record goes after every occupied slot; empty slots between records (a damaged or hand-made
+    // file) are closed up first, keeping the order.
+    const auto occupied = [&servers](int slot) { return !Trim(servers[slot].ip).empty(); };
+    int last = 0;
     for (int slot = 1; slot <= ServerTable::size(); ++slot)
-        if (Trim(servers[slot].ip).empty())
-            return slot;
-    for (int slot = ServerTable::size(); slot >= 2; --slot)
-        servers[slot] = servers[slot - 1];
-    ClearServerRecord(servers[1]);
-    return 1;
+        if (occupied(slot))
+            last = slot;
+    if (last < ServerTable::size())
+        return last + 1;
+
+    int kept = 0;
+    for (int slot = 1; slot <= ServerTable::size(); ++slot)
+        if (occupied(slot)) {
+            ++kept;
+            if (kept != slot)
+                servers[kept] = servers[slot];
+        }
+    if (kept == ServerTable::size()) {
+        // Full: the oldest record goes, so every post's target that is still on a board stays.
+        for (int slot = 1; slot < ServerTable::size(); ++slot)
+            servers[slot] = servers[slot + 1];
+        kept = ServerTable::size() - 1;
+    }
+    for (int slot = kept + 1; slot <= ServerTable::size(); ++slot)
+        ClearServerRecord(servers[slot]);
+    return kept + 1;
 }
 
 int StoreTarget(ServerTable& servers, const ServerRecord& record)

@@ -6,8 +6,10 @@
 // Blanks the ip of every slot; the other fields keep stale values until the slot is reused.
 void ClearServerTable(ServerTable& servers);
 
-// The first empty slot; with none, shifts every record down one slot (slot 100's is dropped)
-// and returns the emptied slot 1.
+// The slot for a new record, which keeps the table in age order (oldest first): the slot after
+// the last occupied one. When slot 100 is taken, empty slots between records are closed up; when
+// none is empty, the oldest record (slot 1) is dropped and every other moves up one slot, so the
+// table keeps the 100 newest and returns slot 100.
 int FindFreeServerSlot(ServerTable& servers);
 
 // Copies the record into the slot FindFreeServerSlot gives; returns that slot.

@@ -129,7 +129,7 @@ ServerRecord Server(const std::string& ip)
 
 } // namespace
 
-TEST(ServerTable, FillsFirstEmptySlotAndShiftsWhenFull)
+TEST(ServerTable, KeepsTheHundredNewestInAgeOrder)
 {
     ServerTable servers;
     servers[2].ip = "   ";  // blanks only: empty
@@ -138,14 +138,33 @@ TEST(ServerTable, FillsFirstEmptySlotAndShiftsWhenFull)
     for (int i = 3; i <= 100; ++i)
         StoreTarget(servers, Server("10.0.0." + std::to_string(i)));
 
-    EXPECT_EQ(StoreTarget(servers, Server("9.9.9.9")), 1);
-    EXPECT_EQ(servers[1].ip, "9.9.9.9");
-    EXPECT_EQ(servers[2].ip, "1.1.1.1");
-    EXPECT_EQ(servers[100].ip, "10.0.0.99");  // slot 100's record was dropped
+    // Full: the oldest goes, the newest is last.
+    EXPECT_EQ(StoreTarget(servers, Server("9.9.9.9")), 100);
+    EXPECT_EQ(servers[100].ip, "9.9.9.9");
+    EXPECT_EQ(servers[99].ip, "10.0.0.100");
+    EXPECT_EQ(servers[1].ip, "2.2.2.2");
+    EXPECT_EQ(FindServerIndex(servers, "1.1.1.1"), 0);
+    EXPECT_EQ(servers[1].hostname, "2.2.2.2.com");  // whole records move
 
     ClearServerTable(servers);
-    EXPECT_EQ(servers[5].hostname, "10.0.0.4.com");  // stale fields stay
+    EXPECT_EQ(servers[5].hostname, "10.0.0.6.com");  // stale fields stay
     EXPECT_EQ(StoreTarget(servers, Server("3.3.3.3")), 1);
+}
+
+TEST(ServerTable, GapsOfALoadedTableCloseUpInOrderOnceTheEndIsReached)
+{
+    ServerTable servers;
+    servers[3] = Server("3.3.3.3");
+    servers[50] = Server("50.50.50.50");
+    EXPECT_EQ(StoreTarget(servers, Server("51.0.0.1")), 51);  // after the last, not into slot 1
+
+    servers[100] = Server("100.0.0.1");
+    EXPECT_EQ(StoreTarget(servers, Server("new.0.0.1")), 5);
+    const char* order[] = {"3.3.3.3", "50.50.50.50", "51.0.0.1", "100.0.0.1", "new.0.0.1"};
+    for (int slot = 1; slot <= 5; ++slot)
+        EXPECT_EQ(servers[slot].ip, order[slot - 1]) << slot;
+    for (int slot = 6; slot <= 100; ++slot)
+        EXPECT_EQ(servers[slot].ip, "") << slot;
 }
 
 TEST(ServerTable, FindServerIndexIgnoresBlankSlots)

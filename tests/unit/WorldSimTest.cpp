@@ -2,13 +2,17 @@
 // lists and server blocks that keep the rules; bad arguments give exit code 2.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <sstream>
 #include <regex>
 #include <sys/wait.h>
 
 #include "TempHome.h"
+#include "core/Bas_General_1.h"
 #include "core/Text.h"
 #include "persist/Bas_Save_Load_1.h"
+#include "servers/PostViewerRules.h"
 
 namespace {
 
@@ -99,4 +103,39 @@ TEST(CorvexisSim, BadArgumentsGiveUsageAndExitCode2)
         EXPECT_NE(home.read("out.txt").find("usage: corvexis-sim"), std::string::npos);
     }
     EXPECT_FALSE(std::filesystem::exists(home.dir() / "saved/ace.mlk"));
+}
+
+TEST(CorvexisSim, EveryAddressAPostOffersIsAServerOfTheTable)
+{
+    for (const int seed : {1, 2, 3}) {
+        SCOPED_TRACE(seed);
+        TempHome home;
+        ASSERT_EQ(RunSim(home, "--home " + home.dir().string() + " --codename ace --minutes 7200 --seed "
+                               + std::to_string(seed)),
+                  0)
+            << home.read("out.txt");
+        GameState state;
+        state.paths = home.paths();
+        ASSERT_TRUE(LoadAgentFile(state, home.dir() / "saved/ace.mlk"));
+
+        int picked = 0;
+        for (const PostList* board : {&state.newsPosts, &state.hackerPosts})
+            for (const std::string& post : *board) {
+                // Word by word, as a double click in the post viewer picks them.
+                std::string text = ExpandLineBreaks(post);
+                std::replace_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+                std::istringstream words(text);
+                for (std::string word; words >> word;) {
+                    const AddressPick pick = PickAddress(word);
+                    if (pick.result != PickResult::Add)
+                        continue;
+                    const std::string address = pick.entry.substr(0, pick.entry.size() - 2);
+                    if (address == "0.0.0")
+                        continue;  // the competitor's own post names no server
+                    ++picked;
+                    EXPECT_NE(FindServerIndex(state.servers, address), 0) << address << " in: " << post;
+                }
+            }
+        EXPECT_GT(picked, 15);  // the boards do name servers
+    }
 }

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "WorldFixture.h"
+#include "core/Bas_General_1.h"
 #include "core/Random.h"
 #include "core/Text.h"
 #include "world/Bas_Target_Generation.h"
@@ -338,17 +339,19 @@ TEST_F(TargetTest, NoFilesOneFileAndTwoFilesAreEquallyLikely)
         EXPECT_NEAR(counts[fileCount], 1000, 90) << fileCount;
 }
 
-TEST_F(TargetTest, The101stTargetTakesSlot1AndDropsTheOldest)
+TEST_F(TargetTest, The101stTargetTakesSlot100AndDropsTheOldest)
 {
     WriteCodedWords(1800);
     for (int i = 0; i < 100; ++i)
         MakeTarget(state);
-    const ServerRecord first = state.servers[1];
-    const ServerRecord ninetyNinth = state.servers[99];
+    const ServerRecord second = state.servers[2];
+    const ServerRecord hundredth = state.servers[100];
+    const std::string oldest = state.servers[1].ip;
     const std::string newest = MakeTarget(state);
-    EXPECT_EQ(state.servers[1].ip, newest);
-    EXPECT_EQ(state.servers[2], first);
-    EXPECT_EQ(state.servers[100], ninetyNinth);
+    EXPECT_EQ(state.servers[100].ip, newest);
+    EXPECT_EQ(state.servers[1], second);
+    EXPECT_EQ(state.servers[99], hundredth);
+    EXPECT_EQ(FindServerIndex(state.servers, oldest), 0);
 
     // A cleared table fills from slot 1 again.
     ClearServerTable(state.servers);
