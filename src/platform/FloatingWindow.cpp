@@ -60,6 +60,16 @@ FloatingWindow::FloatingWindow(QWidget* screen, int widthTwips, int heightTwips)
     setFocusPolicy(Qt::StrongFocus);
     setAutoFillBackground(false);
     resize(TwipsToPixels(widthTwips), TwipsToPixels(heightTwips));
+    // A control of this window that had the focus and is hidden or disabled would pass the focus
+    // on along the screen's chain, often to a control of the screen beneath, whose keys (Esc
+    // leaves the game) the player never meant to reach. The window keeps the focus instead.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (!old || !isAncestorOf(old) || !isVisible() || (old->isVisible() && old->isEnabled()))
+            return;
+        if (now && (now == this || isAncestorOf(now) || EnclosingFloatingWindow(now)))
+            return;
+        setFocus(Qt::OtherFocusReason);
+    });
 }
 
 FloatingWindow::~FloatingWindow() = default;

@@ -18,7 +18,7 @@
 #include "shell/PictureButton.h"
 
 enum class ToolPlacement { Cascade, ScreenCentre };
-enum class ToolKeys { EscCloses, None };          // the cracker and the connection take no keys
+enum class ToolKeys { EscCloses, None };          // the cracker takes no keys
 enum class CloseAllTimer { Off, On };
 enum class ToolMenuClosing { Off, On };
 

@@ -34,7 +34,6 @@ ToolWindowOptions ConnectOptions()
     options.widthTwips = 5235;
     options.heightTwips = 4515;
     options.background = "i-05.imz";
-    options.keys = ToolKeys::None;
     options.closeAllTimer = CloseAllTimer::On;
     options.toolMenuClosing = ToolMenuClosing::On;
     return options;

@@ -294,6 +294,26 @@ private slots:
         QVERIFY(!game.control->State().trace.traceActive);
     }
 
+    void escClosesTheConnectionEvenAfterItsPasswordBoxWentAway()
+    {
+        Game game;
+        sConnect* connection = OpenConnection(game);
+        ConnectTo(connection, "10.1.1.1");
+        connection->activateWindow();
+        connection->tpass->setFocus();
+        QTest::keyClicks(connection->tpass, "abcdefgh");
+        QTest::keyClick(connection->tpass, Qt::Key_Return);  // logged in: the password box hides
+        QVERIFY(!connection->PassBox->isVisible());
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus == connection || connection->isAncestorOf(focus));
+
+        QPointer<sConnect> open = connection;
+        QTest::keyClick(focus, Qt::Key_Escape);
+        QVERIFY(!open || open->IsClosed());
+        QVERIFY(!game.state.trace.traceActive);  // closed as its close cross closes it
+        QVERIFY(game.control && game.control->isVisible());  // the player is still in the game
+    }
+
     void theConnectButtonOpensAFreshWindow()
     {
         Game game;
