@@ -84,7 +84,7 @@ void CaughtScreen(QPainter& p, const QSize& size)
     GlowText(p, QRectF(0, 138, size.width(), 24), "YOU HAVE BEEN CAUGHT", Sans(17, true, 2), QColor(255, 70, 60), Qt::AlignCenter, 6);
     Rule(p, 20, size.width() - 20, 170, QColor(255, 40, 30, 200));
     Text(p, QRectF(26, 178, size.width() - 52, 58),
-         "Your connection was traced back to your location.\nThe Corvexis Digital Agency denies all knowledge\nof your activities. Your agent file is lost.",
+         "Your connection was traced back to your location.\nThe Corvexis Digital Agency denies all knowledge\nof your activities. Play since your last save is lost.",
          Sans(10, false), QColor(255, 205, 200), Qt::AlignHCenter | Qt::AlignTop);
     // The full trace bar, red to the last segment.
     Ticks(p, QRectF(26, 242, size.width() - 52, 6), 36, 36, QColor(255, 30, 20));
