@@ -1,5 +1,7 @@
 #include "control/QuickList.h"
 
+#include <optional>
+
 #include <unordered_set>
 
 #include "core/Text.h"
@@ -75,9 +77,12 @@ void kIlLdUpEdAtA(QuickList& list)
     list.resize(kept);
 }
 
-std::string TypedEntry(std::string_view typed)
+std::optional<std::string> TypedEntry(std::string_view typed)
 {
-    return Trim(typed) + " ?";
+    const std::string text = Trim(typed);
+    if (text.empty())
+        return std::nullopt;
+    return text + " ?";
 }
 
 int DelListItem(QuickList& list, int selected)

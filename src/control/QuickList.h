@@ -3,6 +3,7 @@
 // once logged in). The list has no size limit. These rules work on GameState::DataList; the
 // control center's list box only shows it.
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,9 +23,8 @@ void zAdD(QuickList& list, std::string_view text);
 // after trimming. Linear in the list's length.
 void kIlLdUpEdAtA(QuickList& list);
 
-// The entry a typed text becomes: trimmed, followed by " ?" (an empty text gives " ?", which zAdD
-// trims to "?").
-std::string TypedEntry(std::string_view typed);
+// The entry a typed text becomes: trimmed, followed by " ?". A blank text becomes no entry.
+std::optional<std::string> TypedEntry(std::string_view typed);
 
 // Removes the entry at `selected` (nothing when it is outside the list) and returns the index to
 // select afterwards: 0 while entries remain, -1 for an empty list.

@@ -113,7 +113,8 @@ void QuickListBox::AddTyped()
         tAdd->setFocus();
         return;
     }
-    Add(TypedEntry(tAdd->text().toStdString()));
+    if (const std::optional<std::string> entry = TypedEntry(tAdd->text().toStdString()))
+        Add(*entry);
     tAdd->clear();
     tAdd->hide();
 }

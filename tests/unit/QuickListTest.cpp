@@ -46,9 +46,10 @@ TEST(QuickList, AddingKeepsTheFirstOfEqualEntries)
 TEST(QuickList, TypedEntriesAndDelete)
 {
     QuickList list;
-    zAdD(list, TypedEntry(""));
-    EXPECT_EQ(list, QuickList{"?"});
-    zAdD(list, TypedEntry("  example.net "));
+    EXPECT_EQ(TypedEntry(""), std::nullopt);
+    EXPECT_EQ(TypedEntry("   "), std::nullopt);
+    zAdD(list, "?");
+    zAdD(list, *TypedEntry("  example.net "));
     EXPECT_EQ(list, (QuickList{"?", "example.net ?"}));
 
     // No selection: nothing goes, the first entry is selected.
