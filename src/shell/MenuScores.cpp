@@ -67,6 +67,10 @@ std::vector<ScoreRow> LoadTop8AgentScores(const fs::path& savedDir)
     };
     std::vector<Entry> entries;
     for (const std::string& file : files) {
+        // A file that names no agent (unreadable, or not an agent file at all) is left out
+        // rather than listed as a nameless row.
+        if (Trim(ExtractName(savedDir, file)).empty())
+            continue;
         const std::int32_t cash = ExtractScore(savedDir, file);
         // The first row whose cash is below this one: equal cash goes below those listed.
         auto at = entries.begin();

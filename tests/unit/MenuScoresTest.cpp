@@ -107,6 +107,14 @@ TEST_F(MenuScoresFolder, TenFilesListTheFirstNineByCashWithTiesInFileOrder)
     EXPECT_EQ(rows[8].cash, "-250");
 }
 
+TEST_F(MenuScoresFolder, FilesThatNameNoAgentAreLeftOut)
+{
+    WriteAgent("a.mlk", "alpha", "500");
+    std::ofstream(m_dir / "b.mlk", std::ios::binary) << "\x01\x02 not an agent file\r\n";
+    WriteAgent("c.mlk", "  ", "900");
+    EXPECT_EQ(Names(LoadTop8AgentScores(m_dir)), std::vector<std::string>{"alpha"});
+}
+
 TEST_F(MenuScoresFolder, NoAgentFilesGiveNoRows)
 {
     EXPECT_TRUE(LoadTop8AgentScores(m_dir).empty());
