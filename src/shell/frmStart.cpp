@@ -15,6 +15,7 @@
 #include "shell/AgentFiles.h"
 #include "shell/MenuNavigation.h"
 #include "shell/PictureButton.h"
+#include "shell/xSay.h"
 
 namespace {
 
@@ -203,8 +204,14 @@ void frmStart::SetOpt(const QString& value)
 
 void frmStart::Hovered(int choice)
 {
-    if (choice == m_framed)
-        return;
+    if (choice != m_framed)
+        Select(choice);
+}
+
+void frmStart::Select(int choice)
+{
+    // The frame, the hint line and the picture always describe the same choice, whether the mouse
+    // or the arrow keys picked it.
     SetXt(choice);
     m_selection = choice;
     StatX(choice);
@@ -227,10 +234,19 @@ void frmStart::StartGamenOw()
 
 void frmStart::OpenHelpPage()
 {
+    const QString file = QString::fromStdString(m_paths.helpPage.string());
     std::error_code ec;
+    QString problem;
     if (!std::filesystem::is_regular_file(m_paths.helpPage, ec))
+        problem = "The handbook is missing. It belongs here:";
+    else if (!openUrl(QUrl::fromLocalFile(file)))
+        problem = "No web browser could be opened. Open the handbook yourself:";
+    else
         return;
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(m_paths.helpPage.string())));
+    // A long path has no blanks to wrap at: let it wrap after each folder.
+    QString shownFile = file;
+    shownFile.replace('/', QStringLiteral("/\u200B"));
+    (new xSay(m_paths, "How to Play", problem + "\r\n\r\n" + shownFile, this))->show();
 }
 
 void frmStart::Timer1_Timer()
@@ -257,12 +273,10 @@ bool frmStart::KeyPreview(QKeyEvent* event)
 {
     switch (event->key()) {
     case Qt::Key_Up:
-        m_selection = PreviousSelection(m_selection, StartChoiceCount);
-        SetXt(m_selection);
+        Select(PreviousSelection(m_selection, StartChoiceCount));
         return true;
     case Qt::Key_Down:
-        m_selection = NextSelection(m_selection, StartChoiceCount);
-        SetXt(m_selection);
+        Select(NextSelection(m_selection, StartChoiceCount));
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:

@@ -2,10 +2,12 @@
 // play, exit), a frame around the selected one and a hint line. Starting hands over to the main
 // menu through `onStartGame`; the help page opens in the desktop's web browser.
 #pragma once
+#include <QDesktopServices>
 #include <QFrame>
 #include <QLabel>
 #include <QPixmap>
 #include <QTimer>
+#include <QUrl>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -33,7 +35,10 @@ public:
     void SetXt(int choice);
     // Stores the display setting.
     void SetOpt(const QString& value);
+    // Opens the handbook in the desktop's browser; says where the file is when that fails.
     void OpenHelpPage();
+    // How the handbook is opened; tests put a browser that fails here.
+    std::function<bool(const QUrl&)> openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
 
     int Selection() const { return m_selection; }
     int Framed() const { return m_framed; }
@@ -64,6 +69,7 @@ protected:
 private:
     PictureButton* Choice(int choice) const;
     void Hovered(int choice);
+    void Select(int choice);
     bool KeyPreview(QKeyEvent* event);
 
     GamePaths m_paths;

@@ -9,6 +9,7 @@
 #include "platform/Twips.h"
 #include "shell/PictureButton.h"
 #include "shell/frmStart.h"
+#include "shell/xSay.h"
 
 using namespace uitest;
 
@@ -94,9 +95,11 @@ private slots:
             QCOMPARE(m_start->Selection(), step.selection);
             VerifyFrameAround(step.framed);
         }
-        // The hint line and the picture follow the mouse only.
+        // The hint line and the picture follow the keys too.
+        QVERIFY(m_start->Label3->text() != QString("// Start the game"));
+        QVERIFY(m_start->Image4->pixmap().cacheKey() != picture.cacheKey());
+        Key(m_start.get(), Qt::Key_Up);
         QCOMPARE(m_start->Label3->text(), QString("// Start the game"));
-        QCOMPARE(m_start->Image4->pixmap().cacheKey(), picture.cacheKey());
     }
 
     void enterStartsOnTheFirstChoiceIgnoresTheSecondAndExitsOnTheThird()
@@ -142,12 +145,19 @@ private slots:
         QCOMPARE(m_start->Selection(), 1);
     }
 
-    void helpButtonOpensThePageOnlyWhenItExists()
+    void helpButtonOpensThePageOrSaysWhereItIs()
     {
+        const QString page = m_home->path() + "/support.html";
+        auto boxText = [this] {
+            const QList<xSay*> boxes = m_start->findChildren<xSay*>();
+            return boxes.size() == 1 ? boxes.front()->lblText->text().remove(QChar(0x200B))
+                                     : QString("%1 boxes").arg(boxes.size());
+        };
         Click(m_start.get(), CentreIn(m_start.get(), m_start->Command3));
         QVERIFY(m_urls.opened.isEmpty());  // no support.html in this game folder
+        QVERIFY2(boxText().startsWith("The handbook is missing.") && boxText().endsWith(page), qPrintable(boxText()));
+        qDeleteAll(m_start->findChildren<xSay*>());
 
-        const QString page = m_home->path() + "/support.html";
         QFile file(page);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("<html></html>");
@@ -156,6 +166,12 @@ private slots:
         QCOMPARE(m_urls.opened.size(), 1);
         QCOMPARE(m_urls.opened.front(), QUrl::fromLocalFile(page));
         QVERIFY(m_start->isVisible());
+        QVERIFY(m_start->findChildren<xSay*>().isEmpty());
+
+        m_start->openUrl = [](const QUrl&) { return false; };  // no browser on this desktop
+        m_start->OpenHelpPage();
+        QVERIFY2(boxText().startsWith("No web browser could be opened.") && boxText().endsWith(page),
+                 qPrintable(boxText()));
     }
 
     void startAndExitButtonsShiftWhilePressed_data()
