@@ -20,6 +20,8 @@ constexpr int CountdownMs = 100;
 constexpr int UnknownTargetMs = 4000;
 constexpr int ErrorBlinkMs = 400;
 constexpr int TransferDelayMs = 1400;
+// Countdown ticks the "Transfer Complete" line stays before the countdown takes the line back.
+constexpr int CompletedLineTicks = 2000 / CountdownMs;
 constexpr int LastErrorBlink = 5;
 
 constexpr std::uint32_t White = 0x00FFFFFF;
@@ -264,6 +266,7 @@ void sConnect::BuildMoneyBox()
 
 void sConnect::SetStatus(const QString& text, std::uint32_t bbggrr)
 {
+    m_statusHeldTicks = 0;
     SetTextColour(Status, bbggrr);
     Status->setText(text);
 }
@@ -406,6 +409,7 @@ void sConnect::tmrOK_Timer()
 {
     tmrOK.stop();
     SetStatus("Transfer Complete", StateColour);
+    m_statusHeldTicks = CompletedLineTicks;
     lblMoney->setText("$" + QString::number(m_connectTarget.money));
     MoneyBox->hide();
 }
@@ -455,6 +459,10 @@ void sConnect::StepTarget(int step)
 
 void sConnect::tmrTrace_Timer()
 {
+    if (m_statusHeldTicks > 0) {
+        --m_statusHeldTicks;
+        return;
+    }
     const TraceState& trace = m_state.trace;
     if (trace.traceActive && trace.traceKind == TraceKind::Connection)
         SetStatus(QStringLiteral("You are being traced... (%1)").arg(trace.traceSeconds), TracedColour);

@@ -99,5 +99,6 @@ private:
     std::string m_connectedIp;
     std::string m_connectedHost;
     int m_listIndex = 0;
+    int m_statusHeldTicks = 0;  // countdown ticks the status line keeps its text
     int m_errorBlink = 0;
 };

@@ -187,6 +187,12 @@ private slots:
         connection->tmrOK_Timer();
         QVERIFY(!connection->tmrOK.isActive());
         QCOMPARE(connection->Status->text(), QString("Transfer Complete"));
+        // Long enough to read (two seconds of countdown ticks), then the countdown is back.
+        for (int tick = 0; tick < 20; ++tick)
+            connection->tmrTrace_Timer();
+        QCOMPARE(connection->Status->text(), QString("Transfer Complete"));
+        connection->tmrTrace_Timer();
+        QVERIFY(connection->Status->text().startsWith("You are being traced... ("));
         QCOMPARE(connection->lblMoney->text(), QString("$0"));
         QVERIFY(!connection->MoneyBox->isVisible());
 
