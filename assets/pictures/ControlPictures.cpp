@@ -92,7 +92,8 @@ void PlayArea(QPainter& p, const QSize& size)
     Text(p, QRectF(work.left() + 8, work.bottom() - 18, 300, 14), "WORKSPACE // TOOL WINDOWS OPEN HERE",
          Mono(9), Alpha(LightBlue, 120));
 
-    // Right column: signal meters, and the frame of the tutorial box below them.
+    // Right column: signal meters. The tutorial box below them draws its own frame, so hiding
+    // it (F2) leaves no empty frame behind.
     PanelBox(p, QRectF(852, 100, 160, 420), Blue, 160);
     PanelTitle(p, QRectF(853, 101, 158, 18), "NETWORK");
     std::mt19937 random(777);
@@ -103,7 +104,6 @@ void PlayArea(QPainter& p, const QSize& size)
              Alpha(LightBlue, 150));
         Ticks(p, QRectF(912, y, 92, 6), 20, level(random), row % 4 == 0 ? Green : Blue);
     }
-    Frame(p, QRectF(851, 529, 161, 209), Alpha(Green, 160), 10);
 
     // The four figure panels along the bottom.
     struct PanelSpec {

@@ -155,7 +155,7 @@ std::vector<Picture> WindowPictures()
     return {
         {"i-01.imz", {251, 197}, [](QPainter& p, const QSize& s) { MessageBoxBackground(p, s); }},
         {"i-02.imz", {251, 231}, [](QPainter& p, const QSize& s) { ToolBackground(p, s, 202, QString()); }},
-        {"i-04.imz", {409, 231}, [](QPainter& p, const QSize& s) { ToolBackground(p, s, 404, "CDA INFORMATION NETWORK"); }},
+        {"i-04.imz", {409, 231}, [](QPainter& p, const QSize& s) { ToolBackground(p, s, 404, QString()); }},  // its buttons fill the footer
         {"i-05.imz", {349, 301}, [](QPainter& p, const QSize& s) { ToolBackground(p, s, 505, "REMOTE SESSION // ENCRYPTED"); }},
         {"m-09.imz", {251, 82}, [](QPainter& p, const QSize& s) { ProxyBackground(p, s); }},
         {"m-15.imz", {32, 32}, [](QPainter& p, const QSize& s) { ConnectionBullet(p, s); }},

@@ -1,5 +1,6 @@
 #include "control/FigurePanels.h"
 
+
 #include "control/ControlArt.h"
 #include "control/ControlLabel.h"
 #include "rules/Bas_Clock.h"
@@ -8,6 +9,7 @@
 #include "core/Text.h"
 #include "platform/GameFont.h"
 #include "platform/LabelColour.h"
+#include "platform/LabelFit.h"
 #include "platform/Twips.h"
 
 namespace {
@@ -55,7 +57,7 @@ FigurePanels::FigurePanels(QWidget* playArea)
     lLocation = Label(p, "lLocation", "", TwipRect(4920, 10380, 2100, 255), true);
     // DejaVu runs wider than the layout's font: a size smaller keeps "Bank Code" clear of the code.
     Label(p, "Label1", "Bank Code", TwipRect(4920, 10695, 780, 255), false, Caption)->setFont(GameFont(7.5));
-    Label(p, "Label3", "482690", TwipRect(5700, 10660, 1000, 255), true, Money);
+    Label(p, "Label3", "482690", TwipRect(5790, 10660, 1000, 255), true, Money);
 
     Label(p, "Label13", "Your System Specs", TwipRect(7080, 9660, 2400, 255), true, Heading);
     Label(p, "Label5", "CPU Speed", TwipRect(7560, 10080, 950, 255), false, Caption);
@@ -70,8 +72,11 @@ FigurePanels::FigurePanels(QWidget* playArea)
     t3 = MakeFastTimeButton(p, "t3", 10260, FastTimeButton::Pause);
     t2 = MakeFastTimeButton(p, "t2", 10680, FastTimeButton::Fast);
     t3->setCursor(Qt::ArrowCursor);
-    Label(p, "Label11_0", "OFF", TwipRect(9840, 10320, 420, 255), true)->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    Label(p, "Label11_1", "ON", TwipRect(10680, 10320, 420, 255), true)->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Label11_0 = Label(p, "Label11_0", "OFF", TwipRect(9840, 10320, 420, 255), true);
+    Label11_1 = Label(p, "Label11_1", "ON", TwipRect(10680, 10320, 420, 255), true);
+    Label11_0->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Label11_1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    ShowFastTime(false);
     lTime = Label(p, "lTime", "00:00 PM", TwipRect(9840, 10680, 1230, 300), true);
     lTime->setFont(GameFont(9.75, true));
     lTime->setAlignment(Qt::AlignCenter);
@@ -79,24 +84,34 @@ FigurePanels::FigurePanels(QWidget* playArea)
     Label(p, "Label15", "Game Status", TwipRect(11340, 9660, 1800, 255), true, Heading);
     lSkill = Label(p, "lSkill", "", TwipRect(11760, 10035, 2000, 255), true);
     Label(p, "Label4", "Cash...", TwipRect(11760, 10305, 1200, 255), false, Caption);
-    lCash = Label(p, "lCash", "$", TwipRect(11640, 10560, 3000, 400), false, Money);
+    // Within its panel: the tutorial box begins right of it.
+    lCash = Label(p, "lCash", "$", TwipRect(11340, 10560, 1320, 400), false, Money);
+    lCash->setAlignment(Qt::AlignCenter);
     lCash->setFont(GameFont(14.25));
 }
 
 void FigurePanels::ShowAgent(const AgentState& agent)
 {
-    lblAgent->setText("Agent " + QString::fromStdString(Trim(agent.codename)));
+    ShowElided(lblAgent, "Agent " + QString::fromStdString(Trim(agent.codename)));
     lblCPU->setText(QString::number(agent.cpuSpeed) + " Mhz");
-    lEmail->setText(QString::fromStdString(agent.email));
-    lLocation->setText(QString::fromStdString(agent.location));
+    ShowElided(lEmail, QString::fromStdString(agent.email));
+    ShowElided(lLocation, QString::fromStdString(agent.location));
     ShowScore(agent);
 }
 
 void FigurePanels::ShowScore(const AgentState& agent)
 {
     lblOwned->setText(QString::number(agent.owned));
-    lCash->setText("$" + QString::number(agent.cash));
+    ShowFitted(lCash, "$" + QString::number(agent.cash), {14.25, 12.0, 9.75, 8.25});
     lSkill->setText(QString::fromStdString(RankTitle(agent.owned)));
+}
+
+void FigurePanels::ShowFastTime(bool fast)
+{
+    const QColor lit(0, 255, 0);
+    const QColor unlit(110, 120, 140);
+    SetTextColour(Label11_0, fast ? unlit : lit);
+    SetTextColour(Label11_1, fast ? lit : unlit);
 }
 
 void FigurePanels::ShowClock(const GameClock& clock)

@@ -19,6 +19,8 @@ public:
     // Owned, cash and rank title only (the developer console's quick update).
     void ShowScore(const AgentState& agent);
     void ShowClock(const GameClock& clock);
+    // Lights "ON" under the fast button while fast time runs, "OFF" under the normal one otherwise.
+    void ShowFastTime(bool fast);
 
     QLabel* lblAgent = nullptr;
     QLabel* lEmail = nullptr;
@@ -29,6 +31,8 @@ public:
     ControlLabel* t1 = nullptr;
     ControlLabel* t3 = nullptr;
     ControlLabel* t2 = nullptr;
+    QLabel* Label11_0 = nullptr;  // OFF
+    QLabel* Label11_1 = nullptr;  // ON
     QLabel* lTime = nullptr;
     QLabel* lSkill = nullptr;
     QLabel* lCash = nullptr;

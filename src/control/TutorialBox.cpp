@@ -24,7 +24,8 @@ TutorialBox::TutorialBox(QWidget* playArea)
 
     Label19 = new QLabel(Picture2);
     Label19->setObjectName("Label19");
-    Label19->setGeometry(TwipRect(120, 360, 2055, 2055));
+    // The text ends above the arrows, which sit at its foot.
+    Label19->setGeometry(TwipRect(120, 360, 2055, 1650));
     Label19->setWordWrap(true);
     Label19->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label19->setTextFormat(Qt::PlainText);
@@ -78,9 +79,20 @@ void TutorialBox::Toggle()
     Picture2->setVisible(m_tutorial.visible);
 }
 
+void TutorialBox::FitText()
+{
+    // The largest of the game's small sizes at which the whole step fits above the arrows.
+    for (const double points : {9.0, 8.25, 7.5, 6.75}) {
+        Label19->setFont(GameFont(points));
+        if (Label19->heightForWidth(Label19->width()) <= Label19->height())
+            return;
+    }
+}
+
 void TutorialBox::Show()
 {
     Label19->setText(QString::fromStdString(TutorialText(m_tutorial.step)).replace("\r\n", "\n"));
+    FitText();
     Label21->setText(QString::fromStdString(TutorialCounter(m_tutorial.step)));
     Image1->setVisible(ShowsNextArrow(m_tutorial));
     Image2->setVisible(ShowsPreviousArrow(m_tutorial));

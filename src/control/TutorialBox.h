@@ -30,6 +30,7 @@ public:
 
 private:
     void Show();
+    void FitText();
 
     TutorialState m_tutorial;
 };

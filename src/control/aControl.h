@@ -120,9 +120,17 @@ public:
     void UnLoAdIt();
 
     // Fast time: normal, pause (modal box until closed), fast.
-    void t1_Click() { tmrTime.setInterval(ClockInterval); }
+    void t1_Click()
+    {
+        tmrTime.setInterval(ClockInterval);
+        m_figures->ShowFastTime(false);
+    }
     void t3_Click();
-    void t2_Click() { tmrTime.setInterval(FastClockInterval); }
+    void t2_Click()
+    {
+        tmrTime.setInterval(FastClockInterval);
+        m_figures->ShowFastTime(true);
+    }
 
     // The trace-tracker help.
     void Label8_Click();
@@ -208,6 +216,8 @@ public:
     QLabel*& Label16 = m_quickList->Label16;
     QLabel*& Label18 = m_quickList->Label18;  // the most recently cracked password
     QLabel*& lblAgent = m_figures->lblAgent;
+    QLabel*& Label11_0 = m_figures->Label11_0;
+    QLabel*& Label11_1 = m_figures->Label11_1;
     QLabel*& lEmail = m_figures->lEmail;
     QLabel*& lDay = m_figures->lDay;
     QLabel*& lLocation = m_figures->lLocation;

@@ -11,6 +11,29 @@
 #include "shell/GameSession.h"
 #include "shell/PictureButton.h"
 
+namespace {
+
+// The text with a break chance (a zero-width space) every 20 characters of a word too long for a
+// line, such as a long codename or a folder path: the box wraps it instead of cutting it off.
+QString BreakableText(const QString& text)
+{
+    constexpr int Run = 20;
+    QString out;
+    out.reserve(text.size() + text.size() / Run);
+    int run = 0;
+    for (const QChar c : text) {
+        run = c.isSpace() || c == QChar(0x200B) ? 0 : run + 1;
+        if (run > Run && !c.isLowSurrogate()) {
+            out += QChar(0x200B);
+            run = 1;
+        }
+        out += c;
+    }
+    return out;
+}
+
+} // namespace
+
 xSay::xSay(const GamePaths& paths, const QString& heading, const QString& text, QWidget* screen)
     : FloatingWindow(screen, 3765, 2955)
 {
@@ -25,7 +48,7 @@ xSay::xSay(const GamePaths& paths, const QString& heading, const QString& text, 
     lblHead->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblHead->setStyleSheet("color: white; background: transparent;");
 
-    QString shown = text;
+    QString shown = BreakableText(text);
     shown.replace("\r\n", "\n");
     lblText = new QLabel(shown, this);
     lblText->setObjectName("lblText");

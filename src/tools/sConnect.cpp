@@ -7,6 +7,7 @@
 #include "core/Text.h"
 #include "shell/xSay.h"
 #include "platform/GameFont.h"
+#include "platform/LabelFit.h"
 #include "platform/PictureLoader.h"
 #include "platform/Twips.h"
 #include "shell/GameSession.h"
@@ -178,8 +179,9 @@ void sConnect::BuildPassBox()
     Image8->setGeometry(TwipRect(2160, 1080, 1095, 345));
     connect(Image8, &PictureButton::clicked, this, &sConnect::CheckPass);
 
-    Label2 = Label(PassBox, "PASSWORD ERROR", TwipRect(180, 1560, 2895, 735), GameFont(14.25, true),
-                   0x000000FF, Qt::AlignCenter);
+    // Across the whole panel, in the largest size that fits it.
+    Label2 = Label(PassBox, "", TwipRect(0, 1560, 3330, 735), GameFont(14.25, true), 0x000000FF, Qt::AlignCenter);
+    ShowFitted(Label2, "PASSWORD ERROR", {14.25, 12.0, 9.75}, true);
     Label2->setObjectName("Label2");
     Label2->hide();
 }
@@ -229,10 +231,10 @@ void sConnect::BuildMenuBox()
 void sConnect::BuildMoneyBox()
 {
     MoneyBox = Panel(this, "MoneyBox", TwipRect(240, 1200, 3255, 2820));
-    lblIP = Label(MoneyBox, "Account Balance: ", TwipRect(120, 960, 3255, 255), GameFont(8.25, true),
+    lblIP = Label(MoneyBox, "Account Balance: ", TwipRect(0, 960, 3255, 255), GameFont(8.25, true),
                   0x0000C000, Qt::AlignCenter);
     lblIP->setObjectName("lblIP");
-    lblMoney = Label(MoneyBox, "$0", TwipRect(120, 1200, 3255, 375), GameFont(14.25), White, Qt::AlignCenter);
+    lblMoney = Label(MoneyBox, "$0", TwipRect(0, 1200, 3255, 375), GameFont(14.25), White, Qt::AlignCenter);
     lblMoney->setObjectName("lblMoney");
 
     i10 = new PictureButton("TRANSFER", MoneyBox);
@@ -310,7 +312,7 @@ void sConnect::Connect_Now()
 
     m_connectTarget = attempt.target;
     lblMoney->setText("$" + QString::number(m_connectTarget.money));
-    lblIP->setText("Account Balance: " + QString::fromStdString(m_connectTarget.ip));
+    ShowFitted(lblIP, "Account Balance: " + QString::fromStdString(m_connectTarget.ip), {8.25, 7.5, 6.75}, true);
     m_connectedIp = m_connectTarget.ip;
     m_connectedHost = m_connectTarget.hostname;
     // A pending "Not Connected" from an earlier unknown target must not overwrite this line.

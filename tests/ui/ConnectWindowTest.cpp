@@ -320,6 +320,22 @@ private slots:
         QVERIFY(game.control && game.control->isVisible());  // the player is still in the game
     }
 
+    void errorAndBalanceLinesFitTheirPanels()
+    {
+        Game game;
+        game.state.servers[4].ip = "255.255.255.255";
+        game.state.servers[4].money = 2147483000;
+        sConnect* connection = OpenConnection(game);
+        LogIn(connection, "255.255.255.255", "wrong");
+        LogIn(connection, "255.255.255.255", "abcdefgh");
+        connection->BankBalance_Click();
+        QCOMPARE(connection->lblIP->text(), QString("Account Balance: 255.255.255.255"));
+        for (QLabel* label : {connection->Label2, connection->lblIP, connection->lblMoney}) {
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), qPrintable(label->text()));
+            QVERIFY(label->parentWidget()->rect().contains(label->geometry()));
+        }
+    }
+
     void theConnectButtonOpensAFreshWindow()
     {
         Game game;

@@ -69,6 +69,25 @@ private slots:
         uitest::Click(c, c->t2->mapTo(c, c->t2->rect().center()));
         QCoreApplication::processEvents();
         QCOMPARE(c->tmrTime.interval(), 100);
+        // The panel shows which speed is on.
+        QVERIFY(c->Label11_1->styleSheet().contains("#00ff00") && !c->Label11_0->styleSheet().contains("#00ff00"));
+        c->t1_Click();
+        QVERIFY(c->Label11_0->styleSheet().contains("#00ff00") && !c->Label11_1->styleSheet().contains("#00ff00"));
+    }
+
+    void longNamesAndLargeSumsStayInsideTheirPanels()
+    {
+        aControl* c = f->control;
+        AgentState& agent = f->session.State().agent;
+        agent.codename = std::string(60, 'w');
+        agent.cash = -2147483647;
+        c->tmrTime_Timer();
+        QVERIFY(c->lblAgent->text().endsWith(QChar(0x2026)));
+        QCOMPARE(c->lblAgent->toolTip(), "Agent " + QString(60, 'w'));
+        QCOMPARE(c->lCash->text(), QString("$-2147483647"));
+        for (QLabel* label : {c->lblAgent, c->lCash})
+            QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->width());
+        QVERIFY(c->lCash->geometry().right() < c->Picture2->geometry().left());
     }
 
     void pauseStopsTheClockUntilItsBoxIsClosed()

@@ -17,6 +17,17 @@ private slots:
     void init() { f = std::make_unique<ControlFixture>(); }
     void cleanup() { f.reset(); }
 
+    void everyStepFitsAboveItsArrows()
+    {
+        aControl* c = f->control;
+        for (int step = 1; step <= 11; ++step) {
+            const int needed = c->Label19->heightForWidth(c->Label19->width());
+            QVERIFY2(needed <= c->Label19->height(), qPrintable(QString("step %1 needs %2 px").arg(step).arg(needed)));
+            QVERIFY(c->Label19->geometry().bottom() < c->Image1->geometry().top());
+            c->Image1_Click();
+        }
+    }
+
     void arrowsPageThroughElevenSteps()
     {
         aControl* c = f->control;
