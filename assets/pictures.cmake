@@ -28,3 +28,17 @@ if(CORVEXIS_UI)
   add_custom_target(corvexis_pictures ALL DEPENDS ${picture_outputs})
   add_dependencies(corvexis_assets corvexis_pictures)
 endif()
+
+# The launcher icon in the desktop's icon theme layout, installed with the game.
+if(CORVEXIS_UI)
+  set(icon_theme_dir ${CMAKE_BINARY_DIR}/icons/hicolor)
+  add_custom_command(
+    OUTPUT ${icon_theme_dir}/256x256/apps/${CORVEXIS_APP_ID}.png
+    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
+            $<TARGET_FILE:corvexis_picture_generator> --icons ${icon_theme_dir} ${CORVEXIS_APP_ID}
+    DEPENDS corvexis_picture_generator
+    COMMENT "Drawing the launcher icon"
+    VERBATIM)
+  add_custom_target(corvexis_icons ALL DEPENDS ${icon_theme_dir}/256x256/apps/${CORVEXIS_APP_ID}.png)
+  install(DIRECTORY ${icon_theme_dir} DESTINATION share/icons)
+endif()

@@ -16,3 +16,6 @@ struct Picture {
 std::vector<Picture> MenuPictures();     // main menu: background, items, boxes, buttons
 std::vector<Picture> ControlPictures();  // control center: play area, menus, trace lights, exit
 std::vector<Picture> WindowPictures();   // tool windows, message box, end screen, small icons
+
+// The launcher icon, square, at any size.
+void DrawIcon(QPainter& p, const QSize& size);

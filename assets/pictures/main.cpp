@@ -1,7 +1,9 @@
 // Draws every picture of the game's `id` folder and writes each as PNG content under its `.imz`
 // name. Run by the build on the offscreen platform:
 //   corvexis_picture_generator OUTPUT_DIR [--sheet CONTACT_SHEET.png]
-// The contact sheet lays every picture out on one page for people to look at.
+// The contact sheet lays every picture out on one page for people to look at. With
+//   corvexis_picture_generator --icons THEME_DIR NAME
+// it draws the launcher icon instead, as THEME_DIR/<n>x<n>/apps/NAME.png at the theme's sizes.
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -71,12 +73,27 @@ QImage ContactSheet(const std::vector<std::pair<const Picture*, QImage>>& images
     return sheet;
 }
 
+bool WriteIcons(const QDir& theme, const QString& name)
+{
+    for (const int side : {16, 24, 32, 48, 64, 128, 256, 512}) {
+        const QSize size(side, side);
+        const QString path = theme.filePath(QString("%1x%1/apps/%2.png").arg(side).arg(name));
+        if (!WritePng(Render(Picture{name.toStdString(), size, DrawIcon}), path)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
     const QStringList arguments = app.arguments();
+    if (arguments.size() == 4 && arguments[1] == "--icons")
+        return WriteIcons(QDir(arguments[2]), arguments[3]) ? 0 : 1;
     if (arguments.size() < 2) {
         std::fprintf(stderr, "usage: %s OUTPUT_DIR [--sheet FILE.png]\n", argv[0]);
         return 2;

@@ -45,9 +45,13 @@ GamePaths GamePaths::Resolve(const std::string& homeArgument, const fs::path& pr
         if (const char* env = std::getenv("CORVEXIS_HOME"); env && *env)
             home = env;
 
+    // An installed game keeps its data in <prefix>/share/corvexis beside <prefix>/bin, wherever
+    // the prefix was chosen at install time; the configured prefix and the build's staging folder
+    // come after it.
+    const fs::path installed = programDir.empty() ? fs::path() : programDir.parent_path() / "share" / "corvexis";
     const fs::path assetRoot = home.empty()
-        ? FindAssetRoot({programDir, fs::path(CORVEXIS_INSTALL_DATA_DIR), fs::path(CORVEXIS_BUILD_STAGE_DIR)})
-        : FindAssetRoot({fs::path(home), programDir, fs::path(CORVEXIS_INSTALL_DATA_DIR),
+        ? FindAssetRoot({programDir, installed, fs::path(CORVEXIS_INSTALL_DATA_DIR), fs::path(CORVEXIS_BUILD_STAGE_DIR)})
+        : FindAssetRoot({fs::path(home), programDir, installed, fs::path(CORVEXIS_INSTALL_DATA_DIR),
                          fs::path(CORVEXIS_BUILD_STAGE_DIR)});
     const fs::path savedDir = home.empty() ? UserDataDir() / "saved" : fs::path(home) / "saved";
     return GamePaths{assetRoot / "id", assetRoot / "support.html", savedDir};
