@@ -1,21 +1,43 @@
 // corvexis: the game. Opens the start screen; the main menu follows, and closing it ends the run.
 //   corvexis [--home DIR]   DIR holds the agents (DIR/saved) and may hold its own id folder
+//   corvexis --menu         starts at the main menu (the game does so when the display size changes)
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QProcess>
 #include <chrono>
 #include <memory>
 
 #include "control/GameStart.h"
 #include "economy/EconomyWindows.h"
+#include "platform/DisplayScale.h"
 #include "platform/GameFont.h"
 #include "servers/ServerWindows.h"
 #include "shell/GameSession.h"
+#include "shell/MenuOptionsBox.h"
 #include "shell/aMenu.h"
 #include "shell/frmStart.h"
 #include "tools/ToolWindows.h"
 
+namespace {
+
+// Starts the game again at the main menu, so a new display size applies to every window at once;
+// the arguments (such as --home) go with it.
+void RestartAtMenu()
+{
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    arguments.removeAll("--menu");
+    arguments.prepend("--menu");
+    ForgetDisplayScale();
+    if (QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments))
+        QCoreApplication::quit();
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
+    // Qt's scale factor must be chosen before the application object exists.
+    ApplyDisplayScale();
     QApplication app(argc, argv);
     QApplication::setOrganizationName("Corvexis");
     QApplication::setApplicationName("Corvexis");
@@ -25,6 +47,8 @@ int main(int argc, char* argv[])
     parser.addHelpOption();
     const QCommandLineOption home("home", "Use DIR as the game folder: agents in DIR/saved.", "DIR");
     parser.addOption(home);
+    const QCommandLineOption atMenu("menu", "Start at the main menu.");
+    parser.addOption(atMenu);
     parser.process(app);
 
     InstallFontSubstitutions();
@@ -48,9 +72,15 @@ int main(int argc, char* argv[])
         };
         QObject::connect(menu.get(), &aMenu::menuClosed, &app, &QCoreApplication::quit,
                          Qt::QueuedConnection);
+        menu->BoxOptions->onDisplayChanged = [] {
+            QMetaObject::invokeMethod(qApp, RestartAtMenu, Qt::QueuedConnection);
+        };
         menu->show();
         menu->activateWindow();
     };
-    start.show();
+    if (parser.isSet(atMenu))
+        start.onStartGame();
+    else
+        start.show();
     return app.exec();
 }

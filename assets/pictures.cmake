@@ -1,5 +1,6 @@
 # Draws the game's pictures with our own generator (assets/pictures) and stages them into the `id`
-# folder as PNG content under their .imz names. Needs Qt, so only with the windows.
+# folder as PNG content under their .imz names, each also at twice its size as NAME@2x.imz for a
+# play area scaled up to fit the screen. Needs Qt, so only with the windows.
 if(CORVEXIS_UI)
   file(GLOB picture_generator_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/pictures/*.cpp)
   add_executable(corvexis_picture_generator ${picture_generator_sources})
@@ -14,7 +15,7 @@ if(CORVEXIS_UI)
     m-05 m-06 m-ss06 m-12 m-13 m-14 l-11 l-12 l-13 l-14 l-15 l-s11 l-s12 l-s13 l-s14 l-s15)
   set(picture_outputs)
   foreach(name ${picture_names})
-    list(APPEND picture_outputs ${CORVEXIS_STAGE_DIR}/id/${name}.imz)
+    list(APPEND picture_outputs ${CORVEXIS_STAGE_DIR}/id/${name}.imz ${CORVEXIS_STAGE_DIR}/id/${name}@2x.imz)
   endforeach()
 
   add_custom_command(

@@ -147,14 +147,15 @@ void LoadBox(QPainter& p, const QSize& size)
 
 void OptionsBox(QPainter& p, const QSize& size)
 {
-    BoxPanel(p, size, 1303, "OPTIONS", "SOUND AND SAVING");
-    for (int top : {120, 176, 232})
+    BoxPanel(p, size, 1303, "OPTIONS", "SOUND, SAVING AND DISPLAY");
+    // Three check boxes, then the display size's two choices side by side.
+    for (int top : {120, 176, 232, 288})
         Frame(p, QRectF(48, top - 4, 353, 36), Alpha(Blue, 80), 6);
-    Rule(p, 24, size.width() - 24, 290, Alpha(Blue, 150));
-    Paragraphs(p, QRectF(28, 302, size.width() - 56, 90),
-               "Changes take effect at once and are kept for the next session. The game also saves "
-               "your agent every minute while you play, whatever the setting on exit.",
-               11, Alpha(Paper, 210));
+    Rule(p, 24, size.width() - 24, 334, Alpha(Blue, 150));
+    Paragraphs(p, QRectF(28, 342, size.width() - 56, 56),
+               "Changes take effect at once and are kept for the next session; a new display size "
+               "brings the game back to this menu. Your agent is also saved every minute of play.",
+               10, Alpha(Paper, 210));
     Footer(p, size, "SETTINGS APPLY TO EVERY AGENT ON THIS COMPUTER");
 }
 

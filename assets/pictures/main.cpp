@@ -17,11 +17,12 @@
 
 namespace {
 
-QImage Render(const Picture& picture)
+QImage Render(const Picture& picture, int scale = 1)
 {
-    QImage image(picture.size, QImage::Format_ARGB32_Premultiplied);
+    QImage image(picture.size * scale, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
+    painter.scale(scale, scale);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     picture.draw(painter, picture.size);
@@ -117,6 +118,13 @@ int main(int argc, char** argv)
             return 1;
         }
         rendered.emplace_back(&picture, std::move(image));
+        // The same picture drawn at twice the size, for a play area scaled to fit a larger screen.
+        const QFileInfo name(path);
+        const QString large = name.dir().filePath(name.completeBaseName() + "@2x." + name.suffix());
+        if (!WritePng(Render(picture, 2), large)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(large));
+            return 1;
+        }
     }
 
     const int sheetAt = static_cast<int>(arguments.indexOf("--sheet"));

@@ -5,6 +5,7 @@
 #include <QPainterPath>
 
 #include "platform/GameFont.h"
+#include "platform/PictureLoader.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ const QColor Face(12, 36, 12);
 
 QPixmap Blank(const QSize& size)
 {
-    QPixmap pixmap(size);
+    QPixmap pixmap = CanvasPixmap(size);
     pixmap.fill(Qt::transparent);
     return pixmap;
 }
@@ -42,7 +43,7 @@ QPixmap FastTimePicture(FastTimeButton button, const QSize& size)
     QPixmap pixmap = Blank(size);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF outer = QRectF(pixmap.rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QRectF outer = QRectF(QPoint(), size).adjusted(0.5, 0.5, -0.5, -0.5);
     painter.setPen(QPen(Frame, 1));
     painter.setBrush(Face);
     painter.drawRoundedRect(outer, 3, 3);
@@ -72,7 +73,7 @@ QPixmap TutorialArrowPicture(ArrowDirection direction, const QSize& size)
     QPixmap pixmap = Blank(size);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF outer = QRectF(pixmap.rect()).adjusted(1, 1, -1, -1);
+    const QRectF outer = QRectF(QPoint(), size).adjusted(1, 1, -1, -1);
     painter.setPen(QPen(QColor(0, 192, 0), 1));
     painter.setBrush(QColor(0, 90, 0));
     painter.drawEllipse(outer);
@@ -92,7 +93,7 @@ QPixmap ToolMarkerPicture(ArrowDirection pointsTo, const QSize& size)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(128, 255, 128));
-    const QRectF box = QRectF(pixmap.rect()).adjusted(size.width() * 0.25, 0.5, -size.width() * 0.25, -0.5);
+    const QRectF box = QRectF(QPoint(), size).adjusted(size.width() * 0.25, 0.5, -size.width() * 0.25, -0.5);
     Triangle(painter, box, pointsTo == ArrowDirection::Right);
     return pixmap;
 }
@@ -105,7 +106,7 @@ QPixmap ToolHighlightPicture(const QSize& size)
     fill.setColorAt(0.0, QColor(40, 120, 40, 40));
     fill.setColorAt(0.5, QColor(60, 170, 60, 150));
     fill.setColorAt(1.0, QColor(40, 120, 40, 40));
-    painter.fillRect(pixmap.rect(), fill);
+    painter.fillRect(QRect(QPoint(), size), fill);
     painter.setPen(QColor(110, 220, 110, 160));
     painter.drawLine(0, 0, size.width() - 1, 0);
     painter.drawLine(0, size.height() - 1, size.width() - 1, size.height() - 1);
@@ -133,6 +134,6 @@ QPixmap QuickListButtonPicture(const QString& caption, const QSize& size)
     font.setLetterSpacing(QFont::AbsoluteSpacing, 1);
     painter.setFont(font);
     painter.setPen(QColor(80, 136, 239));
-    painter.drawText(pixmap.rect(), Qt::AlignRight | Qt::AlignVCenter, caption);
+    painter.drawText(QRect(QPoint(), size), Qt::AlignRight | Qt::AlignVCenter, caption);
     return pixmap;
 }

@@ -6,3 +6,10 @@
 #include <filesystem>
 
 QPixmap LoadPicture(const std::filesystem::path& file);
+
+// The display's pixels per window pixel: 1 at actual size, more when the play area is scaled up.
+double DisplayPixelRatio();
+
+// A transparent picture of `size` window pixels with a pixel for every display pixel, to draw on
+// in window pixels: what is drawn stays sharp however the game is scaled.
+QPixmap CanvasPixmap(const QSize& size);

@@ -6,6 +6,7 @@
 
 #include "control/QuickList.h"
 #include "core/Bas_General_1.h"
+#include "platform/PictureLoader.h"
 #include "shell/xSay.h"
 #include "platform/GameFont.h"
 #include "platform/Twips.h"
@@ -23,11 +24,11 @@ const QColor TrackGreen = VbColor(0x00008000);
 
 QPixmap ArrowPicture(const QSize& size, bool up)
 {
-    QPixmap pixmap(size);
+    QPixmap pixmap = CanvasPixmap(size);
     pixmap.fill(Qt::black);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF box = QRectF(pixmap.rect()).adjusted(2, 2, -2, -2);
+    const QRectF box = QRectF(QPoint(), size).adjusted(2, 2, -2, -2);
     QPainterPath arrow;
     if (up) {
         arrow.moveTo(box.center().x(), box.top());

@@ -1,5 +1,6 @@
 #include "shell/MenuOptionsBox.h"
 
+#include "platform/DisplayScale.h"
 #include "platform/GameFont.h"
 #include "platform/SettingsStore.h"
 #include "platform/Twips.h"
@@ -13,6 +14,24 @@ const char* const CheckStyle =
     "QCheckBox::indicator:hover { border: 1px solid #33ff66; }"
     "QCheckBox::indicator:checked { background: qradialgradient(cx:0.5, cy:0.5, radius:0.6,"
     " fx:0.5, fy:0.5, stop:0 #7dff9e, stop:0.55 #33ff66, stop:0.6 #030604); }";
+
+const char* const RadioStyle =
+    "QRadioButton { color: #e8fff0; background: transparent; spacing: 8px; }"
+    "QRadioButton::indicator { width: 14px; height: 14px; border: 1px solid #3e6aee; border-radius: 7px;"
+    " background: #030604; }"
+    "QRadioButton::indicator:hover { border: 1px solid #33ff66; }"
+    "QRadioButton::indicator:checked { background: qradialgradient(cx:0.5, cy:0.5, radius:0.6,"
+    " fx:0.5, fy:0.5, stop:0 #7dff9e, stop:0.55 #33ff66, stop:0.6 #030604); }";
+
+QRadioButton* MakeRadio(const QString& caption, int left, int top, QWidget* parent)
+{
+    auto* radio = new QRadioButton(caption, parent);
+    radio->setGeometry(TwipRect(left, top, 2460, 360));
+    radio->setFont(GameFont(9.75, true));
+    radio->setStyleSheet(RadioStyle);
+    radio->setCursor(Qt::PointingHandCursor);
+    return radio;
+}
 
 QString Flag(const QCheckBox* box)
 {
@@ -52,6 +71,19 @@ MenuOptionsBox::MenuOptionsBox(GameSession& session, QWidget* parent)
     });
     connect(chkSound, &QCheckBox::clicked, this, [this] { SaveSetting("PlaySound", Flag(chkSound)); });
     connect(chkSave, &QCheckBox::clicked, this, [this] { SaveSetting("SaveOnExit", Flag(chkSave)); });
+
+    optFit = MakeRadio("Fit screen", 840, 4320, this);
+    optFit->setObjectName("optFit");
+    optActual = MakeRadio("Actual size", 3360, 4320, this);
+    optActual->setObjectName("optActual");
+    for (QRadioButton* option : {optFit, optActual})
+        connect(option, &QRadioButton::clicked, this, [this] {
+            if (optFit->isChecked() == FitScreenChosen())
+                return;
+            ChooseFitScreen(optFit->isChecked());
+            if (onDisplayChanged)
+                onDisplayChanged();
+        });
 }
 
 void MenuOptionsBox::ReadSettings()
@@ -59,6 +91,7 @@ void MenuOptionsBox::ReadSettings()
     chkMusic->setChecked(IsSettingOn("PlayMusic"));
     chkSound->setChecked(IsSettingOn("PlaySound"));
     chkSave->setChecked(IsSettingOn("SaveOnExit"));
+    (FitScreenChosen() ? optFit : optActual)->setChecked(true);
 }
 
 void MenuOptionsBox::WriteSettings() const

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "platform/GameFont.h"
+#include "platform/PictureLoader.h"
 #include "platform/Twips.h"
 
 namespace {
@@ -53,12 +54,12 @@ void PictureButton::SetCaption(const QString& caption)
 
 QPixmap PictureButton::RenderCaption(const QSize& size, const QString& caption, Look look)
 {
-    QPixmap pixmap(size);
+    QPixmap pixmap = CanvasPixmap(size);
     pixmap.fill(Qt::transparent);
     if (size.isEmpty())
         return pixmap;
     QPainter painter(&pixmap);
-    const QRect frame = pixmap.rect().adjusted(0, 0, -1, -1);
+    const QRect frame = QRect(QPoint(), size).adjusted(0, 0, -1, -1);
 
     QLinearGradient fill(0, 0, 0, size.height());
     const QColor base = look == Look::Pressed ? PressedPanelColour : PanelColour;

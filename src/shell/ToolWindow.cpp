@@ -19,12 +19,12 @@ constexpr int CloseAllIntervalMs = 100;
 // The close cross: a small X drawn in the chrome's blue, brighter under the mouse.
 QPixmap CrossPicture(const QSize& size, const QColor& colour)
 {
-    QPixmap pixmap(size);
+    QPixmap pixmap = CanvasPixmap(size);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(colour, 1.6, Qt::SolidLine, Qt::RoundCap));
-    const QRectF box = QRectF(pixmap.rect()).adjusted(1.5, 1.5, -1.5, -1.5);
+    const QRectF box = QRectF(QPoint(), size).adjusted(1.5, 1.5, -1.5, -1.5);
     painter.drawLine(box.topLeft(), box.bottomRight());
     painter.drawLine(box.topRight(), box.bottomLeft());
     return pixmap;

@@ -71,6 +71,8 @@ aMenu::aMenu(GameSession& session, QWidget* parent)
     lblResolution->setGeometry(4, 2, 420, 16);
     lblResolution->setFont(GameFont(8.25));
     lblResolution->setStyleSheet("color: #5f6f66; background: transparent;");
+    // A play area scaled to fit the screen needs no advice about the screen's resolution.
+    lblResolution->setVisible(devicePixelRatioF() == 1.0);
 
     Picture1 = new MenuPictureBox(this);
     Picture1->setObjectName("Picture1");

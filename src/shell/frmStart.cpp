@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include "platform/GameFont.h"
+#include "platform/PictureLoader.h"
 #include "platform/SettingsStore.h"
 #include "platform/Twips.h"
 #include "shell/AgentFiles.h"
@@ -39,11 +40,11 @@ const std::array<QString, 4> HoverText{QString(), "// Start the game", "// Learn
 // a power sign, glowing green on black.
 QPixmap ChoicePicture(int choice, const QSize& size)
 {
-    QPixmap pixmap(size);
+    QPixmap pixmap = CanvasPixmap(size);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF area = QRectF(pixmap.rect()).adjusted(6, 6, -6, -6);
+    const QRectF area = QRectF(QPoint(), size).adjusted(6, 6, -6, -6);
 
     for (int glow = 3; glow >= 0; --glow) {
         QColor colour = glow == 0 ? Green : Green;

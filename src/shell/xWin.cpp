@@ -30,7 +30,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const 
 // The title picture: "ELITE AGENT" in outlined green letters with a soft glow, on a thin rule.
 QPixmap TitlePicture(const QSize& size)
 {
-    QPixmap pixmap(size);
+    QPixmap pixmap = CanvasPixmap(size);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "platform/PictureLoader.h"
 #include "platform/Twips.h"
 
 ClickLabel::ClickLabel(const QString& text, QWidget* parent) : QLabel(text, parent)
@@ -25,11 +26,11 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event)
 
 QPixmap ArrowPicture(const QSize& size, ArrowDirection direction, bool highlighted)
 {
-    QPixmap pixmap(size);
+    QPixmap pixmap = CanvasPixmap(size);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF box = QRectF(pixmap.rect()).adjusted(3, 3, -3, -3);
+    const QRectF box = QRectF(QPoint(), size).adjusted(3, 3, -3, -3);
     QPainterPath path;
     if (direction == ArrowDirection::Left) {
         path.moveTo(box.right(), box.top());

@@ -19,11 +19,15 @@ mkdir -p "$home"
 export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
 export SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
 unset CORVEXIS_HOME
+# The play area at its actual 1024 x 768 pixels, where the scripts' coordinates lie; a script that
+# tests the scaled play area sets `fit_screen=1` before sourcing this file.
+if [ -n "${fit_screen:-}" ]; then unset QT_SCALE_FACTOR; else export QT_SCALE_FACTOR=1; fi
 
-# The screen, and where the 1024 x 768 play area of the menu and the control center lies on it
-# (both cover the screen and centre their play area).
-screen_w=1280
-screen_h=1024
+# The screen (a script may choose another size before sourcing this file), and where the
+# 1024 x 768 play area of the menu and the control center lies on it (both cover the screen and
+# centre their play area).
+screen_w=${screen_w:-1280}
+screen_h=${screen_h:-1024}
 play_x=$(((screen_w - 1024) / 2))
 play_y=$(((screen_h - 768) / 2))
 

@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "MenuTestSupport.h"
+#include "platform/DisplayScale.h"
 #include "platform/SettingsStore.h"
 #include "shell/MenuOptionsBox.h"
 #include "shell/MenuScoresBox.h"
@@ -93,6 +94,26 @@ private slots:
         QCOMPARE(StoredSetting(key), QString("0"));
         ClickCheck(box);
         QCOMPARE(StoredSetting(key), QString("1"));
+    }
+
+    void displaySizeIsRememberedAndAppliedOnlyWhenItChanges()
+    {
+        OpenMenu();
+        m_menu->ShowBox(3);
+        MenuOptionsBox* options = m_menu->BoxOptions;
+        QVERIFY(options->optFit->isChecked());  // fit the screen unless told otherwise
+        int applied = 0;
+        options->onDisplayChanged = [&applied] { ++applied; };
+
+        Click(m_menu.get(), CentreIn(m_menu.get(), options->optFit));
+        QCOMPARE(applied, 0);  // already so
+        Click(m_menu.get(), CentreIn(m_menu.get(), options->optActual));
+        QCOMPARE(applied, 1);
+        QCOMPARE(StoredSetting("Display"), QString("actual"));
+        QVERIFY(!FitScreenChosen());
+
+        OpenMenu();  // as the restarted game opens it
+        QVERIFY(m_menu->BoxOptions->optActual->isChecked());
     }
 
     void musicBoxStopsAndStartsTheMenuMusic()

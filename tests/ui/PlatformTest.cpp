@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "platform/DisplayScale.h"
 #include "platform/GameFont.h"
 #include "platform/PictureLoader.h"
 #include "platform/SettingsStore.h"
@@ -38,6 +39,29 @@ class PlatformTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void playAreaFitsTheScreenKeepingItsShape()
+    {
+        const struct {
+            ScreenSize screen;
+            double factor;
+        } cases[] = {
+            {{1920, 1080}, 1080.0 / 768},  // 1440 x 1080, as high as the screen
+            {{1024, 768}, 1.0},
+            {{2560, 1440}, 1440.0 / 768},
+            {{1280, 1024}, 1.25},           // 1280 x 960: the width decides
+            {{3840, 2160}, 2160.0 / 768},
+            {{800, 600}, 600.0 / 768},      // smaller screens shrink it
+            {{1366, 768}, 1.0},
+            {{0, 0}, 1.0},
+        };
+        for (const auto& c : cases) {
+            const double factor = FitScreenFactor(c.screen);
+            QCOMPARE(factor, c.factor);
+            QVERIFY(1024 * factor <= c.screen.width || c.screen.width == 0);
+            QVERIFY(768 * factor <= c.screen.height || c.screen.height == 0);
+        }
+    }
+
     void twipsConvertToTheNearestPixel()
     {
         QCOMPARE(TwipsToPixels(15360), 1024);

@@ -1,0 +1,89 @@
+#include "platform/DisplayScale.h"
+
+#include <QByteArray>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <thread>
+#include <xcb/xcb.h>
+
+#include "platform/SettingsStore.h"
+
+namespace {
+
+constexpr int PlayWidth = 1024;
+constexpr int PlayHeight = 768;
+const char* const DisplayKey = "Display";
+const char* const ActualSize = "actual";
+bool scaleSetHere = false;
+
+} // namespace
+
+double FitScreenFactor(ScreenSize screen)
+{
+    if (screen.width <= 0 || screen.height <= 0)
+        return 1.0;
+    const double factor = std::min(static_cast<double>(screen.width) / PlayWidth,
+                                   static_cast<double>(screen.height) / PlayHeight);
+    // Whole pixels of play-area height, so the factor does not drift by a rounding error.
+    return std::floor(factor * PlayHeight) / PlayHeight;
+}
+
+std::optional<ScreenSize> PrimaryScreenSize()
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        return std::nullopt;
+    // A display server that has only just started may refuse its first client: ask again briefly.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        int screenNumber = 0;
+        xcb_connection_t* connection = xcb_connect(nullptr, &screenNumber);
+        std::optional<ScreenSize> size;
+        if (!xcb_connection_has_error(connection)) {
+            xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
+            for (int i = 0; i < screenNumber && screens.rem > 0; ++i)
+                xcb_screen_next(&screens);
+            if (screens.rem > 0)
+                size = ScreenSize{screens.data->width_in_pixels, screens.data->height_in_pixels};
+        }
+        xcb_disconnect(connection);
+        if (size)
+            return size;
+        std::this_thread::sleep_for(std::chrono::milliseconds(40));
+    }
+    return std::nullopt;
+}
+
+bool FitScreenChosen()
+{
+    return GetSetting(DisplayKey) != ActualSize;
+}
+
+void ChooseFitScreen(bool fit)
+{
+    SaveSetting(DisplayKey, fit ? "fit" : ActualSize);
+}
+
+double ApplyDisplayScale()
+{
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+        return qEnvironmentVariable("QT_SCALE_FACTOR").toDouble();
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if ((!platform.isEmpty() && !platform.startsWith("xcb")) || !FitScreenChosen())
+        return 1.0;
+    const std::optional<ScreenSize> screen = PrimaryScreenSize();
+    if (!screen)
+        return 1.0;
+    const double factor = FitScreenFactor(*screen);
+    if (factor == 1.0)
+        return 1.0;
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(factor, 'g', 10));
+    scaleSetHere = true;
+    return factor;
+}
+
+void ForgetDisplayScale()
+{
+    if (scaleSetHere)
+        qunsetenv("QT_SCALE_FACTOR");
+    scaleSetHere = false;
+}

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# The play area fitted to a 1920 x 1080 screen: the main menu is drawn 1440 x 1080, centred on
+# black, filling the height. "Actual size" in the Options box brings the 1024 x 768 play area back
+# at once (the game starts again at the menu).
+#   fit_screen.sh BIN_DIR BUILD_DIR
+test_name=fit_screen
+screen_w=1920
+screen_h=1080
+fit_screen=1
+source "$(dirname "$0")/support.bash"
+
+start_xvfb
+start_game
+wait_for 20 screen_painted || fail "the menu never painted"
+sleep 1
+shot fit-screen-01-menu
+# Black left and right of a 1440-wide play area; the play area's own pixels at its top and bottom rows.
+picture="$shots/fit-screen-01-menu.png"
+luma() { convert "$picture" -crop "1x1+$1+$2" -colorspace gray -format '%[fx:mean]' info:; }
+lit() { awk -v l="$(luma "$1" "$2")" 'BEGIN { exit !(l > 0.02) }'; }
+dark() { awk -v l="$(luma "$1" "$2")" 'BEGIN { exit !(l <= 0.02) }'; }
+dark 100 540 || fail "the left border is not black"
+dark 1820 540 || fail "the right border is not black"
+band_lit() {
+  local y=$1 x
+  for x in $(seq 260 40 1660); do lit "$x" "$y" && return 0; done
+  return 1
+}
+band_lit 3 || fail "the play area does not reach the top of the screen"
+band_lit 1076 || fail "the play area does not reach the bottom of the screen"
+for x in $(seq 0 20 239); do dark "$x" 3 || fail "something is drawn left of the play area at x $x"; done
+
+# Options (the third item), then "Actual size": the game starts again at the menu, unscaled.
+focus_window '^Corvexis - Menu$'
+xdotool key Down Down Return
+sleep 1
+shot fit-screen-02-options
+old_pid=$game_pid
+xdotool mousemove --sync 1413 726
+xdotool click 1
+wait_for 20 game_ended || fail "choosing Actual size did not restart the game"
+wait "$old_pid" 2>/dev/null || true
+game_pid=$(pgrep -n -f -- "--menu --home $home" || true)
+[ -n "$game_pid" ] || fail "the game did not come back after the restart"
+wait_for 20 window_shown '^Corvexis - Menu$' || fail "the restarted game shows no menu"
+wait_for 20 screen_painted || fail "the restarted menu never painted"
+sleep 1
+shot fit-screen-03-actual-size
+picture="$shots/fit-screen-03-actual-size.png"
+# 1024 x 768 in the middle of 1920 x 1080: from x 448 to 1471 and y 156 to 923.
+dark 400 540 || fail "at actual size the play area is still scaled"
+dark 960 100 || fail "at actual size the play area still reaches the top"
+lit 960 500 || fail "at actual size the play area is not drawn"
+focus_window '^Corvexis - Menu$'
+xdotool key Escape
+wait_for 20 game_ended || fail "Esc on the restarted menu did not end the program"
+game_pid=""
+echo "fit_screen: ok (screenshots in $shots)"
