@@ -278,7 +278,7 @@ void aControl::DailyPaymentCharged()
 
 void aControl::Timer1_Timer()
 {
-    SaveAgentFile(m_state);
+    SaveAgent(SaveOccasion::Autosave);
 }
 
 void aControl::ShowTraceStarted()
@@ -425,8 +425,7 @@ void aControl::Menu1_Click(int index)
         m_session.OpenTool(ToolEntry::MaskViewer, this);
         break;
     case 5:
-        SaveAgentFile(m_state);
-        iSay("Game Saved [" + QString::fromStdString(m_state.agent.codename) + ".mlk]");
+        SaveAgent(SaveOccasion::SaveButton);
         break;
     default:
         break;
@@ -511,7 +510,7 @@ void aControl::UnLoAdIt()
     if (m_closing)
         return;
     if (IsSettingOn("SaveOnExit"))
-        SaveAgentFile(m_state);
+        SaveAgent(SaveOccasion::Leaving);
     // No tick may run while the tool windows close.
     tmrTime.stop();
     tmrTrace.stop();

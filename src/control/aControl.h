@@ -156,7 +156,13 @@ public:
     // Timer handlers; tests call them instead of waiting.
     void tmrTime_Timer();
     void tmrTrace_Timer();
-    void Timer1_Timer();
+    void Timer1_Timer();  // the autosave
+
+    // Saves the agent. A failure is never silent: the status line says so and a message box says
+    // why, once until a save succeeds again (the autosave would otherwise repeat it every minute).
+    // Returns whether the agent was saved.
+    enum class SaveOccasion { Autosave, SaveButton, Leaving };
+    bool SaveAgent(SaveOccasion occasion);
     void Timer2_Timer() { m_edges->BlinkLight(); }
     void Timer3_Timer() { m_edges->StepLight(); }
     void FlashiON_Timer()
@@ -274,5 +280,6 @@ private:
     std::uint32_t m_traceStopsShown = 0;
     int m_flashStep = 0;
     bool m_closing = false;
+    bool m_saveFailureShown = false;
     bool m_winSequence = false;
 };

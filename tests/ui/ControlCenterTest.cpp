@@ -7,10 +7,11 @@
 
 #include "ControlTestSupport.h"
 #include "control/ControlLabel.h"
-#include "rules/Bas_Clock.h"
 #include "persist/Bas_Mask_File.h"
 #include "platform/SettingsStore.h"
 #include "platform/Twips.h"
+#include "rules/Bas_Clock.h"
+#include "shell/xSay.h"
 
 using namespace controltest;
 
@@ -152,6 +153,38 @@ private slots:
         c->Menu1_Click(5);
         QVERIFY(std::filesystem::exists(f->AgentFile()));
         QCOMPARE(c->SayCap->text(), QString("Game Saved [ace.mlk]"));
+    }
+
+    void aFailedSaveIsToldOnceUntilASaveSucceeds()
+    {
+        aControl* c = f->control;
+        AgentState& agent = f->session.State().agent;
+        auto boxes = [c] {
+            QStringList texts;
+            for (xSay* box : c->findChildren<xSay*>())
+                if (!box->IsClosed() && box->isVisible())
+                    texts << box->lblHead->text();
+            return texts;
+        };
+        // A name too long for the file system: every save of it fails.
+        agent.codename = std::string(300, 'a');
+        c->Timer1_Timer();
+        QVERIFY(c->SayCap->text().startsWith("Game NOT Saved"));
+        QCOMPARE(boxes(), QStringList{"Agent Not Saved"});
+        c->Timer1_Timer();  // a minute later: no second box
+        QCOMPARE(boxes().size(), 1);
+        c->Menu1_Click(5);  // the player asks: he is told again
+        QCOMPARE(boxes().size(), 2);
+        QVERIFY(!c->SayCap->text().startsWith("Game Saved"));
+        for (xSay* box : c->findChildren<xSay*>())
+            box->close();
+
+        agent.codename = "ace";
+        c->Timer1_Timer();
+        QVERIFY(std::filesystem::exists(f->AgentFile()));
+        agent.codename = std::string(300, 'a');
+        c->Timer1_Timer();  // failing again after a success is news
+        QCOMPARE(boxes(), QStringList{"Agent Not Saved"});
     }
 
     void leavingSavesOnlyWhenSaveOnExitIsOn_data()
