@@ -14,7 +14,7 @@
 #include "BenchRatios.h"
 #include "QuickListEntries.h"
 #include "control/aControl.h"
-#include "core/NewAgent.h"
+#include "rules/NewAgent.h"
 #include "shell/GameSession.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // file at every use. Uses the staged id folder, as the game does.
 #include <benchmark/benchmark.h>
 
-#include "core/Bas_Clock.h"
+#include "rules/Bas_Clock.h"
 #include "core/GameState.h"
 #include "world/Bas_Target_Generation.h"
 #include "world/WordList.h"

@@ -8,6 +8,7 @@
 #include "platform/Twips.h"
 #include "servers/ServerBrowserRules.h"
 #include "servers/sNewsView.h"
+#include "servers/xChat.h"
 #include "shell/GameSession.h"
 #include "world/ServerLists.h"
 
@@ -160,6 +161,12 @@ void sServer::ShowN()
     if (!chosen || Trim(chosen->text().toStdString()).empty())
         return;
     const ::ServerMode mode = Mode();
+    if (mode == ServerMode::Chat) {
+        auto* chat = new xChat(m_session, parentWidget());
+        chat->MyTalker = chosen->text();
+        chat->show();
+        return;
+    }
     if (mode != ServerMode::Hacker && mode != ServerMode::News)
         return;
     const int slot = PostSlotForRow(mode, List1->currentRow(), rowMatrix, GetItems());
