@@ -34,6 +34,9 @@ xChat::xChat(GameSession& session, QWidget* screen) : ToolWindow(session, ChatOp
     closeHotArea->setObjectName("Label3");
     Image5->setGeometry(TwipRect(3480, 165, 135, 150));
     closeHotArea->setGeometry(TwipRect(3360, 0, 375, 495));
+    // The bottom corner spots sit in the very corners, clear of the hint beside them.
+    Image4->setGeometry(TwipRect(0, 3240, 180, 225));
+    Image3->setGeometry(TwipRect(3585, 3240, 180, 225));
 
     List1 = new QListWidget(this);
     List1->setObjectName("List1");
