@@ -60,6 +60,10 @@ private:
     PostList m_filledPosts;
 };
 
+// The list box of the information servers and the chat: green rows on black, the chosen row white
+// on dark green, no frame, no sideways scrolling.
+QListWidget* MakeServerList(QWidget* parent, const QRect& place);
+
 // Fills `listBox` from list `kind` (1 news, 2 hacker, 3 chat), one row per non-blank entry, and for
 // posts registers every row's slot with the browser.
 void FillServerList(const GameState& state, int kind, QListWidget* listBox, sServer* browser);

@@ -1,13 +1,13 @@
 #include "servers/xChat.h"
 
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <optional>
 
 #include "platform/GameFont.h"
 #include "platform/LabelColour.h"
 #include "platform/Twips.h"
 #include "servers/ChatSend.h"
+#include "servers/sServer.h"
 #include "shell/GameSession.h"
 
 namespace {
@@ -38,16 +38,8 @@ xChat::xChat(GameSession& session, QWidget* screen) : ToolWindow(session, ChatOp
     Image4->setGeometry(TwipRect(0, 3240, 180, 225));
     Image3->setGeometry(TwipRect(3585, 3240, 180, 225));
 
-    List1 = new QListWidget(this);
-    List1->setObjectName("List1");
-    List1->setGeometry(TwipRect(120, 600, 3495, 1785));
-    List1->setFont(GameFont(8.25));
-    List1->setFrameShape(QFrame::NoFrame);
-    List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    List1->setFocusPolicy(Qt::NoFocus);
-    List1->setStyleSheet(QStringLiteral("QListWidget { background: black; color: %1; border: none; }"
-                                        " QListWidget::item:selected { background: %2; color: white; }")
-                             .arg(VbColor(0x0000FF00).name(), VbColor(0x00008000).name()));
+    List1 = MakeServerList(this, TwipRect(120, 600, 3495, 1785));
+    List1->setFocusPolicy(Qt::NoFocus);  // the keyboard stays in the send box
     List1->viewport()->installEventFilter(this);
 
     txtSend = new QLineEdit("tallk here", this);
@@ -141,26 +133,9 @@ bool xChat::eventFilter(QObject* watched, QEvent* event)
 {
     // A press on the conversation puts the focus back in the send box and takes hold of the window.
     if (watched == List1->viewport()) {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
+        if (event->type() == QEvent::MouseButtonPress)
             txtSend->setFocus(Qt::MouseFocusReason);
-            FloatingWindow::mousePressEvent(static_cast<QMouseEvent*>(event));
-            return true;
-        case QEvent::MouseMove:
-            if (IsDragging()) {
-                FloatingWindow::mouseMoveEvent(static_cast<QMouseEvent*>(event));
-                return true;
-            }
-            return false;
-        case QEvent::MouseButtonRelease:
-            if (IsDragging()) {
-                FloatingWindow::mouseReleaseEvent(static_cast<QMouseEvent*>(event));
-                return true;
-            }
-            return false;
-        default:
-            break;
-        }
+        return DragThrough(event);
     }
     return ToolWindow::eventFilter(watched, event);
 }

@@ -1,8 +1,6 @@
 #include "tools/xMask.h"
 
 #include <QMouseEvent>
-#include <QPainter>
-#include <QPainterPath>
 #include <QTextCursor>
 
 #include "core/Bas_General_1.h"
@@ -10,6 +8,7 @@
 #include "platform/GameFont.h"
 #include "platform/Twips.h"
 #include "shell/GameSession.h"
+#include "tools/ToolControls.h"
 
 namespace {
 
@@ -23,28 +22,6 @@ constexpr std::uint32_t TrackGreen = 0x00008000;
 const char* const AboutText =
     "Your mask file holds your agent information, as well as data on all the servers you have stolen "
     "from and passwords.%%As you progress, this file will grow larger.";
-
-QPixmap ScrollArrow(const QSize& size, MaskScrollDirection direction)
-{
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::black);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF box = QRectF(pixmap.rect()).adjusted(2, 2, -2, -2);
-    QPainterPath arrow;
-    if (direction == MaskScrollDirection::Up) {
-        arrow.moveTo(box.center().x(), box.top());
-        arrow.lineTo(box.bottomRight());
-        arrow.lineTo(box.bottomLeft());
-    } else {
-        arrow.moveTo(box.topLeft());
-        arrow.lineTo(box.topRight());
-        arrow.lineTo(box.center().x(), box.bottom());
-    }
-    arrow.closeSubpath();
-    painter.fillPath(arrow, VbColor(ReportBlue));
-    return pixmap;
-}
 
 ToolWindowOptions MaskOptions()
 {
@@ -86,7 +63,8 @@ xMask::xMask(GameSession& session, QWidget* screen) : ToolWindow(session, MaskOp
         auto* button = new PictureButton(this);
         button->setObjectName(name);
         button->setGeometry(TwipRect(3375, top, 225, 180));
-        button->SetPicture(ScrollArrow(button->size(), direction));
+        const ArrowDirection points = direction == MaskScrollDirection::Up ? ArrowDirection::Up : ArrowDirection::Down;
+        button->SetPicture(ArrowPicture(button->size(), points, false, Qt::black));
         button->SetPressedOffset(false);
         // A pointer that leaves the arrow while held lets go too (the button reports a release).
         connect(button, &PictureButton::pressed, this, [this, direction] { SetScrolling(direction, true); });

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # The lookups, the mask viewer and the chat in the real program, played through the screen with
 # xdotool: a new agent signs up and leaves; his agent file gets a known target in the server table
-# and the quick list and owns the Chat Server, his mask file thirty robbed servers (written with
+# and the quick list and owns the proxy and the Chat Server, his mask file thirty robbed servers (written with
 # corvexis-save encode). Loaded again, he opens "Basic Lookup" from the Basic menu, steps to the
 # quick-list address and looks it up; opens the mask viewer with the control center's mask-file
 # button and holds its down arrow; opens the Chat Server, a chat with its first user, sends "hi"
-# and gets the reply three seconds later.
+# and gets the reply three seconds later; opens the automatic proxy and closes it with Esc.
 # Screenshots of every step go to <build dir>/screenshots. Every wait polls with a deadline.
 #   last_tools.sh BIN_DIR BUILD_DIR
 test_name=last_tools
@@ -16,19 +16,6 @@ agent_file="$home/saved/$agent.mlk"
 mask_file="$home/saved/$agent.msk"
 target_ip=10.20.30.40
 
-# Play-area pixels of a point given in twips (15 twips a pixel).
-px() { echo $((play_x + $1 / 15)) $((play_y + $2 / 15)); }
-click_at() {
-  xdotool mousemove --sync "$1" "$2"
-  xdotool click 1
-}
-double_click_at() {
-  xdotool mousemove --sync "$1" "$2"
-  xdotool click --repeat 2 --delay 90 1
-}
-click_twips() { click_at $(px "$1" "$2"); }
-# Remembers the heading strip of a tool window that is to open at the cascade place x,y (twips).
-remember_window_place() { remember $(($1 / 15)) $(($2 / 15)) 240 30; }
 # Remembers a box given in twips of the play area.
 remember_twips() { remember $(($1 / 15)) $(($2 / 15)) $(($3 / 15)) $(($4 / 15)); }
 now() { date +%s.%N; }
@@ -37,21 +24,16 @@ start_xvfb
 
 # ---- 1. Sign up and leave ------------------------------------------------------------------------
 start_game
-type_sign_up "$agent" "Testville" "tools@corvexis.net"
-close_welcome_boxes
-wait_for 30 control_shown || fail "the control center did not open after the sign-up"
-[ -e "$agent_file" ] || fail "no agent file after the sign-up"
-wait_for 20 welcome_post_shown || fail "no welcome post over the control center"
-click_twips 900 9000
-wait_for 20 window_gone '^Corvexis - Control$' || fail "the control center did not close"
-wait_for 20 window_shown '^Corvexis - Menu$' || fail "the main menu did not come back"
+sign_up_to_control_center "$agent" "Testville" "tools@corvexis.net"
+leave_control_center
 quit_from_menu
 
 # ---- 2. The prepared files -----------------------------------------------------------------------
 "$bin_dir/corvexis-save" decode "$agent_file" >"$work/plain.txt" || fail "cannot decode the agent file"
-# The eighth digit of the tools line is the Chat Server. The quick list holds the target alone.
+# The fifth digit of the tools line is the automatic proxy, the eighth the Chat Server. The quick
+# list holds the target alone.
 awk -v ip="$target_ip" '
-  /^tools:/ { print substr($0, 1, 6 + 7) "1" substr($0, 6 + 9); next }
+  /^tools:/ { print substr($0, 1, 6 + 4) "1" substr($0, 6 + 6, 2) "1" substr($0, 6 + 9); next }
   /^datalist:/ { next }
   { print }
   END {
@@ -67,7 +49,8 @@ awk -v ip="$target_ip" '
     print "servertracetime:44"
     print "[endserver]"
   }' "$work/plain.txt" | "$bin_dir/corvexis-save" encode >"$work/prepared.mlk" || fail "cannot encode"
-grep -q '^tools:.......1' <("$bin_dir/corvexis-save" decode "$work/prepared.mlk") || fail "the Chat Server is not owned"
+grep -q '^tools:....1..1' <("$bin_dir/corvexis-save" decode "$work/prepared.mlk") \
+  || fail "the proxy and the Chat Server are not owned"
 mv "$work/prepared.mlk" "$agent_file"
 awk 'BEGIN {
   for (i = 1; i <= 30; i++) {
@@ -87,15 +70,7 @@ awk 'BEGIN {
 
 # ---- 3. Load the agent ------------------------------------------------------------------------
 start_game
-remember $(((7920 + 480) / 15)) $(((3240 + 1260) / 15)) 217 30
-xdotool key Down
-xdotool key Return
-wait_for 10 changed 100 || fail "the load box did not open with the agent's file"
-double_click_at $(px $((7920 + 480 + 600)) $((3240 + 1260 + 120)))
-wait_for 30 control_shown || fail "loading the agent did not open the control center"
-wait_for 20 uncovered 280 160 230 200 || fail "the control center never painted"
-control_window=$(xdotool search --onlyvisible --name '^Corvexis - Control$' | head -n 1)
-xdotool windowfocus --sync "$control_window" 2>/dev/null || true
+load_only_agent
 
 # ---- 4. Basic Lookup ------------------------------------------------------------------------------
 # The Basic menu image (360,1920); "Basic Lookup" is the first entry of its column (top 2415).
@@ -140,14 +115,14 @@ wait_settled 10 $(((mask_x + 240) / 15)) $(((mask_y + 600) / 15)) 205 153 || fai
 shot last-tools-04-mask-scrolled
 
 # ---- 6. The Chat Server and a chat -----------------------------------------------------------------
-# The Advanced menu image (360,1440): "News Server", then "Chat Server" (top 2230).
+# The Advanced menu image (360,1440): "News Server", "Auto Proxy", then "Chat Server" (top 2525).
 remember 40 125 100 20
 click_twips 1400 1620
 wait_for 10 changed 100 || fail "the Advanced menu did not open"
 browser_x=5040
 browser_y=3240
 remember_window_place $browser_x $browser_y
-click_twips 1400 $((2230 + 120))
+click_twips 1400 $((2525 + 120))
 wait_for 10 changed 300 || fail "the Chat Server did not open"
 wait_settled 10 $((browser_x / 15)) $((browser_y / 15)) 409 231 || fail "the Chat Server never finished drawing"
 shot last-tools-05-chat-server
@@ -173,9 +148,23 @@ awk -v a="$sent_at" -v b="$replied_at" 'BEGIN { exit !(b - a >= 2.5 && b - a <= 
   || fail "the reply came $(awk -v a="$sent_at" -v b="$replied_at" 'BEGIN { print b - a }') s after the send, not 3"
 shot last-tools-08-chat-reply
 
+# ---- 7. The automatic proxy ------------------------------------------------------------------------
+# "Auto Proxy" (top 2230) opens its small window in the middle of the screen; Esc closes it.
+remember 40 125 100 20
+click_twips 1400 1620
+wait_for 10 changed 100 || fail "the Advanced menu did not open again"
+proxy_x=$(((screen_w - 251) / 2 - play_x))
+proxy_y=$(((screen_h - 82) / 2 - play_y))
+remember $proxy_x $proxy_y 251 82
+click_twips 1400 $((2230 + 120))
+wait_for 10 changed 300 || fail "the automatic proxy did not open in the middle of the screen"
+wait_settled 10 $proxy_x $proxy_y 251 82 || fail "the proxy window never finished drawing"
+shot last-tools-09-auto-proxy
+remember $proxy_x $proxy_y 251 82
+xdotool key Escape
+wait_for 10 changed 300 || fail "Esc did not close the automatic proxy"
+
 game_running || fail "the game ended"
-click_twips 900 9000
-wait_for 20 window_gone '^Corvexis - Control$' || fail "the control center did not close"
-wait_for 20 window_shown '^Corvexis - Menu$' || fail "the main menu did not come back"
+leave_control_center
 quit_from_menu
 echo "last_tools: ok (screenshots in $shots)"
