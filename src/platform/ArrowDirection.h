@@ -1,5 +1,5 @@
-// Which way an arrow picture points: left steps back (previous), right steps on (next). One enum
-// for every arrow the windows draw.
+// Which way an arrow picture points: left steps back (previous), right steps on (next); up and
+// down scroll. One enum for every arrow the windows draw.
 #pragma once
 
-enum class ArrowDirection { Left, Right };
+enum class ArrowDirection { Left, Right, Up, Down };

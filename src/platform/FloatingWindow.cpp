@@ -110,6 +110,28 @@ bool FloatingWindow::KeyPreview(QKeyEvent*)
 
 void FloatingWindow::DragFinished() {}
 
+bool FloatingWindow::DragThrough(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        FloatingWindow::mousePressEvent(static_cast<QMouseEvent*>(event));
+        event->setAccepted(false);
+        return false;
+    case QEvent::MouseMove:
+        if (!m_dragging)
+            return false;
+        FloatingWindow::mouseMoveEvent(static_cast<QMouseEvent*>(event));
+        return true;
+    case QEvent::MouseButtonRelease:
+        if (m_dragging)
+            FloatingWindow::mouseReleaseEvent(static_cast<QMouseEvent*>(event));
+        event->setAccepted(false);
+        return false;
+    default:
+        return false;
+    }
+}
+
 void FloatingWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);

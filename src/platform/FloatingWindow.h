@@ -50,6 +50,10 @@ protected:
     virtual bool KeyPreview(QKeyEvent* event);
     // Called when a drag by the background ends (tool windows clamp their position here).
     virtual void DragFinished();
+    // For a control that takes presses itself (a list): its event filter hands the control's mouse
+    // events here, so that a press also takes hold of the window and moving with the button held
+    // drags it. True when the event served the drag and must not reach the control.
+    bool DragThrough(QEvent* event);
 
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

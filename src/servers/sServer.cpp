@@ -1,6 +1,5 @@
 #include "servers/sServer.h"
 
-#include <QMouseEvent>
 
 #include "core/Text.h"
 #include "shell/xSay.h"
@@ -8,6 +7,7 @@
 #include "platform/Twips.h"
 #include "servers/ServerBrowserRules.h"
 #include "servers/sNewsView.h"
+#include "servers/xChat.h"
 #include "shell/GameSession.h"
 #include "world/ServerLists.h"
 
@@ -49,16 +49,7 @@ sServer::sServer(GameSession& session, QWidget* screen)
     Image4->setGeometry(TwipRect(0, 3240, 180, 225));
     Image3->setGeometry(TwipRect(5985, 3240, 150, 225));
 
-    List1 = new QListWidget(this);
-    List1->setObjectName("List1");
-    List1->setGeometry(TwipRect(120, 540, 5895, 1785));
-    List1->setFont(GameFont(8.25));
-    List1->setFrameShape(QFrame::NoFrame);
-    List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Style sheets rather than a palette: a screen's own style sheet would otherwise reach in.
-    List1->setStyleSheet(QString("QListWidget { background: black; color: %1; border: none; }"
-                                 " QListWidget::item:selected { background: %2; color: white; }")
-                             .arg(ListGreen.name(), VbColor(0x00008000).name()));
+    List1 = MakeServerList(this, TwipRect(120, 540, 5895, 1785));
     List1->viewport()->installEventFilter(this);
     connect(List1, &QListWidget::itemDoubleClicked, this, &sServer::ShowN);
 
@@ -160,6 +151,12 @@ void sServer::ShowN()
     if (!chosen || Trim(chosen->text().toStdString()).empty())
         return;
     const ::ServerMode mode = Mode();
+    if (mode == ServerMode::Chat) {
+        auto* chat = new xChat(m_session, parentWidget());
+        chat->MyTalker = chosen->text();
+        chat->show();
+        return;
+    }
     if (mode != ServerMode::Hacker && mode != ServerMode::News)
         return;
     const int slot = PostSlotForRow(mode, List1->currentRow(), rowMatrix, GetItems());
@@ -188,28 +185,24 @@ bool sServer::eventFilter(QObject* watched, QEvent* event)
 {
     // A press on the list chooses a row as usual and also takes hold of the window: moving with
     // the button held drags it instead of sweeping the selection.
-    if (watched == List1->viewport()) {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-            FloatingWindow::mousePressEvent(static_cast<QMouseEvent*>(event));
-            event->setAccepted(false);
-            return false;
-        case QEvent::MouseMove:
-            if (IsDragging()) {
-                FloatingWindow::mouseMoveEvent(static_cast<QMouseEvent*>(event));
-                return true;
-            }
-            return false;
-        case QEvent::MouseButtonRelease:
-            if (IsDragging())
-                FloatingWindow::mouseReleaseEvent(static_cast<QMouseEvent*>(event));
-            event->setAccepted(false);
-            return false;
-        default:
-            break;
-        }
-    }
+    if (watched == List1->viewport())
+        return DragThrough(event);
     return ToolWindow::eventFilter(watched, event);
+}
+
+QListWidget* MakeServerList(QWidget* parent, const QRect& place)
+{
+    auto* list = new QListWidget(parent);
+    list->setObjectName("List1");
+    list->setGeometry(place);
+    list->setFont(GameFont(8.25));
+    list->setFrameShape(QFrame::NoFrame);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Style sheets rather than a palette: a screen's own style sheet would otherwise reach in.
+    list->setStyleSheet(QString("QListWidget { background: black; color: %1; border: none; }"
+                                " QListWidget::item:selected { background: %2; color: white; }")
+                            .arg(ListGreen.name(), VbColor(0x00008000).name()));
+    return list;
 }
 
 void FillServerList(const GameState& state, int kind, QListWidget* listBox, sServer* browser)

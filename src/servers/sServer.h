@@ -1,9 +1,8 @@
 // The server browser: one window class for the three information servers. Its mode says which
 // list it shows: the Hacker Server's posts, the News Server's posts or the Chat Server's users.
-// Opening a post shows it in a new post viewer. The list is filled 200 ms after the window opens
-// and again after each refresh; between fills it keeps the rows it has.
-//
-// Choosing a user in chat mode opens nothing yet: the chat window does not exist.
+// Opening a post shows it in a new post viewer, opening a user of the chat list a new chat with
+// that user. The list is filled 200 ms after the window opens and again after each refresh;
+// between fills it keeps the rows it has.
 #pragma once
 #include <QListWidget>
 #include <QString>
@@ -29,7 +28,7 @@ public:
     // Rows among the first twelve whose text, trimmed, is not empty.
     int GetItems() const;
     int Revise(int t) const;
-    // Opens the chosen row: a post in a new viewer.
+    // Opens the chosen row: a post in a new viewer, a chat user in a new chat window.
     void ShowN();
     // Empties the list and fills it again 200 ms later.
     void Image8_Click();
@@ -60,6 +59,10 @@ private:
     // posts have pushed the lists down.
     PostList m_filledPosts;
 };
+
+// The list box of the information servers and the chat: green rows on black, the chosen row white
+// on dark green, no frame, no sideways scrolling.
+QListWidget* MakeServerList(QWidget* parent, const QRect& place);
 
 // Fills `listBox` from list `kind` (1 news, 2 hacker, 3 chat), one row per non-blank entry, and for
 // posts registers every row's slot with the browser.

@@ -3,6 +3,7 @@
 #include "shell/GameSession.h"
 #include "tools/sConnect.h"
 #include "tools/sFileRipper.h"
+#include "tools/SupportToolWindows.h"
 #include "tools/xCracker.h"
 
 void RegisterToolWindows(GameSession& session)
@@ -28,4 +29,5 @@ void RegisterToolWindows(GameSession& session)
             open->close();
         (new sConnect(session, screen))->show();
     });
+    RegisterSupportToolWindows(session);
 }

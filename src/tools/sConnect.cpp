@@ -109,28 +109,15 @@ void sConnect::BuildControls()
     Image5->setGeometry(TwipRect(4960, 165, 135, 150));
     closeHotArea->setGeometry(TwipRect(4800, 0, 435, 495));
 
-    txtTarget = new QLineEdit("Enter Target", this);
-    txtTarget->setObjectName("txtTarget");
-    txtTarget->setGeometry(TwipRect(600, 600, 2655, 285));
-    txtTarget->setAlignment(Qt::AlignCenter);
-    txtTarget->setFont(GameFont(8.25, true));
+    txtTarget = MakeTargetBox(this, TwipRect(600, 600, 2655, 285));
     txtTarget->setStyleSheet(QStringLiteral("background: black; color: %1; border: 1px solid #303030;")
                                  .arg(VbColor(0x006DE7AA).name()));
     txtTarget->installEventFilter(this);
     connect(txtTarget, &QLineEdit::returnPressed, this, &sConnect::Connect_Now);
 
-    lo = new PictureButton(this);
-    lo->setObjectName("lo");
-    lo->setGeometry(TwipRect(240, 600, 270, 255));
-    lo->SetPicture(ArrowPicture(lo->size(), ArrowDirection::Left, false));
-    lo->SetHoverPicture(ArrowPicture(lo->size(), ArrowDirection::Left, true));
+    lo = MakeListArrow(this, ArrowDirection::Left, TwipRect(240, 600, 270, 255));
     connect(lo, &PictureButton::clicked, this, [this] { StepTarget(-1); });
-
-    ko = new PictureButton(this);
-    ko->setObjectName("ko");
-    ko->setGeometry(TwipRect(3240, 600, 270, 255));
-    ko->SetPicture(ArrowPicture(ko->size(), ArrowDirection::Right, false));
-    ko->SetHoverPicture(ArrowPicture(ko->size(), ArrowDirection::Right, true));
+    ko = MakeListArrow(this, ArrowDirection::Right, TwipRect(3240, 600, 270, 255));
     connect(ko, &PictureButton::clicked, this, [this] { StepTarget(+1); });
 
     Image7 = new PictureButton("CONNECT", this);

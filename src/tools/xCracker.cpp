@@ -66,29 +66,16 @@ void xCracker::BuildControls()
 {
     Head->setGeometry(TwipRect(360, 120, 2895, 255));
 
-    txtTarget = new QLineEdit("Enter Target", this);
-    txtTarget->setObjectName("txtTarget");
-    txtTarget->setGeometry(TwipRect(360, 600, 3015, 285));
-    txtTarget->setAlignment(Qt::AlignCenter);
-    txtTarget->setFont(GameFont(8.25, true));
+    txtTarget = MakeTargetBox(this, TwipRect(360, 600, 3015, 285));
     txtTarget->setStyleSheet(QStringLiteral("QLineEdit { background: black; color: %1; border: 1px solid #303030; }"
                                             "QLineEdit:disabled { color: %2; }")
                                  .arg(VbColor(0x0000C000).name(), VbColor(0x00006000).name()));
     txtTarget->installEventFilter(this);
     connect(txtTarget, &QLineEdit::returnPressed, this, &xCracker::CrackNow);
 
-    lo = new PictureButton(this);
-    lo->setObjectName("lo");
-    lo->setGeometry(TwipRect(120, 600, 270, 255));
-    lo->SetPicture(ArrowPicture(lo->size(), ArrowDirection::Left, false));
-    lo->SetHoverPicture(ArrowPicture(lo->size(), ArrowDirection::Left, true));
+    lo = MakeListArrow(this, ArrowDirection::Left, TwipRect(120, 600, 270, 255));
     connect(lo, &PictureButton::clicked, this, [this] { StepTarget(-1); });
-
-    ko = new PictureButton(this);
-    ko->setObjectName("ko");
-    ko->setGeometry(TwipRect(3360, 600, 270, 255));
-    ko->SetPicture(ArrowPicture(ko->size(), ArrowDirection::Right, false));
-    ko->SetHoverPicture(ArrowPicture(ko->size(), ArrowDirection::Right, true));
+    ko = MakeListArrow(this, ArrowDirection::Right, TwipRect(3360, 600, 270, 255));
     connect(ko, &PictureButton::clicked, this, [this] { StepTarget(+1); });
 
     Label1 = new HotSpot(this);

@@ -21,14 +21,6 @@ ripper_price=3000
 cpu_price=$(sed -n 2p "$bin_dir/id/p-01.imz" | tr -d '\r')
 cpu_speed=$(sed -n 1p "$bin_dir/id/p-01.imz" | tr -d '\r')
 
-px() { echo $((play_x + $1 / 15)) $((play_y + $2 / 15)); }
-click_at() {
-  xdotool mousemove --sync "$1" "$2"
-  xdotool click 1
-}
-click_twips() { click_at $(px "$1" "$2"); }
-remember_window_place() { remember $(($1 / 15)) $(($2 / 15)) 240 30; }
-
 # The Basic menu image opens its column; entry k (0 first) is clicked. Each entry opens its
 # window at the next cascade place, whose heading strip is watched.
 basic_entry() {
@@ -42,19 +34,11 @@ basic_entry() {
   wait_for 10 changed 300 || fail "Basic menu entry $k did not open its window"
 }
 
-leave_control_center() {
-  click_twips 900 9000
-  wait_for 20 window_gone '^Corvexis - Control$' || fail "the control center did not close"
-  wait_for 20 window_shown '^Corvexis - Menu$' || fail "the main menu did not come back"
-}
-
 start_xvfb
 
 # ---- 1. Sign up and prepare the agent -------------------------------------------------------------
 start_game
-type_sign_up "$agent" "Marketville" "market@corvexis.net"
-close_welcome_boxes
-wait_for 30 control_shown || fail "the control center did not open after the sign-up"
+sign_up_to_control_center "$agent" "Marketville" "market@corvexis.net"
 leave_control_center
 quit_from_menu
 
@@ -81,16 +65,7 @@ mv "$work/prepared.mlk" "$agent_file"
 
 # ---- 2. Load the agent ----------------------------------------------------------------------------
 start_game
-remember $(((7920 + 480) / 15)) $(((3240 + 1260) / 15)) 217 30
-xdotool key Down
-xdotool key Return
-wait_for 10 changed 100 || fail "the load box did not open with the agent's file"
-xdotool mousemove --sync $(px $((7920 + 480 + 600)) $((3240 + 1260 + 120)))
-xdotool click --repeat 2 --delay 90 1
-wait_for 30 control_shown || fail "loading the agent did not open the control center"
-wait_for 20 uncovered 280 160 230 200 || fail "the control center never painted"
-control_window=$(xdotool search --onlyvisible --name '^Corvexis - Control$' | head -n 1)
-xdotool windowfocus --sync "$control_window" 2>/dev/null || true
+load_only_agent
 
 # ---- 3. The software shop: buy "File Ripper" ------------------------------------------------------
 # Basic column now: Basic Lookup, Dark Market, Hardware, Pass Cracker, Software, Cancel, Exit...

@@ -185,6 +185,50 @@ close_message_box() {
   wait_for 10 changed 20 || fail "Enter did not close the message box"
 }
 
+# ---- Clicks on the play area ----------------------------------------------------------------------
+
+# Play-area pixels of a point given in twips (15 twips a pixel).
+px() { echo $((play_x + $1 / 15)) $((play_y + $2 / 15)); }
+
+# A click or a double click at x y in screen pixels, once the pointer is there.
+click_at() {
+  xdotool mousemove --sync "$1" "$2"
+  xdotool click 1
+}
+double_click_at() {
+  xdotool mousemove --sync "$1" "$2"
+  xdotool click --repeat 2 --delay 90 1
+}
+# A click on a point given in twips of the play area.
+click_twips() { click_at $(px "$1" "$2"); }
+
+# Remembers the heading strip of a tool window that is to open at the cascade place x,y (twips).
+remember_window_place() { remember $(($1 / 15)) $(($2 / 15)) 240 30; }
+
+# "<< Exit to Menu" saves the agent (save on exit is on) and brings the menu back.
+leave_control_center() {
+  click_twips 900 9000
+  wait_for 20 window_gone '^Corvexis - Control$' || fail "the control center did not close"
+  wait_for 20 window_shown '^Corvexis - Menu$' || fail "the main menu did not come back"
+}
+
+# From the main menu: item 2 opens the load box, in place of the welcome picture; its file list
+# starts at (480, 1260) in the box at (7920, 3240). A double click on the only file loads it. A
+# loaded agent gets no welcome post: the play area shows its own picture once painted. The control
+# center then has the keyboard.
+load_only_agent() {
+  remember $(((7920 + 480) / 15)) $(((3240 + 1260) / 15)) 217 30
+  xdotool key Down
+  xdotool key Return
+  wait_for 10 changed 100 || fail "the load box did not open with the agent's file"
+  double_click_at $(px $((7920 + 480 + 600)) $((3240 + 1260 + 120)))
+  wait_for 30 control_shown || fail "loading the agent did not open the control center"
+  wait_for 20 uncovered 280 160 230 200 || fail "the control center never painted"
+  local control_window
+  control_window=$(xdotool search --onlyvisible --name '^Corvexis - Control$' | head -n 1)
+  xdotool windowfocus --sync "$control_window" 2>/dev/null || true
+}
+
 # Starts an Xvfb of our own on a free display. Each test scans its own range of display numbers
 # (from its name), so tests started together do not reach for the same one; a display that another
 # server took meanwhile makes our Xvfb exit, and the scan goes on.
@@ -248,6 +292,17 @@ type_sign_up() {
 close_welcome_boxes() {
   close_message_box
   close_message_box
+}
+
+# A new agent from the main menu through to the control center, with its agent file written and
+# the welcome post open over it.
+sign_up_to_control_center() {
+  type_sign_up "$1" "$2" "$3"
+  close_welcome_boxes
+  wait_for 30 control_shown || fail "the control center did not open after the sign-up"
+  game_running || fail "the game ended during the sign-up"
+  [ -e "$home/saved/$1.mlk" ] || fail "no agent file after the sign-up"
+  wait_for 20 welcome_post_shown || fail "no welcome post over the control center"
 }
 
 # Esc on the main menu ends the program, which must exit with status 0.

@@ -18,41 +18,11 @@ target_ip=10.20.30.40
 target_password=badgecab
 target_money=800
 
-# Play-area pixels of a point given in twips (15 twips a pixel).
-px() { echo $((play_x + $1 / 15)) $((play_y + $2 / 15)); }
-
-# A click or a double click at x y in screen pixels, once the pointer is there.
-click_at() {
-  xdotool mousemove --sync "$1" "$2"
-  xdotool click 1
-}
-double_click_at() {
-  xdotool mousemove --sync "$1" "$2"
-  xdotool click --repeat 2 --delay 90 1
-}
-# A click on a point given in twips of the play area.
-click_twips() { click_at $(px "$1" "$2"); }
-
-# Remembers the heading strip of a tool window that is to open at the cascade place x,y (twips).
-remember_window_place() { remember $(($1 / 15)) $(($2 / 15)) 240 30; }
-
-leave_control_center() {
-  # "<< Exit to Menu" saves the agent (save on exit is on) and brings the menu back.
-  click_twips 900 9000
-  wait_for 20 window_gone '^Corvexis - Control$' || fail "the control center did not close"
-  wait_for 20 window_shown '^Corvexis - Menu$' || fail "the main menu did not come back"
-}
-
 start_xvfb
 
 # ---- 1. Sign up -------------------------------------------------------------------------------
 start_game
-type_sign_up "$agent" "Testville" "turn@corvexis.net"
-close_welcome_boxes
-wait_for 30 control_shown || fail "the control center did not open after the sign-up"
-game_running || fail "the game ended during the sign-up"
-[ -e "$agent_file" ] || fail "no agent file after the sign-up"
-wait_for 20 welcome_post_shown || fail "no welcome post over the control center"
+sign_up_to_control_center "$agent" "Testville" "turn@corvexis.net"
 shot whole-turn-01-signed-up
 leave_control_center
 quit_from_menu
@@ -84,19 +54,8 @@ mv "$work/prepared.mlk" "$agent_file"
 
 # ---- 3. Load the agent ------------------------------------------------------------------------
 start_game
-# Item 2 of the menu opens the load box, in place of the welcome picture; its file list starts at
-# (480, 1260) in the box at (7920, 3240). A double click on the only file loads it.
-remember $(((7920 + 480) / 15)) $(((3240 + 1260) / 15)) 217 30
-xdotool key Down
-xdotool key Return
-wait_for 10 changed 100 || fail "the load box did not open with the agent's file"
-double_click_at $(px $((7920 + 480 + 600)) $((3240 + 1260 + 120)))
-wait_for 30 control_shown || fail "loading the agent did not open the control center"
-# A loaded agent gets no welcome post: the play area shows its own picture once painted.
-wait_for 20 uncovered 280 160 230 200 || fail "the control center never painted"
+load_only_agent
 shot whole-turn-02-loaded
-control_window=$(xdotool search --onlyvisible --name '^Corvexis - Control$' | head -n 1)
-xdotool windowfocus --sync "$control_window" 2>/dev/null || true
 
 # ---- 4. The News Server and the post -----------------------------------------------------------
 # The Advanced menu image (360,1440) opens its column; its first entry is "News Server".

@@ -7,6 +7,7 @@
 #include "shell/xSay.h"
 #include "servers/sNewsView.h"
 #include "servers/sServer.h"
+#include "servers/xChat.h"
 #include "support/UiTestSupport.h"
 #include "world/ServerLists.h"
 
@@ -193,7 +194,7 @@ private slots:
         QCOMPARE(boxes[0]->lblText->text(), text);
     }
 
-    void chatModeListsHandlesAndOpensNoPost()
+    void chatModeListsHandlesAndOpensAChat()
     {
         for (const char* handle : {"Dude", "angler ed"})
             AddToServerList(*m_state, handle, ChatList);
@@ -202,6 +203,9 @@ private slots:
         QCOMPARE(Rows(browser), (QStringList{"Dude", "angler ed"}));
         QCOMPARE(browser->rowMatrix.Place(1), 0);
         QVERIFY(!OpenRow(browser, 1));
+        const auto chats = OpenWindowsOf<xChat>(m_screen.get());
+        QCOMPARE(chats.size(), std::size_t{1});
+        QCOMPARE(chats[0]->MyTalker, QString("angler ed"));
     }
 
     void oneWindowPerMode()

@@ -1,0 +1,16 @@
+// The chat server's scripted responder: there is nobody on the other end, so every answer comes
+// from keyword rules over what the player typed. The rules are tried in a fixed order and the
+// first that matches answers; where a rule has several replies one is drawn at random. Matching
+// is case-blind for ASCII letters only; other letters pass through unchanged and never match a key.
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "core/Random.h"
+
+// "it is " followed by the hour (1..12, no AM or PM) and " o' clock".
+std::string ClockReply(int hour);
+
+// The reply to `text` (already trimmed by the chat window). `hour` is the game clock's hour, for
+// the replies that tell the time; `random` draws among a rule's replies, each equally likely.
+std::string ChatReply(std::string_view text, int hour, RandomSource& random);

@@ -1,0 +1,6 @@
+#include "tools/xBLookup.h"
+
+xBLookup::xBLookup(GameSession& session, QWidget* screen) : LookupWindow(session, LookupKind::Basic, screen)
+{
+    setObjectName("xBLookup");
+}

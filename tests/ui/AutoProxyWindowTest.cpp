@@ -1,0 +1,119 @@
+// The automatic proxy over a running control center: on exactly while its window is open, off
+// whichever way the window goes, and only traces started while it is on are longer.
+#include <QTest>
+
+#include "ToolTestGame.h"
+#include "servers/ServerWindows.h"
+#include "servers/PostTextBox.h"
+#include "servers/sNewsView.h"
+#include "tools/xAutoProxy.h"
+
+using tooltest::Game;
+using namespace uitest;
+
+namespace {
+
+xAutoProxy* OpenProxy(Game& game)
+{
+    game.state.tools.autoProxy = true;
+    game.ChooseTool(1, "Auto Proxy");
+    return game.session.OpenToolWindow<xAutoProxy>();
+}
+
+ServerRecord WithTraceTime(int seconds)
+{
+    return tooltest::Server("10.7.7.7", "slow.net", "abcdefgh", 10, "", "", 0, seconds);
+}
+
+} // namespace
+
+class AutoProxyWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void openCentredAndOn()
+    {
+        Game game;
+        RegisterServerWindows(game.session);
+        QVERIFY(!game.state.trace.proxyActive);
+        xAutoProxy* proxy = OpenProxy(game);
+        QVERIFY(proxy);
+        QVERIFY(game.state.trace.proxyActive);
+        QCOMPARE(proxy->Head->text(), QString("Autoproxy is Active..."));
+        QCOMPARE(proxy->size(), QSize(251, 82));
+        QVERIFY((proxy->geometry().center() - game.control->rect().center()).manhattanLength() <= 2);
+
+        Click(game.control, CentreIn(game.control, proxy->Image6));
+        const auto viewers = OpenWindowsOf<sNewsView>(game.control);
+        QCOMPARE(viewers.size(), std::size_t{1});
+        QCOMPARE(viewers[0]->Head->text(), QString("Automatic Proxy"));
+        QVERIFY(viewers[0]->Label1->toPlainText().endsWith(
+            "by at least several seconds, which is usually all the time you need."));
+        QVERIFY(!proxy->IsClosed() && game.state.trace.proxyActive);
+    }
+
+    void everyWayOfClosingSwitchesItOff_data()
+    {
+        QTest::addColumn<QString>("route");
+        for (const char* route : {"cross", "hot area", "Esc", "close all", "reopen", "control center"})
+            QTest::newRow(route) << QString(route);
+    }
+    void everyWayOfClosingSwitchesItOff()
+    {
+        QFETCH(QString, route);
+        Game game;
+        QPointer<xAutoProxy> proxy = OpenProxy(game);
+        QPointer<aControl> next;
+        if (route == "cross") {
+            Click(game.control, CentreIn(game.control, proxy->Image5));
+        } else if (route == "hot area") {
+            Click(game.control, proxy->closeHotArea->mapTo(game.control, QPoint(2, 2)));
+        } else if (route == "Esc") {
+            proxy->setFocus();
+            Key(game.control, Qt::Key_Escape);
+        } else if (route == "close all") {
+            game.session.CloseGameWindows();
+        } else if (route == "reopen") {
+            xAutoProxy* fresh = OpenProxy(game);
+            QVERIFY(fresh && fresh != proxy);
+            QVERIFY(!proxy || proxy->IsClosed());
+            QCOMPARE(OpenWindowsOf<xAutoProxy>(game.control).size(), std::size_t{1});
+            QVERIFY(game.state.trace.proxyActive);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the old one goes
+            QVERIFY(!proxy);
+            QVERIFY(game.state.trace.proxyActive);
+            return;
+        } else {
+            next = new aControl(game.session);
+        }
+        QVERIFY(!game.state.trace.proxyActive);
+        // A control center that closes takes its windows with it once events run.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!proxy || proxy->IsClosed());
+        QVERIFY(!game.state.trace.proxyActive);
+        if (next)
+            next->close();
+    }
+
+    void aRunningTraceKeepsItsLength()
+    {
+        Game game;
+        // Opened during a trace: that trace stays as it is; the next one is half as long again.
+        tracetest::StartTraceFor(game.control, WithTraceTime(30), 3, TraceKind::Cracker);
+        QPointer<xAutoProxy> proxy = OpenProxy(game);
+        QCOMPARE(game.state.trace.traceSeconds, 30);
+        tracetest::StartTraceFor(game.control, WithTraceTime(25), 3, TraceKind::Cracker);
+        QCOMPARE(game.state.trace.traceSeconds, 37);
+
+        // Closed during a trace: the trace keeps its length; the next one is normal again.
+        proxy->close();
+        QCOMPARE(game.state.trace.traceSeconds, 37);
+        QVERIFY(game.state.trace.traceActive);
+        tracetest::StopTraceFor(game.control, 3);
+        tracetest::StartTraceFor(game.control, WithTraceTime(30), 3, TraceKind::Cracker);
+        QCOMPARE(game.state.trace.traceSeconds, 30);
+    }
+};
+
+QTEST_MAIN(AutoProxyWindowTest)
+#include "AutoProxyWindowTest.moc"

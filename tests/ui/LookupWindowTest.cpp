@@ -1,0 +1,160 @@
+// The basic and advanced IP lookups over a running control center: opened from their tool
+// menus, stepped through the quick list, looked up with the LOOKUP button, and refused with the
+// "Unable to Connect" box.
+#include <QTest>
+
+#include "ToolTestGame.h"
+#include "persist/Bas_Mask_File.h"
+#include "persist/Bas_Save_Load_1.h"
+#include "tools/xALookup.h"
+#include "tools/xBLookup.h"
+
+using tooltest::Game;
+using namespace uitest;
+
+namespace {
+
+const QString Unable = "Unable to Connect";
+const QString CheckText = "Check you are using the correct IP Address or hostname";
+
+LookupWindow* OpenLookup(Game& game, bool advanced)
+{
+    game.state.tools.ipLookup = true;
+    if (advanced) {
+        game.ChooseTool(1, "IP Lookup");
+        return game.session.OpenToolWindow<xALookup>();
+    }
+    game.ChooseTool(2, "Basic Lookup");
+    return game.session.OpenToolWindow<xBLookup>();
+}
+
+void LookUp(Game& game, LookupWindow* lookup)
+{
+    Click(game.control, CentreIn(game.control, lookup->Image7));
+}
+
+} // namespace
+
+class LookupWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void stepToAnEntryAndLookItUp_data()
+    {
+        QTest::addColumn<bool>("advanced");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("money");
+        QTest::addColumn<QString>("files");
+        QTest::newRow("basic") << false << "Basic Lookup" << "Unknown" << "Unknown";
+        QTest::newRow("advanced") << true << "Advanced IP Lookup" << "700" << "2";
+    }
+    void stepToAnEntryAndLookItUp()
+    {
+        QFETCH(bool, advanced);
+        QFETCH(QString, heading);
+        QFETCH(QString, money);
+        QFETCH(QString, files);
+        Game game;
+        game.state.DataList = {"10.3.3.3 *", "RED.Fox.com ?", "10.1.1.10"};
+        LookupWindow* lookup = OpenLookup(game, advanced);
+        QVERIFY(lookup);
+        QCOMPARE(lookup->Head->text(), heading);
+        QCOMPARE(lookup->txtTarget->text(), QString("Enter Target"));
+        QVERIFY(!lookup->Box->isVisible());
+
+        // The first ">" shows the second entry, without its mark.
+        Click(game.control, CentreIn(game.control, lookup->ko));
+        QCOMPARE(lookup->txtTarget->text(), QString("RED.Fox.com"));
+        LookUp(game, lookup);
+        QCOMPARE(lookup->txtTarget->text(), QString("red.fox.com"));
+        QVERIFY(lookup->Box->isVisible());
+        QCOMPARE(lookup->lIPAddress->text(), QString("10.1.1.1"));
+        QCOMPARE(lookup->lHostname->text(), QString("red.fox.com"));
+        QCOMPARE(lookup->lTracetime->text(), QString("40"));
+        QCOMPARE(lookup->lMoney->text(), money);
+        QCOMPARE(lookup->lFilecount->text(), files);
+        QVERIFY(Game::MessageBoxes().empty());
+
+        // Nothing matches: the previous result goes and the box says why.
+        lookup->txtTarget->setText("0.0.0");
+        LookUp(game, lookup);
+        QVERIFY(!lookup->Box->isVisible());
+        QVERIFY(Game::TakeMessage(Unable, CheckText));
+
+        // A server without a password is found all the same.
+        Click(game.control, CentreIn(game.control, lookup->lo));
+        QCOMPARE(lookup->txtTarget->text(), QString("10.3.3.3"));
+        LookUp(game, lookup);
+        QVERIFY(lookup->Box->isVisible());
+        QCOMPARE(lookup->lHostname->text(), QString("open.door.org"));
+
+        // Blanks only: the box keeps its result and the text is left as typed.
+        lookup->txtTarget->setText("   ");
+        LookUp(game, lookup);
+        QVERIFY(lookup->Box->isVisible());
+        QCOMPARE(lookup->txtTarget->text(), QString("   "));
+        QVERIFY(Game::TakeMessage(Unable, CheckText));
+    }
+
+    void theFirstLeftArrowShowsTheLastEntry()
+    {
+        Game game;
+        game.state.DataList = {"10.3.3.3 *", "RED.Fox.com ?", "10.1.1.10"};
+        LookupWindow* lookup = OpenLookup(game, false);
+        lookup->StepTarget(-1);
+        QCOMPARE(lookup->txtTarget->text(), QString("10.1.1.10"));
+        lookup->StepTarget(+1);
+        QCOMPARE(lookup->txtTarget->text(), QString("10.3.3.3"));
+    }
+
+    void theInitialTextMatchesNothingAndEnterDoesNotLookUp()
+    {
+        Game game;
+        LookupWindow* lookup = OpenLookup(game, false);
+        lookup->txtTarget->setFocus();
+        Key(game.control, Qt::Key_Return);
+        QVERIFY(Game::MessageBoxes().empty());
+        QCOMPARE(lookup->txtTarget->text(), QString("Enter Target"));
+        LookUp(game, lookup);
+        QCOMPARE(lookup->txtTarget->text(), QString("enter target"));
+        QVERIFY(Game::TakeMessage(Unable, CheckText));
+        QVERIFY(!lookup->Box->isVisible());
+    }
+
+    void theMaskFileRecordWinsAndATraceRunsOn()
+    {
+        Game game;
+        ServerRecord robbed = tooltest::Server("10.1.1.1", "red.fox.com", "maskpass", 0, "", "", 2, 25);
+        RecordCrackedServer(game.state, robbed);
+        QVERIFY(SaveAgentFile(game.state));
+        tracetest::StartTraceFor(game.control, game.state.servers[8], 3, TraceKind::Cracker);
+        const int seconds = game.state.trace.traceSeconds;
+
+        LookupWindow* lookup = OpenLookup(game, true);
+        lookup->txtTarget->setText("10.1.1.1");
+        LookUp(game, lookup);
+        QCOMPARE(lookup->lMoney->text(), QString("0"));
+        QCOMPARE(lookup->lTracetime->text(), QString("25"));
+        QVERIFY(game.state.trace.traceActive);
+        QCOMPARE(game.state.trace.traceSeconds, seconds);
+    }
+
+    void anOpenLookupKeepsItsStateAndClosesWithTheOthers()
+    {
+        Game game;
+        LookupWindow* lookup = OpenLookup(game, false);
+        lookup->txtTarget->setText("10.4.4.4");
+        LookUp(game, lookup);
+        QCOMPARE(OpenLookup(game, false), lookup);
+        QCOMPARE(lookup->txtTarget->text(), QString("10.4.4.4"));
+        QVERIFY(lookup->Box->isVisible());
+
+        QPointer<LookupWindow> guard = lookup;
+        game.state.closeAllTools = true;
+        lookup->Timer1_Timer();
+        QVERIFY(!guard || guard->IsClosed());
+    }
+};
+
+QTEST_MAIN(LookupWindowTest)
+#include "LookupWindowTest.moc"

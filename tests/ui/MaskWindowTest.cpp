@@ -1,0 +1,158 @@
+// The mask viewer over a running control center: opened fresh from the mask-file button, its
+// report, the hold-to-scroll arrows driven tick by tick, and ABOUT.
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTest>
+
+#include "ToolTestGame.h"
+#include "persist/Bas_Mask_File.h"
+#include "servers/ServerWindows.h"
+#include "servers/PostTextBox.h"
+#include "servers/sNewsView.h"
+#include "tools/xMask.h"
+
+using tooltest::Game;
+using namespace uitest;
+
+namespace {
+
+void RecordServers(GameState& state, int first, int count)
+{
+    for (int i = first; i < first + count; ++i) {
+        const std::string n = std::to_string(i);
+        RecordCrackedServer(state, tooltest::Server(("10.9." + n + ".1").c_str(), ("host" + n + ".net").c_str(),
+                                                    "pass", 0, "", "", 1));
+    }
+}
+
+xMask* OpenMask(Game& game)
+{
+    game.control->Menu1_Click(4);
+    return game.session.OpenToolWindow<xMask>();
+}
+
+int Caret(const xMask* mask)
+{
+    return mask->ll->textCursor().position();
+}
+
+bool Scrolling(const xMask* mask)
+{
+    return mask->ScrollingUp() || mask->ScrollingDown() || mask->Timer2.isActive() || mask->Timer3.isActive();
+}
+
+} // namespace
+
+class MaskWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theButtonOpensAFreshReport()
+    {
+        Game game;
+        RecordServers(game.state, 1, 1);
+        xMask* mask = OpenMask(game);
+        QVERIFY(mask);
+        QCOMPARE(mask->Head->text(), QString("Mask File"));
+        QVERIFY(mask->ll->isReadOnly());
+        QString report = QString::fromStdString(BuildMaskReport(game.state));
+        QCOMPARE(mask->ll->toPlainText(), report.replace("\r\n", "\n"));
+        QVERIFY(mask->ll->toPlainText().contains("Host: host1.net\nIP Address: 10.9.1.1\nPassword: pass"));
+
+        // Opened again: the old viewer closes and a new one shows the servers robbed since.
+        QPointer<xMask> first = mask;
+        RecordServers(game.state, 2, 1);
+        xMask* again = OpenMask(game);
+        QVERIFY(!first || first->IsClosed());
+        QCOMPARE(OpenWindowsOf<xMask>(game.control).size(), std::size_t{1});
+        QVERIFY(again->ll->toPlainText().contains("Host: host2.net"));
+    }
+
+    void heldArrowsMoveTheCaretEachTick()
+    {
+        Game game;
+        RecordServers(game.state, 1, 300);  // a long report
+        xMask* mask = OpenMask(game);
+        QVERIFY(!Scrolling(mask));  // nothing runs until an arrow is held
+        const QPoint up = CentreIn(game.control, mask->iup);
+        const QPoint down = CentreIn(game.control, mask->idown);
+
+        // Held at the very start, the up arrow leaves the caret at 0.
+        Press(game.control, up);
+        QVERIFY(mask->ScrollingUp() && mask->Timer2.isActive() && mask->Timer3.isActive());
+        mask->Timer3_Timer();
+        mask->Timer2_Timer();
+        QCOMPARE(Caret(mask), 0);
+        Release(game.control, up);
+        QVERIFY(!Scrolling(mask));
+
+        Press(game.control, down);
+        mask->Timer3_Timer();
+        QCOMPARE(Caret(mask), 25);  // 12 + 8 + 4 + 1
+        mask->Timer2_Timer();
+        QCOMPARE(Caret(mask), 45);
+        Release(game.control, down);
+        mask->Timer3_Timer();
+        QCOMPARE(Caret(mask), 45);  // no arrow held, no move
+
+        Press(game.control, up);
+        mask->Timer2_Timer();
+        QCOMPARE(Caret(mask), 25);
+        mask->Timer3_Timer();
+        QCOMPARE(Caret(mask), 0);  // 13, 5, 1, 0
+        Release(game.control, up);
+
+        // Far down, the box scrolls along with the caret, and the end stops it.
+        Press(game.control, down);
+        for (int tick = 0; tick < 1000; ++tick) {  // 45 characters a pair: past the end
+            mask->Timer3_Timer();
+            mask->Timer2_Timer();
+        }
+        Release(game.control, down);
+        QVERIFY(mask->ll->verticalScrollBar()->value() > 0);
+        QCOMPARE(Caret(mask), mask->ll->document()->characterCount() - 1);
+    }
+
+    void aMoveOverTheWindowLetsGoOfTheArrows()
+    {
+        Game game;
+        RecordServers(game.state, 1, 20);
+        xMask* mask = OpenMask(game);
+        // Released away from the arrow, then moved over the background between heading and report.
+        const QPoint background = mask->mapTo(game.control, QPoint(mask->width() / 2, 30));
+        Press(game.control, CentreIn(game.control, mask->idown));
+        Release(game.control, background);
+        MoveTo(game.control, background + QPoint(3, 0));
+        QVERIFY(!Scrolling(mask));
+
+        Press(game.control, CentreIn(game.control, mask->iup));
+        QVERIFY(Scrolling(mask));
+        mask->White(0);
+        QVERIFY(!Scrolling(mask));
+    }
+
+    void aboutOpensThePostViewer()
+    {
+        Game game;
+        RegisterServerWindows(game.session);
+        xMask* mask = OpenMask(game);
+        Click(game.control, CentreIn(game.control, mask->Image9));
+        const auto viewers = OpenWindowsOf<sNewsView>(game.control);
+        QCOMPARE(viewers.size(), std::size_t{1});
+        QCOMPARE(viewers[0]->Head->text(), QString("Mask File"));
+        QCOMPARE(viewers[0]->Label1->toPlainText(),
+                 QString("Your mask file holds your agent information, as well as data on all the servers you "
+                         "have stolen from and passwords.\n\nAs you progress, this file will grow larger."));
+    }
+
+    void closingAllClosesIt()
+    {
+        Game game;
+        QPointer<xMask> mask = OpenMask(game);
+        game.session.CloseGameWindows();
+        QVERIFY(!mask || mask->IsClosed());
+    }
+};
+
+QTEST_MAIN(MaskWindowTest)
+#include "MaskWindowTest.moc"
