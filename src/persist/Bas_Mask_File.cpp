@@ -111,6 +111,8 @@ std::optional<std::uint64_t> LoadMaskFile(GameState& state, LoadReport& report)
         DecodeLineInto(line, raw);
         if (ReadCountLine(state, line)) {
             countLine = lineNumber;
+            if (!LeadingNumber(std::string_view(line).substr(CountKey.size())))
+                report.Add(fileName, lineNumber, "crackedcount", "number out of range, skipped");
             return;
         }
         if (line.starts_with(BlockStart(RecordBlock::Cracked))) {

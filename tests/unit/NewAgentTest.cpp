@@ -96,11 +96,11 @@ TEST_F(NewAgentTest, NewAgentStateFieldByFieldAndTheFirstSave)
     for (const std::string& name : state.publicFiles)
         EXPECT_EQ(name, "memo.txt");
 
-    // The first save: 12 single lines and 24 post lines, no server yet.
+    // The first save: 12 single lines, 24 post lines and the save number, no server yet.
     const FileText saved = ReadWholeFile(home.dir() / "saved/ace.mlk");
     ASSERT_TRUE(saved.opened);
     const std::vector<std::string> lines = SplitLines(saved.bytes);
-    ASSERT_EQ(lines.size(), 36u);
+    ASSERT_EQ(lines.size(), 37u);
     EXPECT_EQ(DecodeLine(lines[0]), "agent:ace");
     EXPECT_EQ(DecodeLine(lines[4]), "score:2000");
     EXPECT_TRUE(std::filesystem::exists(home.dir() / "saved/ace.msk"));
