@@ -113,12 +113,14 @@ std::optional<std::uint64_t> ReadSaveCount(std::string_view plainLine)
 
 std::optional<std::uint64_t> FileSaveCount(std::string_view bytes)
 {
-    std::string_view last;
-    ForEachLine(bytes, [&last](std::string_view line) {
-        if (!line.empty())
-            last = line;
+    std::optional<std::uint64_t> count;
+    std::string plain;
+    ForEachLine(bytes, [&](std::string_view line) {
+        DecodeLineInto(plain, line);
+        if (const std::optional<std::uint64_t> read = ReadSaveCount(plain))
+            count = read;
     });
-    return ReadSaveCount(DecodeLine(last));
+    return count;
 }
 
 FileResult WriteAgentPair(const PairPaths& paths, const PairBytes& bytes, KeepPrevious keep,

@@ -20,8 +20,8 @@ constexpr std::string_view SaveCountKey = "savecount:";
 std::string SaveCountLine(std::uint64_t count);
 // The number of a plain "savecount:" line; empty when the line is none or its number is damaged.
 std::optional<std::uint64_t> ReadSaveCount(std::string_view plainLine);
-// The number on the last line that is not empty of a scrambled file; empty when that line is no
-// counter line (a file cut short, or one written before files carried the number).
+// The number of the last counter line of a scrambled file; empty when it has none (a file cut
+// short, or one written before files carried the number). Written last, it is the first to go.
 std::optional<std::uint64_t> FileSaveCount(std::string_view bytes);
 
 struct PairPaths {
