@@ -10,9 +10,9 @@
 #include <string>
 #include <system_error>
 
-#include "core/Bas_Clock.h"
+#include "rules/Bas_Clock.h"
 #include "core/GameState.h"
-#include "core/NewAgent.h"
+#include "rules/NewAgent.h"
 #include "core/Text.h"
 #include "persist/Bas_Save_Load_1.h"
 #include "world/Posts.h"
