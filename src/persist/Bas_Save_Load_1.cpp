@@ -290,18 +290,22 @@ std::string CodenameRefusal(const fs::path& path, CodenameFault fault)
     }
 }
 
-// Both files of a save end with the same number; a pair where they differ, or where one has it and
-// the other not, was cut short or mixes two saves.
+// Both files of a save end with the same number; a file without it lost its end, and two numbers
+// that differ mix two saves.
 void CheckPairNumbers(LoadReport& report, const PairPaths& paths, std::optional<std::uint64_t> agentCount,
                       std::optional<std::uint64_t> maskCount)
 {
     if (agentCount == maskCount)
         return;
-    const auto describe = [](std::optional<std::uint64_t> count) {
-        return count ? "save " + std::to_string(*count) : std::string("no save number (cut short?)");
-    };
-    report.Add(paths.mask.filename().string(), 0, "save number",
-               "the agent file has " + describe(agentCount) + ", the mask file " + describe(maskCount));
+    constexpr std::string_view Cut = "ends before its save number: the end of the file is missing";
+    if (!agentCount)
+        report.Add(paths.agent.filename().string(), 0, "save number", Cut);
+    else if (!maskCount)
+        report.Add(paths.mask.filename().string(), 0, "save number", Cut);
+    else
+        report.Add(paths.agent.filename().string(), 0, "save number",
+                   "is from save " + std::to_string(*agentCount) + ", the mask file from save "
+                       + std::to_string(*maskCount));
 }
 
 } // namespace

@@ -21,7 +21,8 @@ struct LoadReport {
     bool Clean() const { return problems.empty(); }
     void Add(std::string_view file, int line, std::string_view field, std::string_view what);
 
-    // For the load box: how many lines of which file were skipped or changed, and the fields.
+    // For the load box: how many lines of which file were skipped or changed, what is wrong with a
+    // file as a whole, and the fields of the lines.
     std::string Summary() const;
     // For the command line: one line per problem, "ace.mlk:12: timehour: ...".
     std::string Listing() const;

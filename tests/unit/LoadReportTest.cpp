@@ -58,11 +58,11 @@ TEST(LoadReport, EachDamageIsListedAtItsLine)
         {"whole", goodAgent, Scramble(GoodMask), "", 2},
         {"agent file cut at 40 %", goodAgent.substr(0, goodAgent.size() * 2 / 5), Scramble(GoodMask),
          "ace.mlk:5: end of file: the line was cut short, skipped\n"
-         "ace.msk: save number: the agent file has no save number (cut short?), the mask file save 7\n",
+         "ace.mlk: save number: ends before its save number: the end of the file is missing\n",
          2},
         {"mask file cut after its first record", goodAgent, Scramble(Lines(GoodMask.begin(), GoodMask.begin() + 5)),
          "ace.msk:4: [cracked]: record without its end line, not stored\n"
-         "ace.msk: save number: the agent file has save 7, the mask file no save number (cut short?)\n",
+         "ace.msk: save number: ends before its save number: the end of the file is missing\n",
          1},
         {"junk lines", Scramble(Inserted(GoodAgent, 2, "hello")) + "\x01\x02\xff\r\n",
          Scramble(Inserted(GoodMask, 0, "hello")),
@@ -118,6 +118,7 @@ TEST(LoadReport, SummaryCountsLinesPerFileAndNamesTheFields)
     report.Add("ace.mlk", 4, "timehour", "x");
     report.Add("ace.mlk", 9, "unknown line", "skipped");
     report.Add("ace.msk", 2, "unknown line", "skipped");
+    report.Add("ace.msk", 0, "save number", "ends early");
     EXPECT_EQ(report.Summary(), "ace.mlk: 2 lines skipped or changed\r\nace.msk: 1 line skipped or changed\r\n"
-                                "Fields: timehour, unknown line");
+                                "ace.msk: ends early\r\nFields: timehour, unknown line");
 }

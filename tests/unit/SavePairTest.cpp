@@ -124,7 +124,7 @@ TEST_F(SavePair, APairOutOfStepWithoutItsPartnerIsReported)
     const AgentLoad load = Load(loaded);
     ASSERT_TRUE(load);
     EXPECT_EQ(load.report.Listing(),
-              "ace.msk: save number: the agent file has save 2, the mask file save 1\n");
+              "ace.mlk: save number: is from save 2, the mask file from save 1\n");
 }
 
 TEST_F(SavePair, TemporaryFilesGoAtTheNextLoadSaveAndDelete)
