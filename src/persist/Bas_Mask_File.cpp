@@ -127,7 +127,7 @@ std::optional<std::uint64_t> LoadMaskFile(GameState& state, LoadReport& report)
             RecordCrackedServer(state, record, RecordOrigin::MaskFileLoad);
         } else if (!ReadSaveCount(line)) {
             const FieldRead read = ReadRecordField(record, line, RecordBlock::Cracked);
-            const std::string_view field = line.substr(0, line.find(':'));
+            const std::string_view field = std::string_view(line).substr(0, line.find(':'));
             if (read == FieldRead::BadNumber)
                 report.Add(fileName, lineNumber, field, "not a whole number that fits, left as it was");
             else if (read == FieldRead::NotAField && !TrimView(line).empty())
