@@ -1,13 +1,15 @@
 // corvexis-save: reads and writes the game's scrambled files by hand.
 //   corvexis-save decode FILE   prints the plain lines of an agent, mask or sold-files list
 //   corvexis-save encode        scrambles plain lines from standard input (CR LF line ends)
-//   corvexis-save check FILE    loads an agent file with the game's reader and sums it up
-// Exit codes: 0 success, 1 bad file, 2 bad usage.
+//   corvexis-save check FILE    loads an agent file with the game's reader, sums it up and lists,
+//                               line by line, whatever the load had to skip or change
+// Exit codes: 0 success, 1 bad file or anything skipped, 2 bad usage.
 #include <iostream>
 #include <string>
 
 #include "core/GameState.h"
 #include "core/Text.h"
+#include "persist/AgentPaths.h"
 #include "persist/AtomicFile.h"
 #include "persist/Bas_Save_Load_1.h"
 #include "persist/LineCodec.h"
@@ -50,7 +52,8 @@ int Check(const std::string& file)
     GameState state;
     state.paths = GamePaths::Resolve("", ProgramDir());
     state.paths.savedDir = std::filesystem::path(file).parent_path();
-    if (const FileResult loaded = LoadAgentFile(state, file); !loaded) {
+    const AgentLoad loaded = LoadAgentFile(state, file);
+    if (!loaded) {
         std::cerr << "corvexis-save: " << loaded.error << "\n";
         return 1;
     }
@@ -64,13 +67,14 @@ int Check(const std::string& file)
     for (int slot = 1; slot <= PostSlots; ++slot)
         posts += (Trim(state.hackerPosts[slot]).empty() ? 0 : 1) + (Trim(state.newsPosts[slot]).empty() ? 0 : 1);
 
-    std::cout << "codename: " << state.agent.codename << "\n"
+    std::cout << "codename: " << PrintableCodename(state.agent.codename) << "\n"
               << "cash: " << state.agent.cash << "\n"
               << "owned: " << state.agent.owned << "\n"
               << "servers: " << servers << "\n"
               << "quick-list entries: " << quickList << "\n"
               << "posts: " << posts << "\n";
-    return 0;
+    std::cout << loaded.report.Listing();
+    return loaded.report.Clean() ? 0 : 1;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "core/GameState.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/Text.h"
@@ -43,4 +44,13 @@ void ParseToolsLine(const std::string& digits, OwnedTools& tools, GameClock& clo
     const auto flags = ToolFlags(tools, clock);
     for (std::size_t i = 0; i < flags.size(); ++i)
         *flags[i] = i < trimmed.size() && trimmed[i] == '1';
+}
+
+bool BringClockIntoRange(GameClock& clock)
+{
+    const GameClock before = clock;
+    clock.day = std::max(clock.day, std::int32_t{1});
+    clock.hour = std::clamp(clock.hour, std::int32_t{1}, std::int32_t{12});
+    clock.minute = std::clamp(clock.minute, std::int32_t{0}, std::int32_t{59});
+    return clock.day != before.day || clock.hour != before.hour || clock.minute != before.minute;
 }

@@ -55,6 +55,19 @@ struct GameClock {
     bool pm = false;
 };
 
+// Brings a clock read from a file into its ranges: a day below 1 becomes 1 (days have no upper
+// limit), an hour outside 1..12 and a minute outside 0..59 become the nearer end of their range.
+// True when anything changed. Run before any arithmetic on a clock that did not come from play.
+bool BringClockIntoRange(GameClock& clock);
+
+// The agent's pair of files on disk: the number of the save that wrote them (both files carry it,
+// so a load can tell whether the two belong together), and whether that pair is a good one, worth
+// keeping as the previous save when the next save replaces it.
+struct SavedPair {
+    std::uint64_t count = 0;
+    bool good = false;
+};
+
 // The digit order of the "tools:" line; `pm` of the clock is the eleventh digit.
 struct OwnedTools {
     bool ipLookup = false;
@@ -87,6 +100,7 @@ struct GameState {
     ServerTable servers;
     CrackedTable cracked;
     std::int32_t crackedCount = 0;
+    SavedPair savedPair;
 
     PostList hackerPosts;
     PostList newsPosts;

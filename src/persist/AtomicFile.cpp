@@ -7,11 +7,15 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <random>
 #include <system_error>
 
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr std::string_view TempLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::size_t TempSuffixLength = 6;
 
 bool WriteAll(int fd, std::string_view bytes)
 {
@@ -27,12 +31,84 @@ bool WriteAll(int fd, std::string_view bytes)
     return true;
 }
 
-std::string Describe(const fs::path& path, const char* what)
+std::string Describe(const fs::path& path, const char* what, int error)
 {
-    return std::string(what) + " " + path.filename().string() + ": " + std::strerror(errno);
+    return std::string(what) + " " + path.filename().string() + ": " + std::strerror(error);
+}
+
+// Creates a new temporary file beside `stem`. It is opened with mode 0666, which the kernel
+// narrows by the umask, as for any new file the player's programs make.
+int CreateTemporary(const fs::path& stem, fs::path& temp)
+{
+    std::random_device device;
+    std::uniform_int_distribution<std::size_t> pick(0, TempLetters.size() - 1);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name = ".";
+        name += stem.filename().string();
+        name += '.';
+        for (std::size_t i = 0; i < TempSuffixLength; ++i)
+            name += TempLetters[pick(device)];
+        temp = stem.parent_path() / name;
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
 }
 
 } // namespace
+
+FileResult StageFile(const fs::path& target, std::string_view bytes, StagedFile& staged,
+                     const StageOptions& options)
+{
+    staged = {target, {}};
+    const int fd = CreateTemporary(options.tempStem.empty() ? target : options.tempStem, staged.temp);
+    if (fd < 0)
+        return FileResult::Failure(Describe(target, "Could not write", errno));
+
+    // A player's chmod of the old file outlives the save.
+    std::optional<mode_t> mode = options.mode;
+    if (struct stat old {}; !mode && ::stat(target.c_str(), &old) == 0)
+        mode = old.st_mode & 07777;
+    bool written = !mode || ::fchmod(fd, *mode) == 0;
+    written = written && (options.writer ? options.writer(fd, bytes) : WriteAll(fd, bytes)) && ::fsync(fd) == 0;
+    const int writeErrno = errno;
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed) {
+        const int error = written ? errno : writeErrno;
+        ::unlink(staged.temp.c_str());
+        staged.temp.clear();
+        return FileResult::Failure(Describe(target, "Could not write", error));
+    }
+    return {};
+}
+
+FileResult CommitFile(const StagedFile& staged)
+{
+    if (::rename(staged.temp.c_str(), staged.target.c_str()) != 0)
+        return FileResult::Failure(Describe(staged.target, "Could not replace", errno));
+    return {};
+}
+
+void DiscardFile(const StagedFile& staged)
+{
+    if (!staged.temp.empty())
+        ::unlink(staged.temp.c_str());
+}
+
+FileResult SyncFolder(const fs::path& folder)
+{
+    const fs::path name = folder.empty() ? fs::path(".") : folder;
+    const int fd = ::open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return FileResult::Failure(Describe(name, "Could not flush the folder", errno));
+    const bool synced = ::fsync(fd) == 0;
+    const int error = errno;
+    ::close(fd);
+    if (!synced)
+        return FileResult::Failure(Describe(name, "Could not flush the folder", error));
+    return {};
+}
 
 FileResult ReplaceFileAtomically(const fs::path& path, std::string_view bytes)
 {
@@ -41,31 +117,23 @@ FileResult ReplaceFileAtomically(const fs::path& path, std::string_view bytes)
 
 FileResult ReplaceFileAtomically(const fs::path& path, std::string_view bytes, const ChunkWriter& writer)
 {
-    std::string hidden = ".";
-    hidden += path.filename().string();
-    hidden += ".XXXXXX";
-    std::string temp = (path.parent_path() / hidden).string();
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0)
-        return FileResult::Failure(Describe(path, "Could not write"));
+    StagedFile staged;
+    if (FileResult result = StageFile(path, bytes, staged, {.tempStem = {}, .mode = {}, .writer = writer}); !result)
+        return result;
+    if (FileResult result = CommitFile(staged); !result) {
+        DiscardFile(staged);
+        return result;
+    }
+    return SyncFolder(path.parent_path());
+}
 
-    const bool written = writer(fd, bytes) && ::fsync(fd) == 0;
-    const int savedErrno = errno;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed) {
-        errno = written ? errno : savedErrno;
-        FileResult failure = FileResult::Failure(Describe(path, "Could not write"));
-        ::unlink(temp.c_str());
-        return failure;
-    }
-    // A new file gets the usual permissions rather than mkstemp's owner-only ones.
-    ::fchmodat(AT_FDCWD, temp.c_str(), 0644, 0);
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
-        FileResult failure = FileResult::Failure(Describe(path, "Could not replace"));
-        ::unlink(temp.c_str());
-        return failure;
-    }
-    return {};
+bool IsTemporaryName(std::string_view fileName, std::string_view stemName)
+{
+    const std::size_t prefix = stemName.size() + 2;
+    if (fileName.size() != prefix + TempSuffixLength || fileName[0] != '.'
+        || fileName.substr(1, stemName.size()) != stemName || fileName[prefix - 1] != '.')
+        return false;
+    return fileName.substr(prefix).find_first_not_of(TempLetters) == std::string_view::npos;
 }
 
 FileText ReadWholeFile(const fs::path& path)

@@ -1,9 +1,13 @@
 // Whole-file writes that never leave a torn file: the bytes go to a temporary file in the same
 // folder, are flushed to disk, and only then replace the old file by a rename. A failure at any
-// point leaves the previous file as it was.
+// point leaves the previous file as it was. Several files can be staged first and renamed one
+// after another, so that a reader sees either all of them old or each of them whole.
 #pragma once
+#include <sys/types.h>
+
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,9 +24,36 @@ struct FileResult {
 // fails part-way to show that a broken save keeps the old file.
 using ChunkWriter = std::function<bool(int fd, std::string_view bytes)>;
 
+// A temporary file written in full and flushed, waiting to be renamed over `target`. Its name is
+// "." + the stem's file name + "." + six letters or digits, in the stem's folder.
+struct StagedFile {
+    std::filesystem::path target;
+    std::filesystem::path temp;
+};
+
+struct StageOptions {
+    std::filesystem::path tempStem;  // empty: the target itself
+    std::optional<mode_t> mode;      // empty: the target's own mode, or the umask's for a new file
+    ChunkWriter writer;              // empty: plain writes
+};
+
+// Writes and flushes the temporary file. On failure nothing is left behind.
+FileResult StageFile(const std::filesystem::path& target, std::string_view bytes, StagedFile& staged,
+                     const StageOptions& options = {});
+// Renames the temporary file over its target.
+FileResult CommitFile(const StagedFile& staged);
+// Removes a temporary file that will not be committed.
+void DiscardFile(const StagedFile& staged);
+// Flushes a folder, so that the renames in it survive a power cut.
+FileResult SyncFolder(const std::filesystem::path& folder);
+
+// StageFile, CommitFile and SyncFolder of one file.
 FileResult ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 FileResult ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                                  const ChunkWriter& writer);
+
+// True for the name of a temporary file that StageFile makes for the stem `stemName`.
+bool IsTemporaryName(std::string_view fileName, std::string_view stemName);
 
 // Reads a whole file; empty when it cannot be opened (`opened` tells which).
 struct FileText {

@@ -7,6 +7,7 @@
 #include "persist/AgentPaths.h"
 #include "persist/LineCodec.h"
 #include "persist/RecordFields.h"
+#include "persist/SavePair.h"
 
 namespace {
 
@@ -84,27 +85,62 @@ std::string BuildMaskText(GameState& state)
     return text;
 }
 
-FileResult SaveMaskFile(GameState& state)
+std::optional<std::uint64_t> LoadMaskFile(GameState& state, LoadReport& report)
 {
     const std::filesystem::path path = AgentFilePath(state, MaskFileExtension);
-    if (path.empty())
-        return UnusableCodenameFailure(state);
-    return ReplaceFileAtomically(path, BuildMaskText(state) + "\r\n");
-}
-
-void LoadMaskFile(GameState& state)
-{
+    const std::string fileName = path.filename().string();
+    const FileText file = path.empty() ? FileText{} : ReadWholeFile(path);
+    const bool cutShort = !file.bytes.empty() && file.bytes.back() != '\n';
     ServerRecord record;
-    ForEachMaskLine(state, [&](std::string_view line) {
-        if (ReadCountLine(state, line))
+    int lineNumber = 0;
+    int openBlockLine = 0;  // the line of the "[cracked]" whose end has not come yet
+    int countLine = 0;      // the last "crackedcount:" line
+    int records = 0;
+    const auto endOpenBlock = [&] {
+        if (openBlockLine != 0)
+            report.Add(fileName, openBlockLine, "[cracked]", "record without its end line, not stored");
+        openBlockLine = 0;
+    };
+    std::string line;
+    ForEachLine(file.bytes, [&](std::string_view raw) {
+        ++lineNumber;
+        if (cutShort && raw.data() + raw.size() == file.bytes.data() + file.bytes.size()) {
+            report.Add(fileName, lineNumber, "end of file", "the line was cut short, skipped");
             return;
-        if (line.starts_with(BlockStart(RecordBlock::Cracked)))
+        }
+        DecodeLineInto(line, raw);
+        if (ReadCountLine(state, line)) {
+            countLine = lineNumber;
+            if (!LeadingNumber(std::string_view(line).substr(CountKey.size())))
+                report.Add(fileName, lineNumber, "crackedcount", "number out of range, skipped");
+            return;
+        }
+        if (line.starts_with(BlockStart(RecordBlock::Cracked))) {
+            endOpenBlock();
+            openBlockLine = lineNumber;
             ClearServerRecord(record);
-        else if (line.starts_with(BlockEnd(RecordBlock::Cracked)))
+        } else if (line.starts_with(BlockEnd(RecordBlock::Cracked))) {
+            if (openBlockLine == 0)
+                report.Add(fileName, lineNumber, "[endcracked]", "end line without its record start");
+            openBlockLine = 0;
+            ++records;
             RecordCrackedServer(state, record, RecordOrigin::MaskFileLoad);
-        else
-            ReadRecordField(record, line, RecordBlock::Cracked);
+        } else if (!ReadSaveCount(line)) {
+            const FieldRead read = ReadRecordField(record, line, RecordBlock::Cracked);
+            const std::string_view field = std::string_view(line).substr(0, line.find(':'));
+            if (read == FieldRead::BadNumber)
+                report.Add(fileName, lineNumber, field, "not a whole number that fits, left as it was");
+            else if (read == FieldRead::NotAField && !TrimView(line).empty())
+                report.Add(fileName, lineNumber, "unknown line", "skipped");
+        }
     });
+    endOpenBlock();
+    // The writer never writes a count; one that disagrees with the records changes what is owned.
+    if (countLine != 0 && state.crackedCount != records)
+        report.Add(fileName, countLine, "crackedcount",
+                   "the count makes " + std::to_string(state.crackedCount) + " owned, the file holds "
+                       + std::to_string(records) + (records == 1 ? " record" : " records"));
+    return FileSaveCount(file.bytes);
 }
 
 ServerRecord FindCrackedServer(GameState& state, std::string_view target)

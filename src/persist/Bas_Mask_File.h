@@ -1,11 +1,14 @@
 // The mask file: the servers the agent has robbed, one record each. In memory it is the cracked
 // table; on disk `saved/<codename>.msk`, written with the agent file and read when it is loaded.
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/GameState.h"
 #include "persist/AtomicFile.h"
+#include "persist/LoadReport.h"
 
 enum class RecordOrigin { Play, MaskFileLoad };
 
@@ -26,10 +29,14 @@ CrackedOutcome RecordCrackedServer(GameState& state, const ServerRecord& record,
 // Writes the state: a "crackedcount:" line read on the way sets the count, as loading does.
 ServerRecord FindCrackedServer(GameState& state, std::string_view target);
 
-// The scrambled mask file. Brings a count above 800 back to 800 first, so it writes the state.
+// The scrambled records of the mask file; the save adds the pair's counter line and the closing
+// empty line. Brings a count above 800 back to 800 first, so it writes the state.
 std::string BuildMaskText(GameState& state);
-FileResult SaveMaskFile(GameState& state);
-void LoadMaskFile(GameState& state);
+
+// Reads the agent's mask file into the cracked table, adding what it skipped to `report`: unknown
+// lines, numbers that do not fit, records without their end line, a "crackedcount:" line that
+// disagrees with the records. Returns the file's save number, when it ends with one.
+std::optional<std::uint64_t> LoadMaskFile(GameState& state, LoadReport& report);
 
 // Blanks repeated addresses among slots 1..100 and in one random window of 71 slots further on.
 void PruneDuplicateCracked(GameState& state);

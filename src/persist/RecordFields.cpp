@@ -59,20 +59,22 @@ void AppendRecordLines(std::vector<std::string>& lines, const ServerRecord& reco
     lines.emplace_back(BlockEnd(block));
 }
 
-bool ReadRecordField(ServerRecord& record, std::string_view line, RecordBlock block)
+FieldRead ReadRecordField(ServerRecord& record, std::string_view line, RecordBlock block)
 {
     for (const RecordField& field : RecordFields) {
         const std::string_view key = field.Key(block);
         if (!StartsWith(line, key))
             continue;
         const std::string_view value = line.substr(key.size());
-        if (field.text)
+        if (field.text) {
             record.*field.text = value;
-        else
-            Assign(record.*field.number, WholeNumber(value));
-        return true;
+            return FieldRead::Read;
+        }
+        const std::optional<std::int32_t> number = WholeNumber(value);
+        Assign(record.*field.number, number);
+        return number ? FieldRead::Read : FieldRead::BadNumber;
     }
-    return false;
+    return FieldRead::NotAField;
 }
 
 void Assign(std::int32_t& field, std::optional<std::int32_t> value)

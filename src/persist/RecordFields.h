@@ -28,9 +28,14 @@ std::string_view IpKey(RecordBlock block);
 // (texts as stored, numbers in decimal), the block end.
 void AppendRecordLines(std::vector<std::string>& lines, const ServerRecord& record, RecordBlock block);
 
-// Sets the field that a plain line names; false when the line is no field line of `block`. A number
-// must be whole and fit 32 bits; one that does not leaves the field as it was.
-bool ReadRecordField(ServerRecord& record, std::string_view line, RecordBlock block);
+enum class FieldRead {
+    NotAField,  // the line is no field line of the block
+    Read,       // the field was set
+    BadNumber,  // a number field whose value is not whole or does not fit 32 bits: left as it was
+};
+
+// Sets the field that a plain line names. A number must be whole and fit 32 bits.
+FieldRead ReadRecordField(ServerRecord& record, std::string_view line, RecordBlock block);
 
 // Sets a 32-bit field from a parsed value; a value that failed to parse leaves the field as it was.
 void Assign(std::int32_t& field, std::optional<std::int32_t> value);

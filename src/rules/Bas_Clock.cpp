@@ -50,6 +50,9 @@ ClockStep AdvanceClock(GameState& state)
 {
     ClockStep step = ClockStep::Ticked;
     GameClock& clock = state.clock;
+    // Loading already does this; a clock set any other way gets the same treatment, so no value
+    // from a damaged file ever reaches the additions below.
+    BringClockIntoRange(clock);
     if (clock.hour == 11 && clock.minute == 59) {
         if (clock.pm) {
             // A day counter at its limit (only a damaged agent file gets there) stays put.
@@ -64,8 +67,7 @@ ClockStep AdvanceClock(GameState& state)
     }
 
     ++clock.minute;
-    // ">=" rather than "==": a minute above 59 from a damaged file must not stop the hours.
-    if (clock.minute >= 60) {
+    if (clock.minute == 60) {
         clock.minute = 0;
         ++clock.hour;
     }

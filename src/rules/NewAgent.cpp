@@ -4,6 +4,7 @@
 
 #include "core/Bas_General_1.h"
 #include "core/Text.h"
+#include "persist/AgentPaths.h"
 #include "persist/Bas_Save_Load_1.h"
 #include "world/ServerListRefresh.h"
 #include "world/ServerLists.h"
@@ -30,11 +31,22 @@ std::optional<SignUpRejection> CheckSignUp(const std::string& codename, const st
         return Rejection("Codename field invalid or empty.");
     if (Trim(email).empty())
         return Rejection("Email contact field invalid or empty.");
-    // The codename names the agent's files: besides the forbidden characters, "." and ".."
-    // (and a NUL) would name no file of its own, and the agent could never be saved.
-    if (IsInvalidCodename(codename) || !IsUsableCodename(codename))
+    // The codename names the agent's files: besides the forbidden characters, "." and ".." (and a
+    // NUL) would name no file of its own, a control character would end up in file names and
+    // listings, and a name too long for the temporary file of a save could never be saved.
+    if (IsInvalidCodename(codename))
         return Rejection("Your codename contains an invalid character.");
-    return std::nullopt;
+    switch (CheckCodenameForFiles(Trim(codename))) {
+    case CodenameFault::None:
+        return std::nullopt;
+    case CodenameFault::TooLong:
+        return Rejection("Your codename is too long: at most " + std::to_string(MaxCodenameBytes)
+                         + " bytes.");
+    case CodenameFault::ControlCharacter:
+    case CodenameFault::Unusable:
+        break;
+    }
+    return Rejection("Your codename contains an invalid character.");
 }
 
 void CreateAgentState(GameState& state, const std::string& codename, const std::string& location,
@@ -51,6 +63,7 @@ void CreateAgentState(GameState& state, const std::string& codename, const std::
     ClearServerLists(state);
     ClearServerTable(state.servers);
     state.crackedCount = 0;
+    state.savedPair = {};  // no pair of this agent's own is on disk yet to keep as the previous save
 
     RefreshChatUsers(state);
     RefreshPublicFiles(state);

@@ -12,7 +12,8 @@ struct SignUpRejection {
 };
 
 // The first failing check, in order: location, codename, e-mail (each trimmed, empty), then the
-// untrimmed codename holding a forbidden character. Empty when all pass.
+// untrimmed codename holding a forbidden character, then the trimmed codename holding a control
+// character or being too long to name its files. Empty when all pass.
 std::optional<SignUpRejection> CheckSignUp(const std::string& codename, const std::string& location,
                                            const std::string& email);
 

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "core/Text.h"
+#include "persist/AgentPaths.h"
 
 namespace fs = std::filesystem;
 
@@ -60,10 +61,11 @@ int DeleteAgentFiles(const fs::path& savedDir, const std::string& fileName)
     // Only the final ".mlk" is cut, so "a.b.mlk" takes "a.b.msk" with it and never "a.msk".
     const std::string codename = fileName.substr(0, fileName.size() - AgentExtension.size());
     int removed = 0;
-    for (const std::string& file : {fileName, codename + ".msk", codename + ".mls"}) {
+    for (const std::string& file : {fileName, codename + ".msk", codename + ".mls", fileName + ".bak",
+                                    codename + ".msk.bak"}) {
         std::error_code ec;
         if (fs::remove(savedDir / file, ec))
             ++removed;
     }
-    return removed;
+    return removed + RemoveAgentTemporaries(savedDir, codename);
 }

@@ -1,5 +1,6 @@
 // The agent files of the `saved` folder as the main menu lists and deletes them. An agent is
-// `<codename>.mlk`, with its mask file `.msk` and sold-files list `.mls` beside it.
+// `<codename>.mlk`, with its mask file `.msk`, sold-files list `.mls` and the kept copies of the
+// previous save, `.mlk.bak` and `.msk.bak`, beside it.
 #pragma once
 #include <filesystem>
 #include <string>
@@ -13,6 +14,7 @@ bool EnsureSavedFolder(const std::filesystem::path& savedDir);
 std::vector<std::string> ListAgentFiles(const std::filesystem::path& savedDir);
 
 // Removes `fileName` and the ".msk" and ".mls" files of the same codename (the name without its
-// final ".mlk"); files that do not exist are skipped. A name that is not a plain ".mlk" file name
+// final ".mlk"), the kept copies of the previous save and the temporary files of interrupted
+// saves; files that do not exist are skipped. A name that is not a plain ".mlk" file name
 // in the folder removes nothing. Returns how many files were removed.
 int DeleteAgentFiles(const std::filesystem::path& savedDir, const std::string& fileName);

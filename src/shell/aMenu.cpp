@@ -10,6 +10,7 @@
 #include "core/GameState.h"
 #include "rules/NewAgent.h"
 #include "core/Text.h"
+#include "shell/xDamaged.h"
 #include "shell/xSay.h"
 #include "persist/Bas_Save_Load_1.h"
 #include "platform/FloatingWindow.h"
@@ -371,16 +372,33 @@ void aMenu::Load_It()
         SayMessage(m_session, "No File Selected", "Please select a file to load.", 0);
         return;
     }
-    Label6->show();
-    Label6->repaint();
-    const FileResult loaded = LoadAgentFile(m_state, m_state.paths.savedDir / file);
-    Label6->hide();
-    if (!loaded) {
-        SayMessage(m_session, "Unable to Load", QString::fromStdString(loaded.error), 0);
-        return;
+    const std::filesystem::path path = m_state.paths.savedDir / file;
+    QPointer<aMenu> self(this);
+    // A damaged pair is shown before the game starts; a restored previous save is loaded again
+    // like any other, so it is checked too.
+    for (;;) {
+        Label6->show();
+        Label6->repaint();
+        const AgentLoad loaded = LoadAgentFile(m_state, path);
+        Label6->hide();
+        if (!loaded) {
+            SayMessage(m_session, "Unable to Load", QString::fromStdString(loaded.error), 0);
+            return;
+        }
+        if (loaded.report.Clean())
+            break;
+        const DamagedSaveChoice choice =
+            AskAboutDamagedSave(m_session, QString::fromStdString(loaded.report.Summary()), HasPreviousSave(path));
+        if (!self || choice == DamagedSaveChoice::Cancel)
+            return;
+        if (choice == DamagedSaveChoice::LoadAnyway)
+            break;
+        if (const FileResult restored = RestorePreviousSave(path); !restored) {
+            SayMessage(m_session, "Unable to Restore", QString::fromStdString(restored.error), 0);
+            return;
+        }
     }
     ShowBox(0);
-    QPointer<aMenu> self(this);
     if (onGameStarted)
         onGameStarted(GameStart::LoadedAgent);
     if (self)

@@ -1,10 +1,14 @@
 // The menu's load box: the file list of `saved`, the preview, loading by button and double click,
-// refused files, and the delete with its five-second confirmation.
+// refused files, a damaged save shown before the game starts with the restore of the previous save,
+// and the delete with its five-second confirmation.
 #include <QPointer>
 #include <QTest>
 
 #include "MenuTestSupport.h"
+#include "persist/AtomicFile.h"
+#include "persist/Bas_Save_Load_1.h"
 #include "platform/SettingsStore.h"
+#include "shell/xDamaged.h"
 #include "shell/MenuLoadBox.h"
 #include "shell/PictureButton.h"
 #include "shell/aMenu.h"
@@ -59,6 +63,48 @@ class MenuLoadTest : public QObject {
         std::pair<QString, QString> texts{open[0]->lblHead->text(), open[0]->lblText->text()};
         open[0]->close();
         return texts;
+    }
+
+    // Two saves of "cat", cash 100 then 200; the second is then cut to 40 %.
+    std::string WriteDamagedCat()
+    {
+        GameState cat;
+        cat.paths = m_state->paths;
+        cat.agent.codename = "cat";
+        cat.clock = GameClock{2, 5, 0, true};
+        cat.agent.cash = 100;
+        SaveAgentFile(cat);
+        cat.agent.cash = 200;
+        SaveAgentFile(cat);
+        const std::string whole = ReadWholeFile(Saved() / "cat.mlk").bytes;
+        std::ofstream(Saved() / "cat.mlk", std::ios::binary) << whole.substr(0, whole.size() * 2 / 5);
+        Box()->RefreshFileList();
+        return ReadWholeFile(Saved() / "cat.mlk").bytes;
+    }
+
+    // Answers the damaged-save box with `button` once its modal loop runs, keeping its text and
+    // whether the agent file was still untouched while it showed.
+    struct DamagedAnswer {
+        QString text;
+        bool restoreOffered = false;
+        bool fileUntouched = false;
+    };
+    void AnswerDamaged(const char* button, const std::string& untouched, DamagedAnswer& answer, QTimer& timer)
+    {
+        timer.setInterval(0);
+        connect(&timer, &QTimer::timeout, this, [this, button, untouched, &answer, &timer] {
+            if (ModalDepth() == 0)
+                return;
+            xDamaged* box = m_menu->findChild<xDamaged*>();
+            if (!box || !box->isVisible())
+                return;
+            timer.stop();
+            answer = {box->lblText->text(), box->cmdRestore->isVisible(),
+                      ReadWholeFile(Saved() / "cat.mlk").bytes == untouched};
+            box->grab().save(QString(CORVEXIS_TEST_BIN_DIR) + "/../damaged-save-report.png");
+            QTest::mouseClick(box->findChild<PictureButton*>(button), Qt::LeftButton);
+        });
+        timer.start();
     }
 
     void WriteAce()
@@ -199,6 +245,55 @@ private slots:
         QCOMPARE(m_started.size(), std::size_t(1));
     }
 
+    void damagedSaveIsShownAndThePreviousSaveRestored()
+    {
+        const std::string damaged = WriteDamagedCat();
+        DamagedAnswer answer;
+        QTimer timer;
+        AnswerDamaged("cmdRestore", damaged, answer, timer);
+        ClickFile("cat.mlk");
+        ClickButton(Box()->imLOAD);
+
+        QVERIFY(answer.fileUntouched);
+        QVERIFY(answer.restoreOffered);
+        QVERIFY2(answer.text.contains("cat.mlk: 1 line skipped or changed\n"
+                                      "cat.mlk: ends before its save number: the end of the file is missing\n"
+                                      "Fields: end of file\n"),
+                 qPrintable(answer.text));
+        QCOMPARE(m_started, std::vector<aMenu::GameStart>{aMenu::GameStart::LoadedAgent});
+        QCOMPARE(m_state->agent.cash, 100);  // the first save, kept when the second was made
+        QVERIFY(m_state->savedPair.good);
+    }
+
+    void damagedSaveLoadedAnywayOrLeftAlone_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("started");
+        QTest::newRow("load anyway") << "cmdLoadAnyway" << true;
+        QTest::newRow("cancel") << "cmdCancel" << false;
+    }
+    void damagedSaveLoadedAnywayOrLeftAlone()
+    {
+        QFETCH(QString, button);
+        QFETCH(bool, started);
+        const std::string damaged = WriteDamagedCat();
+        DamagedAnswer answer;
+        QTimer timer;
+        const QByteArray name = button.toLatin1();
+        AnswerDamaged(name.constData(), damaged, answer, timer);
+        ClickFile("cat.mlk");
+        ClickButton(Box()->imLOAD);
+
+        QVERIFY(answer.fileUntouched);
+        QCOMPARE(m_started.size(), std::size_t(started ? 1 : 0));
+        QCOMPARE(m_menu->VisibleBox(), started ? 0 : 2);
+        QCOMPARE(ReadWholeFile(Saved() / "cat.mlk").bytes, damaged);
+        if (started) {
+            QCOMPARE(m_state->agent.codename, std::string("cat"));
+            QVERIFY(!m_state->savedPair.good);  // the next save does not keep this pair
+        }
+    }
+
     void deleteAsksForAConfirmationThatExpires()
     {
         QVERIFY(Box()->imCONF->isHidden());
@@ -243,7 +338,8 @@ private slots:
 
     void confirmingDeletesTheAgentWithItsCompanionsOnly()
     {
-        for (const char* name : {"a.b.mlk", "a.b.msk", "a.b.mls", "a.mlk", "a.msk", "a.mls"})
+        for (const char* name : {"a.b.mlk", "a.b.msk", "a.b.mls", "a.b.mlk.bak", "a.b.msk.bak", ".a.b.mlk.Xy12Zw",
+                                 "a.mlk", "a.msk", "a.mls", "a.mlk.bak", ".a.mlk.Xy12Zw"})
             std::ofstream(Saved() / name) << "x";
         Box()->RefreshFileList();
         ClickFile("a.b.mlk");
@@ -251,9 +347,9 @@ private slots:
         ClickButton(Box()->imCONF);
         QVERIFY(Box()->imCONF->isHidden());
         QCOMPARE(ListedFiles(), (QStringList{"a.mlk", "ace.mlk", "bob.mlk"}));
-        for (const char* gone : {"a.b.mlk", "a.b.msk", "a.b.mls"})
+        for (const char* gone : {"a.b.mlk", "a.b.msk", "a.b.mls", "a.b.mlk.bak", "a.b.msk.bak", ".a.b.mlk.Xy12Zw"})
             QVERIFY(!std::filesystem::exists(Saved() / gone));
-        for (const char* kept : {"a.mlk", "a.msk", "a.mls"})
+        for (const char* kept : {"a.mlk", "a.msk", "a.mls", "a.mlk.bak", ".a.mlk.Xy12Zw"})
             QVERIFY(std::filesystem::exists(Saved() / kept));
         QCOMPARE(Box()->lAgentName->text(), QString("None Specified"));
         QCOMPARE(Box()->SelectedFile(), std::string());

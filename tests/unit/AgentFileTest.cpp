@@ -50,13 +50,14 @@ protected:
 
 } // namespace
 
-TEST_F(AgentFile, NewAgentIsThirtySixLinesInOrder)
+TEST_F(AgentFile, NewAgentIsThirtySixLinesInOrderAndTheSaveNumber)
 {
     MakeAgent(state, "ace");
     ASSERT_TRUE(SaveAgentFile(state));
 
     const std::vector<std::string> lines = DecodedLines(home.read("saved/ace.mlk"));
-    ASSERT_EQ(lines.size(), 36u);
+    ASSERT_EQ(lines.size(), 37u);
+    EXPECT_EQ(lines[36], "savecount:1");
     const std::vector<std::string> head{
         "agent:ace", "email:ace@cda.net", "owned:0", "location:Lisbon", "score:2000", "cpuspeed:100",
         "gfile:", "gxfile:", "timeday:1", "timehour:12", "timeminute:0", "tools:01110000111"};
@@ -65,7 +66,11 @@ TEST_F(AgentFile, NewAgentIsThirtySixLinesInOrder)
         EXPECT_EQ(lines[i], "hackerserver:");
         EXPECT_EQ(lines[i + 1], "newsserver:");
     }
-    EXPECT_EQ(home.read("saved/ace.msk"), "\r\n");  // a mask file without records
+    // A mask file without records: the save number and the closing empty line.
+    EXPECT_EQ(home.read("saved/ace.msk"), EncodeLine("savecount:1") + "\r\n\r\n");
+
+    ASSERT_TRUE(SaveAgentFile(state));
+    EXPECT_EQ(DecodedLines(home.read("saved/ace.mlk")).back(), "savecount:2");
 }
 
 TEST_F(AgentFile, WholeStateRoundTrips)
@@ -124,7 +129,8 @@ TEST_F(AgentFile, WholeStateRoundTrips)
     const auto block = std::find(lines.begin(), lines.end(), "[server]");
     ASSERT_GE(lines.end() - block, 20);
     EXPECT_EQ(std::vector<std::string>(block, block + 10), firstBlock);
-    EXPECT_EQ(block + 20, lines.end());  // two blocks end the file
+    EXPECT_EQ(block + 21, lines.end());  // two blocks and the save number end the file
+    EXPECT_EQ(lines.back(), "savecount:1");
 }
 
 TEST_F(AgentFile, PartlyFilledPostListsComeBackInTheirSlots)

@@ -62,8 +62,16 @@ TEST_F(ClockTest, OneStepFromEdgeTimes)
         {"8:59 AM", {4, 8, 59, false}, 2000, {4, 9, 0, false}, 2000, 0, true},
         {"3:00 PM", {4, 3, 0, true}, 2000, {4, 3, 1, true}, 2000, 0, false},
         {"last day", {INT32_MAX, 11, 59, true}, 2000, {INT32_MAX, 12, 0, false}, 1800, 1, false},
-        {"damaged minute", {4, 5, 75, true}, 2000, {4, 6, 0, true}, 2000, 0, false},
-        {"damaged hour", {4, 14, 10, true}, 2000, {4, 1, 11, true}, 2000, 0, false},
+        // A clock out of its ranges is brought into them before the step: the nearer end of the
+        // hour's and the minute's ranges, day 1 for a day below it.
+        {"minute above 59", {4, 5, 75, true}, 2000, {4, 6, 0, true}, 2000, 0, false},
+        {"hour above 12", {4, 14, 10, true}, 2000, {4, 12, 11, true}, 2000, 0, false},
+        {"largest hour and minute", {4, INT32_MAX, INT32_MAX, false}, 2000, {4, 1, 0, false}, 2000, 0, false},
+        {"smallest hour and minute", {4, INT32_MIN, INT32_MIN, true}, 2000, {4, 1, 1, true}, 2000, 0, false},
+        {"negative hour", {4, -3, 20, true}, 2000, {4, 1, 21, true}, 2000, 0, false},
+        {"negative minute", {4, 7, -1, true}, 2000, {4, 7, 1, true}, 2000, 0, false},
+        {"negative day", {-6, 3, 7, true}, 2000, {1, 3, 8, true}, 2000, 0, false},
+        {"smallest day at 11:59 PM", {INT32_MIN, 11, 59, true}, 2000, {2, 12, 0, false}, 1800, 1, false},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);

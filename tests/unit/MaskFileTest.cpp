@@ -207,17 +207,19 @@ TEST_F(MaskFile, FileFormatAndCountLine)
 {
     const ServerRecord robbed{"1.1.1.1", "a.com", "aaaaaaaa", -5, "m.txt", "n.txt", 1, 42};
     RecordCrackedServer(state, robbed);
-    ASSERT_TRUE(SaveMaskFile(state));
+    ASSERT_TRUE(SaveAgentFile(state));
     std::string expected;
     for (const char* line : {"[cracked]", "crackedip:1.1.1.1", "crackedhostname:a.com", "crackedpassword:aaaaaaaa",
                              "crackedmoney:-5", "crackedfile1:m.txt", "crackedfile2:n.txt", "crackedfilecount:1",
                              "crackedtracetime:42", "[endcracked]"})
         expected += EncodeLine(line) + "\r\n";
-    EXPECT_EQ(home.read("saved/ace.msk"), expected + "\r\n");
+    // The pair's save number closes the records, before the final empty line.
+    EXPECT_EQ(home.read("saved/ace.msk"), expected + EncodeLine("savecount:1") + "\r\n\r\n");
 
     home.write("saved/ace.msk", EncodeLine("crackedcount:5") + "\r\n" + expected);
     state.crackedCount = 0;
-    LoadMaskFile(state);
+    LoadReport report;
+    LoadMaskFile(state, report);
     EXPECT_EQ(state.crackedCount, 6);
     EXPECT_EQ(state.cracked[6], robbed);
 }
@@ -244,7 +246,9 @@ TEST_F(MaskFile, HostileCountsNeitherCrashNorWrap)
         GameState game;
         game.paths = home.paths();
         game.agent.codename = "ace";
-        LoadMaskFile(game);
+        LoadReport skipped;
+        LoadMaskFile(game, skipped);
+        EXPECT_FALSE(skipped.Clean());
         EXPECT_EQ(game.crackedCount, c.countAfterLoad);
         EXPECT_EQ(game.agent.owned, c.countAfterLoad);
 

@@ -15,7 +15,7 @@ TEST(SignUpChecks, FirstFailingCheckGivesItsMessage)
         std::string codename, location, email;
         std::string line;  // empty: accepted
     };
-    const std::vector<Case> cases{
+    std::vector<Case> cases{
         {"ace", "Berlin", "ace@cda.example", ""},
         {" ace", "Berlin", "ace@cda.example", ""},  // trimmed later, not refused
         {"ace", "", "", "Location field invalid or empty."},
@@ -32,7 +32,20 @@ TEST(SignUpChecks, FirstFailingCheckGivesItsMessage)
         {"..", "Berlin", "ace@cda.example", "Your codename contains an invalid character."},
         {" . ", "Berlin", "ace@cda.example", "Your codename contains an invalid character."},
         {"new agent", "unknown", "abcdefghijklmnopqrstuvwxyz", ""},
+        // Control characters would end up in file names and listings.
+        {"a\tce", "Berlin", "ace@cda.example", "Your codename contains an invalid character."},
+        {"ace\r", "Berlin", "ace@cda.example", "Your codename contains an invalid character."},
+        {"\x1b[31mace", "Berlin", "ace@cda.example", "Your codename contains an invalid character."},
+        {"ace\x7f", "Berlin", "ace@cda.example", "Your codename contains an invalid character."},
+        // The longest name that every file of a save can carry; blanks around it are not stored.
+        {" " + std::string(243, 'a') + " ", "Berlin", "ace@cda.example", ""},
+        {std::string(244, 'a'), "Berlin", "ace@cda.example", "Your codename is too long: at most 243 bytes."},
     };
+    // The limit is in bytes: 122 two-byte letters are 244 bytes.
+    std::string accents;
+    for (int i = 0; i < 122; ++i)
+        accents += "\xc3\xa9";
+    cases.push_back({accents, "Berlin", "ace@cda.example", "Your codename is too long: at most 243 bytes."});
     for (const Case& test : cases) {
         SCOPED_TRACE(test.codename + "|" + test.location + "|" + test.email);
         const std::optional<SignUpRejection> rejection = CheckSignUp(test.codename, test.location, test.email);
@@ -48,6 +61,18 @@ TEST(SignUpChecks, FirstFailingCheckGivesItsMessage)
 }
 
 class NewAgentTest : public WorldFixture {};
+
+TEST_F(NewAgentTest, TheLongestAcceptedCodenameSavesEveryFile)
+{
+    const std::string codename(243, 'a');
+    ASSERT_FALSE(CheckSignUp(codename, "Berlin", "ace@cda.example"));
+    CreateAgentState(state, codename, "Berlin", "ace@cda.example");
+    // The second save keeps the first as the previous save, through temporary files of its own.
+    ASSERT_TRUE(SaveAgentFile(state));
+    ASSERT_TRUE(SaveAgentFile(state));
+    for (const char* suffix : {".mlk", ".msk", ".mlk.bak", ".msk.bak"})
+        EXPECT_TRUE(std::filesystem::exists(home.dir() / "saved" / (codename + suffix))) << suffix;
+}
 
 TEST_F(NewAgentTest, NewAgentStateFieldByFieldAndTheFirstSave)
 {
@@ -96,11 +121,11 @@ TEST_F(NewAgentTest, NewAgentStateFieldByFieldAndTheFirstSave)
     for (const std::string& name : state.publicFiles)
         EXPECT_EQ(name, "memo.txt");
 
-    // The first save: 12 single lines and 24 post lines, no server yet.
+    // The first save: 12 single lines, 24 post lines and the save number, no server yet.
     const FileText saved = ReadWholeFile(home.dir() / "saved/ace.mlk");
     ASSERT_TRUE(saved.opened);
     const std::vector<std::string> lines = SplitLines(saved.bytes);
-    ASSERT_EQ(lines.size(), 36u);
+    ASSERT_EQ(lines.size(), 37u);
     EXPECT_EQ(DecodeLine(lines[0]), "agent:ace");
     EXPECT_EQ(DecodeLine(lines[4]), "score:2000");
     EXPECT_TRUE(std::filesystem::exists(home.dir() / "saved/ace.msk"));

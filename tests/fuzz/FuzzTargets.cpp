@@ -1,0 +1,99 @@
+#include "FuzzTargets.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "core/GameState.h"
+#include "persist/Bas_Mask_File.h"
+#include "persist/Bas_Save_Load_1.h"
+#include "persist/SoldFiles.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// One game folder per process, under the system's temporary folder, emptied for every input.
+class FuzzFolder {
+public:
+    FuzzFolder() : m_dir(fs::temp_directory_path() / ("corvexis-fuzz-" + std::to_string(::getpid())))
+    {
+        fs::create_directories(m_dir / "saved");
+    }
+    ~FuzzFolder()
+    {
+        std::error_code ec;
+        fs::remove_all(m_dir, ec);
+    }
+
+    GameState Fresh(const std::string& file, const std::uint8_t* data, std::size_t size) const
+    {
+        std::error_code ec;
+        fs::remove_all(m_dir / "saved", ec);
+        fs::create_directories(m_dir / "saved");
+        std::ofstream(m_dir / "saved" / file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+        GameState state;
+        state.paths = GamePaths::InFolder(m_dir);
+        state.agent.codename = "fz";
+        state.random.Seed(1);
+        return state;
+    }
+
+    fs::path Saved(const std::string& file) const { return m_dir / "saved" / file; }
+
+private:
+    fs::path m_dir;
+};
+
+const FuzzFolder& Folder()
+{
+    static const FuzzFolder folder;
+    return folder;
+}
+
+bool ClockInRange(const GameClock& clock)
+{
+    return clock.day >= 1 && clock.hour >= 1 && clock.hour <= 12 && clock.minute >= 0 && clock.minute <= 59;
+}
+
+} // namespace
+
+bool FuzzAgentFile(const std::uint8_t* data, std::size_t size)
+{
+    GameState state = Folder().Fresh("fz.mlk", data, size);
+    ReadAgentFile(state, Folder().Saved("fz.mlk"));
+    if (!ClockInRange(state.clock))
+        return false;
+    const AgentLoad load = LoadAgentFile(state, Folder().Saved("fz.mlk"));
+    if (!load)
+        return !load.error.empty();
+    (void)load.report.Summary();
+    (void)load.report.Listing();
+    BuildAgentLines(state);
+    BuildMaskReport(state);
+    return ClockInRange(state.clock);
+}
+
+bool FuzzMaskFile(const std::uint8_t* data, std::size_t size)
+{
+    GameState state = Folder().Fresh("fz.msk", data, size);
+    LoadReport report;
+    LoadMaskFile(state, report);
+    (void)report.Listing();
+    FindCrackedServer(state, "10.0.0.1");
+    BuildMaskText(state);
+    BuildMaskReport(state);
+    PruneDuplicateCracked(state);
+    return state.crackedCount <= CrackedSlots;
+}
+
+bool FuzzSoldFiles(const std::uint8_t* data, std::size_t size)
+{
+    GameState state = Folder().Fresh("fz.mls", data, size);
+    const std::int16_t offer = OfferPrice(state, "memo.txt", 250);
+    OfferPrice(state, std::string(reinterpret_cast<const char*>(data), size > 64 ? 64 : size), -7);
+    return offer == 250 || offer == 126;
+}

@@ -1,0 +1,13 @@
+// The file readers fed with arbitrary bytes: the agent file with its mask file (the full load and
+// the menu's preview), the mask file alone (its load, the password search and the viewer's report),
+// and the sold-files list. Each writes the bytes into a game folder of its own and reads them the
+// way the game does, and says whether what it read keeps the game's invariants (a clock inside its
+// ranges, a report for every refusal). Shared by the libFuzzer programs and the corpus replay of
+// the unit tests.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+bool FuzzAgentFile(const std::uint8_t* data, std::size_t size);
+bool FuzzMaskFile(const std::uint8_t* data, std::size_t size);
+bool FuzzSoldFiles(const std::uint8_t* data, std::size_t size);
