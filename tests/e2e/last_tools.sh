@@ -52,7 +52,9 @@ awk -v ip="$target_ip" '
 grep -q '^tools:....1..1' <("$bin_dir/corvexis-save" decode "$work/prepared.mlk") \
   || fail "the proxy and the Chat Server are not owned"
 mv "$work/prepared.mlk" "$agent_file"
-awk 'BEGIN {
+# The mask file carries the agent file's save number, as a save writes the two together.
+save_count=$(sed -n 's/^savecount://p' "$work/plain.txt")
+awk -v count="$save_count" 'BEGIN {
   for (i = 1; i <= 30; i++) {
     print "[cracked]"
     print "crackedip:10.66." i ".1"
@@ -65,6 +67,7 @@ awk 'BEGIN {
     print "crackedtracetime:30"
     print "[endcracked]"
   }
+  if (count != "") print "savecount:" count
 }' | "$bin_dir/corvexis-save" encode >"$mask_file" || fail "cannot write the mask file"
 "$bin_dir/corvexis-save" check "$agent_file" >/dev/null || fail "the prepared agent file does not load"
 
