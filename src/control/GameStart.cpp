@@ -29,6 +29,9 @@ aControl* StartGame(GameSession& session, QWidget* mainMenu, GameStartKind kind)
         MakeHackerPost(state);
         MakeNewsPost(state);
         MakeNewsPost(state);
+        // The new agent is saved with his first posts; a save that fails (a full disk, a saved
+        // folder he may not write to) is told at once rather than at the first autosave.
+        control->SaveAgent(aControl::SaveOccasion::Autosave);
     }
     return control;
 }

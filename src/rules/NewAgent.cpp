@@ -49,6 +49,18 @@ std::optional<SignUpRejection> CheckSignUp(const std::string& codename, const st
     return Rejection("Your codename contains an invalid character.");
 }
 
+std::optional<SignUpRejection> CheckCodenameFree(const std::filesystem::path& savedDir, const std::string& codename)
+{
+    const std::string name = Trim(codename);
+    const std::filesystem::path file = AgentFilePath(savedDir, name, AgentFileExtension);
+    std::error_code ec;
+    if (file.empty() || !std::filesystem::exists(file, ec))
+        return std::nullopt;
+    return SignUpRejection{SignUpHeading, "An agent with the codename " + name + " already exists.\r\n\r\n"
+                                              "Choose Load Agent to carry on as " + name
+                                              + ", or choose another codename."};
+}
+
 void CreateAgentState(GameState& state, const std::string& codename, const std::string& location,
                       const std::string& email)
 {

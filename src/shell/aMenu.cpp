@@ -336,7 +336,11 @@ void aMenu::Init_New_Agent()
     const std::string codename = typedName.toStdString();
     const std::string location = BoxNewGame->txtLocation->text().toStdString();
     const std::string email = BoxNewGame->txtEmail->text().toStdString();
-    if (const auto rejection = CheckSignUp(codename, location, email)) {
+    // Signing up over an existing agent would overwrite it without a word.
+    auto rejection = CheckSignUp(codename, location, email);
+    if (!rejection)
+        rejection = CheckCodenameFree(m_state.paths.savedDir, codename);
+    if (rejection) {
         SayMessage(m_session, QString::fromStdString(rejection->heading), QString::fromStdString(rejection->text), 0);
         return;
     }

@@ -3,6 +3,7 @@
 // the Enter chain through the fields and the fields' limits.
 #include <QPointer>
 #include <QTest>
+#include <fstream>
 
 #include "MenuTestSupport.h"
 #include "platform/SettingsStore.h"
@@ -145,6 +146,30 @@ private slots:
         QVERIFY(media.Sent("stop Midi"));
         QVERIFY(media.Sent("open \"" + m_state->paths.AssetFile("mid/si-3.mid").string() + "\" alias Midi"));
         QVERIFY(media.Sent("play Midi "));
+    }
+
+    void anExistingCodenameIsRefusedAndItsAgentKept()
+    {
+        std::filesystem::create_directories(m_state->paths.savedDir);
+        std::ofstream(m_state->paths.savedDir / "neo.mlk", std::ios::binary) << "the old agent";
+        Fill(" neo ", "Zion", "neo@zion.net");
+        m_menu->Init_New_Agent();
+        const std::vector<xSay*> boxes = OpenBoxes();
+        QCOMPARE(boxes.size(), std::size_t(1));
+        QCOMPARE(boxes[0]->lblHead->text(), QString("Corvexis response..."));
+        QCOMPARE(boxes[0]->lblText->text(), QString("An agent with the codename neo already exists.\n\n"
+                                                    "Choose Load Agent to carry on as neo, or choose another codename."));
+        QVERIFY(m_started.empty());
+        std::ifstream kept(m_state->paths.savedDir / "neo.mlk", std::ios::binary);
+        QCOMPARE(std::string(std::istreambuf_iterator<char>(kept), {}), std::string("the old agent"));
+        boxes[0]->close();
+
+        // Another file name is another agent: the file system tells letter case apart.
+        ModalAnswerer answers(m_menu.get());
+        Fill("Neo", "Zion", "neo@zion.net");
+        m_menu->Init_New_Agent();
+        QCOMPARE(m_started, std::vector<aMenu::GameStart>{aMenu::GameStart::SignedUp});
+        QVERIFY(AgentFileExists("Neo"));
     }
 
     void withMusicOffTheSignUpStartsNoMusic()
