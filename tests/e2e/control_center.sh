@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real program in a real X window: a new agent signs up and lands on the control center with
-# the welcome post open; the Basic tool menu opens with a click; Esc leaves the control center and
+# the welcome post open; the Basic tool menu opens with a click; the tutorial pages through its
+# steps; Esc leaves the control center and
 # the main menu is back; Esc on the menu ends the program with status 0.
 # Screenshots go to <build dir>/screenshots. Every wait polls with a deadline.
 #   control_center.sh BIN_DIR BUILD_DIR
@@ -34,6 +35,19 @@ remember 30 160 130 120
 xdotool click 1
 wait_for 10 changed_much || fail "the Basic menu did not open"
 shot basic-menu
+
+# The tutorial's right arrow (14580, 10207 twips) pages through its steps; the longest steps
+# are pictured, their text clear of the arrows.
+tutorial_step() {
+  remember 855 533 153 201
+  xdotool mousemove --sync $(px 14580 10207)
+  xdotool click 1
+  wait_for 10 changed 50 || fail "the tutorial's arrow did not turn the page"
+}
+for step in 2 3 4 5 6 7 8; do
+  tutorial_step
+  case $step in 5|6|8) shot "tutorial-step-$step" ;; esac
+done
 
 # Esc leaves the control center (the click gave the keyboard to the play area).
 xdotool key Escape

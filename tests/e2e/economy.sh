@@ -109,6 +109,12 @@ body() { remember $(((conn_x + 240) / 15)) $(((conn_y + 1200) / 15)) 217 185; }
 body
 click_twips $((conn_x + 3720 + 675)) $((conn_y + 600 + 187))
 wait_for 10 changed 100 || fail "connecting did not ask for the password"
+# A wrong password first: PASSWORD ERROR, and the box is empty and has the keyboard again.
+xdotool type --delay 30 "wrongpass"
+body
+xdotool key Return
+wait_for 10 changed 100 || fail "a wrong password showed no error"
+shot economy-05-password-error
 xdotool type --delay 30 "$target_password"
 body
 xdotool key Return
@@ -121,7 +127,7 @@ wait_for 10 changed 300 || fail "Files did not open the file browser"
 remember $(((files_x + 420) / 15)) $(((files_y + 660) / 15)) 195 34
 click_twips $((files_x + 480 + 1000)) $((files_y + 720 + 187))
 wait_for 10 changed 50 || fail "the file was not picked"
-shot economy-05-file-picked
+shot economy-06-file-picked
 
 # ---- 6. Rip it and sell it --------------------------------------------------------------------------
 ripper_x=6000
@@ -130,17 +136,17 @@ basic_entry 2 $ripper_x $ripper_y
 remember $(((ripper_x + 240) / 15)) $(((ripper_y + 1500) / 15)) 219 41
 click_twips $((ripper_x + 1200 + 675)) $((ripper_y + 1020 + 187))
 wait_for 10 changed 50 || fail "COPY FILE did not store the file"
-shot economy-06-ripped
+shot economy-07-ripped
 market_x=6480
 market_y=4680
 basic_entry 1 $market_x $market_y
 wait_settled 10 $((market_x / 15)) $((market_y / 15)) 251 231 || fail "the dark market never finished drawing"
-shot economy-07-market
+shot economy-08-market
 grab "$work/cash-before.png" 776 704 200 27 || fail "cannot take a screenshot"
 click_twips $((market_x + 255 + 180 + 675)) $((market_y + 960 + 1380 + 187))
 wait_for 10 differs_from "$work/cash-before.png" 30 776 704 200 27 || fail "the cash did not rise on the sale"
 wait_settled 10 776 704 200 27 || fail "the cash never came to rest"
-shot economy-08-sold
+shot economy-09-sold
 game_running || fail "the game ended"
 leave_control_center
 quit_from_menu
