@@ -48,18 +48,9 @@ awk '
   /^score:/ { print "score:'"$start_cash"'"; next }
   /^tools:/ { t = substr($0, 7); print "tools:" substr(t, 1, 5) "01" substr(t, 8); next }
   { print }
-  END {
-    print "[server]"
-    print "serverip:'"$target_ip"'"
-    print "serverhostname:filevault.com"
-    print "serverpassword:'"$target_password"'"
-    print "servermoney:100"
-    print "serverfile1:'"$file"'"
-    print "serverfile2:"
-    print "serverfilecount:1"
-    print "servertracetime:120"
-    print "[endserver]"
-  }' "$work/plain.txt" | "$bin_dir/corvexis-save" encode >"$work/prepared.mlk" || fail "cannot encode"
+' "$work/plain.txt" >"$work/prepared.txt"
+server_block "$target_ip" filevault.com "$target_password" 100 "$file" "" 1 120 >>"$work/prepared.txt"
+"$bin_dir/corvexis-save" encode <"$work/prepared.txt" >"$work/prepared.mlk" || fail "cannot encode"
 mv "$work/prepared.mlk" "$agent_file"
 "$bin_dir/corvexis-save" check "$agent_file" >/dev/null || fail "the prepared agent file does not load"
 

@@ -36,19 +36,10 @@ awk -v ip="$target_ip" '
   /^tools:/ { print substr($0, 1, 6 + 4) "1" substr($0, 6 + 6, 2) "1" substr($0, 6 + 9); next }
   /^datalist:/ { next }
   { print }
-  END {
-    print "datalist:" ip " *"
-    print "[server]"
-    print "serverip:" ip
-    print "serverhostname:lookup.me.net"
-    print "serverpassword:abcdefgh"
-    print "servermoney:900"
-    print "serverfile1:"
-    print "serverfile2:"
-    print "serverfilecount:0"
-    print "servertracetime:44"
-    print "[endserver]"
-  }' "$work/plain.txt" | "$bin_dir/corvexis-save" encode >"$work/prepared.mlk" || fail "cannot encode"
+  END { print "datalist:" ip " *" }
+' "$work/plain.txt" >"$work/prepared.txt"
+server_block "$target_ip" lookup.me.net abcdefgh 900 "" "" 0 44 >>"$work/prepared.txt"
+"$bin_dir/corvexis-save" encode <"$work/prepared.txt" >"$work/prepared.mlk" || fail "cannot encode"
 grep -q '^tools:....1..1' <("$bin_dir/corvexis-save" decode "$work/prepared.mlk") \
   || fail "the proxy and the Chat Server are not owned"
 mv "$work/prepared.mlk" "$agent_file"

@@ -305,6 +305,13 @@ sign_up_to_control_center() {
   wait_for 20 welcome_post_shown || fail "no welcome post over the control center"
 }
 
+# The plain lines of one server record, to append to a prepared agent file:
+#   server_block IP HOST PASSWORD MONEY FILE1 FILE2 FILECOUNT TRACETIME
+server_block() {
+  printf '%s\n' "[server]" "serverip:$1" "serverhostname:$2" "serverpassword:$3" "servermoney:$4" \
+    "serverfile1:$5" "serverfile2:$6" "serverfilecount:$7" "servertracetime:$8" "[endserver]"
+}
+
 # Esc on the main menu ends the program, which must exit with status 0.
 quit_from_menu() {
   focus_window '^Corvexis - Menu$'

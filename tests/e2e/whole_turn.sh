@@ -37,18 +37,9 @@ awk -v post="Day 1 (12 PM) Open box%%$target_ip%%Crack it fast." '
   /^cpuspeed:/ { print "cpuspeed:3000"; next }
   /^newsserver:/ { news++; print (news == 1 ? "newsserver:" post : "newsserver:"); next }
   { print }
-  END {
-    print "[server]"
-    print "serverip:'"$target_ip"'"
-    print "serverhostname:wideopen.com"
-    print "serverpassword:'"$target_password"'"
-    print "servermoney:'"$target_money"'"
-    print "serverfile1:"
-    print "serverfile2:"
-    print "serverfilecount:0"
-    print "servertracetime:50"
-    print "[endserver]"
-  }' "$work/plain.txt" | "$bin_dir/corvexis-save" encode >"$work/prepared.mlk" || fail "cannot encode"
+' "$work/plain.txt" >"$work/prepared.txt"
+server_block "$target_ip" wideopen.com "$target_password" "$target_money" "" "" 0 50 >>"$work/prepared.txt"
+"$bin_dir/corvexis-save" encode <"$work/prepared.txt" >"$work/prepared.mlk" || fail "cannot encode"
 mv "$work/prepared.mlk" "$agent_file"
 "$bin_dir/corvexis-save" check "$agent_file" >/dev/null || fail "the prepared agent file does not load"
 
