@@ -244,10 +244,7 @@ void frmStart::OpenHelpPage()
         problem = "No web browser could be opened. Open the handbook yourself:";
     else
         return;
-    // A long path has no blanks to wrap at: let it wrap after each folder.
-    QString shownFile = file;
-    shownFile.replace('/', QStringLiteral("/\u200B"));
-    (new xSay(m_paths, "How to Play", problem + "\r\n\r\n" + shownFile, this))->show();
+    (new xSay(m_paths, "How to Play", problem + "\r\n\r\n" + file, this))->show();
 }
 
 void frmStart::Timer1_Timer()

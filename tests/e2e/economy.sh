@@ -21,17 +21,13 @@ ripper_price=3000
 cpu_price=$(sed -n 2p "$bin_dir/id/p-01.imz" | tr -d '\r')
 cpu_speed=$(sed -n 1p "$bin_dir/id/p-01.imz" | tr -d '\r')
 
-# The Basic menu image opens its column; entry k (0 first) is clicked. Each entry opens its
-# window at the next cascade place, whose heading strip is watched.
+# The Basic menu's entry k (0 first; the column starts at 2415 twips, 295 an entry) opens its
+# window at the cascade place x y.
 basic_entry() {
   local k=$1 x=$2 y=$3
-  remember 40 160 120 100
-  click_twips 1400 2100
-  wait_for 10 changed 100 || fail "the Basic menu did not open"
+  open_menu basic
   shot "economy-basic-menu-$k"
-  remember_window_place "$x" "$y"
-  click_twips 1400 $((2415 + k * 295 + 120))
-  wait_for 10 changed 300 || fail "Basic menu entry $k did not open its window"
+  open_menu_entry $((2415 + k * 295)) "$x" "$y"
 }
 
 start_xvfb

@@ -68,14 +68,10 @@ load_only_agent
 
 # ---- 4. Basic Lookup ------------------------------------------------------------------------------
 # The Basic menu image (360,1920); "Basic Lookup" is the first entry of its column (top 2415).
-remember 40 160 120 100
-click_twips 1400 2100
-wait_for 10 changed 100 || fail "the Basic menu did not open"
+open_menu basic
 look_x=4080
 look_y=2280
-remember_window_place $look_x $look_y
-click_twips 1400 $((2415 + 120))
-wait_for 10 changed 300 || fail "Basic Lookup did not open"
+open_menu_entry 2415 $look_x $look_y
 wait_settled 10 $((look_x / 15)) $((look_y / 15)) 251 231 || fail "the lookup never finished drawing"
 shot last-tools-01-lookup-open
 # ">" (3360,600) puts the quick list's only address into the target box (360,600).
@@ -110,14 +106,10 @@ shot last-tools-04-mask-scrolled
 
 # ---- 6. The Chat Server and a chat -----------------------------------------------------------------
 # The Advanced menu image (360,1440): "News Server", "Auto Proxy", then "Chat Server" (top 2525).
-remember 40 125 100 20
-click_twips 1400 1620
-wait_for 10 changed 100 || fail "the Advanced menu did not open"
+open_menu advanced
 browser_x=5040
 browser_y=3240
-remember_window_place $browser_x $browser_y
-click_twips 1400 $((2525 + 120))
-wait_for 10 changed 300 || fail "the Chat Server did not open"
+open_menu_entry 2525 $browser_x $browser_y
 wait_settled 10 $((browser_x / 15)) $((browser_y / 15)) 409 231 || fail "the Chat Server never finished drawing"
 shot last-tools-05-chat-server
 # A double click on the first user (the list starts at 120,540) opens a chat at the next place.
@@ -144,9 +136,7 @@ shot last-tools-08-chat-reply
 
 # ---- 7. The automatic proxy ------------------------------------------------------------------------
 # "Auto Proxy" (top 2230) opens its small window in the middle of the screen; Esc closes it.
-remember 40 125 100 20
-click_twips 1400 1620
-wait_for 10 changed 100 || fail "the Advanced menu did not open again"
+open_menu advanced
 proxy_x=$(((screen_w - 251) / 2 - play_x))
 proxy_y=$(((screen_h - 82) / 2 - play_y))
 remember $proxy_x $proxy_y 251 82

@@ -205,6 +205,27 @@ click_twips() { click_at $(px "$1" "$2"); }
 # Remembers the heading strip of a tool window that is to open at the cascade place x,y (twips).
 remember_window_place() { remember $(($1 / 15)) $(($2 / 15)) 240 30; }
 
+# A click on a tool-menu image (advanced or basic) opens its column in place of the quick list.
+open_menu() {
+  if [ "$1" = advanced ]; then
+    remember 40 125 100 20
+    click_twips 1400 1620
+  else
+    remember 40 160 120 100
+    click_twips 1400 2100
+  fi
+  wait_for 10 changed 100 || fail "the $1 menu did not open"
+}
+
+# A click on the open column's entry whose top is TOP twips; its window is to open at the cascade
+# place X Y (twips), whose heading strip is watched.
+open_menu_entry() {
+  local top=$1 x=$2 y=$3
+  remember_window_place "$x" "$y"
+  click_twips 1400 $((top + 120))
+  wait_for 10 changed 300 || fail "the menu entry at $top opened no window at $x,$y"
+}
+
 # "<< Exit to Menu" saves the agent (save on exit is on) and brings the menu back.
 leave_control_center() {
   click_twips 900 9000

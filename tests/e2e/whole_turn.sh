@@ -50,13 +50,9 @@ shot whole-turn-02-loaded
 
 # ---- 4. The News Server and the post -----------------------------------------------------------
 # The Advanced menu image (360,1440) opens its column; its first entry is "News Server".
-remember 40 125 100 20
-click_twips 1400 1620
-wait_for 10 changed 100 || fail "the Advanced menu did not open"
+open_menu advanced
 # The browser takes the first cascade place (4080, 2280); its list starts at (120, 540) in it.
-remember_window_place 4080 2280
-click_twips 1400 2060
-wait_for 10 changed 300 || fail "the News Server did not open"
+open_menu_entry 1940 4080 2280
 wait_settled 10 272 152 251 231 || fail "the News Server never finished drawing"
 shot whole-turn-03-news-server
 # The post viewer takes the next place (4560, 2760); the body (240, 540) shows the address on its
@@ -75,15 +71,11 @@ shot whole-turn-05-address-picked
 
 # ---- 5. The cracker ----------------------------------------------------------------------------
 # The Basic menu image (360,1920); "Pass Cracker" is its third entry for a new agent.
-remember 40 160 120 100
-click_twips 1400 2100
-wait_for 10 changed 100 || fail "the Basic menu did not open"
+open_menu basic
 # The cracker takes the third place (5040, 3240); ">" steps to the only quick-list entry.
 cracker_x=5040
 cracker_y=3240
-remember_window_place $cracker_x $cracker_y
-click_twips 1400 $((2415 + 2 * 295 + 120))
-wait_for 10 changed 300 || fail "the cracker did not open"
+open_menu_entry $((2415 + 2 * 295)) $cracker_x $cracker_y
 remember $(((cracker_x + 360) / 15)) $(((cracker_y + 600) / 15)) 201 19
 click_twips $((cracker_x + 3360 + 135)) $((cracker_y + 600 + 127))
 wait_for 10 changed 20 || fail "the cracker's target box did not take the address"
