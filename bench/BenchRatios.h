@@ -20,6 +20,7 @@ struct Ratio {
     std::string measured;  // a benchmark's name as the table prints it, e.g. "BM_Add/entries:1000"
     std::string baseline;
     std::string reading;   // what the figure means, and what to expect of it
+    bool realTime = false; // wall-clock time instead, where waiting costs as much as working
 };
 
 class Reporter : public benchmark::ConsoleReporter {
@@ -35,6 +36,7 @@ public:
             if (run.run_type == Run::RT_Iteration && !run.error_occurred && run.iterations > 0) {
                 Total& total = m_totals[run.benchmark_name()];
                 total.seconds += run.cpu_accumulated_time;
+                total.realSeconds += run.real_accumulated_time;
                 total.iterations += run.iterations;
             }
         ConsoleReporter::ReportRuns(runs);
@@ -44,16 +46,16 @@ public:
     {
         ConsoleReporter::Finalize();
         std::ostream& out = GetOutputStream();
-        out << "\nRatios (CPU time per iteration, this run):\n";
+        out << "\nRatios (time per iteration, this run; CPU time unless marked real):\n";
         for (const Ratio& ratio : m_ratios) {
             const auto measured = m_totals.find(ratio.measured);
             const auto baseline = m_totals.find(ratio.baseline);
-            out << "  " << ratio.measured << " / " << ratio.baseline << " = ";
+            out << "  " << ratio.measured << " / " << ratio.baseline << (ratio.realTime ? " (real)" : "") << " = ";
             if (measured == m_totals.end() || baseline == m_totals.end() || baseline->second.seconds <= 0)
                 out << "(not run)\n";
             else
                 out << std::fixed << std::setprecision(2)
-                    << measured->second.PerIteration() / baseline->second.PerIteration() << "\n";
+                    << measured->second.PerIteration(ratio.realTime) / baseline->second.PerIteration(ratio.realTime) << "\n";
             out << "      " << ratio.reading << "\n";
         }
     }
@@ -61,8 +63,9 @@ public:
 private:
     struct Total {
         double seconds = 0;
+        double realSeconds = 0;
         std::int64_t iterations = 0;
-        double PerIteration() const { return seconds / static_cast<double>(iterations); }
+        double PerIteration(bool real) const { return (real ? realSeconds : seconds) / static_cast<double>(iterations); }
     };
     std::vector<Ratio> m_ratios;
     std::map<std::string, Total> m_totals;

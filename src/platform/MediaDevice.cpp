@@ -5,8 +5,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
 #include <string_view>
+#include <thread>
 #include <vector>
+
+#include "platform/MidiSynth.h"
 
 namespace {
 
@@ -28,39 +32,36 @@ std::string InitialSoundFonts()
 
 std::string g_soundFonts = InitialSoundFonts();
 
+// Guards the device's state against the thread that opens it ahead of need (PrepareAudio).
+std::mutex g_deviceLock;
+std::thread g_preparer;
+bool g_closesAtExit = false;
+
+// The synthesiser of the open device, made at the first music (or by PrepareAudio); its soundfonts
+// are those of that time, and a change of soundfonts makes a new one.
+std::shared_ptr<MidiSynth> g_synth;
+
 class MusicPlayer;
-// SDL_mixer plays one music at a time; this is the player that last started it.
+// The mixer plays one music at a time; this is the player that last started it.
 MusicPlayer* g_musicOwner = nullptr;
 
-// Loads a MIDI file into a new FluidSynth player; null when the mixer cannot.
-Mix_Music* LoadMidi(std::span<const unsigned char> bytes);
-
+// Plays a MIDI file through the synthesiser. A start always begins at the file's beginning: the
+// synthesiser makes a fresh player of the bytes kept here, which costs no more than reading them.
 class MusicPlayer final : public MediaPlayer {
 public:
-    MusicPlayer(Mix_Music* music, std::span<const unsigned char> bytes) : m_music(music), m_bytes(bytes.begin(), bytes.end()) {}
-    ~MusicPlayer() override
+    MusicPlayer(std::shared_ptr<MidiSynth> synth, std::span<const unsigned char> bytes)
+        : m_synth(std::move(synth)), m_bytes(std::make_shared<const std::vector<unsigned char>>(bytes.begin(), bytes.end()))
     {
-        Halt();
-        Mix_FreeMusic(m_music);
     }
+    ~MusicPlayer() override { Halt(); }
 
     bool Start(std::int64_t fromMs, bool repeat) override
     {
+        if (fromMs > 0)
+            return false;  // a MIDI file starts at its beginning
         if (g_musicOwner && g_musicOwner != this)
             g_musicOwner->Halt();
-        // FluidSynth's player, halted in the middle, goes on from there when played again, and it
-        // cannot seek: a music cut short is loaded afresh so that it starts at its beginning.
-        if (m_cutShort) {
-            Mix_Music* fresh = LoadMidi(m_bytes);
-            if (!fresh)
-                return false;
-            Mix_FreeMusic(m_music);
-            m_music = fresh;
-            m_cutShort = false;
-        }
-        if (fromMs > 0 || Mix_PlayMusic(m_music, repeat ? -1 : 1) != 0)
-            return false;
-        Mix_ResumeMusic();  // the mixer's pause is global: a music paused before must not hold this one
+        m_start = m_synth->Play(m_bytes, repeat);
         g_musicOwner = this;
         return true;
     }
@@ -68,33 +69,32 @@ public:
     void Pause() override
     {
         if (g_musicOwner == this)
-            Mix_PauseMusic();
+            m_synth->Pause();
     }
 
     bool Resume() override
     {
         if (!IsSounding())
             return false;
-        Mix_ResumeMusic();
+        m_synth->Resume();
         return true;
     }
 
     void Halt() override
     {
         if (g_musicOwner == this) {
-            if (Mix_PlayingMusic())
-                m_cutShort = true;
-            Mix_HaltMusic();
+            m_synth->Halt();
             g_musicOwner = nullptr;
         }
     }
 
-    bool IsSounding() const override { return g_musicOwner == this && Mix_PlayingMusic(); }
+    // A song waiting for the soundfont to load counts as sounding: it will, as soon as it can.
+    bool IsSounding() const override { return g_musicOwner == this && !m_synth->HasEnded(m_start) && !m_synth->Failed(); }
 
 private:
-    Mix_Music* m_music;
-    std::vector<unsigned char> m_bytes;
-    bool m_cutShort = false;
+    std::shared_ptr<MidiSynth> m_synth;  // kept alive by its players, should the soundfonts change
+    MidiBytes m_bytes;
+    std::uint64_t m_start = 0;
 };
 
 class SoundPlayer final : public MediaPlayer {
@@ -168,7 +168,10 @@ SDL_RWops* ReadOnlyStream(std::span<const unsigned char> bytes)
 
 } // namespace
 
-bool OpenAudioDevice()
+namespace {
+
+// Opens the device; the caller holds g_deviceLock.
+bool OpenDeviceLocked()
 {
     if (g_device != DeviceState::Untried)
         return g_device == DeviceState::Open;
@@ -177,9 +180,7 @@ bool OpenAudioDevice()
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
-    Mix_Init(MIX_INIT_MID);  // MIDI may be built into the mixer; loading a file tells for sure
     if (Mix_OpenAudio(Frequency, AUDIO_S16SYS, OutputChannels, BufferFrames) != 0) {
-        Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
@@ -187,13 +188,60 @@ bool OpenAudioDevice()
     return true;
 }
 
+// The synthesiser for the soundfonts chosen now, made (and its loading started) when there is
+// none for them. The caller holds g_deviceLock and the device is open.
+std::shared_ptr<MidiSynth> SynthForCurrentSoundFonts()
+{
+    if (!g_synth || g_synth->SoundFonts() != g_soundFonts) {
+        if (g_musicOwner)
+            g_musicOwner->Halt();
+        g_synth.reset();
+        int frequency = Frequency;
+        Uint16 format = 0;
+        int channels = OutputChannels;
+        Mix_QuerySpec(&frequency, &format, &channels);
+        g_synth = std::make_shared<MidiSynth>(g_soundFonts, frequency, channels);
+    }
+    return g_synth;
+}
+
+} // namespace
+
+bool OpenAudioDevice()
+{
+    const std::lock_guard lock(g_deviceLock);
+    return OpenDeviceLocked();
+}
+
+void PrepareAudio(bool withMusic)
+{
+    const std::lock_guard lock(g_deviceLock);
+    if (g_preparer.joinable() || g_device != DeviceState::Untried)
+        return;
+    // The thread takes the lock as soon as this function lets go of it: whoever needs the device
+    // meanwhile waits for it there rather than probing the drivers a second time.
+    g_preparer = std::thread([withMusic] {
+        const std::lock_guard threadLock(g_deviceLock);
+        if (OpenDeviceLocked() && withMusic && AnySoundFontExists(g_soundFonts))
+            SynthForCurrentSoundFonts();
+    });
+    if (!g_closesAtExit) {
+        std::atexit(CloseAudioDevice);
+        g_closesAtExit = true;
+    }
+}
+
 void CloseAudioDevice()
 {
+    if (g_preparer.joinable())
+        g_preparer.join();
+    const std::lock_guard lock(g_deviceLock);
+    if (g_musicOwner)
+        g_musicOwner->Halt();
+    g_synth.reset();
     if (g_device == DeviceState::Open) {
-        Mix_HaltMusic();
         Mix_HaltChannel(-1);
         Mix_CloseAudio();
-        Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     g_musicOwner = nullptr;
@@ -202,6 +250,7 @@ void CloseAudioDevice()
 
 void SetMidiSoundFonts(const std::string& paths)
 {
+    const std::lock_guard lock(g_deviceLock);
     g_soundFonts = paths;
 }
 
@@ -210,29 +259,20 @@ const std::string& MidiSoundFonts()
     return g_soundFonts;
 }
 
-namespace {
-
-Mix_Music* LoadMidi(std::span<const unsigned char> bytes)
-{
-    if (g_device != DeviceState::Open || !AnySoundFontExists(g_soundFonts))
-        return nullptr;
-    Mix_SetSoundFonts(g_soundFonts.c_str());
-    SDL_RWops* stream = ReadOnlyStream(bytes);
-    return stream ? Mix_LoadMUSType_RW(stream, MUS_MID, 1) : nullptr;
-}
-
-} // namespace
-
 std::unique_ptr<MediaPlayer> LoadMusic(std::span<const unsigned char> bytes)
 {
-    Mix_Music* music = LoadMidi(bytes);
-    if (!music)
+    const std::lock_guard lock(g_deviceLock);
+    if (g_device != DeviceState::Open || !AnySoundFontExists(g_soundFonts))
         return nullptr;
-    return std::make_unique<MusicPlayer>(music, bytes);
+    std::shared_ptr<MidiSynth> synth = SynthForCurrentSoundFonts();
+    if (synth->Failed())
+        return nullptr;
+    return std::make_unique<MusicPlayer>(std::move(synth), bytes);
 }
 
 std::unique_ptr<MediaPlayer> LoadSound(std::span<const unsigned char> bytes, std::int64_t& lengthMs)
 {
+    const std::lock_guard lock(g_deviceLock);
     if (g_device != DeviceState::Open)
         return nullptr;
     SDL_RWops* stream = ReadOnlyStream(bytes);

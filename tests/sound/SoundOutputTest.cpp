@@ -177,3 +177,26 @@ TEST(SoundOutput, SeekToTheStartPlaysTheMusicFromItsBeginningAgain)
     EXPECT_GT(Strength(samples, again, again + window, 440), 4 * Strength(samples, again, again + window, 659))
         << "the music went on where it was halted instead of starting over";
 }
+
+TEST(SoundOutput, MusicStoppedOrClosedWhileTheSoundFontLoadsNeverSounds)
+{
+    // Each time the device opens afresh, so the soundfont loads in the background while the music
+    // is started and then stopped or closed: the requests must wait for it, in order.
+    for (const char* ending : {"stop Midi", "close Midi"}) {
+        SCOPED_TRACE(ending);
+        TempFolder folder;
+        const auto output = folder.Path() / "device.raw";
+        UseDiskDevice(output);
+
+        const std::string music = StagedSound("si-3.mid").string();
+        ASSERT_EQ(SendMediaCommand("open \"" + music + "\" alias Midi", nullptr), 0);
+        ASSERT_EQ(SendMediaCommand("play Midi", nullptr), 0);
+        ASSERT_EQ(SendMediaCommand(ending, nullptr), 0);
+        const bool played = WaitForOutput(output, 0, BytesPerSecond);
+        ShutdownMedia();
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        ASSERT_TRUE(played);
+        const std::vector<short> samples = Samples(output);
+        EXPECT_EQ(FirstSoundingFrame(samples, 0), samples.size() / 2) << "the music sounded";
+    }
+}

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Start-up of the game as a whole process under Xvfb, beside a bare Qt window in the same run:
+#   bench/startup.sh [BUILD_DIR] [--runs N] [--music on|off]
+# prints the median time from process start to the start screen's first paint and to the main
+# menu's first paint after Enter, the bare window's time to its first paint, their ratios, and
+# the median time from Enter to the menu's paint as the game measured it. The build must have
+# been configured with -DCORVEXIS_BENCH=ON. Sound goes to SDL's dummy driver unless
+# SDL_AUDIODRIVER is set.
+set -euo pipefail
+
+build=build
+runs=15
+music=on
+while [ $# -gt 0 ]; do
+  case $1 in
+    --runs) runs=$2; shift 2 ;;
+    --music) music=$2; shift 2 ;;
+    *) build=$1; shift ;;
+  esac
+done
+bin=$(cd "$build/bin" && pwd)
+for program in bench_bare_window bench_game_start; do
+  [ -x "$bin/$program" ] || { echo "startup: $bin/$program is missing (configure with -DCORVEXIS_BENCH=ON)"; exit 1; }
+done
+
+work=$(mktemp -d)
+display=:$((90 + RANDOM % 100))
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+export DISPLAY=$display QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+mkdir -p "$work/config/Corvexis" "$work/home"
+flag=$([ "$music" = on ] && echo 1 || echo 0)
+printf '[General]\nPlayMusic=%s\nPlaySound=%s\n' "$flag" "$flag" >"$work/config/Corvexis/Corvexis.conf"
+for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
+
+# Milliseconds a command takes, as a whole process.
+elapsed() {
+  local start end
+  start=$(date +%s%N)
+  "$@" >>"$work/out.txt" 2>/dev/null
+  end=$(date +%s%N)
+  echo $(((end - start) / 1000))
+}
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+# One of each before measuring: the page cache holds the programs and the files they read.
+elapsed "$bin/bench_bare_window" >/dev/null
+elapsed "$bin/bench_game_start" --home "$work/home" >/dev/null
+: >"$work/out.txt"
+for _ in $(seq "$runs"); do
+  elapsed "$bin/bench_bare_window" >>"$work/bare.txt"
+  elapsed "$bin/bench_game_start" --home "$work/home" >>"$work/start.txt"
+  BENCH_TO_MENU=1 elapsed "$bin/bench_game_start" --home "$work/home" >>"$work/menu.txt"
+done
+
+bare=$(median <"$work/bare.txt")
+start=$(median <"$work/start.txt")
+menu=$(median <"$work/menu.txt")
+enter=$(sed -n 's/^enter-to-menu-painted-ms //p' "$work/out.txt" | median)
+echo "music $music, $runs runs, medians:"
+awk -v b="$bare" -v s="$start" -v m="$menu" -v e="$enter" 'BEGIN {
+  printf "  bare window to first paint     %7.1f ms\n", b / 1000
+  printf "  game to start screen painted   %7.1f ms   %.2fx the bare window\n", s / 1000, s / b
+  printf "  game to main menu painted      %7.1f ms   %.2fx the bare window\n", m / 1000, m / b
+  printf "  Enter to main menu painted     %7.1f ms   (measured in the game)\n", e
+}'

@@ -1,0 +1,45 @@
+// The game started as a player starts it, ended at a point of its start-up:
+//   bench_game_start [GAME ARGUMENTS]          ends once the start screen has painted
+//   BENCH_TO_MENU=1 bench_game_start [...]     then presses Enter on it, ends once the main menu
+//                                              has painted and prints the milliseconds from the
+//                                              key to that paint
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTimer>
+#include <memory>
+
+#include "FirstPaint.h"
+#include "GameMain.h"
+
+namespace {
+
+std::unique_ptr<PaintWatcher> g_startWatcher;
+std::unique_ptr<PaintWatcher> g_menuWatcher;
+std::chrono::steady_clock::time_point g_enterPressed;
+
+void PressEnter(QWidget* window)
+{
+    g_enterPressed = std::chrono::steady_clock::now();
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+        QCoreApplication::postEvent(window, new QKeyEvent(type, Qt::Key_Return, Qt::NoModifier));
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    const bool toMenu = std::getenv("BENCH_TO_MENU") != nullptr;
+    return RunGame(argc, argv, [toMenu] {
+        g_startWatcher = std::make_unique<PaintWatcher>("frmStart", [toMenu](QWidget* start) {
+            if (!toMenu)
+                EndProcessNow();
+            PressEnter(start);
+        });
+        g_menuWatcher = std::make_unique<PaintWatcher>("aMenu", [](QWidget*) {
+            std::printf("enter-to-menu-painted-ms %.2f\n", MillisecondsSince(g_enterPressed));
+            EndProcessNow();
+        });
+        qApp->installEventFilter(g_startWatcher.get());
+        qApp->installEventFilter(g_menuWatcher.get());
+    });
+}
