@@ -9,10 +9,10 @@
 //   stop NAME
 //   close NAME
 // Times are milliseconds. A MIDI file's length comes from its tempo map and the play position from
-// the time played, since the synthesiser reports neither; once the media has played to its end the
-// position stays at the length. Stop holds the media where it is and play goes on from there; play
-// after a seek starts at the beginning, since the synthesiser cannot start a file in its middle
-// (a seek to another position makes the next play fail with NotSupported). One music plays at a
+// the time played, on the layer's own clock (which tests step by hand); once the media has played
+// to its end the position stays at the length. Stop holds the media where it is and play goes on
+// from there; play after a seek starts at the beginning: a media starts only there (a seek to
+// another position makes the next play fail with NotSupported). One music plays at a
 // time: playing one stops the others. The audio device opens when the first file passes its checks;
 // without one, every open fails with NoDevice and the game stays silent.
 #pragma once
