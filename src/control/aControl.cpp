@@ -178,6 +178,8 @@ void aControl::StartTimers()
         if (handler)
             connect(timer, &QTimer::timeout, this, handler);
     }
+    // It runs out once and stays off until the next status text.
+    tmrSay.setSingleShot(true);
     for (QTimer* running : {&tmrTime, &tmrTrace, &Timer1, &Timer2, &Timer3})
         running->start();
 }
@@ -232,6 +234,9 @@ void aControl::Refresh()
         else
             ShowTraceLost();
     }
+    if (!notices.empty())
+        for (ToolWindow* window : m_session.OpenToolWindows())
+            window->TraceChanged();
     RefreshDataList();
     m_quickList->ShowPassword(m_state.lastCrackedPassword);
 }
@@ -330,7 +335,8 @@ void aControl::TraceCaught()
     GameSession& session = m_session;
     GameState& state = m_state;
     QPointer<QWidget> menu = m_menu;
-    state.closeAllTools = true;
+    // The tool windows close 100 ms from now, underneath the caught screen.
+    session.CloseAllTools();
     auto* caught = new xDie(state.paths, this);
     connect(caught, &xDie::returnToMenu, this, [this] {
         if (m_menu)
@@ -339,7 +345,7 @@ void aControl::TraceCaught()
     });
     RunModal(caught);
 
-    state.closeAllTools = true;
+    session.CloseAllTools();
     ReturnToMenu(session, self, menu);
 }
 
@@ -525,7 +531,7 @@ void aControl::closeEvent(QCloseEvent* event)
     if (!m_closing) {
         m_closing = true;
         m_session.Sound().StopMusic();
-        m_state.closeAllTools = true;
+        m_session.CloseAllTools();
         for (QTimer* timer : {&tmrTime, &tmrTrace, &Timer1, &Timer2, &Timer3, &FlashiON, &tmrSay})
             timer->stop();
         if (m_session.ControlCenter() == this) {

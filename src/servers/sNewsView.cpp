@@ -54,7 +54,7 @@ sNewsView::sNewsView(GameSession& session, QWidget* screen)
                                    .background = "i-02.imz",
                                    .placement = ToolPlacement::Cascade,
                                    .keys = ToolKeys::EscCloses,
-                                   .closeAllTimer = CloseAllTimer::Off,  // Timer2 does it
+                                   .closeAllTimer = CloseAllTimer::On,
                                    .toolMenuClosing = ToolMenuClosing::On,
                                    .cascade = nullptr},
                  screen)
@@ -86,16 +86,16 @@ sNewsView::sNewsView(GameSession& session, QWidget* screen)
     iup->setGeometry(TwipRect(3360, 600, 225, 180));
     iup->SetPicture(ArrowPicture(iup->size(), true));
     iup->SetPressedOffset(false);
-    connect(iup, &PictureButton::pressed, this, [this] { m_upHeld = true; });
-    connect(iup, &PictureButton::released, this, [this] { m_upHeld = false; });
+    connect(iup, &PictureButton::pressed, this, [this] { ArrowHeld(m_upHeld, true); });
+    connect(iup, &PictureButton::released, this, [this] { ArrowHeld(m_upHeld, false); });
 
     idown = new PictureButton(this);
     idown->setObjectName("idown");
     idown->setGeometry(TwipRect(3360, 2760, 225, 180));
     idown->SetPicture(ArrowPicture(idown->size(), false));
     idown->SetPressedOffset(false);
-    connect(idown, &PictureButton::pressed, this, [this] { m_downHeld = true; });
-    connect(idown, &PictureButton::released, this, [this] { m_downHeld = false; });
+    connect(idown, &PictureButton::pressed, this, [this] { ArrowHeld(m_downHeld, true); });
+    connect(idown, &PictureButton::released, this, [this] { ArrowHeld(m_downHeld, false); });
 
     Image7 = new PictureButton("HELP", this);
     Image7->setObjectName("Image7");
@@ -104,9 +104,9 @@ sNewsView::sNewsView(GameSession& session, QWidget* screen)
 
     Image6->setGeometry(TwipRect(2640, 3000, 825, 300));
 
+    // Started by an arrow's press: an idle viewer has no timer running.
     Timer2.setInterval(ScrollIntervalMs);
     connect(&Timer2, &QTimer::timeout, this, &sNewsView::Timer2_Timer);
-    Timer2.start();
 }
 
 sNewsView* sNewsView::ShowText(GameSession& session, const QString& heading, const QString& text, QWidget* screen,
@@ -160,11 +160,21 @@ void sNewsView::Image7_Click()
                QString::fromUtf8(AddIpHelpText.data(), static_cast<qsizetype>(AddIpHelpText.size())), 0);
 }
 
+void sNewsView::ArrowHeld(bool& held, bool now)
+{
+    held = now;
+    if (m_upHeld || m_downHeld) {
+        if (!Timer2.isActive())
+            Timer2.start();
+    } else {
+        Timer2.stop();
+    }
+}
+
 void sNewsView::Timer2_Timer()
 {
-    if (m_state.closeAllTools) {
+    if (!m_upHeld && !m_downHeld) {
         Timer2.stop();
-        close();
         return;
     }
     if (m_upHeld)

@@ -40,7 +40,7 @@ public:
     // The help button.
     void Image7_Click();
 
-    // Closes the window once `closeAllTools` is set; otherwise scrolls while an arrow is held.
+    // Scrolls one step for each arrow held; runs from an arrow's press until no arrow is held.
     void Timer2_Timer();
 
     PostTextBox* Label1 = nullptr;
@@ -56,6 +56,7 @@ protected:
 private:
     void ShowTexts();
     void ScrollBody(ScrollDirection direction);
+    void ArrowHeld(bool& held, bool now);
 
     bool m_shown = false;
     bool m_upHeld = false;

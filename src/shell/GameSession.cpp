@@ -33,6 +33,8 @@ void GameSession::AddToolWindow(ToolWindow* window)
 {
     std::erase_if(m_toolWindows, [](const QPointer<ToolWindow>& open) { return open.isNull(); });
     m_toolWindows.emplace_back(window);
+    if (m_state.closeAllTools)
+        window->CloseAllRequested();
 }
 
 std::vector<ToolWindow*> GameSession::OpenToolWindows() const
@@ -44,9 +46,16 @@ std::vector<ToolWindow*> GameSession::OpenToolWindows() const
     return open;
 }
 
-void GameSession::CloseGameWindows()
+void GameSession::CloseAllTools()
 {
     m_state.closeAllTools = true;
+    for (ToolWindow* window : OpenToolWindows())
+        window->CloseAllRequested();
+}
+
+void GameSession::CloseGameWindows()
+{
+    CloseAllTools();
     QCoreApplication::processEvents();
     // Closing may delete windows: work on guarded copies.
     std::vector<QPointer<ToolWindow>> windows;

@@ -55,7 +55,8 @@ public:
 
     // ---- Tool windows ---------------------------------------------------------------------------
 
-    // Every tool window registers itself when built; a destroyed one drops out by itself.
+    // Every tool window registers itself when built; a destroyed one drops out by itself. One
+    // registered while `closeAllTools` is set is closed like the others (see CloseAllTools).
     void AddToolWindow(ToolWindow* window);
     // The tool windows open now (not closed), oldest first.
     std::vector<ToolWindow*> OpenToolWindows() const;
@@ -69,8 +70,13 @@ public:
         return nullptr;
     }
 
-    // Sets `closeAllTools`, lets pending events run (the close-all timers see the flag), then
-    // closes every tool window still open. Message boxes are not tool windows and stay open.
+    // Sets `closeAllTools`: every open tool window that closes with the others (and any such
+    // window opened while the flag stays on) closes 100 ms later, on its own `Timer1`. Nothing
+    // polls the flag; this is the one place that sets it.
+    void CloseAllTools();
+
+    // Sets `closeAllTools` as CloseAllTools does, lets pending events run, then closes every tool
+    // window still open. Message boxes are not tool windows and stay open.
     void CloseGameWindows();
 
     // ---- How tools open -------------------------------------------------------------------------

@@ -67,8 +67,13 @@ ToolWindow::ToolWindow(GameSession& session, const ToolWindowOptions& options, Q
       m_session(session),
       m_state(session.State()),
       m_keys(options.keys),
+      m_closeAll(options.closeAllTimer),
       m_cascade(options.cascade ? options.cascade : &session.Cascade())
 {
+    // Ready before registering: a window opened while the close-all flag is set starts it at once.
+    Timer1.setInterval(CloseAllIntervalMs);
+    Timer1.setSingleShot(true);
+    connect(&Timer1, &QTimer::timeout, this, &ToolWindow::Timer1_Timer);
     session.AddToolWindow(this);
     if (!options.background.empty())
         SetBackground(LoadPicture(m_state.paths.AssetFile(options.background)));
@@ -80,11 +85,6 @@ ToolWindow::ToolWindow(GameSession& session, const ToolWindowOptions& options, Q
         CascadeHere();
     else
         CentreOnScreen();
-
-    Timer1.setInterval(CloseAllIntervalMs);
-    connect(&Timer1, &QTimer::timeout, this, &ToolWindow::Timer1_Timer);
-    if (options.closeAllTimer == CloseAllTimer::On)
-        Timer1.start();
 }
 
 ToolWindow::~ToolWindow() = default;
@@ -149,10 +149,15 @@ TwipPoint ToolWindow::WorkAreaOriginTwips() const
 
 void ToolWindow::Timer1_Timer()
 {
-    if (!m_state.closeAllTools)
-        return;
     Timer1.stop();
-    close();
+    if (m_state.closeAllTools)
+        close();
+}
+
+void ToolWindow::CloseAllRequested()
+{
+    if (m_closeAll == CloseAllTimer::On && !Timer1.isActive())
+        Timer1.start();
 }
 
 void ToolWindow::CascadeHere()

@@ -6,6 +6,8 @@
 // sizes move the chrome controls to their own places.
 //
 // Every tool window registers with its session, so the control center can close them all at once.
+// `Timer1` runs only once the session sets the close-all flag (GameSession::CloseAllTools): it
+// fires once, 100 ms later, and closes the window. No window polls the flag.
 #pragma once
 #include <QLabel>
 #include <QTimer>
@@ -19,6 +21,8 @@
 
 enum class ToolPlacement { Cascade, ScreenCentre };
 enum class ToolKeys { EscCloses, None };          // the cracker takes no keys
+// On: the close-all flag closes the window (through its `Timer1`); Off: only closing every game
+// window at once (GameSession::CloseGameWindows) does.
 enum class CloseAllTimer { Off, On };
 enum class ToolMenuClosing { Off, On };
 
@@ -44,8 +48,16 @@ public:
     ToolWindow(GameSession& session, const ToolWindowOptions& options, QWidget* screen = nullptr);
     ~ToolWindow() override;
 
-    // The close-all check: once `closeAllTools` is set, stop and close.
+    // The close-all tick: closes the window when `closeAllTools` is still set (the control center
+    // clears it when it loads).
     void Timer1_Timer();
+    // The session set the close-all flag: a window that closes with the others starts `Timer1`
+    // (once; a second request keeps the first 100 ms).
+    void CloseAllRequested();
+
+    // The control center saw a trace start or stop, whichever tool it belongs to; a window that
+    // shows something of the trace redraws it here.
+    virtual void TraceChanged() {}
 
     // The four corner hot spots.
     void CascadeHere();
@@ -64,7 +76,7 @@ public:
     HotSpot* Image2 = nullptr;         // cascade
     HotSpot* Image3 = nullptr;         // bottom-right snap
     HotSpot* Image4 = nullptr;         // bottom-left snap
-    QTimer Timer1;                     // 100 ms
+    QTimer Timer1;                     // 100 ms, single shot, from the close-all request
 
 protected:
     bool KeyPreview(QKeyEvent* event) override;
@@ -78,5 +90,6 @@ private:
     void BuildChrome(const QString& heading);
 
     ToolKeys m_keys;
+    CloseAllTimer m_closeAll;
     CascadeState* m_cascade;
 };

@@ -183,9 +183,7 @@ aMenu::aMenu(GameSession& session, QWidget* parent)
     new ScreenKeyPreview(this, [this](QKeyEvent* event, QWidget* receiver) { return KeyPreview(event, receiver); });
     for (int item = 1; item <= MenuItemCount; ++item)
         Menu[static_cast<std::size_t>(item)]->installEventFilter(this);
-    Timer1.start();
-    Timer2.start();
-    tmrFly.start();
+    // Timer1, Timer2 and tmrFly start when the menu is shown.
 }
 
 aMenu::~aMenu() = default;
@@ -466,10 +464,29 @@ void aMenu::showEvent(QShowEvent* event)
 {
     m_session.SetScreen(this);
     QWidget::showEvent(event);
+    RunAnimations(!isMinimized());
+}
+
+void aMenu::hideEvent(QHideEvent* event)
+{
+    RunAnimations(false);
+    QWidget::hideEvent(event);
+}
+
+void aMenu::RunAnimations(bool run)
+{
+    for (QTimer* timer : {&Timer1, &Timer2, &tmrFly}) {
+        if (!run)
+            timer->stop();
+        else if (!timer->isActive())
+            timer->start();
+    }
 }
 
 void aMenu::changeEvent(QEvent* event)
 {
+    if (event->type() == QEvent::WindowStateChange)
+        RunAnimations(isVisible() && !isMinimized());
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         m_session.SetScreen(this);
         if (IsSettingOn("PlayMusic"))
@@ -483,9 +500,7 @@ void aMenu::closeEvent(QCloseEvent* event)
     m_session.Sound().StopMusic();
     BoxOptions->WriteSettings();
     m_session.Sound().StopMusic();
-    Timer1.stop();
-    Timer2.stop();
-    tmrFly.stop();
+    RunAnimations(false);
     event->accept();
     emit menuClosed();
 }

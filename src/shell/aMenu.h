@@ -80,9 +80,9 @@ public:
     QWidget* s2 = nullptr;
     QWidget* Shape2 = nullptr;
     QWidget* Shape3 = nullptr;
-    QTimer Timer1;  // 900 ms
-    QTimer Timer2;  // 400 ms
-    QTimer tmrFly;  // 600 ms
+    QTimer Timer1;  // 900 ms, while shown
+    QTimer Timer2;  // 400 ms, while shown
+    QTimer tmrFly;  // 600 ms, while shown
 
 signals:
     // The menu has closed: the program ends.
@@ -92,10 +92,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The blinking square, the stepping light and the scrolling text run only while the menu is
+    // on the screen: hidden or minimised (behind the control center), it stops them.
+    void RunAnimations(bool run);
+
     bool KeyPreview(QKeyEvent* event, QWidget* receiver);
     void ItemHovered(int item);
     void ItemReleased();

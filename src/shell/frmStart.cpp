@@ -173,8 +173,20 @@ frmStart::frmStart(const GamePaths& paths, QWidget* parent) : QWidget(parent), m
     m_selection = 1;
     Image4->setPixmap(m_choicePicture[1]);
     EnsureSavedFolder(m_paths.savedDir);
+}
+
+void frmStart::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
     Timer1.start();
     Timer2.start();
+}
+
+void frmStart::hideEvent(QHideEvent* event)
+{
+    Timer1.stop();
+    Timer2.stop();
+    QWidget::hideEvent(event);
 }
 
 PictureButton* frmStart::Choice(int choice) const

@@ -56,10 +56,13 @@ public:
     HotSpot* Label2 = nullptr;
     QWidget* Shape2 = nullptr;
     QWidget* Shape3 = nullptr;
-    QTimer Timer1;  // 1000 ms
-    QTimer Timer2;  // 400 ms
+    QTimer Timer1;  // 1000 ms, while shown
+    QTimer Timer2;  // 400 ms, while shown
 
 protected:
+    // The blinking square and the stepping light run only while the screen is shown.
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -55,9 +55,8 @@ xCracker::xCracker(GameSession& session, QWidget* screen)
     connect(&tmrDown, &QTimer::timeout, this, &xCracker::tmrDown_Timer);
     tmrUp.setInterval(ActivityFrameMs);
     connect(&tmrUp, &QTimer::timeout, this, &xCracker::tmrUp_Timer);
-    // The shared close-all check grows the target-box lock here.
-    disconnect(&Timer1, &QTimer::timeout, this, nullptr);
-    connect(&Timer1, &QTimer::timeout, this, &xCracker::Timer1_Timer);
+    // A cracker opened while another one's trace runs starts locked.
+    TraceChanged();
 }
 
 xCracker::~xCracker() = default;
@@ -287,11 +286,8 @@ void xCracker::tmrUp_Timer()
     ++m_shapeIndex;
 }
 
-void xCracker::Timer1_Timer()
+void xCracker::TraceChanged()
 {
-    ToolWindow::Timer1_Timer();
-    if (IsClosed())
-        return;
     const TraceState& trace = m_state.trace;
     txtTarget->setEnabled(!(trace.traceActive && trace.traceKind == TraceKind::Cracker));
 }

@@ -33,11 +33,14 @@ public:
     void tmrCrack_Timer();
     void tmrDown_Timer();
     void tmrUp_Timer();
-    void Timer1_Timer();  // the close-all check, and the target box locked while cracking
 
     int crackerToken() const { return m_crackerToken; }
     const ServerRecord& CrackTarget() const { return m_crackTarget; }
     const CrackProgress& Progress() const { return m_progress; }
+
+    // Locks the target box while a cracker's trace runs (this cracker's or another's), unlocks it
+    // otherwise.
+    void TraceChanged() override;
 
     QLineEdit* txtTarget = nullptr;
     PictureButton* lo = nullptr;

@@ -241,11 +241,15 @@ private slots:
         xCracker* cracker = OpenCracker(game);
         cracker->txtTarget->setText("10.1.1.1");
         cracker->CrackNow();
-        cracker->Timer1_Timer();
+        game.control->Refresh();  // as when the handler has returned
         QVERIFY(!cracker->txtTarget->isEnabled());
+        // Any cracker's trace locks every cracker, one opened meanwhile included.
+        xCracker* second = OpenCracker(game);
+        QVERIFY(!second->txtTarget->isEnabled());
         cracker->Cancel();
-        cracker->Timer1_Timer();
+        game.control->Refresh();
         QVERIFY(cracker->txtTarget->isEnabled());
+        QVERIFY(second->txtTarget->isEnabled());
     }
 
     void closingWhileCrackingEndsItsTraceOnly()

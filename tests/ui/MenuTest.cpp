@@ -255,6 +255,24 @@ private slots:
         QVERIFY(m_menu->windowState() & Qt::WindowMinimized);
     }
 
+    void animationsRunOnlyWhileTheMenuIsOnTheScreen()
+    {
+        const auto timers = [this] {
+            return QList<bool>{m_menu->Timer1.isActive(), m_menu->Timer2.isActive(), m_menu->tmrFly.isActive()};
+        };
+        const QList<bool> running{true, true, true};
+        const QList<bool> stopped{false, false, false};
+        QCOMPARE(timers(), running);
+        m_menu->showMinimized();  // behind the control center
+        QCOMPARE(timers(), stopped);
+        m_menu->showNormal();
+        QCOMPARE(timers(), running);
+        m_menu->hide();
+        QCOMPARE(timers(), stopped);
+        m_menu->show();
+        QCOMPARE(timers(), running);
+    }
+
     void showBoxShowsExactlyOneAndForgetsShutDownServers()
     {
         const struct {

@@ -173,24 +173,32 @@ private slots:
         for (int line = 1; line <= 60; ++line)
             longText += QString("line %1%").arg(line);
         sNewsView* viewer = Open("Long", longText);
-        viewer->Timer2.stop();  // the test drives the ticks
         PostTextBox* box = viewer->Label1;
         QScrollBar* bar = box->verticalScrollBar();
         QCOMPARE(bar->value(), 0);
+        QVERIFY(!viewer->Timer2.isActive());  // no arrow held: the viewer sleeps
 
         Press(m_screen.get(), CentreIn(m_screen.get(), viewer->idown));
+        QVERIFY(viewer->Timer2.isActive());
+        QCOMPARE(viewer->Timer2.interval(), 16);
+        viewer->Timer2.stop();  // the test drives the ticks
+        const int pressedAt = box->textCursor().position();
         for (int tick = 0; tick < 10; ++tick)
             viewer->Timer2_Timer();
-        QCOMPARE(box->textCursor().position(), 130);  // 13 characters a tick
+        QCOMPARE(box->textCursor().position(), pressedAt + 130);  // 13 characters a tick
         QVERIFY(bar->value() > 0);
         Release(m_screen.get(), CentreIn(m_screen.get(), viewer->idown));
+        QVERIFY(!viewer->Timer2.isActive());
         viewer->Timer2_Timer();
-        QCOMPARE(box->textCursor().position(), 130);
+        QCOMPARE(box->textCursor().position(), pressedAt + 130);
 
         Press(m_screen.get(), CentreIn(m_screen.get(), viewer->iup));
+        QVERIFY(viewer->Timer2.isActive());
+        viewer->Timer2.stop();
         for (int tick = 0; tick < 20; ++tick)
             viewer->Timer2_Timer();
         Release(m_screen.get(), CentreIn(m_screen.get(), viewer->iup));
+        QVERIFY(!viewer->Timer2.isActive());
         QCOMPARE(box->textCursor().position(), 0);
         QCOMPARE(bar->value(), 0);
     }
@@ -201,11 +209,9 @@ private slots:
         const auto gone = [](const QPointer<sNewsView>& viewer) { return !viewer || viewer->IsClosed(); };
 
         QPointer<sNewsView> byFlag = Open("a", "a");
-        byFlag->Timer2.stop();
-        byFlag->Timer2_Timer();
-        QVERIFY(!gone(byFlag));
-        m_state->closeAllTools = true;
-        byFlag->Timer2_Timer();
+        m_session->CloseAllTools();
+        QVERIFY(byFlag->Timer1.isActive());
+        byFlag->Timer1_Timer();
         QVERIFY(gone(byFlag));
         m_state->closeAllTools = false;
 

@@ -200,6 +200,17 @@ private slots:
         QCOMPARE(m_starts, 0);
     }
 
+    void decorationsRunOnlyWhileShown()
+    {
+        QVERIFY(m_start->Timer1.isActive() && m_start->Timer2.isActive());
+        m_start->hide();
+        QVERIFY(!m_start->Timer1.isActive() && !m_start->Timer2.isActive());
+        m_start->show();
+        QVERIFY(m_start->Timer1.isActive() && m_start->Timer2.isActive());
+        m_start->close();
+        QVERIFY(!m_start->Timer1.isActive() && !m_start->Timer2.isActive());
+    }
+
     void steppingSquareCyclesBetweenItsEnds()
     {
         // 4190 -> 4265 -> 4340 -> 4415 (past 4340) -> 4190.

@@ -212,21 +212,41 @@ private slots:
         QVERIFY(lower->hasFocus());
     }
 
-    void closeAllTimerClosesOnlyOnceTheFlagIsSet()
+    void closeAllClosesTheWindowsThatCloseWithTheOthersOnTheirTimer()
     {
-        QPointer<ToolWindow> window = Open(Options(CloseAllTimer::On));
-        QVERIFY(window->Timer1.isActive());
-        QCOMPARE(window->Timer1.interval(), 100);
-        window->Timer1_Timer();
-        QVERIFY(window->isVisible());
-        State().closeAllTools = true;
-        window->Timer1_Timer();
-        QVERIFY(!window || !window->isVisible());
-        if (window)
-            QVERIFY(!window->Timer1.isActive());
+        QPointer<ToolWindow> timed = Open(Options(CloseAllTimer::On));
+        QPointer<ToolWindow> untimed = Open(Options(CloseAllTimer::Off));
+        QVERIFY(!timed->Timer1.isActive());  // nothing polls the flag
+        timed->Timer1_Timer();
+        QVERIFY(timed->isVisible());  // a tick without the flag closes nothing
 
-        QPointer<ToolWindow> withoutTimer = Open(Options(CloseAllTimer::Off));
-        QVERIFY(!withoutTimer->Timer1.isActive());
+        m_session->CloseAllTools();
+        QVERIFY(State().closeAllTools);
+        QVERIFY(timed->Timer1.isActive());
+        QVERIFY(timed->Timer1.isSingleShot());
+        QCOMPARE(timed->Timer1.interval(), 100);
+        QVERIFY(!untimed->Timer1.isActive());
+        // Opened while the flag is still on: closed the same way.
+        QPointer<ToolWindow> late = Open(Options(CloseAllTimer::On));
+        QVERIFY(late->Timer1.isActive());
+
+        timed->Timer1_Timer();
+        late->Timer1_Timer();
+        QVERIFY(!timed || timed->IsClosed());
+        QVERIFY(!late || late->IsClosed());
+        QVERIFY(untimed && untimed->isVisible());
+        QVERIFY(m_session->OpenToolWindows() == std::vector<ToolWindow*>{untimed.data()});
+    }
+
+    void closeAllClosesNothingOnceTheFlagIsClearedAgain()
+    {
+        // A control center that loads meanwhile clears the flag: the pending ticks close nothing.
+        QPointer<ToolWindow> window = Open(Options(CloseAllTimer::On));
+        m_session->CloseAllTools();
+        State().closeAllTools = false;
+        window->Timer1_Timer();
+        QVERIFY(window && window->isVisible());
+        QVERIFY(!window->Timer1.isActive());
     }
 
     void closeGameWindowsClosesToolsButNotMessageBoxes()

@@ -41,16 +41,19 @@ int VisibleSegments(const aControl& control)
     return visible;
 }
 
-// Clicks the caught screen as soon as it is up.
+// Clicks the caught screen as soon as it is up, after `whileUp` has looked underneath it.
 class CaughtClicker : public QObject {
 public:
-    explicit CaughtClicker(aControl* control) : m_control(control)
+    explicit CaughtClicker(aControl* control, std::function<void()> whileUp = {})
+        : m_control(control)
     {
         m_timer.setInterval(0);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
+        connect(&m_timer, &QTimer::timeout, this, [this, whileUp] {
             if (!m_control)
                 return;
             for (xDie* caught : OpenWindows<xDie>(m_control)) {
+                if (whileUp)
+                    whileUp();
                 ++clicked;
                 caught->Label1_Click();
                 return;
@@ -216,6 +219,32 @@ private slots:
         QVERIFY(!c);
         QCOMPARE(f->session.ControlCenter(), nullptr);
         QCOMPARE(f->session.Screen(), f->menu.get());
+    }
+
+    void caughtClosesTheToolsUnderneathTheCaughtScreen()
+    {
+        aControl* c = f->control;
+        ToolWindowOptions closing;
+        closing.closeAllTimer = CloseAllTimer::On;
+        QPointer<ToolWindow> tool = new ToolWindow(f->session, closing);
+        tool->show();
+        QPointer<ToolWindow> browser = new ToolWindow(f->session, ToolWindowOptions{});
+        browser->show();
+        tracetest::StartTraceFor(c, Target(0), 5, TraceKind::Cracker);
+
+        bool toolClosedUnderneath = false;
+        bool browserLeftUnderneath = false;
+        CaughtClicker clicker(c, [&] {
+            QVERIFY(tool && tool->Timer1.isActive());
+            tool->Timer1_Timer();  // its 100 ms run out while the caught screen is up
+            toolClosedUnderneath = !tool || tool->IsClosed();
+            browserLeftUnderneath = browser && !browser->IsClosed();
+        });
+        c->tmrTrace_Timer();
+        QCOMPARE(clicker.clicked, 1);
+        QVERIFY(toolClosedUnderneath);
+        QVERIFY(browserLeftUnderneath);
+        QVERIFY(!browser || browser->IsClosed());  // closed with the control center
     }
 
     void caughtThenLoadedAgainTracesAtOnce()
