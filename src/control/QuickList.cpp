@@ -51,21 +51,38 @@ std::uint64_t Mix(std::uint64_t hash)
     return hash ^ (hash >> 32);
 }
 
+std::uint64_t Load8(const char* bytes)
+{
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes, 8);
+    return word;
+}
+
+std::uint64_t Load4(const char* bytes)
+{
+    std::uint32_t word = 0;
+    std::memcpy(&word, bytes, 4);
+    return word;
+}
+
 // Equal for keys that CaseBlindEqual finds equal. A key is read eight characters at a time, as a
-// byte-by-byte hash costs more than everything else the clean-up does.
+// byte-by-byte hash costs more than everything else the clean-up does: whole words, then the last
+// eight characters (overlapping the word before); a shorter key as two overlapping halves or, up
+// to three characters, as its first, middle and last. All fixed-size loads, so no call is made.
 std::uint64_t CaseBlindHash(std::string_view key)
 {
-    std::uint64_t hash = key.size();
-    std::size_t pos = 0;
-    for (; pos + 8 <= key.size(); pos += 8) {
-        std::uint64_t bytes = 0;
-        std::memcpy(&bytes, key.data() + pos, 8);
-        hash = Mix(hash ^ LowerEight(bytes));
-    }
-    if (pos < key.size()) {
-        std::uint64_t bytes = 0;
-        std::memcpy(&bytes, key.data() + pos, key.size() - pos);
-        hash = Mix(hash ^ LowerEight(bytes));
+    const char* bytes = key.data();
+    const std::size_t size = key.size();
+    std::uint64_t hash = size;
+    if (size >= 8) {
+        for (std::size_t pos = 0; pos + 8 < size; pos += 8)
+            hash = Mix(hash ^ LowerEight(Load8(bytes + pos)));
+        hash = Mix(hash ^ LowerEight(Load8(bytes + size - 8)));
+    } else if (size >= 4) {
+        hash = Mix(hash ^ LowerEight(Load4(bytes) << 32 | Load4(bytes + size - 4)));
+    } else if (size > 0) {
+        const auto byte = [bytes](std::size_t pos) { return std::uint64_t{static_cast<unsigned char>(bytes[pos])}; };
+        hash = Mix(hash ^ LowerEight(byte(0) << 16 | byte(size / 2) << 8 | byte(size - 1)));
     }
     return hash;
 }
@@ -108,9 +125,10 @@ private:
     std::vector<std::uint64_t> m_slots;
 };
 
+// As TrimView(entry).empty(), looking no further than the first character of most entries.
 bool IsBlank(std::string_view entry)
 {
-    return entry.find_first_not_of(' ') == std::string_view::npos;
+    return entry.empty() || (entry[0] == ' ' && entry.find_first_not_of(' ') == std::string_view::npos);
 }
 
 } // namespace

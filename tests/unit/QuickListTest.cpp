@@ -35,6 +35,8 @@ TEST(QuickList, AddingKeepsTheFirstOfEqualEntries)
         {"duplicates left by a login", {"10.1.2.3", "5.5.5.5 *", "10.1.2.3"}, "7.7.7.7 *",
          {"10.1.2.3", "5.5.5.5 *", "7.7.7.7 *"}},
         {"blank entries go", {"", "  ", "a"}, "b", {"a", "b"}},
+        // A blank entry's key counts: 99 blanks and then text is the same entry, and goes too.
+        {"the key of a blank entry", {std::string(99, ' '), std::string(99, ' ') + "x"}, "b", {"b"}},
     };
     for (const AddCase& c : cases) {
         SCOPED_TRACE(c.name);
