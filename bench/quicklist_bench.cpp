@@ -66,14 +66,15 @@ int main(int argc, char** argv)
 {
     return benchratios::RunWithRatios(argc, argv, {
         {"BM_QuickListAdd/entries:1000", "BM_QuickListAdd/entries:100",
-         "ten times the entries: 10 to 20 when each entry is looked at once (the longer list fits the "
+         "ten times the entries: 8 to 20 when each entry is looked at once (the longer list fits the "
          "caches less well), about 100 if every pair were compared"},
-        {"BM_QuickListAdd/entries:10000", "BM_QuickListAdd/entries:1000", "the same step further up: 10 to 20"},
+        {"BM_QuickListAdd/entries:10000", "BM_QuickListAdd/entries:1000", "the same step further up: 8 to 20"},
         {"BM_QuickListAdd/entries:1000", "BM_QuickListAdd/entries:10",
-         "a hundred times the entries: 100 to 200, where a pairwise check would give about 10,000"},
+         "a hundred times the entries: 70 to 200 (the table's fixed start-up weighs on 10 entries), where a pairwise check would give about 10,000"},
         {"BM_QuickListAdd/entries:1000", "BM_QuickListCopy/entries:1000",
-         "one addition against one copy of the list: a few (one cheap look at each entry); a hashed "
-         "set built of every entry gives tens, a pairwise check near a thousand"},
+         "one addition against one copy of the list: 1 to 3 with one flat table of the keys (one "
+         "look at each entry); about 10 with a node-based hashed set, near a thousand for a "
+         "pairwise check"},
         {"BM_QuickListAddRepeat/entries:1000", "BM_QuickListAdd/entries:1000",
          "a repeat against a new entry: about 1 (both look at every entry once)"},
         {"BM_QuickListAdd/entries:30", "BM_QuickListPushBack/entries:30",

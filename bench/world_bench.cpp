@@ -81,8 +81,8 @@ int main(int argc, char** argv)
          "a pick against a fresh listing: about 1 when every pick lists the folder; well below 1 when "
          "a pick only asks whether the folder changed"},
         {"BM_GameDay/eachUse:0", "BM_ListGameFiles",
-         "a day in fresh listings: above 40 when every one of its ~40 picks lists the folder, about a "
-         "quarter of that when the listing is kept"},
+         "a day in fresh listings: above 40 when every one of its ~40 picks lists the folder, 10 to 20 "
+         "when the listing is kept and a pick only asks for the folder's time"},
         {"BM_GameDay/eachUse:1", "BM_GameDay/eachUse:0",
          "the word list read from its file at every use against kept in memory"},
     });
