@@ -30,7 +30,7 @@ std::vector<std::string> ListFolderFiles(const std::string& folder)
     return names;
 }
 
-const std::vector<std::string>& KeptFolderListing::Files(const std::string& folder)
+const std::vector<std::string>& KeptFolderListing::Files(const std::filesystem::path& folder)
 {
     struct stat info {};
     if (stat(folder.c_str(), &info) != 0) {
@@ -38,15 +38,15 @@ const std::vector<std::string>& KeptFolderListing::Files(const std::string& fold
         m_settled = false;
         return m_names;
     }
-    if (m_settled && folder == m_folder && info.st_dev == m_device && info.st_ino == m_inode
+    if (m_settled && folder.native() == m_folder && info.st_dev == m_device && info.st_ino == m_inode
         && info.st_mtim.tv_sec == m_modified.tv_sec && info.st_mtim.tv_nsec == m_modified.tv_nsec)
         return m_names;
 
     // The clock is read before the folder: a change made after this moment gets a time past it.
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
-    m_names = ListFolderFiles(folder);
-    m_folder = folder;
+    m_names = ListFolderFiles(folder.native());
+    m_folder = folder.native();
     m_device = info.st_dev;
     m_inode = info.st_ino;
     m_modified = info.st_mtim;

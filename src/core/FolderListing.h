@@ -3,6 +3,7 @@
 // modification time, so one stat call tells whether the kept names still hold.
 #pragma once
 #include <ctime>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -22,12 +23,12 @@ public:
     // few milliseconds (or even two seconds): a change right after a listing can leave the folder
     // the same time as before. A folder changed that recently is therefore listed at every call
     // until its time lies well behind the listing.
-    const std::vector<std::string>& Files(const std::string& folder);
+    const std::vector<std::string>& Files(const std::filesystem::path& folder);
 
     static constexpr std::time_t SettledSeconds = 2;
 
 private:
-    std::string m_folder;
+    std::string m_folder;  // the path as given, compared as written
     dev_t m_device = 0;
     ino_t m_inode = 0;
     timespec m_modified{};

@@ -71,7 +71,7 @@ std::vector<std::string> ListGameFiles(const GamePaths& paths)
 
 std::string PickServerFile(GameState& state)
 {
-    const std::vector<std::string>& names = state.gameFiles.Files(state.paths.FilesDir().string());
+    const std::vector<std::string>& names = state.gameFiles.Files(state.paths.FilesDir());
     if (names.empty())
         return {};
     const auto index = static_cast<std::size_t>(state.random.r() * static_cast<double>(names.size()));
