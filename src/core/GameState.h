@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/FolderListing.h"
 #include "core/GamePaths.h"
 #include "core/OneBased.h"
 #include "core/Random.h"
@@ -119,6 +120,9 @@ struct GameState {
     // Context, kept across sign-up and load.
     GamePaths paths;
     RandomSource random;
+    // The game files of paths.FilesDir() as the last pick listed them. Kept here rather than in
+    // a process-wide copy: each game state (and each test's) keeps its own, for its own folder.
+    KeptFolderListing gameFiles;
 };
 
 void ClearServerRecord(ServerRecord& record);

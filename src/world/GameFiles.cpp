@@ -5,9 +5,7 @@
 #include <limits>
 #include <system_error>
 
-#include <dirent.h>
-#include <sys/stat.h>
-
+#include "core/FolderListing.h"
 #include "core/Text.h"
 
 namespace fs = std::filesystem;
@@ -68,33 +66,12 @@ void AppendItems(std::string_view line, std::string& text)
 
 std::vector<std::string> ListGameFiles(const GamePaths& paths)
 {
-    // Listed at every pick, so kept cheap: POSIX directory reading gives the names and their
-    // types without building a path for every entry, which costs more than the listing itself.
-    std::vector<std::string> names;
-    const std::string folder = paths.FilesDir().string();
-    DIR* dir = opendir(folder.c_str());
-    if (!dir)
-        return names;
-    while (const dirent* entry = readdir(dir)) {
-        if (entry->d_name[0] == '.')
-            continue;  // hidden files, "." and ".."
-        bool regular = entry->d_type == DT_REG;
-        if (entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) {
-            struct stat info {};
-            regular = stat((folder + '/' + entry->d_name).c_str(), &info) == 0 && S_ISREG(info.st_mode);
-        }
-        if (regular)
-            names.emplace_back(entry->d_name);
-    }
-    closedir(dir);
-    // Directory order differs between file systems; a sorted list keeps seeded games repeatable.
-    std::sort(names.begin(), names.end());
-    return names;
+    return ListFolderFiles(paths.FilesDir().string());
 }
 
 std::string PickServerFile(GameState& state)
 {
-    const std::vector<std::string> names = ListGameFiles(state.paths);
+    const std::vector<std::string>& names = state.gameFiles.Files(state.paths.FilesDir());
     if (names.empty())
         return {};
     const auto index = static_cast<std::size_t>(state.random.r() * static_cast<double>(names.size()));

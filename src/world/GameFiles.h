@@ -1,6 +1,7 @@
 // The game files in `id/files`: servers carry them, the ripper holds them and the dark market
 // sells them. A game file is known by its bare name; line 1 is its price, the rest its text.
-// The folder is listed afresh at every pick, so files added while the game runs take part.
+// Files added or removed while the game runs take part from the next pick on: a pick uses the
+// listing kept in the game state while the folder is unchanged and lists it again when it changed.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -13,7 +14,8 @@
 // out. Empty when the folder is missing.
 std::vector<std::string> ListGameFiles(const GamePaths& paths);
 
-// One listed name, each equally likely; empty when the folder holds no file.
+// One listed name, each equally likely; empty when the folder holds no file. Keeps the listing in
+// state.gameFiles.
 std::string PickServerFile(GameState& state);
 
 // A name that stays inside `id/files`: not empty, no "/" or NUL, not "." or "..". A name read

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "control/QuickList.h"
+#include "tools/Connection.h"
 
 namespace {
 
@@ -34,6 +35,8 @@ TEST(QuickList, AddingKeepsTheFirstOfEqualEntries)
         {"duplicates left by a login", {"10.1.2.3", "5.5.5.5 *", "10.1.2.3"}, "7.7.7.7 *",
          {"10.1.2.3", "5.5.5.5 *", "7.7.7.7 *"}},
         {"blank entries go", {"", "  ", "a"}, "b", {"a", "b"}},
+        // A blank entry's key counts: 99 blanks and then text is the same entry, and goes too.
+        {"the key of a blank entry", {std::string(99, ' '), std::string(99, ' ') + "x"}, "b", {"b"}},
     };
     for (const AddCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -93,4 +96,63 @@ TEST(QuickList, NoSizeLimitAndRepeatsFoundAnywhereInALongList)
     zAdD(list, "host.example ?");
     EXPECT_EQ(list.size(), 1001u);
     EXPECT_EQ(list.back(), "HOST.EXAMPLE ?");
+}
+
+TEST(QuickList, RepeatsFoundWhateverTheCaseAndLength)
+{
+    // Keys of every length around the eight-character steps a key is read in, with capitals,
+    // small letters and their neighbours '@' '[' '`' '{' at every place.
+    const std::string letters = "AbCdEfGhIjKlMnOpQrStUvWxYz@[`{0123456789.-";
+    for (std::size_t length = 1; length <= 40; ++length) {
+        const std::string key = letters.substr(0, length);
+        std::string swapped = key;
+        for (char& c : swapped)
+            if (c >= 'A' && c <= 'Z')
+                c = static_cast<char>(c - 'A' + 'a');
+            else if (c >= 'a' && c <= 'z')
+                c = static_cast<char>(c - 'a' + 'A');
+        SCOPED_TRACE(key);
+        QuickList list{"x", key, "y"};
+        zAdD(list, swapped);
+        EXPECT_EQ(list, (QuickList{"x", key, "y"}));
+        // The neighbours of the letters are no letters: '@' is not '`', nor '[' '{'.
+        if (key.find_first_of("@[") != std::string::npos) {
+            std::string shifted = key;
+            for (char& c : shifted)
+                c = c == '@' ? '`' : c == '[' ? '{' : c;
+            zAdD(list, shifted);
+            EXPECT_EQ(list.size(), 4u);
+        }
+    }
+
+    // Bytes from 128 up are left as they are: 0xC1 and 0xE1 differ as 'A' and 'a' do, but are
+    // different entries.
+    QuickList list{"host\xC1"};
+    zAdD(list, "host\xE1");
+    EXPECT_EQ(list, (QuickList{"host\xC1", "host\xE1"}));
+
+    // Past the 99th character nothing counts, whatever case the first 99 are in.
+    const std::string long99 = std::string(96, 'q') + "ABC";
+    list = {long99 + "first"};
+    zAdD(list, std::string(96, 'Q') + "abc" + "second");
+    EXPECT_EQ(list, QuickList{long99 + "first"});
+}
+
+TEST(QuickList, DuplicatesMadeByALoginGoAtTheNextAddition)
+{
+    // A login turns every marked form of the address into the bare address in its place; the list
+    // then holds it twice until the next addition of any entry keeps only the first.
+    QuickList list;
+    for (const char* entry : {"10.1.1.1 *", "5.5.5.5 *", "10.1.1.1 ?", "6.6.6.6 ?"})
+        zAdD(list, entry);
+    connectedNow(list, "10.1.1.1");
+    EXPECT_EQ(list, (QuickList{"10.1.1.1", "5.5.5.5 *", "10.1.1.1", "6.6.6.6 ?"}));
+    zAdD(list, "7.7.7.7 *");
+    EXPECT_EQ(list, (QuickList{"10.1.1.1", "5.5.5.5 *", "6.6.6.6 ?", "7.7.7.7 *"}));
+
+    // The same when the entry added is the repeated one, or one already there.
+    connectedNow(list, "6.6.6.6");
+    list.push_back("6.6.6.6");  // as a second login of the same address would leave it
+    zAdD(list, "5.5.5.5 *");
+    EXPECT_EQ(list, (QuickList{"10.1.1.1", "5.5.5.5 *", "6.6.6.6", "7.7.7.7 *"}));
 }

@@ -1,6 +1,9 @@
-// The game files of id/files: the random pick with its fresh listing, the price on line 1 and
+// The game files of id/files: the random pick with its kept listing, the price on line 1 and
 // the text read item by item.
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include <map>
 
@@ -27,6 +30,89 @@ TEST_F(GameFilesTest, PickSeesOnlyPlainFilesAndFilesAddedSinceTheLastPick)
     EXPECT_EQ(counts.size(), 2u);
     EXPECT_NEAR(counts["memo.txt"], 1000, 100);
     EXPECT_NEAR(counts["later.log"], 1000, 100);
+}
+
+namespace {
+
+timespec Modified(const std::filesystem::path& folder)
+{
+    struct stat info {};
+    EXPECT_EQ(stat(folder.c_str(), &info), 0);
+    return info.st_mtim;
+}
+
+// Gives the folder the modification time `when`, whatever the file system's clock did; false when
+// the file system cannot keep it to the nanosecond.
+bool SetModified(const std::filesystem::path& folder, timespec when)
+{
+    const timespec times[2] = {{0, UTIME_OMIT}, when};
+    if (utimensat(AT_FDCWD, folder.c_str(), times, 0) != 0)
+        return false;
+    const timespec kept = Modified(folder);
+    return kept.tv_sec == when.tv_sec && kept.tv_nsec == when.tv_nsec;
+}
+
+using Names = std::vector<std::string>;
+
+} // namespace
+
+TEST_F(GameFilesTest, KeptListingFollowsEveryChangeOfTheFolder)
+{
+    // Changes that the test dates itself, long ago and a nanosecond apart: the folder's own clock
+    // may tick too coarsely to tell them apart, and a recent time is never trusted (below).
+    const std::filesystem::path folder = home.dir() / "id/files";
+    const std::string path = folder.string();
+    WriteGameFile("a.txt", "1\nx\n");
+    timespec when{1'600'000'000, 5};
+    if (!SetModified(folder, when))
+        GTEST_SKIP() << "the file system keeps no nanoseconds";
+    KeptFolderListing& kept = state.gameFiles;
+    EXPECT_EQ(kept.Files(path), Names{"a.txt"});
+
+    // While the time holds, the kept names are used, even when the folder's entries changed
+    // behind the time's back: the time is all that is asked.
+    WriteGameFile("b.txt", "1\nx\n");
+    SetModified(folder, when);
+    EXPECT_EQ(kept.Files(path), Names{"a.txt"});
+
+    // One nanosecond later is a changed folder: an added file and a removed one are seen.
+    ++when.tv_nsec;
+    SetModified(folder, when);
+    EXPECT_EQ(kept.Files(path), (Names{"a.txt", "b.txt"}));
+    std::filesystem::remove(folder / "a.txt");
+    ++when.tv_nsec;
+    SetModified(folder, when);
+    EXPECT_EQ(kept.Files(path), Names{"b.txt"});
+    EXPECT_EQ(PickServerFile(state), "b.txt");
+
+    // Another folder with the very same time is another listing.
+    home.write("other/files/z.txt", "1\nx\n");
+    ASSERT_TRUE(SetModified(home.dir() / "other/files", when));
+    EXPECT_EQ(kept.Files((home.dir() / "other/files").string()), Names{"z.txt"});
+    EXPECT_EQ(kept.Files(path), Names{"b.txt"});
+
+    // A folder that went away lists nothing, and lists again when it is back.
+    std::filesystem::remove_all(folder);
+    EXPECT_EQ(PickServerFile(state), "");
+    WriteGameFile("c.txt", "1\nx\n");
+    SetModified(folder, when);
+    EXPECT_EQ(PickServerFile(state), "c.txt");
+}
+
+TEST_F(GameFilesTest, ARecentlyChangedFolderIsListedAgainAtEveryPick)
+{
+    // A file added within one tick of the folder's clock leaves the folder its time; while that
+    // time is recent, no listing is kept, so the file is seen all the same.
+    WriteGameFile("a.txt", "1\nx\n");
+    const std::filesystem::path folder = home.dir() / "id/files";
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    if (!SetModified(folder, now))
+        GTEST_SKIP() << "the file system keeps no nanoseconds";
+    EXPECT_EQ(PickServerFile(state), "a.txt");
+    WriteGameFile("b.txt", "1\nx\n");
+    SetModified(folder, now);
+    EXPECT_EQ(state.gameFiles.Files(folder.string()), (Names{"a.txt", "b.txt"}));
 }
 
 TEST_F(GameFilesTest, PriceIsTheLeadingNumberOfLine1)
