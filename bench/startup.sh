@@ -28,11 +28,12 @@ display=:$((90 + RANDOM % 100))
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-export DISPLAY=$display QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
+unset QT_SCALE_FACTOR
+export DISPLAY=$display QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 mkdir -p "$work/config/Corvexis" "$work/home"
 flag=$([ "$music" = on ] && echo 1 || echo 0)
-printf '[General]\nPlayMusic=%s\nPlaySound=%s\n' "$flag" "$flag" >"$work/config/Corvexis/Corvexis.conf"
+printf '[Settings]\nPlayMusic=%s\nPlaySound=%s\n' "$flag" "$flag" >"$work/config/Corvexis/Corvexis.ini"
 for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
 
 # Milliseconds a command takes, as a whole process.
