@@ -10,9 +10,11 @@
 
 #include "control/GameStart.h"
 #include "economy/EconomyWindows.h"
+#include "platform/AfterFirstPaint.h"
 #include "platform/DisplayScale.h"
 #include "platform/GameFont.h"
 #include "platform/MediaDevice.h"
+#include "platform/PictureLoader.h"
 #include "platform/SettingsStore.h"
 #include "servers/ServerWindows.h"
 #include "shell/GameSession.h"
@@ -89,9 +91,12 @@ int RunGame(int argc, char* argv[], const std::function<void()>& applicationRead
         menu->show();
         menu->activateWindow();
     };
-    if (parser.isSet(atMenu))
+    if (parser.isSet(atMenu)) {
         start.onStartGame();
-    else
+    } else {
         start.show();
+        // While the player reads the start screen, the menu's pictures are decoded.
+        AfterFirstPaint(&start, [&session] { PrefetchPictures(aMenu::FirstPictures(session.Paths())); });
+    }
     return app.exec();
 }

@@ -2,8 +2,9 @@
 # Start-up of the game as a whole process under Xvfb, beside a bare Qt window in the same run:
 #   bench/startup.sh [BUILD_DIR] [--runs N] [--music on|off]
 # prints the median time from process start to the start screen's first paint and to the main
-# menu's first paint after Enter, the bare window's time to its first paint, their ratios, and
-# the median time from Enter to the menu's paint as the game measured it. The build must have
+# menu's first paint after Enter pressed at once, the bare window's time to its first paint, their
+# ratios, and the median time from Enter to the menu's paint as the game measured it, with Enter
+# pressed at once and after a second of reading the start screen. The build must have
 # been configured with -DCORVEXIS_BENCH=ON. Sound goes to SDL's dummy driver unless
 # SDL_AUDIODRIVER is set.
 set -euo pipefail
@@ -36,34 +37,38 @@ flag=$([ "$music" = on ] && echo 1 || echo 0)
 printf '[Settings]\nPlayMusic=%s\nPlaySound=%s\n' "$flag" "$flag" >"$work/config/Corvexis/Corvexis.ini"
 for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
 
-# Milliseconds a command takes, as a whole process.
+# Microseconds a command takes, as a whole process; what it prints goes to the file $1.
 elapsed() {
-  local start end
+  local into=$1 start end
+  shift
   start=$(date +%s%N)
-  "$@" >>"$work/out.txt" 2>/dev/null
+  "$@" >>"$into" 2>/dev/null
   end=$(date +%s%N)
   echo $(((end - start) / 1000))
 }
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+game() { "$bin/bench_game_start" --home "$work/home"; }
 
 # One of each before measuring: the page cache holds the programs and the files they read.
-elapsed "$bin/bench_bare_window" >/dev/null
-elapsed "$bin/bench_game_start" --home "$work/home" >/dev/null
-: >"$work/out.txt"
+elapsed /dev/null "$bin/bench_bare_window" >/dev/null
+elapsed /dev/null game >/dev/null
 for _ in $(seq "$runs"); do
-  elapsed "$bin/bench_bare_window" >>"$work/bare.txt"
-  elapsed "$bin/bench_game_start" --home "$work/home" >>"$work/start.txt"
-  BENCH_TO_MENU=1 elapsed "$bin/bench_game_start" --home "$work/home" >>"$work/menu.txt"
+  elapsed /dev/null "$bin/bench_bare_window" >>"$work/bare.txt"
+  elapsed /dev/null game >>"$work/start.txt"
+  BENCH_TO_MENU=0 elapsed "$work/at-once.txt" game >>"$work/menu.txt"
+  BENCH_TO_MENU=1000 elapsed "$work/after-reading.txt" game >/dev/null
 done
 
 bare=$(median <"$work/bare.txt")
 start=$(median <"$work/start.txt")
 menu=$(median <"$work/menu.txt")
-enter=$(sed -n 's/^enter-to-menu-painted-ms //p' "$work/out.txt" | median)
+enter=$(sed -n 's/^enter-to-menu-painted-ms //p' "$work/at-once.txt" | median)
+reading=$(sed -n 's/^enter-to-menu-painted-ms //p' "$work/after-reading.txt" | median)
 echo "music $music, $runs runs, medians:"
-awk -v b="$bare" -v s="$start" -v m="$menu" -v e="$enter" 'BEGIN {
+awk -v b="$bare" -v s="$start" -v m="$menu" -v e="$enter" -v r="$reading" 'BEGIN {
   printf "  bare window to first paint     %7.1f ms\n", b / 1000
   printf "  game to start screen painted   %7.1f ms   %.2fx the bare window\n", s / 1000, s / b
   printf "  game to main menu painted      %7.1f ms   %.2fx the bare window\n", m / 1000, m / b
-  printf "  Enter to main menu painted     %7.1f ms   (measured in the game)\n", e
+  printf "  Enter to main menu painted     %7.1f ms   Enter at once (measured in the game)\n", e
+  printf "  Enter to main menu painted     %7.1f ms   Enter after a second of reading\n", r
 }'

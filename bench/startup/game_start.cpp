@@ -1,8 +1,9 @@
 // The game started as a player starts it, ended at a point of its start-up:
 //   bench_game_start [GAME ARGUMENTS]          ends once the start screen has painted
-//   BENCH_TO_MENU=1 bench_game_start [...]     then presses Enter on it, ends once the main menu
-//                                              has painted and prints the milliseconds from the
-//                                              key to that paint
+//   BENCH_TO_MENU=MS bench_game_start [...]    then, MS milliseconds later (as a player reads the
+//                                              screen), presses Enter on it, ends once the main
+//                                              menu has painted and prints the milliseconds from
+//                                              the key to that paint
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTimer>
@@ -28,12 +29,13 @@ void PressEnter(QWidget* window)
 
 int main(int argc, char* argv[])
 {
-    const bool toMenu = std::getenv("BENCH_TO_MENU") != nullptr;
-    return RunGame(argc, argv, [toMenu] {
-        g_startWatcher = std::make_unique<PaintWatcher>("frmStart", [toMenu](QWidget* start) {
-            if (!toMenu)
+    const char* toMenu = std::getenv("BENCH_TO_MENU");
+    const int readingMs = toMenu ? std::atoi(toMenu) : -1;
+    return RunGame(argc, argv, [readingMs] {
+        g_startWatcher = std::make_unique<PaintWatcher>("frmStart", [readingMs](QWidget* start) {
+            if (readingMs < 0)
                 EndProcessNow();
-            PressEnter(start);
+            QTimer::singleShot(readingMs, start, [start] { PressEnter(start); });
         });
         g_menuWatcher = std::make_unique<PaintWatcher>("aMenu", [](QWidget*) {
             std::printf("enter-to-menu-painted-ms %.2f\n", MillisecondsSince(g_enterPressed));

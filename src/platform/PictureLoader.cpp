@@ -5,6 +5,10 @@
 #include <QImage>
 #include <QImageReader>
 #include <QString>
+#include <QThreadPool>
+#include <future>
+#include <map>
+#include <memory>
 
 namespace {
 
@@ -47,11 +51,13 @@ QPixmap CanvasPixmap(const QSize& size)
     return pixmap;
 }
 
-QPixmap LoadPicture(const std::filesystem::path& file)
+namespace {
+
+// The picture as it is shown at `ratio` display pixels per window pixel. Safe on any thread.
+QImage DecodePicture(const std::filesystem::path& file, double ratio)
 {
-    const double ratio = DisplayPixelRatio();
     if (ratio == 1.0)
-        return QPixmap::fromImage(ReadPicture(file));
+        return ReadPicture(file);
     // Scaled up: the picture drawn at twice the size (NAME@2x.imz beside NAME.imz), brought down
     // to the display's size, stays sharp; the plain picture blown up is the fallback.
     std::filesystem::path large = file;
@@ -63,9 +69,55 @@ QPixmap LoadPicture(const std::filesystem::path& file)
         size = image.size();
     }
     if (image.isNull())
+        return QImage();
+    QImage shown = image.scaled(size * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    shown.setDevicePixelRatio(ratio);
+    return shown;
+}
+
+struct Prefetched {
+    double ratio = 1.0;
+    std::shared_future<QImage> image;
+};
+
+// Pictures being decoded ahead of need, by file; used by the UI thread only.
+std::map<std::filesystem::path, Prefetched>& PrefetchedPictures()
+{
+    static std::map<std::filesystem::path, Prefetched> pictures;
+    return pictures;
+}
+
+} // namespace
+
+void PrefetchPictures(const std::vector<std::filesystem::path>& files)
+{
+    const double ratio = DisplayPixelRatio();
+    for (const std::filesystem::path& file : files) {
+        if (PrefetchedPictures().count(file))
+            continue;
+        auto promise = std::make_shared<std::promise<QImage>>();
+        PrefetchedPictures()[file] = Prefetched{ratio, promise->get_future().share()};
+        QThreadPool::globalInstance()->start([promise, file, ratio] { promise->set_value(DecodePicture(file, ratio)); });
+    }
+}
+
+QPixmap LoadPicture(const std::filesystem::path& file)
+{
+    const double ratio = DisplayPixelRatio();
+    QImage image;
+    const auto prefetched = PrefetchedPictures().find(file);
+    if (prefetched != PrefetchedPictures().end()) {
+        // Handed out once: the window keeps the picture from here on.
+        const Prefetched entry = prefetched->second;
+        PrefetchedPictures().erase(prefetched);
+        if (entry.ratio == ratio)
+            image = entry.image.get();
+    }
+    if (image.isNull())
+        image = DecodePicture(file, ratio);
+    if (image.isNull())
         return QPixmap();
-    QPixmap pixmap = QPixmap::fromImage(
-        image.scaled(size * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    QPixmap pixmap = QPixmap::fromImage(std::move(image));
     pixmap.setDevicePixelRatio(ratio);
     return pixmap;
 }

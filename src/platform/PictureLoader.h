@@ -4,8 +4,14 @@
 #pragma once
 #include <QPixmap>
 #include <filesystem>
+#include <vector>
 
 QPixmap LoadPicture(const std::filesystem::path& file);
+
+// Starts decoding `files` on background threads, so that a later LoadPicture of one of them finds
+// it ready, or waits only for the rest of its decoding. Each prefetched picture is handed out once.
+// For a screen's pictures while the screen before it waits for the player.
+void PrefetchPictures(const std::vector<std::filesystem::path>& files);
 
 // The display's pixels per window pixel: 1 at actual size, more when the play area is scaled up.
 double DisplayPixelRatio();

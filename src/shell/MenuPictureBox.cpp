@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "platform/PictureLoader.h"
+
 MenuPictureBox::MenuPictureBox(QWidget* parent) : QWidget(parent)
 {
     setMouseTracking(true);
@@ -12,18 +14,36 @@ MenuPictureBox::MenuPictureBox(QWidget* parent) : QWidget(parent)
 void MenuPictureBox::SetPicture(const QPixmap& picture)
 {
     m_picture = picture;
+    m_pendingFile.clear();
     update();
+}
+
+void MenuPictureBox::SetPictureFile(std::filesystem::path file)
+{
+    m_picture = QPixmap();
+    m_pendingFile = std::move(file);
+    update();
+}
+
+const QPixmap& MenuPictureBox::Picture() const
+{
+    if (!m_pendingFile.empty()) {
+        m_picture = LoadPicture(m_pendingFile);
+        m_pendingFile.clear();
+    }
+    return m_picture;
 }
 
 void MenuPictureBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    if (m_picture.isNull()) {
+    const QPixmap& picture = Picture();
+    if (picture.isNull()) {
         painter.fillRect(rect(), Qt::black);
         return;
     }
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(rect(), m_picture);
+    painter.drawPixmap(rect(), picture);
 }
 
 void MenuPictureBox::mouseMoveEvent(QMouseEvent* event)

@@ -4,6 +4,7 @@
 #pragma once
 #include <QPixmap>
 #include <QWidget>
+#include <filesystem>
 #include <functional>
 
 class MenuPictureBox : public QWidget {
@@ -11,7 +12,10 @@ public:
     explicit MenuPictureBox(QWidget* parent = nullptr);
 
     void SetPicture(const QPixmap& picture);
-    const QPixmap& Picture() const { return m_picture; }
+    // The picture is read from `file` when it is first painted or asked for: a box the player
+    // never opens costs neither the time to decode it nor the memory to hold it.
+    void SetPictureFile(std::filesystem::path file);
+    const QPixmap& Picture() const;
 
     std::function<void()> onMouseMove;
 
@@ -20,5 +24,6 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    QPixmap m_picture;
+    mutable QPixmap m_picture;
+    mutable std::filesystem::path m_pendingFile;
 };

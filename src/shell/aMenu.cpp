@@ -195,9 +195,20 @@ void aMenu::LoadTopLeft()
         Menu[static_cast<std::size_t>(item)]->move(TwipPointToPixels(ItemLeft, ItemTop[item]));
 }
 
+std::vector<std::filesystem::path> aMenu::FirstPictures(const GamePaths& paths)
+{
+    std::vector<std::filesystem::path> files{paths.AssetFile("m-01.imz"), paths.AssetFile("a-06.imz")};
+    for (int item = 1; item <= MenuItemCount; ++item) {
+        files.push_back(paths.AssetFile("m-" + std::to_string(item) + "0.imz"));
+        files.push_back(paths.AssetFile("m-s" + std::to_string(item) + "0.imz"));
+    }
+    return files;
+}
+
 void aMenu::Load_Images()
 {
-    auto picture = [this](const std::string& name) { return LoadPicture(m_state.paths.AssetFile(name)); };
+    auto file = [this](const std::string& name) { return m_state.paths.AssetFile(name); };
+    auto picture = [&file](const std::string& name) { return LoadPicture(file(name)); };
     Picture1->SetPicture(picture("m-01.imz"));
     for (int item = 1; item <= MenuItemCount; ++item) {
         const auto index = static_cast<std::size_t>(item);
@@ -205,11 +216,12 @@ void aMenu::Load_Images()
         m_itemHighlight[index] = picture("m-s" + std::to_string(item) + "0.imz");
     }
     BoxWelcome->SetPicture(picture("a-06.imz"));
-    BoxNewGame->SetPicture(picture("a-01.imz"));
-    BoxLoadFile->SetPicture(picture("a-02.imz"));
-    BoxOptions->SetPicture(picture("a-03.imz"));
-    BoxScores->SetPicture(picture("a-04.imz"));
-    BoxAbout->SetPicture(picture("a-05.imz"));
+    // The other boxes stay hidden until the player opens them.
+    BoxNewGame->SetPictureFile(file("a-01.imz"));
+    BoxLoadFile->SetPictureFile(file("a-02.imz"));
+    BoxOptions->SetPictureFile(file("a-03.imz"));
+    BoxScores->SetPictureFile(file("a-04.imz"));
+    BoxAbout->SetPictureFile(file("a-05.imz"));
     BoxNewGame->imOK->SetPicture(picture("m-03.imz"));
     BoxNewGame->imOK->SetHoverPicture(picture("m-s03.imz"));
     BoxLoadFile->imLOAD->SetPicture(picture("m-04.imz"));

@@ -7,15 +7,18 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/ScreenFrame.h"
 #include "shell/FlyText.h"
 #include "shell/MenuNavigation.h"
 
 class GameSession;
+struct GamePaths;
 struct GameState;
 class MenuPictureBox;
 class MenuNewAgentBox;
@@ -48,6 +51,9 @@ public:
     void LoadTop8AgentScores();
     void Set_File_Path();
     void Load_Images();
+    // The pictures the menu shows as soon as it opens, to be decoded ahead while the start screen
+    // waits for the player.
+    static std::vector<std::filesystem::path> FirstPictures(const GamePaths& paths);
     void LoadTopLeft();
 
     // Opens an item as a click or Enter does: items 1..5 their box, 6 closes the menu.

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 
 #include "platform/DisplayScale.h"
 #include "platform/GameFont.h"
@@ -22,10 +23,10 @@ std::filesystem::path Write(const QTemporaryDir& dir, const QString& name, const
     return dir.filePath(name).toStdString();
 }
 
-QByteArray Encoded(const char* format, QSize size = QSize(7, 5))
+QByteArray Encoded(const char* format, QSize size = QSize(7, 5), QColor colour = QColor(10, 200, 30))
 {
     QImage image(size, QImage::Format_RGB32);
-    image.fill(QColor(10, 200, 30));
+    image.fill(colour);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -112,6 +113,20 @@ private slots:
         QVERIFY(LoadPicture("/nonexistent/corvexis/id/m-01.imz").isNull());
         QTemporaryDir dir;
         QVERIFY(LoadPicture(dir.path().toStdString()).isNull());  // a folder
+    }
+
+    void prefetchedPictureIsHandedOutOnceThenReadAfresh()
+    {
+        QTemporaryDir dir;
+        const auto green = Write(dir, "m-01.imz", Encoded("PNG"));
+        const auto missing = std::filesystem::path(dir.filePath("m-02.imz").toStdString());
+        PrefetchPictures({green, missing});
+        QThreadPool::globalInstance()->waitForDone();
+        // The file changes after its decoding: the prefetched picture is the one handed out, once.
+        Write(dir, "m-01.imz", Encoded("PNG", QSize(7, 5), Qt::red));
+        QCOMPARE(LoadPicture(green).toImage().pixelColor(0, 0), QColor(10, 200, 30));
+        QCOMPARE(LoadPicture(green).toImage().pixelColor(0, 0), QColor(Qt::red));
+        QVERIFY(LoadPicture(missing).isNull());
     }
 
     void verdanaIsDrawnWithDejaVuSans()

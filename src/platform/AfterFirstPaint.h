@@ -1,0 +1,9 @@
+// Runs work once a window has first been painted, so that work the window does not show does not
+// hold up what the player first sees.
+#pragma once
+#include <functional>
+
+class QWidget;
+
+// Calls `action` once, from the event loop, after `window` (or a widget in it) has first painted.
+void AfterFirstPaint(QWidget* window, std::function<void()> action);
