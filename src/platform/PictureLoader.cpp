@@ -9,6 +9,7 @@
 #include <future>
 #include <map>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -92,13 +93,20 @@ std::map<std::filesystem::path, Prefetched>& PrefetchedPictures()
 void PrefetchPictures(const std::vector<std::filesystem::path>& files)
 {
     const double ratio = DisplayPixelRatio();
+    // One after another on one thread, in the order given: a large picture is decoded whole before
+    // it is brought down to its size, and two at once would hold twice that memory.
+    auto decodes = std::make_shared<std::vector<std::pair<std::filesystem::path, std::promise<QImage>>>>();
     for (const std::filesystem::path& file : files) {
         if (PrefetchedPictures().count(file))
             continue;
-        auto promise = std::make_shared<std::promise<QImage>>();
-        PrefetchedPictures()[file] = Prefetched{ratio, promise->get_future().share()};
-        QThreadPool::globalInstance()->start([promise, file, ratio] { promise->set_value(DecodePicture(file, ratio)); });
+        decodes->emplace_back(file, std::promise<QImage>());
+        PrefetchedPictures()[file] = Prefetched{ratio, decodes->back().second.get_future().share()};
     }
+    if (!decodes->empty())
+        QThreadPool::globalInstance()->start([decodes, ratio] {
+            for (auto& [file, promise] : *decodes)
+                promise.set_value(DecodePicture(file, ratio));
+        });
 }
 
 QPixmap LoadPicture(const std::filesystem::path& file)

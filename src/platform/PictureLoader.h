@@ -8,7 +8,7 @@
 
 QPixmap LoadPicture(const std::filesystem::path& file);
 
-// Starts decoding `files` on background threads, so that a later LoadPicture of one of them finds
+// Starts decoding `files`, in turn on a background thread, so that a later LoadPicture of one of them finds
 // it ready, or waits only for the rest of its decoding. Each prefetched picture is handed out once.
 // For a screen's pictures while the screen before it waits for the player.
 void PrefetchPictures(const std::vector<std::filesystem::path>& files);
