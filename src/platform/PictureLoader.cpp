@@ -11,6 +11,8 @@
 #include <memory>
 #include <utility>
 
+#include "platform/PngDownscale.h"
+
 namespace {
 
 // The formats a picture of the game may be in, tried in turn on the file's content. Only these
@@ -63,6 +65,18 @@ QImage DecodePicture(const std::filesystem::path& file, double ratio)
     // to the display's size, stays sharp; the plain picture blown up is the fallback.
     std::filesystem::path large = file;
     large.replace_filename(file.stem().string() + "@2x" + file.extension().string());
+    if (ratio < 2.0) {
+        // Most pictures are PNG: read straight into the size shown, without the large one whole.
+        QImageReader header(QString::fromStdString(large.string()), "png");
+        header.setDecideFormatFromContent(false);
+        if (header.canRead()) {
+            QImage shown = ReadPngScaledDown(large, (header.size() / 2) * ratio);
+            if (!shown.isNull()) {
+                shown.setDevicePixelRatio(ratio);
+                return shown;
+            }
+        }
+    }
     QImage image = ReadPicture(large);
     QSize size = image.size() / 2;
     if (image.isNull()) {

@@ -10,6 +10,7 @@
 #include "platform/DisplayScale.h"
 #include "platform/GameFont.h"
 #include "platform/PictureLoader.h"
+#include "platform/PngDownscale.h"
 #include "platform/SettingsStore.h"
 #include "platform/Twips.h"
 
@@ -127,6 +128,59 @@ private slots:
         QCOMPARE(LoadPicture(green).toImage().pixelColor(0, 0), QColor(10, 200, 30));
         QCOMPARE(LoadPicture(green).toImage().pixelColor(0, 0), QColor(Qt::red));
         QVERIFY(LoadPicture(missing).isNull());
+    }
+
+    void pngReadStraightIntoASmallerSizeMatchesASmoothScale_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1.25 of half") << QSize(100, 75);
+        QTest::newRow("1.5 of half") << QSize(120, 90);
+        QTest::newRow("odd sizes") << QSize(101, 47);
+        QTest::newRow("same size") << QSize(160, 120);
+    }
+    void pngReadStraightIntoASmallerSizeMatchesASmoothScale()
+    {
+        // Colour stripes, a gradient and a see-through corner: what the game's pictures have.
+        QImage drawn(160, 120, QImage::Format_ARGB32);
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                drawn.setPixelColor(x, y, QColor((x / 7) % 2 ? 230 : 20, y * 2, (x + y) % 256, x < 30 && y < 30 ? 0 : 255));
+        QTemporaryDir dir;
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        drawn.save(&buffer, "PNG");
+        const auto file = Write(dir, "m-01@2x.imz", bytes);
+
+        QFETCH(QSize, size);
+        // Compared premultiplied: a see-through pixel's colour is nothing to compare. Qt's smooth
+        // scale is an approximate area average: close everywhere on the whole.
+        const auto format = QImage::Format_ARGB32_Premultiplied;
+        const QImage read = ReadPngScaledDown(file, size).convertToFormat(format);
+        const QImage expected = drawn.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(format);
+        QCOMPARE(read.size(), size);
+        double difference = 0;
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x) {
+                const QRgb a = read.pixel(x, y);
+                const QRgb b = expected.pixel(x, y);
+                for (int d : {qRed(a) - qRed(b), qGreen(a) - qGreen(b), qBlue(a) - qBlue(b), qAlpha(a) - qAlpha(b)})
+                    difference += std::abs(d);
+            }
+        difference /= 4.0 * size.width() * size.height();
+        QVERIFY2(difference < 2.0, qPrintable(QString("mean channel difference %1").arg(difference)));
+
+        // Exactly: the pixel over the see-through corner's edge is as opaque as the part of it that
+        // covers opaque pixels.
+        const double sx = 160.0 / size.width();
+        const double sy = 120.0 / size.height();
+        const int px = static_cast<int>(30 / sx);
+        const int py = static_cast<int>(30 / sy);
+        const double seeThrough = std::clamp(30 - px * sx, 0.0, sx) / sx * std::clamp(30 - py * sy, 0.0, sy) / sy;
+        QVERIFY(std::abs(qAlpha(read.pixel(px, py)) - 255 * (1 - seeThrough)) <= 1.0);
+
+        QVERIFY(ReadPngScaledDown(file, QSize(161, 120)).isNull());  // never blown up
+        QVERIFY(ReadPngScaledDown(Write(dir, "cut.imz", bytes.left(bytes.size() / 2)), size).isNull());
     }
 
     void verdanaIsDrawnWithDejaVuSans()
