@@ -5,7 +5,7 @@
 # samples /proc over a few seconds:
 #   - the UI thread's wake-ups per second (its voluntary + non-voluntary context switches),
 #   - the CPU use of the whole process (utime + stime), as a percentage of one core,
-#   - the peak resident memory (VmHWM).
+#   - the peak resident memory (VmHWM) and the memory resident at the end (VmRSS).
 # Not run by ctest: the figures depend on the machine. Run it by hand on the build to measure and
 # on an older build to compare.
 #   bench/idle_wakeups.sh [--music on|off] [--seconds N] [--settle N] [BIN_DIR]
@@ -76,14 +76,16 @@ ticks_after=$(ticks)
 ended=$(date +%s.%N)
 game_running || fail "the game ended while it was measured"
 peak_kb=$(awk '/^VmHWM:/ { print $2 }' "/proc/$pid/status")
+now_kb=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status")
+[ -n "${IDLE_SMAPS:-}" ] && cp "/proc/$pid/smaps" "$IDLE_SMAPS"
 hz=$(getconf CLK_TCK)
 
 awk -v s0="$switches_before" -v s1="$switches_after" -v t0="$ticks_before" -v t1="$ticks_after" \
-    -v a="$started" -v b="$ended" -v hz="$hz" -v kb="$peak_kb" -v music="$music" '
+    -v a="$started" -v b="$ended" -v hz="$hz" -v kb="$peak_kb" -v now="$now_kb" -v music="$music" '
   BEGIN {
     span = b - a
     printf "idle control center (welcome post, News Server, Hacker Server, cracker), music %s, %.1f s\n", music, span
     printf "  UI thread wake-ups: %.1f per second\n", (s1 - s0) / span
     printf "  CPU (whole process): %.2f %% of one core\n", (t1 - t0) / hz / span * 100
-    printf "  peak memory (VmHWM): %.1f MiB\n", kb / 1024
+    printf "  peak memory (VmHWM): %.1f MiB, resident now %.1f MiB\n", kb / 1024, now / 1024
   }'

@@ -14,24 +14,33 @@ MenuPictureBox::MenuPictureBox(QWidget* parent) : QWidget(parent)
 void MenuPictureBox::SetPicture(const QPixmap& picture)
 {
     m_picture = picture;
-    m_pendingFile.clear();
+    m_file.clear();
     update();
 }
 
 void MenuPictureBox::SetPictureFile(std::filesystem::path file)
 {
     m_picture = QPixmap();
-    m_pendingFile = std::move(file);
+    m_file = std::move(file);
+    m_read = false;
     update();
 }
 
 const QPixmap& MenuPictureBox::Picture() const
 {
-    if (!m_pendingFile.empty()) {
-        m_picture = LoadPicture(m_pendingFile);
-        m_pendingFile.clear();
+    if (!m_file.empty() && !m_read) {
+        m_picture = LoadPicture(m_file);
+        m_read = true;
     }
     return m_picture;
+}
+
+void MenuPictureBox::ReleasePicture()
+{
+    if (m_file.empty())
+        return;
+    m_picture = QPixmap();
+    m_read = false;
 }
 
 void MenuPictureBox::paintEvent(QPaintEvent*)

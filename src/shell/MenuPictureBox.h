@@ -16,6 +16,8 @@ public:
     // never opens costs neither the time to decode it nor the memory to hold it.
     void SetPictureFile(std::filesystem::path file);
     const QPixmap& Picture() const;
+    // Lets go of a picture read from its file, to be read again when next painted or asked for.
+    void ReleasePicture();
 
     std::function<void()> onMouseMove;
 
@@ -25,5 +27,6 @@ protected:
 
 private:
     mutable QPixmap m_picture;
-    mutable std::filesystem::path m_pendingFile;
+    std::filesystem::path m_file;  // where the picture comes from, when it comes from a file
+    mutable bool m_read = false;
 };

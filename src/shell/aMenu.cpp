@@ -209,14 +209,15 @@ void aMenu::Load_Images()
 {
     auto file = [this](const std::string& name) { return m_state.paths.AssetFile(name); };
     auto picture = [&file](const std::string& name) { return LoadPicture(file(name)); };
-    Picture1->SetPicture(picture("m-01.imz"));
+    Picture1->SetPictureFile(file("m-01.imz"));
     for (int item = 1; item <= MenuItemCount; ++item) {
         const auto index = static_cast<std::size_t>(item);
         m_itemPicture[index] = picture("m-" + std::to_string(item) + "0.imz");
         m_itemHighlight[index] = picture("m-s" + std::to_string(item) + "0.imz");
     }
-    BoxWelcome->SetPicture(picture("a-06.imz"));
-    // The other boxes stay hidden until the player opens them.
+    // The boxes read their pictures when first painted: the welcome box at once (its picture was
+    // decoded ahead), the others when the player opens them.
+    BoxWelcome->SetPictureFile(file("a-06.imz"));
     BoxNewGame->SetPictureFile(file("a-01.imz"));
     BoxLoadFile->SetPictureFile(file("a-02.imz"));
     BoxOptions->SetPictureFile(file("a-03.imz"));
@@ -373,6 +374,7 @@ void aMenu::Init_New_Agent()
 
     CreateAgentState(m_state, Trim(codename), Trim(location), Trim(email));
     ShowBox(0);
+    ReleasePictures();
     if (onGameStarted)
         onGameStarted(GameStart::SignedUp);
     if (self)
@@ -413,6 +415,7 @@ void aMenu::Load_It()
         }
     }
     ShowBox(0);
+    ReleasePictures();
     if (onGameStarted)
         onGameStarted(GameStart::LoadedAgent);
     if (self)
@@ -495,10 +498,24 @@ void aMenu::RunAnimations(bool run)
     }
 }
 
+void aMenu::ReleasePictures()
+{
+    // The control center covers the menu for the whole game: its large pictures go, and come back
+    // when it is painted again. Let go before the control center reads its own, so the two sets
+    // are never in memory together.
+    for (MenuPictureBox* box : {Picture1, BoxWelcome, static_cast<MenuPictureBox*>(BoxNewGame),
+                                static_cast<MenuPictureBox*>(BoxLoadFile), static_cast<MenuPictureBox*>(BoxOptions),
+                                static_cast<MenuPictureBox*>(BoxScores), BoxAbout})
+        box->ReleasePicture();
+}
+
 void aMenu::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::WindowStateChange)
+    if (event->type() == QEvent::WindowStateChange) {
         RunAnimations(isVisible() && !isMinimized());
+        if (isMinimized())
+            ReleasePictures();
+    }
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         m_session.SetScreen(this);
         if (IsSettingOn("PlayMusic"))

@@ -51,6 +51,7 @@ public:
     void LoadTop8AgentScores();
     void Set_File_Path();
     void Load_Images();
+    void ReleasePictures();
     // The pictures the menu shows as soon as it opens, to be decoded ahead while the start screen
     // waits for the player.
     static std::vector<std::filesystem::path> FirstPictures(const GamePaths& paths);
