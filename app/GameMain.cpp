@@ -44,6 +44,7 @@ int RunGame(int argc, char* argv[], const std::function<void()>& applicationRead
     // Qt's scale factor must be chosen before the application object exists.
     ApplyDisplayScale();
     QApplication app(argc, argv);
+    CloseDisplayProbe();
     QApplication::setOrganizationName("Corvexis");
     QApplication::setApplicationName("Corvexis");
     if (applicationReady)

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <thread>
 #include <xcb/xcb.h>
 
@@ -16,6 +17,7 @@ constexpr int PlayHeight = 768;
 const char* const DisplayKey = "Display";
 const char* const ActualSize = "actual";
 bool scaleSetHere = false;
+xcb_connection_t* g_probe = nullptr;
 
 } // namespace
 
@@ -44,13 +46,28 @@ std::optional<ScreenSize> PrimaryScreenSize()
                 xcb_screen_next(&screens);
             if (screens.rem > 0)
                 size = ScreenSize{screens.data->width_in_pixels, screens.data->height_in_pixels};
+            if (size) {
+                // Held open until Qt has connected (CloseDisplayProbe): an X server that is still
+                // taking down a client may refuse the next one, and Qt's connection, made just
+                // after, would then fail and end the game. The round trip lets the server finish
+                // taking this one on first.
+                std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+                CloseDisplayProbe();
+                g_probe = connection;
+                return size;
+            }
         }
         xcb_disconnect(connection);
-        if (size)
-            return size;
         std::this_thread::sleep_for(std::chrono::milliseconds(40));
     }
     return std::nullopt;
+}
+
+void CloseDisplayProbe()
+{
+    if (g_probe)
+        xcb_disconnect(g_probe);
+    g_probe = nullptr;
 }
 
 bool FitScreenChosen()

@@ -13,8 +13,11 @@ struct ScreenSize {
 // The factor that makes a 1024 x 768 play area as large as fits `screen`; 1 for an unknown size.
 double FitScreenFactor(ScreenSize screen);
 
-// The size of the X display's first screen; empty without an X display.
+// The size of the X display's first screen; empty without an X display. The connection it asked
+// through stays open until CloseDisplayProbe.
 std::optional<ScreenSize> PrimaryScreenSize();
+// Closes the connection PrimaryScreenSize left open; call once Qt has made its own.
+void CloseDisplayProbe();
 
 // The setting: true for "Fit screen", false for "Actual size".
 bool FitScreenChosen();
