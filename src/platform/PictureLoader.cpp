@@ -6,6 +6,7 @@
 #include <QImageReader>
 #include <QString>
 #include <QThreadPool>
+#include <atomic>
 #include <future>
 #include <map>
 #include <memory>
@@ -90,15 +91,20 @@ QImage DecodePicture(const std::filesystem::path& file, double ratio)
     return shown;
 }
 
+// A picture to be decoded ahead. Whoever claims it first decodes it: the prefetch thread, or a
+// LoadPicture that comes before the thread has reached it and would otherwise wait.
 struct Prefetched {
-    double ratio = 1.0;
-    std::shared_future<QImage> image;
+    Prefetched(std::filesystem::path file, double ratio) : file(std::move(file)), ratio(ratio) {}
+    const std::filesystem::path file;
+    const double ratio;
+    std::atomic<bool> claimed{false};
+    std::promise<QImage> decoded;
 };
 
 // Pictures being decoded ahead of need, by file; used by the UI thread only.
-std::map<std::filesystem::path, Prefetched>& PrefetchedPictures()
+std::map<std::filesystem::path, std::shared_ptr<Prefetched>>& PrefetchedPictures()
 {
-    static std::map<std::filesystem::path, Prefetched> pictures;
+    static std::map<std::filesystem::path, std::shared_ptr<Prefetched>> pictures;
     return pictures;
 }
 
@@ -107,19 +113,19 @@ std::map<std::filesystem::path, Prefetched>& PrefetchedPictures()
 void PrefetchPictures(const std::vector<std::filesystem::path>& files)
 {
     const double ratio = DisplayPixelRatio();
-    // One after another on one thread, in the order given: a large picture is decoded whole before
-    // it is brought down to its size, and two at once would hold twice that memory.
-    auto decodes = std::make_shared<std::vector<std::pair<std::filesystem::path, std::promise<QImage>>>>();
+    // One after another on one thread, in the order given, beside the UI thread.
+    std::vector<std::shared_ptr<Prefetched>> decodes;
     for (const std::filesystem::path& file : files) {
         if (PrefetchedPictures().count(file))
             continue;
-        decodes->emplace_back(file, std::promise<QImage>());
-        PrefetchedPictures()[file] = Prefetched{ratio, decodes->back().second.get_future().share()};
+        decodes.push_back(std::make_shared<Prefetched>(file, ratio));
+        PrefetchedPictures()[file] = decodes.back();
     }
-    if (!decodes->empty())
-        QThreadPool::globalInstance()->start([decodes, ratio] {
-            for (auto& [file, promise] : *decodes)
-                promise.set_value(DecodePicture(file, ratio));
+    if (!decodes.empty())
+        QThreadPool::globalInstance()->start([decodes] {
+            for (const std::shared_ptr<Prefetched>& picture : decodes)
+                if (!picture->claimed.exchange(true))
+                    picture->decoded.set_value(DecodePicture(picture->file, picture->ratio));
         });
 }
 
@@ -130,10 +136,10 @@ QPixmap LoadPicture(const std::filesystem::path& file)
     const auto prefetched = PrefetchedPictures().find(file);
     if (prefetched != PrefetchedPictures().end()) {
         // Handed out once: the window keeps the picture from here on.
-        const Prefetched entry = prefetched->second;
+        const std::shared_ptr<Prefetched> picture = prefetched->second;
         PrefetchedPictures().erase(prefetched);
-        if (entry.ratio == ratio)
-            image = entry.image.get();
+        if (picture->claimed.exchange(true) && picture->ratio == ratio)
+            image = picture->decoded.get_future().get();  // decoded, or being decoded, by the thread
     }
     if (image.isNull())
         image = DecodePicture(file, ratio);
