@@ -61,11 +61,13 @@ int RunGame(int argc, char* argv[], const std::function<void()>& applicationRead
 
     InstallFontSubstitutions();
 
-    // The audio drivers are probed and the soundfont read on a thread of their own while the first
-    // screen comes up; the menu's music then starts without waiting for either.
-    const bool music = IsSettingOn("PlayMusic");
-    if (music || IsSettingOn("PlaySound"))
-        PrepareAudio(music);
+    // The audio drivers are probed and the soundfont read on a thread of their own, once the first
+    // screen is up; the menu's music then starts without waiting for either.
+    const auto prepareAudio = [] {
+        const bool music = IsSettingOn("PlayMusic");
+        if (music || IsSettingOn("PlaySound"))
+            PrepareAudio(music);
+    };
 
     // The one session of the run: the game state, the screens' shared places and the sound.
     // Declared before the windows so that it outlives them.
@@ -93,11 +95,16 @@ int RunGame(int argc, char* argv[], const std::function<void()>& applicationRead
         menu->activateWindow();
     };
     if (parser.isSet(atMenu)) {
+        prepareAudio();
         start.onStartGame();
     } else {
         start.show();
-        // While the player reads the start screen, the menu's pictures are decoded.
-        AfterFirstPaint(&start, [&session] { PrefetchPictures(aMenu::FirstPictures(session.Paths())); });
+        // While the player reads the start screen, the sound is readied and the menu's pictures
+        // are decoded.
+        AfterFirstPaint(&start, [&session, prepareAudio] {
+            prepareAudio();
+            PrefetchPictures(aMenu::FirstPictures(session.Paths()));
+        });
     }
     return app.exec();
 }
