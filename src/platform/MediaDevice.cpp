@@ -1,7 +1,5 @@
 #include "platform/MediaDevice.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/AudioLibraries.h"
 #include "platform/MidiSynth.h"
 
 namespace {
@@ -22,6 +21,8 @@ constexpr const char* DefaultSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 enum class DeviceState { Untried, Open, Failed };
 
 DeviceState g_device = DeviceState::Untried;
+// SDL and SDL_mixer, once the device has been tried.
+const SoundLibrary* g_sound = nullptr;
 
 std::string InitialSoundFonts()
 {
@@ -103,7 +104,7 @@ public:
     ~SoundPlayer() override
     {
         Halt();
-        Mix_FreeChunk(m_chunk);
+        g_sound->Mix_FreeChunk(m_chunk);
     }
 
     bool Start(std::int64_t fromMs, bool repeat) override
@@ -111,34 +112,34 @@ public:
         Halt();
         if (fromMs > 0)
             return false;  // chunks always start at their beginning
-        m_channel = Mix_PlayChannel(-1, m_chunk, repeat ? -1 : 0);
+        m_channel = g_sound->Mix_PlayChannel(-1, m_chunk, repeat ? -1 : 0);
         return m_channel >= 0;
     }
 
     void Pause() override
     {
         if (IsSounding())
-            Mix_Pause(m_channel);
+            g_sound->Mix_Pause(m_channel);
     }
 
     bool Resume() override
     {
         if (!IsSounding())
             return false;
-        Mix_Resume(m_channel);
+        g_sound->Mix_Resume(m_channel);
         return true;
     }
 
     void Halt() override
     {
         if (IsSounding())
-            Mix_HaltChannel(m_channel);
+            g_sound->Mix_HaltChannel(m_channel);
         m_channel = -1;
     }
 
     bool IsSounding() const override
     {
-        return m_channel >= 0 && Mix_Playing(m_channel) && Mix_GetChunk(m_channel) == m_chunk;
+        return m_channel >= 0 && g_sound->Mix_Playing(m_channel) && g_sound->Mix_GetChunk(m_channel) == m_chunk;
     }
 
 private:
@@ -163,7 +164,7 @@ bool AnySoundFontExists(std::string_view paths)
 
 SDL_RWops* ReadOnlyStream(std::span<const unsigned char> bytes)
 {
-    return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    return g_sound->SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
 }
 
 } // namespace
@@ -176,12 +177,15 @@ bool OpenDeviceLocked()
     if (g_device != DeviceState::Untried)
         return g_device == DeviceState::Open;
     g_device = DeviceState::Failed;
-    // SDL would otherwise take over SIGINT and SIGTERM, and the game would no longer end on them.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    g_sound = OpenSoundLibrary();
+    if (!g_sound)
         return false;
-    if (Mix_OpenAudio(Frequency, AUDIO_S16SYS, OutputChannels, BufferFrames) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // SDL would otherwise take over SIGINT and SIGTERM, and the game would no longer end on them.
+    g_sound->SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (g_sound->SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return false;
+    if (g_sound->Mix_OpenAudio(Frequency, AUDIO_S16SYS, OutputChannels, BufferFrames) != 0) {
+        g_sound->SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     g_device = DeviceState::Open;
@@ -199,8 +203,8 @@ std::shared_ptr<MidiSynth> SynthForCurrentSoundFonts()
         int frequency = Frequency;
         Uint16 format = 0;
         int channels = OutputChannels;
-        Mix_QuerySpec(&frequency, &format, &channels);
-        g_synth = std::make_shared<MidiSynth>(g_soundFonts, frequency, channels);
+        g_sound->Mix_QuerySpec(&frequency, &format, &channels);
+        g_synth = std::make_shared<MidiSynth>(*g_sound, g_soundFonts, frequency, channels);
     }
     return g_synth;
 }
@@ -240,9 +244,9 @@ void CloseAudioDevice()
         g_musicOwner->Halt();
     g_synth.reset();
     if (g_device == DeviceState::Open) {
-        Mix_HaltChannel(-1);
-        Mix_CloseAudio();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        g_sound->Mix_HaltChannel(-1);
+        g_sound->Mix_CloseAudio();
+        g_sound->SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     g_musicOwner = nullptr;
     g_device = DeviceState::Untried;
@@ -278,13 +282,13 @@ std::unique_ptr<MediaPlayer> LoadSound(std::span<const unsigned char> bytes, std
     SDL_RWops* stream = ReadOnlyStream(bytes);
     if (!stream)
         return nullptr;
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(stream, 1);
+    Mix_Chunk* chunk = g_sound->Mix_LoadWAV_RW(stream, 1);
     if (!chunk)
         return nullptr;
     int frequency = 0;
     Uint16 format = 0;
     int channels = 0;
-    Mix_QuerySpec(&frequency, &format, &channels);
+    g_sound->Mix_QuerySpec(&frequency, &format, &channels);
     const std::int64_t bytesPerSecond = std::int64_t{frequency} * channels * (SDL_AUDIO_BITSIZE(format) / 8);
     lengthMs = bytesPerSecond > 0 ? (std::int64_t{chunk->alen} * 1000 + bytesPerSecond / 2) / bytesPerSecond : 0;
     return std::make_unique<SoundPlayer>(chunk);

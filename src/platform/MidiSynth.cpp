@@ -1,7 +1,6 @@
 #include "platform/MidiSynth.h"
 
-#include <SDL_mixer.h>
-#include <fluidsynth.h>
+#include "platform/AudioLibraries.h"
 
 #include <algorithm>
 #include <string_view>
@@ -19,10 +18,10 @@ void SDLCALL RenderHook(void* synth, Uint8* stream, int bytes)
 
 } // namespace
 
-MidiSynth::MidiSynth(std::string soundFonts, int sampleRate, int channels)
-    : m_soundFonts(std::move(soundFonts)), m_sampleRate(sampleRate), m_channels(std::max(channels, 1))
+MidiSynth::MidiSynth(const SoundLibrary& sound, std::string soundFonts, int sampleRate, int channels)
+    : m_sound(sound), m_soundFonts(std::move(soundFonts)), m_sampleRate(sampleRate), m_channels(std::max(channels, 1))
 {
-    Mix_HookMusic(RenderHook, this);
+    m_sound.Mix_HookMusic(RenderHook, this);
     m_loader = std::thread([this] { Load(); });
 }
 
@@ -30,55 +29,57 @@ MidiSynth::~MidiSynth()
 {
     // Unhooking returns once no render runs. A synthesiser made since has hooked itself instead,
     // which ended this one's renders just the same.
-    if (Mix_GetMusicHookData() == this)
-        Mix_HookMusic(nullptr, nullptr);
+    if (m_sound.Mix_GetMusicHookData() == this)
+        m_sound.Mix_HookMusic(nullptr, nullptr);
     if (m_loader.joinable())
         m_loader.join();
+    if (!m_fluid)
+        return;  // the soundfonts never loaded: nothing was kept
     if (m_player)
-        delete_fluid_player(m_player);
-    if (m_synth)
-        delete_fluid_synth(m_synth);
-    if (m_settings)
-        delete_fluid_settings(m_settings);
+        m_fluid->delete_fluid_player(m_player);
+    m_fluid->delete_fluid_synth(m_synth);
+    m_fluid->delete_fluid_settings(m_settings);
 }
 
 void MidiSynth::Load()
 {
-    fluid_settings_t* settings = new_fluid_settings();
+    const FluidSynthLibrary* fluid = OpenFluidSynthLibrary();
+    fluid_settings_t* settings = fluid ? fluid->new_fluid_settings() : nullptr;
     if (!settings) {
         m_failed.store(true, std::memory_order_release);
         return;
     }
-    fluid_settings_setnum(settings, "synth.sample-rate", m_sampleRate);
-    fluid_settings_setnum(settings, "synth.gain", MusicGain);
+    fluid->fluid_settings_setnum(settings, "synth.sample-rate", m_sampleRate);
+    fluid->fluid_settings_setnum(settings, "synth.gain", MusicGain);
     // One thread renders: the game's music has a few voices at a time, and FluidSynth's extra
     // workers spin between renders. Reverb and chorus cost more than half the render and the
     // game's short loops do not miss them.
-    fluid_settings_setint(settings, "synth.cpu-cores", 1);
-    fluid_settings_setint(settings, "synth.reverb.active", 0);
-    fluid_settings_setint(settings, "synth.chorus.active", 0);
+    fluid->fluid_settings_setint(settings, "synth.cpu-cores", 1);
+    fluid->fluid_settings_setint(settings, "synth.reverb.active", 0);
+    fluid->fluid_settings_setint(settings, "synth.chorus.active", 0);
     // The soundfont holds the whole General MIDI set and the game's tunes use a handful of its
     // instruments: only theirs are read into memory, when a tune first selects them (6 MB less).
     // A few voices sound at once, so 64 are plenty (2 MB less than the default 256).
-    fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
-    fluid_settings_setint(settings, "synth.polyphony", 64);
-    fluid_synth_t* synth = new_fluid_synth(settings);
+    fluid->fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
+    fluid->fluid_settings_setint(settings, "synth.polyphony", 64);
+    fluid_synth_t* synth = fluid->new_fluid_synth(settings);
     bool loaded = false;
     std::string_view paths = m_soundFonts;
     while (synth && !paths.empty()) {
         const std::size_t separator = paths.find(';');
         const std::string path(paths.substr(0, separator));
-        if (!path.empty() && fluid_synth_sfload(synth, path.c_str(), 1) != FLUID_FAILED)
+        if (!path.empty() && fluid->fluid_synth_sfload(synth, path.c_str(), 1) != FLUID_FAILED)
             loaded = true;
         paths = separator == std::string_view::npos ? std::string_view() : paths.substr(separator + 1);
     }
     if (!loaded) {
         if (synth)
-            delete_fluid_synth(synth);
-        delete_fluid_settings(settings);
+            fluid->delete_fluid_synth(synth);
+        fluid->delete_fluid_settings(settings);
         m_failed.store(true, std::memory_order_release);
         return;
     }
+    m_fluid = fluid;
     m_settings = settings;
     m_synth = synth;
     m_ready.store(true, std::memory_order_release);
@@ -115,10 +116,10 @@ void MidiSynth::Halt()
 void MidiSynth::DropPlayer()
 {
     if (m_player) {
-        delete_fluid_player(m_player);
+        m_fluid->delete_fluid_player(m_player);
         m_player = nullptr;
     }
-    fluid_synth_all_sounds_off(m_synth, -1);
+    m_fluid->fluid_synth_all_sounds_off(m_synth, -1);
     m_paused = false;
 }
 
@@ -127,26 +128,26 @@ void MidiSynth::Carry(const Request& request)
     switch (request.action) {
     case Action::Play:
         DropPlayer();
-        m_player = new_fluid_player(m_synth);
-        if (!m_player || fluid_player_add_mem(m_player, request.midi->data(), request.midi->size()) != FLUID_OK) {
+        m_player = m_fluid->new_fluid_player(m_synth);
+        if (!m_player || m_fluid->fluid_player_add_mem(m_player, request.midi->data(), request.midi->size()) != FLUID_OK) {
             m_endedStart.store(request.start, std::memory_order_release);
             DropPlayer();
             return;
         }
-        fluid_player_set_loop(m_player, request.repeat ? -1 : 1);
-        fluid_player_play(m_player);
+        m_fluid->fluid_player_set_loop(m_player, request.repeat ? -1 : 1);
+        m_fluid->fluid_player_play(m_player);
         m_playerStart = request.start;
         return;
     case Action::Pause:
         if (m_player && !m_paused) {
-            fluid_player_stop(m_player);  // keeps its place: play goes on from there
-            fluid_synth_all_sounds_off(m_synth, -1);
+            m_fluid->fluid_player_stop(m_player);  // keeps its place: play goes on from there
+            m_fluid->fluid_synth_all_sounds_off(m_synth, -1);
             m_paused = true;
         }
         return;
     case Action::Resume:
         if (m_player && m_paused) {
-            fluid_player_play(m_player);
+            m_fluid->fluid_player_play(m_player);
             m_paused = false;
         }
         return;
@@ -169,16 +170,16 @@ void MidiSynth::Render(unsigned char* stream, int bytes)
         Carry(request);
     m_carrying.clear();
     // A song that has ended still rings until its last notes have faded.
-    if ((!m_player || m_paused) && fluid_synth_get_active_voice_count(m_synth) == 0)
+    if ((!m_player || m_paused) && m_fluid->fluid_synth_get_active_voice_count(m_synth) == 0)
         return;
 
     const int frames = bytes / static_cast<int>(sizeof(short)) / m_channels;
     auto* out = reinterpret_cast<short*>(stream);
     if (m_channels == 2) {
-        fluid_synth_write_s16(m_synth, frames, out, 0, 2, out, 1, 2);
+        m_fluid->fluid_synth_write_s16(m_synth, frames, out, 0, 2, out, 1, 2);
     } else {
         m_stereo.resize(static_cast<std::size_t>(frames) * 2);
-        fluid_synth_write_s16(m_synth, frames, m_stereo.data(), 0, 2, m_stereo.data(), 1, 2);
+        m_fluid->fluid_synth_write_s16(m_synth, frames, m_stereo.data(), 0, 2, m_stereo.data(), 1, 2);
         for (int frame = 0; frame < frames; ++frame) {
             const short left = m_stereo[2 * frame];
             const short right = m_stereo[2 * frame + 1];
@@ -191,9 +192,9 @@ void MidiSynth::Render(unsigned char* stream, int bytes)
             }
         }
     }
-    if (m_player && fluid_player_get_status(m_player) == FLUID_PLAYER_DONE && !m_paused) {
+    if (m_player && m_fluid->fluid_player_get_status(m_player) == FLUID_PLAYER_DONE && !m_paused) {
         m_endedStart.store(m_playerStart, std::memory_order_release);
-        delete_fluid_player(m_player);
+        m_fluid->delete_fluid_player(m_player);
         m_player = nullptr;
     }
 }

@@ -1,5 +1,5 @@
-// The program's MIDI synthesiser: one FluidSynth synthesiser whose soundfonts are loaded once, on a
-// thread of their own, and which renders into SDL_mixer's output through the mixer's music hook.
+// The program's MIDI synthesiser: one FluidSynth synthesiser whose soundfonts (and FluidSynth
+// itself) are loaded once, on a thread of their own, and which renders into SDL_mixer's output through the mixer's music hook.
 // The caller's requests (play a song, pause, resume, halt) are queued and carried out by the audio
 // thread just before it renders, so the caller never waits for the synthesiser: not for the
 // soundfont, not for a render in progress. Until the soundfonts are loaded the music is silent and
@@ -13,6 +13,8 @@
 #include <thread>
 #include <vector>
 
+struct FluidSynthLibrary;
+struct SoundLibrary;
 struct _fluid_hashtable_t;
 struct _fluid_synth_t;
 struct _fluid_player_t;
@@ -23,7 +25,7 @@ class MidiSynth {
 public:
     // Hooks into the open mixer, whose output runs at `sampleRate` frames a second of `channels`
     // 16-bit samples, and starts loading `soundFonts` (paths separated by ';').
-    MidiSynth(std::string soundFonts, int sampleRate, int channels);
+    MidiSynth(const SoundLibrary& sound, std::string soundFonts, int sampleRate, int channels);
     // Unhooks from the mixer (no render runs after that), waits for a load in progress, frees all.
     ~MidiSynth();
     MidiSynth(const MidiSynth&) = delete;
@@ -60,11 +62,13 @@ private:
     void Carry(const Request& request);
     void DropPlayer();
 
+    const SoundLibrary& m_sound;
     const std::string m_soundFonts;
     const int m_sampleRate;
     const int m_channels;
 
     // Set by the loader before `m_ready`; read by the audio thread only after it.
+    const FluidSynthLibrary* m_fluid = nullptr;
     _fluid_hashtable_t* m_settings = nullptr;
     _fluid_synth_t* m_synth = nullptr;
     std::atomic<bool> m_ready{false};

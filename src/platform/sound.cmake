@@ -22,11 +22,14 @@ if(SDL2_MIXER_FOUND AND FLUIDSYNTH_FOUND)
   add_library(corvexis_media STATIC
     ${CMAKE_CURRENT_LIST_DIR}/MediaCommandParser.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MediaCommands.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/AudioLibraries.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MediaDevice.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MidiSynth.cpp
   )
-  target_link_libraries(corvexis_media PUBLIC corvexis_game corvexis_midi
-    PRIVATE PkgConfig::SDL2_MIXER PkgConfig::FLUIDSYNTH Threads::Threads)
+  # Headers only: SDL, SDL_mixer and FluidSynth are opened when sound is first needed.
+  target_include_directories(corvexis_media PRIVATE ${SDL2_MIXER_INCLUDE_DIRS} ${FLUIDSYNTH_INCLUDE_DIRS})
+  target_compile_options(corvexis_media PRIVATE ${SDL2_MIXER_CFLAGS_OTHER})
+  target_link_libraries(corvexis_media PUBLIC corvexis_game corvexis_midi PRIVATE Threads::Threads ${CMAKE_DL_LIBS})
   set_target_properties(corvexis_media PROPERTIES AUTOMOC OFF)
   if(CORVEXIS_UI)
     target_link_libraries(corvexis_ui PUBLIC corvexis_media)
