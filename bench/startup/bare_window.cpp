@@ -1,16 +1,24 @@
-// The baseline of the start-up figures: a bare Qt window, shown, ending the process on its first
-// paint.
+// The baseline of the start-up figures: a bare Qt window, shown, ending the process once its first
+// paint is drawn.
 #include <QApplication>
+#include <QTimer>
 #include <QWidget>
 
 #include "FirstPaint.h"
 
+namespace {
+
+class BareWindow : public QWidget {
+protected:
+    void paintEvent(QPaintEvent*) override { QTimer::singleShot(0, this, [] { EndProcessNow(); }); }
+};
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    PaintWatcher watcher("QWidget", [](QWidget*) { EndProcessNow(); });
-    app.installEventFilter(&watcher);
-    QWidget window;
+    BareWindow window;
     window.resize(1024, 768);
     window.show();
     return app.exec();

@@ -4,18 +4,17 @@
 //                                              screen), presses Enter on it, ends once the main
 //                                              menu has painted and prints the milliseconds from
 //                                              the key to that paint
-#include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QTimer>
-#include <memory>
+#include <QWidget>
 
 #include "FirstPaint.h"
 #include "GameMain.h"
+#include "platform/AfterFirstPaint.h"
 
 namespace {
 
-std::unique_ptr<PaintWatcher> g_startWatcher;
-std::unique_ptr<PaintWatcher> g_menuWatcher;
 std::chrono::steady_clock::time_point g_enterPressed;
 
 void PressEnter(QWidget* window)
@@ -32,16 +31,14 @@ int main(int argc, char* argv[])
     const char* toMenu = std::getenv("BENCH_TO_MENU");
     const int readingMs = toMenu ? std::atoi(toMenu) : -1;
     return RunGame(argc, argv, [readingMs] {
-        g_startWatcher = std::make_unique<PaintWatcher>("frmStart", [readingMs](QWidget* start) {
+        AfterFirstPaintOf("frmStart", [readingMs](QWidget* start) {
             if (readingMs < 0)
                 EndProcessNow();
             QTimer::singleShot(readingMs, start, [start] { PressEnter(start); });
         });
-        g_menuWatcher = std::make_unique<PaintWatcher>("aMenu", [](QWidget*) {
+        AfterFirstPaintOf("aMenu", [](QWidget*) {
             std::printf("enter-to-menu-painted-ms %.2f\n", MillisecondsSince(g_enterPressed));
             EndProcessNow();
         });
-        qApp->installEventFilter(g_startWatcher.get());
-        qApp->installEventFilter(g_menuWatcher.get());
     });
 }

@@ -7,35 +7,48 @@
 
 namespace {
 
-// Watches the window's paints through the application and removes itself after the first.
+// Watches every paint through the application and removes itself after the first paint of a
+// window `isWatched` accepts.
 class FirstPaintWatcher : public QObject {
 public:
-    FirstPaintWatcher(QWidget* window, std::function<void()> action)
-        : QObject(window), m_window(window), m_action(std::move(action))
+    FirstPaintWatcher(std::function<bool(QWidget*)> isWatched, std::function<void(QWidget*)> action)
+        : m_isWatched(std::move(isWatched)), m_action(std::move(action))
     {
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && watched->isWidgetType()
-            && static_cast<QWidget*>(watched)->window() == m_window) {
-            qApp->removeEventFilter(this);
-            // After this event, so the paint is drawn and on the screen first.
-            QTimer::singleShot(0, m_window, [action = std::move(m_action)] { action(); });
-            deleteLater();
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+            QWidget* window = static_cast<QWidget*>(watched)->window();
+            if (m_isWatched(window)) {
+                qApp->removeEventFilter(this);
+                // After this event, so the paint is drawn and on the screen first.
+                QTimer::singleShot(0, window, [window, action = std::move(m_action)] { action(window); });
+                deleteLater();
+            }
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    QWidget* m_window;
-    std::function<void()> m_action;
+    std::function<bool(QWidget*)> m_isWatched;
+    std::function<void(QWidget*)> m_action;
 };
 
 } // namespace
 
 void AfterFirstPaint(QWidget* window, std::function<void()> action)
 {
-    qApp->installEventFilter(new FirstPaintWatcher(window, std::move(action)));
+    auto* watcher = new FirstPaintWatcher([window](QWidget* painted) { return painted == window; },
+                                          [action = std::move(action)](QWidget*) { action(); });
+    // Goes with the window, should it close before it ever paints.
+    watcher->setParent(window);
+    qApp->installEventFilter(watcher);
+}
+
+void AfterFirstPaintOf(const char* windowClass, std::function<void(QWidget* window)> action)
+{
+    qApp->installEventFilter(new FirstPaintWatcher(
+        [windowClass](QWidget* painted) { return painted->inherits(windowClass); }, std::move(action)));
 }

@@ -68,14 +68,10 @@ QImage DecodePicture(const std::filesystem::path& file, double ratio)
     large.replace_filename(file.stem().string() + "@2x" + file.extension().string());
     if (ratio < 2.0) {
         // Most pictures are PNG: read straight into the size shown, without the large one whole.
-        QImageReader header(QString::fromStdString(large.string()), "png");
-        header.setDecideFormatFromContent(false);
-        if (header.canRead()) {
-            QImage shown = ReadPngScaledDown(large, (header.size() / 2) * ratio);
-            if (!shown.isNull()) {
-                shown.setDevicePixelRatio(ratio);
-                return shown;
-            }
+        QImage shown = ReadPngScaledDown(large, [ratio](QSize drawn) { return (drawn / 2) * ratio; });
+        if (!shown.isNull()) {
+            shown.setDevicePixelRatio(ratio);
+            return shown;
         }
     }
     QImage image = ReadPicture(large);

@@ -88,10 +88,10 @@ bool ReadRows(PngReader& reader, png_uint_32 height, png_bytep row, Take& take)
 
 } // namespace
 
-QImage ReadPngScaledDown(const std::filesystem::path& file, const QSize& size)
+QImage ReadPngScaledDown(const std::filesystem::path& file, const std::function<QSize(QSize)>& sizeFor)
 {
     FileCloser input{std::fopen(file.c_str(), "rb")};
-    if (!input.file || size.isEmpty())
+    if (!input.file)
         return QImage();
     png_byte signature[8] = {};
     if (std::fread(signature, 1, sizeof signature, input.file) != sizeof signature || png_sig_cmp(signature, 0, 8))
@@ -106,8 +106,10 @@ QImage ReadPngScaledDown(const std::filesystem::path& file, const QSize& size)
     png_set_sig_bytes(reader.png, 8);
     png_uint_32 width = 0;
     png_uint_32 height = 0;
-    if (!ReadHeader(reader, input.file, width, height) || width < static_cast<png_uint_32>(size.width())
-        || height < static_cast<png_uint_32>(size.height()))
+    if (!ReadHeader(reader, input.file, width, height) || width > 1u << 16 || height > 1u << 16)
+        return QImage();
+    const QSize size = sizeFor(QSize(static_cast<int>(width), static_cast<int>(height)));
+    if (size.isEmpty() || width < static_cast<png_uint_32>(size.width()) || height < static_cast<png_uint_32>(size.height()))
         return QImage();
 
     const int targetWidth = size.width();

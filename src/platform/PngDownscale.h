@@ -4,7 +4,8 @@
 #pragma once
 #include <QImage>
 #include <filesystem>
+#include <functional>
 
-// The picture of `file` brought down to `size` (premultiplied ARGB), or a null image when the file
-// is not a non-interlaced PNG, is damaged, or is smaller than `size`.
-QImage ReadPngScaledDown(const std::filesystem::path& file, const QSize& size);
+// The picture of `file` brought down to the size `sizeFor` gives for its own (premultiplied ARGB),
+// or a null image when the file is not a non-interlaced PNG, is damaged, or is smaller than that.
+QImage ReadPngScaledDown(const std::filesystem::path& file, const std::function<QSize(QSize)>& sizeFor);

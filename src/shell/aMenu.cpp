@@ -195,12 +195,25 @@ void aMenu::LoadTopLeft()
         Menu[static_cast<std::size_t>(item)]->move(TwipPointToPixels(ItemLeft, ItemTop[item]));
 }
 
+namespace {
+
+// The pictures the menu shows from the moment it opens, named once for loading and prefetching.
+constexpr const char* BackgroundPicture = "m-01.imz";
+constexpr const char* WelcomePicture = "a-06.imz";
+
+std::string ItemPicture(int item, bool highlighted)
+{
+    return (highlighted ? "m-s" : "m-") + std::to_string(item) + "0.imz";
+}
+
+} // namespace
+
 std::vector<std::filesystem::path> aMenu::FirstPictures(const GamePaths& paths)
 {
-    std::vector<std::filesystem::path> files{paths.AssetFile("m-01.imz"), paths.AssetFile("a-06.imz")};
+    std::vector<std::filesystem::path> files{paths.AssetFile(BackgroundPicture), paths.AssetFile(WelcomePicture)};
     for (int item = 1; item <= MenuItemCount; ++item) {
-        files.push_back(paths.AssetFile("m-" + std::to_string(item) + "0.imz"));
-        files.push_back(paths.AssetFile("m-s" + std::to_string(item) + "0.imz"));
+        files.push_back(paths.AssetFile(ItemPicture(item, false)));
+        files.push_back(paths.AssetFile(ItemPicture(item, true)));
     }
     return files;
 }
@@ -209,15 +222,15 @@ void aMenu::Load_Images()
 {
     auto file = [this](const std::string& name) { return m_state.paths.AssetFile(name); };
     auto picture = [&file](const std::string& name) { return LoadPicture(file(name)); };
-    Picture1->SetPictureFile(file("m-01.imz"));
+    Picture1->SetPictureFile(file(BackgroundPicture));
     for (int item = 1; item <= MenuItemCount; ++item) {
         const auto index = static_cast<std::size_t>(item);
-        m_itemPicture[index] = picture("m-" + std::to_string(item) + "0.imz");
-        m_itemHighlight[index] = picture("m-s" + std::to_string(item) + "0.imz");
+        m_itemPicture[index] = picture(ItemPicture(item, false));
+        m_itemHighlight[index] = picture(ItemPicture(item, true));
     }
     // The boxes read their pictures when first painted: the welcome box at once (its picture was
     // decoded ahead), the others when the player opens them.
-    BoxWelcome->SetPictureFile(file("a-06.imz"));
+    BoxWelcome->SetPictureFile(file(WelcomePicture));
     BoxNewGame->SetPictureFile(file("a-01.imz"));
     BoxLoadFile->SetPictureFile(file("a-02.imz"));
     BoxOptions->SetPictureFile(file("a-03.imz"));

@@ -156,7 +156,8 @@ private slots:
         // Compared premultiplied: a see-through pixel's colour is nothing to compare. Qt's smooth
         // scale is an approximate area average: close everywhere on the whole.
         const auto format = QImage::Format_ARGB32_Premultiplied;
-        const QImage read = ReadPngScaledDown(file, size).convertToFormat(format);
+        const auto shown = [size](QSize) { return size; };
+        const QImage read = ReadPngScaledDown(file, shown).convertToFormat(format);
         const QImage expected = drawn.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(format);
         QCOMPARE(read.size(), size);
         double difference = 0;
@@ -179,8 +180,8 @@ private slots:
         const double seeThrough = std::clamp(30 - px * sx, 0.0, sx) / sx * std::clamp(30 - py * sy, 0.0, sy) / sy;
         QVERIFY(std::abs(qAlpha(read.pixel(px, py)) - 255 * (1 - seeThrough)) <= 1.0);
 
-        QVERIFY(ReadPngScaledDown(file, QSize(161, 120)).isNull());  // never blown up
-        QVERIFY(ReadPngScaledDown(Write(dir, "cut.imz", bytes.left(bytes.size() / 2)), size).isNull());
+        QVERIFY(ReadPngScaledDown(file, [](QSize) { return QSize(161, 120); }).isNull());  // never blown up
+        QVERIFY(ReadPngScaledDown(Write(dir, "cut.imz", bytes.left(bytes.size() / 2)), shown).isNull());
     }
 
     void verdanaIsDrawnWithDejaVuSans()
