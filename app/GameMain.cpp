@@ -8,20 +8,20 @@
 #include <chrono>
 #include <memory>
 
-#include "control/GameStart.h"
-#include "economy/EconomyWindows.h"
+#include "ui/control/GameStart.h"
+#include "ui/economy/EconomyWindows.h"
 #include "platform/AfterFirstPaint.h"
 #include "platform/DisplayScale.h"
 #include "platform/GameFont.h"
-#include "platform/MediaDevice.h"
+#include "platform/sound/MediaDevice.h"
 #include "platform/PictureLoader.h"
 #include "platform/SettingsStore.h"
-#include "servers/ServerWindows.h"
-#include "shell/GameSession.h"
-#include "shell/MenuOptionsBox.h"
-#include "shell/aMenu.h"
-#include "shell/frmStart.h"
-#include "tools/ToolWindows.h"
+#include "ui/servers/ServerWindows.h"
+#include "ui/common/GameSession.h"
+#include "ui/menu/OptionsBox.h"
+#include "ui/menu/MainMenu.h"
+#include "ui/menu/StartScreen.h"
+#include "ui/tools/ToolWindows.h"
 
 namespace {
 
@@ -78,15 +78,15 @@ int RunGame(int argc, char* argv[], const std::function<void()>& applicationRead
     RegisterToolWindows(session);
     RegisterEconomyWindows(session);
 
-    std::unique_ptr<aMenu> menu;
-    frmStart start(session.Paths());
+    std::unique_ptr<MainMenu> menu;
+    StartScreen start(session.Paths());
     start.onStartGame = [&] {
-        menu = std::make_unique<aMenu>(session);
-        menu->onGameStarted = [&](aMenu::GameStart kind) {
+        menu = std::make_unique<MainMenu>(session);
+        menu->onGameStarted = [&](MainMenu::GameStart kind) {
             StartGame(session, menu.get(),
-                      kind == aMenu::GameStart::SignedUp ? GameStartKind::SignedUp : GameStartKind::LoadedAgent);
+                      kind == MainMenu::GameStart::SignedUp ? GameStartKind::SignedUp : GameStartKind::LoadedAgent);
         };
-        QObject::connect(menu.get(), &aMenu::menuClosed, &app, &QCoreApplication::quit,
+        QObject::connect(menu.get(), &MainMenu::menuClosed, &app, &QCoreApplication::quit,
                          Qt::QueuedConnection);
         menu->BoxOptions->onDisplayChanged = [] {
             QMetaObject::invokeMethod(qApp, RestartAtMenu, Qt::QueuedConnection);
@@ -103,7 +103,7 @@ int RunGame(int argc, char* argv[], const std::function<void()>& applicationRead
         // are decoded.
         AfterFirstPaint(&start, [&session, prepareAudio] {
             prepareAudio();
-            PrefetchPictures(aMenu::FirstPictures(session.Paths()));
+            PrefetchPictures(MainMenu::FirstPictures(session.Paths()));
         });
     }
     return app.exec();

@@ -10,11 +10,11 @@
 #include <string>
 #include <system_error>
 
-#include "rules/Bas_Clock.h"
+#include "rules/game/GameClock.h"
 #include "core/GameState.h"
-#include "rules/NewAgent.h"
+#include "rules/game/NewAgent.h"
 #include "core/Text.h"
-#include "persist/Bas_Save_Load_1.h"
+#include "persist/AgentFile.h"
 #include "world/Posts.h"
 
 namespace {

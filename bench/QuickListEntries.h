@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "control/QuickList.h"
+#include "rules/control/QuickList.h"
 
 inline QuickList QuickListOf(long entries)
 {

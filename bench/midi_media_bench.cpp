@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "BenchRatios.h"
-#include "platform/MediaCommands.h"
-#include "platform/MidiFile.h"
+#include "platform/sound/MediaCommands.h"
+#include "platform/sound/MidiFile.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <fstream>
 
 #include "persist/AtomicFile.h"
-#include "persist/Bas_Mask_File.h"
-#include "persist/Bas_Save_Load_1.h"
+#include "persist/MaskFile.h"
+#include "persist/AgentFile.h"
 
 namespace fs = std::filesystem;
 

@@ -13,9 +13,9 @@
 
 #include "BenchRatios.h"
 #include "QuickListEntries.h"
-#include "control/aControl.h"
-#include "rules/NewAgent.h"
-#include "shell/GameSession.h"
+#include "ui/control/ControlCenter.h"
+#include "rules/game/NewAgent.h"
+#include "ui/common/GameSession.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ struct ControlScreen {
     GameSession session;
     GameState& state;
     QWidget menu;
-    QPointer<aControl> control;
+    QPointer<ControlCenter> control;
 
     ControlScreen() : session(GamePaths::InFolder(CORVEXIS_BUILD_STAGE_DIR)), state(session.State())
     {
@@ -37,7 +37,7 @@ struct ControlScreen {
         state.random.Seed(7);
         CreateAgentState(state, "ace", "Here", "ace@x.net");
         menu.show();
-        control = new aControl(session, &menu);
+        control = new ControlCenter(session, &menu);
         control->show();
         QCoreApplication::processEvents();
     }
@@ -46,7 +46,7 @@ struct ControlScreen {
 ControlScreen* screen = nullptr;
 
 // The list box shows `entries` addresses before the benchmark starts.
-aControl& ShowingEntries(long entries)
+ControlCenter& ShowingEntries(long entries)
 {
     screen->state.DataList = QuickListOf(entries);
     screen->control->RefreshDataList();
@@ -56,7 +56,7 @@ aControl& ShowingEntries(long entries)
 // One new address added through the window and taken off again outside the timing.
 void BM_WindowQuickListAdd(benchmark::State& run)
 {
-    aControl& control = ShowingEntries(run.range(0));
+    ControlCenter& control = ShowingEntries(run.range(0));
     for (auto _ : run) {
         control.zAdD("172.16.0.1 ?");
         run.PauseTiming();
@@ -83,7 +83,7 @@ BENCHMARK(BM_QuickListAdd)->ArgName("entries")->Arg(1000);
 // What the list box would cost if every addition showed the whole list again.
 void BM_ListBoxRebuild(benchmark::State& run)
 {
-    aControl& control = ShowingEntries(run.range(0));
+    ControlCenter& control = ShowingEntries(run.range(0));
     QuickList list = screen->state.DataList;
     list.push_back("172.16.0.1 ?");
     for (auto _ : run) {

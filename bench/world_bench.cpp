@@ -7,9 +7,9 @@
 
 #include "BenchRatios.h"
 
-#include "rules/Bas_Clock.h"
+#include "rules/game/GameClock.h"
 #include "core/GameState.h"
-#include "world/Bas_Target_Generation.h"
+#include "world/TargetGeneration.h"
 #include "world/GameFiles.h"
 #include "world/WordList.h"
 

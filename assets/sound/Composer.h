@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/MidiWriter.h"
+#include "platform/sound/MidiWriter.h"
 
 constexpr std::uint32_t TicksPerQuarter = 480;
 constexpr std::uint32_t Step = TicksPerQuarter / 4;  // a sixteenth note

@@ -3,7 +3,7 @@
 #pragma once
 #include <vector>
 
-#include "platform/MidiWriter.h"
+#include "platform/sound/MidiWriter.h"
 
 std::vector<MidiTrack> MenuMusic();  // si-1.mid, D minor, 70 beats a minute, 28 bars
 std::vector<MidiTrack> GameMusic();  // si-3.mid, E minor, 108 beats a minute, 56 bars, loops

@@ -7,7 +7,7 @@
 #include "Click.h"
 #include "Composer.h"
 #include "Compositions.h"
-#include "platform/MidiWriter.h"
+#include "platform/sound/MidiWriter.h"
 
 int main(int argc, char** argv)
 {

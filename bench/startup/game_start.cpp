@@ -31,12 +31,12 @@ int main(int argc, char* argv[])
     const char* toMenu = std::getenv("BENCH_TO_MENU");
     const int readingMs = toMenu ? std::atoi(toMenu) : -1;
     return RunGame(argc, argv, [readingMs] {
-        AfterFirstPaintOf("frmStart", [readingMs](QWidget* start) {
+        AfterFirstPaintOf("StartScreen", [readingMs](QWidget* start) {
             if (readingMs < 0)
                 EndProcessNow();
             QTimer::singleShot(readingMs, start, [start] { PressEnter(start); });
         });
-        AfterFirstPaintOf("aMenu", [](QWidget*) {
+        AfterFirstPaintOf("MainMenu", [](QWidget*) {
             std::printf("enter-to-menu-painted-ms %.2f\n", MillisecondsSince(g_enterPressed));
             EndProcessNow();
         });

@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-#include "core/Bas_General_1.h"
+#include "core/CommonRules.h"
 
 namespace fs = std::filesystem;
 

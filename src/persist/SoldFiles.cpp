@@ -6,7 +6,7 @@
 #include "core/Text.h"
 #include "persist/AgentPaths.h"
 #include "persist/AtomicFile.h"
-#include "persist/Bas_Save_Load_1.h"
+#include "persist/AgentFile.h"
 #include "persist/LineCodec.h"
 
 namespace {

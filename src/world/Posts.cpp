@@ -4,7 +4,7 @@
 #include <cassert>
 #include <string_view>
 
-#include "world/Bas_Target_Generation.h"
+#include "world/TargetGeneration.h"
 #include "world/ServerLists.h"
 
 namespace {

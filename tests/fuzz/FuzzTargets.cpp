@@ -7,8 +7,8 @@
 #include <string>
 
 #include "core/GameState.h"
-#include "persist/Bas_Mask_File.h"
-#include "persist/Bas_Save_Load_1.h"
+#include "persist/MaskFile.h"
+#include "persist/AgentFile.h"
 #include "persist/SoldFiles.h"
 
 namespace fs = std::filesystem;

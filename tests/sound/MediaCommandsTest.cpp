@@ -6,8 +6,8 @@
 #include <cstdlib>
 
 #include "SoundTestSupport.h"
-#include "platform/MediaCommands.h"
-#include "platform/MediaDevice.h"
+#include "platform/sound/MediaCommands.h"
+#include "platform/sound/MediaDevice.h"
 
 namespace {
 

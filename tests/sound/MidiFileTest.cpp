@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "SoundTestSupport.h"
-#include "platform/MidiFile.h"
-#include "platform/MidiWriter.h"
+#include "platform/sound/MidiFile.h"
+#include "platform/sound/MidiWriter.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "SoundTestSupport.h"
-#include "platform/MidiFile.h"
+#include "platform/sound/MidiFile.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <thread>
 
 #include "SoundTestSupport.h"
-#include "platform/MediaCommands.h"
-#include "shell/Bas_Sound.h"
+#include "platform/sound/MediaCommands.h"
+#include "platform/sound/SoundOutput.h"
 
 namespace {
 

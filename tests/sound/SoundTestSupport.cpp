@@ -4,8 +4,8 @@
 #include <fstream>
 #include <random>
 
-#include "platform/MediaCommands.h"
-#include "shell/Bas_Sound.h"
+#include "platform/sound/MediaCommands.h"
+#include "platform/sound/SoundOutput.h"
 
 TempFolder::TempFolder()
 {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/MidiWriter.h"
+#include "platform/sound/MidiWriter.h"
 
 class TempFolder {
 public:

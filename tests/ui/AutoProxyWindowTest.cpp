@@ -3,21 +3,21 @@
 #include <QTest>
 
 #include "ToolTestGame.h"
-#include "servers/ServerWindows.h"
-#include "servers/PostTextBox.h"
-#include "servers/sNewsView.h"
-#include "tools/xAutoProxy.h"
+#include "ui/servers/ServerWindows.h"
+#include "ui/servers/PostTextBox.h"
+#include "ui/servers/PostViewer.h"
+#include "ui/tools/AutoProxy.h"
 
 using tooltest::Game;
 using namespace uitest;
 
 namespace {
 
-xAutoProxy* OpenProxy(Game& game)
+AutoProxy* OpenProxy(Game& game)
 {
     game.state.tools.autoProxy = true;
     game.ChooseTool(1, "Auto Proxy");
-    return game.session.OpenToolWindow<xAutoProxy>();
+    return game.session.OpenToolWindow<AutoProxy>();
 }
 
 ServerRecord WithTraceTime(int seconds)
@@ -36,7 +36,7 @@ private slots:
         Game game;
         RegisterServerWindows(game.session);
         QVERIFY(!game.state.trace.proxyActive);
-        xAutoProxy* proxy = OpenProxy(game);
+        AutoProxy* proxy = OpenProxy(game);
         QVERIFY(proxy);
         QVERIFY(game.state.trace.proxyActive);
         QCOMPARE(proxy->Head->text(), QString("Autoproxy is Active..."));
@@ -44,7 +44,7 @@ private slots:
         QVERIFY((proxy->geometry().center() - game.control->rect().center()).manhattanLength() <= 2);
 
         Click(game.control, CentreIn(game.control, proxy->Image6));
-        const auto viewers = OpenWindowsOf<sNewsView>(game.control);
+        const auto viewers = OpenWindowsOf<PostViewer>(game.control);
         QCOMPARE(viewers.size(), std::size_t{1});
         QCOMPARE(viewers[0]->Head->text(), QString("Automatic Proxy"));
         QVERIFY(viewers[0]->Label1->toPlainText().endsWith(
@@ -62,8 +62,8 @@ private slots:
     {
         QFETCH(QString, route);
         Game game;
-        QPointer<xAutoProxy> proxy = OpenProxy(game);
-        QPointer<aControl> next;
+        QPointer<AutoProxy> proxy = OpenProxy(game);
+        QPointer<ControlCenter> next;
         if (route == "cross") {
             Click(game.control, CentreIn(game.control, proxy->Image5));
         } else if (route == "hot area") {
@@ -74,17 +74,17 @@ private slots:
         } else if (route == "close all") {
             game.session.CloseGameWindows();
         } else if (route == "reopen") {
-            xAutoProxy* fresh = OpenProxy(game);
+            AutoProxy* fresh = OpenProxy(game);
             QVERIFY(fresh && fresh != proxy);
             QVERIFY(!proxy || proxy->IsClosed());
-            QCOMPARE(OpenWindowsOf<xAutoProxy>(game.control).size(), std::size_t{1});
+            QCOMPARE(OpenWindowsOf<AutoProxy>(game.control).size(), std::size_t{1});
             QVERIFY(game.state.trace.proxyActive);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the old one goes
             QVERIFY(!proxy);
             QVERIFY(game.state.trace.proxyActive);
             return;
         } else {
-            next = new aControl(game.session);
+            next = new ControlCenter(game.session);
         }
         QVERIFY(!game.state.trace.proxyActive);
         // A control center that closes takes its windows with it once events run.
@@ -100,7 +100,7 @@ private slots:
         Game game;
         // Opened during a trace: that trace stays as it is; the next one is half as long again.
         tracetest::StartTraceFor(game.control, WithTraceTime(30), 3, TraceKind::Cracker);
-        QPointer<xAutoProxy> proxy = OpenProxy(game);
+        QPointer<AutoProxy> proxy = OpenProxy(game);
         QCOMPARE(game.state.trace.traceSeconds, 30);
         tracetest::StartTraceFor(game.control, WithTraceTime(25), 3, TraceKind::Cracker);
         QCOMPARE(game.state.trace.traceSeconds, 37);

@@ -4,9 +4,9 @@
 #include <QTest>
 
 #include "ToolTestGame.h"
-#include "servers/ServerWindows.h"
-#include "servers/sServer.h"
-#include "servers/xChat.h"
+#include "ui/servers/ServerWindows.h"
+#include "ui/servers/ServerBrowser.h"
+#include "ui/servers/ChatWindow.h"
 #include "world/ServerLists.h"
 
 using tooltest::Game;
@@ -15,29 +15,29 @@ using namespace uitest;
 namespace {
 
 // Opens a chat with the user in `row` of the Chat Server's list, as a double click does.
-xChat* ChatWith(Game& game, sServer* browser, int row)
+ChatWindow* ChatWith(Game& game, ServerBrowser* browser, int row)
 {
-    const auto before = OpenWindowsOf<xChat>(game.control).size();
+    const auto before = OpenWindowsOf<ChatWindow>(game.control).size();
     browser->List1->setCurrentRow(row);
     browser->ShowN();
-    const auto chats = OpenWindowsOf<xChat>(game.control);
+    const auto chats = OpenWindowsOf<ChatWindow>(game.control);
     return chats.size() == before ? nullptr : chats.back();
 }
 
-sServer* ChatServer(Game& game)
+ServerBrowser* ChatServer(Game& game)
 {
     RegisterServerWindows(game.session);
     for (const char* handle : {"Dude", "127.0.0.1"})
         AddToServerList(game.state, handle, ChatList);
     game.state.tools.chatServer = true;
     game.ChooseTool(1, "Chat Server");
-    sServer* browser = game.session.OpenToolWindow<sServer>();
+    ServerBrowser* browser = game.session.OpenToolWindow<ServerBrowser>();
     if (browser)
         browser->Timer1_Timer();
     return browser;
 }
 
-QStringList Lines(const xChat* chat)
+QStringList Lines(const ChatWindow* chat)
 {
     QStringList lines;
     for (int row = 0; row < chat->List1->count(); ++row)
@@ -46,7 +46,7 @@ QStringList Lines(const xChat* chat)
 }
 
 // Types `text` into the send box and presses Enter, as the player does.
-void Send(Game& game, xChat* chat, const QString& text)
+void Send(Game& game, ChatWindow* chat, const QString& text)
 {
     chat->txtSend->setFocus();
     chat->txtSend->setText(text);
@@ -64,9 +64,9 @@ private slots:
     void aUserOfTheListAnswersThreeSecondsLater()
     {
         Game game;
-        sServer* browser = ChatServer(game);
+        ServerBrowser* browser = ChatServer(game);
         QVERIFY(browser);
-        xChat* chat = ChatWith(game, browser, 0);
+        ChatWindow* chat = ChatWith(game, browser, 0);
         QVERIFY(chat);
         QCOMPARE(chat->MyTalker, QString("Dude"));
         QCOMPARE(chat->Head->text(), QString("Chat - Dude"));
@@ -87,7 +87,7 @@ private slots:
         QVERIFY(ShortGreetings.contains(lines[1].mid(6)));
 
         // Each opening is a chat of its own, also with the same user.
-        xChat* second = ChatWith(game, browser, 0);
+        ChatWindow* second = ChatWith(game, browser, 0);
         QVERIFY(second && second != chat);
         QVERIFY(Lines(second).isEmpty());
         QCOMPARE(Lines(chat).size(), 2);
@@ -96,7 +96,7 @@ private slots:
     void aSecondSendReplacesTheWaitingReply()
     {
         Game game;
-        xChat* chat = ChatWith(game, ChatServer(game), 0);
+        ChatWindow* chat = ChatWith(game, ChatServer(game), 0);
         Send(game, chat, "never mind");
         Send(game, chat, "what time is it?");
         chat->tmrSay_Timer();
@@ -106,7 +106,7 @@ private slots:
     void blanksSendNothing()
     {
         Game game;
-        xChat* chat = ChatWith(game, ChatServer(game), 0);
+        ChatWindow* chat = ChatWith(game, ChatServer(game), 0);
         Send(game, chat, "     ");
         QVERIFY(Lines(chat).isEmpty());
         QVERIFY(!chat->tmrSay.isActive());
@@ -116,7 +116,7 @@ private slots:
     void theSendAreaSendsToo()
     {
         Game game;
-        xChat* chat = ChatWith(game, ChatServer(game), 0);
+        ChatWindow* chat = ChatWith(game, ChatServer(game), 0);
         chat->txtSend->setText("pizza");
         Click(game.control, CentreIn(game.control, chat->Label1));
         chat->tmrSay_Timer();
@@ -126,7 +126,7 @@ private slots:
     void theEchoUserRepeatsThePlayer()
     {
         Game game;
-        xChat* chat = ChatWith(game, ChatServer(game), 1);
+        ChatWindow* chat = ChatWith(game, ChatServer(game), 1);
         QCOMPARE(chat->Head->text(), QString("Chat - 127.0.0.1"));
         Send(game, chat, " Hello There, Älmhult? ");
         chat->tmrSay_Timer();
@@ -136,7 +136,7 @@ private slots:
     void theConversationKeepsElevenLines()
     {
         Game game;
-        xChat* chat = ChatWith(game, ChatServer(game), 0);
+        ChatWindow* chat = ChatWith(game, ChatServer(game), 0);
         for (int i = 1; i <= 15; ++i)
             chat->AddIT(QString("line %1").arg(i));
         const QStringList lines = Lines(chat);
@@ -149,7 +149,7 @@ private slots:
     void theSendBoxTakesTwentySixCharacters()
     {
         Game game;
-        xChat* chat = ChatWith(game, ChatServer(game), 0);
+        ChatWindow* chat = ChatWith(game, ChatServer(game), 0);
         chat->txtSend->setFocus();
         chat->txtSend->selectAll();
         QTest::keyClicks(chat->txtSend, "abcdefghijklmnopqrstuvwxyz0123");
@@ -161,9 +161,9 @@ private slots:
     void closesWithTheOthersAndByEsc()
     {
         Game game;
-        sServer* browser = ChatServer(game);
-        QPointer<xChat> first = ChatWith(game, browser, 0);
-        QPointer<xChat> second = ChatWith(game, browser, 1);
+        ServerBrowser* browser = ChatServer(game);
+        QPointer<ChatWindow> first = ChatWith(game, browser, 0);
+        QPointer<ChatWindow> second = ChatWith(game, browser, 1);
         second->txtSend->setFocus();
         Key(game.control, Qt::Key_Escape);
         QVERIFY(!second || second->IsClosed());

@@ -4,30 +4,30 @@
 #include <QTest>
 
 #include "ToolTestGame.h"
-#include "persist/Bas_Mask_File.h"
-#include "persist/Bas_Save_Load_1.h"
-#include "tools/ToolControls.h"
-#include "tools/sConnect.h"
-#include "tools/xCracker.h"
+#include "persist/MaskFile.h"
+#include "persist/AgentFile.h"
+#include "ui/tools/ToolControls.h"
+#include "ui/tools/ConnectionWindow.h"
+#include "ui/tools/PasswordCracker.h"
 
 using tooltest::Game;
 
 namespace {
 
-sConnect* OpenConnection(Game& game)
+ConnectionWindow* OpenConnection(Game& game)
 {
-    auto* connection = new sConnect(game.session);
+    auto* connection = new ConnectionWindow(game.session);
     connection->show();
     return connection;
 }
 
-void ConnectTo(sConnect* connection, const QString& target)
+void ConnectTo(ConnectionWindow* connection, const QString& target)
 {
     connection->txtTarget->setText(target);
     connection->Connect_Now();
 }
 
-void LogIn(sConnect* connection, const QString& target, const QString& password)
+void LogIn(ConnectionWindow* connection, const QString& target, const QString& password)
 {
     ConnectTo(connection, target);
     connection->tpass->setText(password);
@@ -46,7 +46,7 @@ private slots:
     {
         Game game;
         tracetest::StartTraceFor(game.control, game.state.servers[1], 4, TraceKind::Cracker);
-        sConnect* connection = OpenConnection(game);
+        ConnectionWindow* connection = OpenConnection(game);
         ConnectTo(connection, "10.1.1.1");
         QVERIFY(Game::TakeMessage("Already Connected",
                                   "You are already connected to a computer on the password cracker. "
@@ -58,7 +58,7 @@ private slots:
     void badTargetsGetTheirAnswer()
     {
         Game game;
-        sConnect* connection = OpenConnection(game);
+        ConnectionWindow* connection = OpenConnection(game);
         for (const char* blank : {"", "   "}) {
             ConnectTo(connection, blank);
             QVERIFY(Game::TakeMessage("Unable to Connect", UnableText));
@@ -84,7 +84,7 @@ private slots:
     void wrongPasswordsBlinkAndTheFirstStartsTheTrace()
     {
         Game game;
-        sConnect* connection = OpenConnection(game);
+        ConnectionWindow* connection = OpenConnection(game);
         ConnectTo(connection, " Red.Fox.COM");
         QCOMPARE(connection->txtTarget->text(), QString("red.fox.com"));
         QCOMPARE(connection->Status->text(), QString("Connected to 10.1.1.1"));
@@ -128,7 +128,7 @@ private slots:
         Game game;
         for (const char* entry : {"10.1.1.1 *", "10.1.1.10 *", "10.1.1.1 ?", "red.fox.com *"})
             game.control->zAdD(entry);
-        sConnect* connection = OpenConnection(game);
+        ConnectionWindow* connection = OpenConnection(game);
         LogIn(connection, "10.1.1.1", "  ABCDEFGH ");
         QVERIFY(!connection->PassBox->isVisible());
         QVERIFY(connection->Box->isVisible());
@@ -150,7 +150,7 @@ private slots:
     void transferMovesTheMoneyOnceAndRecordsTheServer()
     {
         Game game;
-        sConnect* connection = OpenConnection(game);
+        ConnectionWindow* connection = OpenConnection(game);
         LogIn(connection, "10.1.1.1", "abcdefgh");
         connection->BankBalance_Click();
         QVERIFY(connection->MoneyBox->isVisible());
@@ -218,7 +218,7 @@ private slots:
         Game game;
         game.state.servers[1].money = 3;
         game.state.agent.owned = 0;
-        sConnect* connection = OpenConnection(game);
+        ConnectionWindow* connection = OpenConnection(game);
         LogIn(connection, "10.1.1.10", "tentenab");
         connection->BankBalance_Click();
         connection->ShowTransfer_Click();
@@ -230,7 +230,7 @@ private slots:
     void shutDownServersNoLongerAnswer()
     {
         Game game;
-        sConnect* connection = OpenConnection(game);
+        ConnectionWindow* connection = OpenConnection(game);
         LogIn(connection, "10.1.1.1", "abcdefgh");
         connection->ShutDown_Click();
         QCOMPARE(connection->Status->text(), QString("Server has been shut down and is no longer accessible."));
@@ -248,7 +248,7 @@ private slots:
 
         // A fresh window still knows: the list lives as long as the program.
         connection->close();
-        sConnect* fresh = OpenConnection(game);
+        ConnectionWindow* fresh = OpenConnection(game);
         ConnectTo(fresh, "red.fox.com");
         QCOMPARE(fresh->Status->text(), QString("Server Not Responding (Offline or Shut Down)"));
     }
@@ -256,11 +256,11 @@ private slots:
     void disconnectLeavesTheCrackersTrace()
     {
         Game game;
-        auto* cracker = new xCracker(game.session);
+        auto* cracker = new PasswordCracker(game.session);
         cracker->show();
         cracker->txtTarget->setText("10.1.1.10");
         cracker->CrackNow();
-        sConnect* connection = OpenConnection(game);
+        ConnectionWindow* connection = OpenConnection(game);
         connection->Disconnect();
         QVERIFY(game.control->State().trace.traceActive);
         QCOMPARE(game.control->State().trace.traceKind, TraceKind::Cracker);
@@ -272,9 +272,9 @@ private slots:
     void aPasswordAttemptTakesOverTheCrackersTrace()
     {
         Game game;
-        sConnect* connection = OpenConnection(game);
+        ConnectionWindow* connection = OpenConnection(game);
         ConnectTo(connection, "10.1.1.1");  // password box open, no trace yet
-        auto* cracker = new xCracker(game.session);
+        auto* cracker = new PasswordCracker(game.session);
         cracker->show();
         cracker->txtTarget->setText("10.1.1.10");
         cracker->CrackNow();
@@ -291,7 +291,7 @@ private slots:
     void closingEndsTheConnectionsTrace()
     {
         Game game;
-        sConnect* connection = OpenConnection(game);
+        ConnectionWindow* connection = OpenConnection(game);
         LogIn(connection, "10.1.1.1", "abcdefgh");
         QVERIFY(game.control->State().trace.traceActive);
         game.state.closeAllTools = true;
@@ -303,7 +303,7 @@ private slots:
     void escClosesTheConnectionEvenAfterItsPasswordBoxWentAway()
     {
         Game game;
-        sConnect* connection = OpenConnection(game);
+        ConnectionWindow* connection = OpenConnection(game);
         ConnectTo(connection, "10.1.1.1");
         connection->activateWindow();
         connection->tpass->setFocus();
@@ -313,7 +313,7 @@ private slots:
         QWidget* focus = QApplication::focusWidget();
         QVERIFY(focus == connection || connection->isAncestorOf(focus));
 
-        QPointer<sConnect> open = connection;
+        QPointer<ConnectionWindow> open = connection;
         QTest::keyClick(focus, Qt::Key_Escape);
         QVERIFY(!open || open->IsClosed());
         QVERIFY(!game.state.trace.traceActive);  // closed as its close cross closes it
@@ -325,7 +325,7 @@ private slots:
         Game game;
         game.state.servers[4].ip = "255.255.255.255";
         game.state.servers[4].money = 2147483000;
-        sConnect* connection = OpenConnection(game);
+        ConnectionWindow* connection = OpenConnection(game);
         LogIn(connection, "255.255.255.255", "wrong");
         LogIn(connection, "255.255.255.255", "abcdefgh");
         connection->BankBalance_Click();
@@ -340,14 +340,14 @@ private slots:
     {
         Game game;
         game.control->Menu1_Click(3);
-        QPointer<sConnect> first = game.session.OpenToolWindow<sConnect>();
+        QPointer<ConnectionWindow> first = game.session.OpenToolWindow<ConnectionWindow>();
         QVERIFY(first);
         ConnectTo(first, "10.1.1.1");
         game.control->Menu1_Click(3);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!first);
-        QVERIFY(game.session.OpenToolWindow<sConnect>());
-        QCOMPARE(game.session.OpenToolWindow<sConnect>()->Status->text(), QString("Not Connected"));
+        QVERIFY(game.session.OpenToolWindow<ConnectionWindow>());
+        QCOMPARE(game.session.OpenToolWindow<ConnectionWindow>()->Status->text(), QString("Not Connected"));
     }
 };
 

@@ -6,12 +6,12 @@
 #include <QTest>
 
 #include "ControlTestSupport.h"
-#include "control/ControlLabel.h"
-#include "persist/Bas_Mask_File.h"
+#include "ui/control/ControlLabel.h"
+#include "persist/MaskFile.h"
 #include "platform/SettingsStore.h"
 #include "platform/Twips.h"
-#include "rules/Bas_Clock.h"
-#include "shell/xSay.h"
+#include "rules/game/GameClock.h"
+#include "ui/common/MessageBox.h"
 
 using namespace controltest;
 
@@ -28,7 +28,7 @@ private slots:
 
     void openingStepsTheClockOnceAndEachTickOnceMore()
     {
-        aControl* c = f->control;
+        ControlCenter* c = f->control;
         // A new agent starts at 12:00 PM of day 1; opening is one step.
         QCOMPARE(c->lTime->text(), QString(" 12:01 PM "));
         QCOMPARE(c->lDay->text(), QString("Day 1"));
@@ -56,7 +56,7 @@ private slots:
 
     void fastTimeChangesOnlyTheClockInterval()
     {
-        aControl* c = f->control;
+        ControlCenter* c = f->control;
         QVERIFY(c->tmrTime.isActive());
         QCOMPARE(c->tmrTime.interval(), 1000);
         c->t2_Click();
@@ -78,7 +78,7 @@ private slots:
 
     void longNamesAndLargeSumsStayInsideTheirPanels()
     {
-        aControl* c = f->control;
+        ControlCenter* c = f->control;
         AgentState& agent = f->session.State().agent;
         agent.codename = std::string(60, 'w');
         agent.cash = -2147483647;
@@ -93,13 +93,13 @@ private slots:
 
     void pauseStopsTheClockUntilItsBoxIsClosed()
     {
-        aControl* c = f->control;
+        ControlCenter* c = f->control;
         const QString before = c->lTime->text();
         QString heading;
         QString text;
         bool clockRanInside = true;
         InsideModal inside(1, [&] {
-            const auto boxes = OpenWindows<xSay>(c);
+            const auto boxes = OpenWindows<MessageBox>(c);
             QCOMPARE(boxes.size(), 1);
             heading = boxes.front()->lblHead->text();
             text = boxes.front()->lblText->text();
@@ -119,14 +119,14 @@ private slots:
 
     void dailyChargeShowsItsBoxAndKeepsTheClockRunning()
     {
-        aControl* c = f->control;
+        ControlCenter* c = f->control;
         f->state.clock = {1, 11, 59, true};
         f->state.agent.cash = 100;
         c->tmrTime_Timer();
         QCOMPARE(f->state.agent.cash, -100);
         QCOMPARE(c->lDay->text(), QString("Day 2"));
         QCOMPARE(c->lTime->text(), QString(" 12:00 AM "));
-        const auto boxes = OpenWindows<xSay>(c);
+        const auto boxes = OpenWindows<MessageBox>(c);
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes.front()->lblHead->text(), QString("Daily Payment Charged"));
         QCOMPARE(boxes.front()->lblText->text(),
@@ -142,7 +142,7 @@ private slots:
 
     void autosaveAndTheSaveButtonWriteTheAgentFile()
     {
-        aControl* c = f->control;
+        ControlCenter* c = f->control;
         std::filesystem::remove(f->AgentFile());
         c->Timer1_Timer();
         QVERIFY(std::filesystem::exists(f->AgentFile()));
@@ -157,11 +157,11 @@ private slots:
 
     void aFailedSaveIsToldOnceUntilASaveSucceeds()
     {
-        aControl* c = f->control;
+        ControlCenter* c = f->control;
         AgentState& agent = f->session.State().agent;
         auto boxes = [c] {
             QStringList texts;
-            for (xSay* box : c->findChildren<xSay*>())
+            for (MessageBox* box : c->findChildren<MessageBox*>())
                 if (!box->IsClosed() && box->isVisible())
                     texts << box->lblHead->text();
             return texts;
@@ -176,7 +176,7 @@ private slots:
         c->Menu1_Click(5);  // the player asks: he is told again
         QCOMPARE(boxes().size(), 2);
         QVERIFY(!c->SayCap->text().startsWith("Game Saved"));
-        for (xSay* box : c->findChildren<xSay*>())
+        for (MessageBox* box : c->findChildren<MessageBox*>())
             box->close();
 
         agent.codename = "ace";
@@ -203,7 +203,7 @@ private slots:
             SaveSetting("SaveOnExit", stored);
         std::filesystem::remove(f->AgentFile());
         f->menu->showMinimized();
-        QSignalSpy back(f->control.data(), &aControl::returnedToMenu);
+        QSignalSpy back(f->control.data(), &ControlCenter::returnedToMenu);
 
         f->control->UnLoAdIt();
         QCOMPARE(std::filesystem::exists(f->AgentFile()), saves);
@@ -219,7 +219,7 @@ private slots:
 
     void escLeavesAndF2IsTheTutorials()
     {
-        aControl* c = f->control;
+        ControlCenter* c = f->control;
         c->activateWindow();
         c->setFocus();
         uitest::Key(c, Qt::Key_F2);
@@ -233,13 +233,13 @@ private slots:
 
     void consoleArmsShowsAndActsOnOneCharacter()
     {
-        aControl* c = f->control;
+        ControlCenter* c = f->control;
         c->activateWindow();
         c->setFocus();
-        uitest::Key(c, aControl::ConsoleShowKey);
+        uitest::Key(c, ControlCenter::ConsoleShowKey);
         QVERIFY(!c->t->isVisible());  // not armed yet
-        uitest::Key(c, aControl::ConsoleArmKey);
-        uitest::Key(c, aControl::ConsoleShowKey);
+        uitest::Key(c, ControlCenter::ConsoleArmKey);
+        uitest::Key(c, ControlCenter::ConsoleShowKey);
         QVERIFY(c->t->isVisible());
         QVERIFY(c->t->hasFocus());
 
@@ -268,10 +268,10 @@ private slots:
 
     void winSequenceRunsAtTheHundredthRecordOnly()
     {
-        aControl* c = f->control;
+        ControlCenter* c = f->control;
         f->state.crackedCount = 98;
         c->ConsoleTyped("o");
-        QCOMPARE(OpenWindows<xSay>(c).size(), 0);
+        QCOMPARE(OpenWindows<MessageBox>(c).size(), 0);
 
         QStringList seen;
         bool timersOffThroughout = true;
@@ -282,12 +282,12 @@ private slots:
             if (ModalDepth() == 0)
                 return;
             timersOffThroughout = timersOffThroughout && !c->tmrTime.isActive() && !c->tmrTrace.isActive();
-            if (const auto boxes = OpenWindows<xSay>(c); !boxes.isEmpty()) {
+            if (const auto boxes = OpenWindows<MessageBox>(c); !boxes.isEmpty()) {
                 seen << boxes.back()->lblHead->text() + "|" + boxes.back()->lblText->text();
                 ++modalBoxes;
                 boxes.back()->close();
-            } else if (const auto wins = OpenWindows<xWin>(c); !wins.isEmpty()) {
-                seen << "xWin";
+            } else if (const auto wins = OpenWindows<WinScreen>(c); !wins.isEmpty()) {
+                seen << "WinScreen";
                 wins.back()->close();
             }
         });
@@ -298,7 +298,7 @@ private slots:
         QCOMPARE(f->state.agent.owned, 100);
         QCoreApplication::processEvents();
         answerer.stop();
-        QCOMPARE(seen, QStringList({"Elite Agent|What is this...?", "xWin",
+        QCOMPARE(seen, QStringList({"Elite Agent|What is this...?", "WinScreen",
                                     "Elite Agent|This will not be shown again.\n\nUsername: vomba\nPassword: trisk"}));
         QVERIFY(timersOffThroughout);
         QVERIFY(c->tmrTime.isActive());
@@ -310,12 +310,12 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(f->state.agent.owned, 101);
         QCOMPARE(ModalDepth(), 0);
-        QCOMPARE(OpenWindows<xWin>(c).size(), 0);
+        QCOMPARE(OpenWindows<WinScreen>(c).size(), 0);
     }
 
     void connectRefusesWhileConnected()
     {
-        aControl* c = f->control;
+        ControlCenter* c = f->control;
         int opened = 0;
         f->session.SetToolOpener(ToolEntry::Connect, [&](GameSession&, QWidget*) { ++opened; });
         ServerRecord target;
@@ -323,7 +323,7 @@ private slots:
         tracetest::StartTraceFor(c, target, ConnectionTraceToken, TraceKind::Connection);
         c->Menu1_Click(3);
         QCOMPARE(opened, 0);
-        const auto boxes = OpenWindows<xSay>(c);
+        const auto boxes = OpenWindows<MessageBox>(c);
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes.front()->lblHead->text(), QString("Already Connected"));
         QCOMPARE(boxes.front()->lblText->text(),
@@ -336,7 +336,7 @@ private slots:
 
     void statusFlashBlinksThreeTimesThenHides()
     {
-        aControl* c = f->control;
+        ControlCenter* c = f->control;
         c->iSay("  Trace Warning ");
         QCOMPARE(c->SayCap->text(), QString("Trace Warning"));
         QVERIFY(c->tmrSay.isActive());
@@ -355,7 +355,7 @@ private slots:
 
     void lightsBlinkAndStep()
     {
-        aControl* c = f->control;
+        ControlCenter* c = f->control;
         QCOMPARE(uitest::PosTwips(c->Shape3), QPoint(14415, 11145));  // 14420 on the pixel grid
         QList<int> lefts;
         for (int tick = 0; tick < 4; ++tick) {
@@ -372,12 +372,12 @@ private slots:
 
     void messageBoxClosingRestartsTheClockOnlyWhileOpen()
     {
-        aControl* c = f->control;
+        ControlCenter* c = f->control;
         c->tmrTime.stop();
         f->session.MessageBoxClosed();
         QVERIFY(c->tmrTime.isActive());
 
-        QPointer<aControl> closed = c;
+        QPointer<ControlCenter> closed = c;
         c->close();
         f->session.MessageBoxClosed();
         QVERIFY(!closed || !closed->tmrTime.isActive());

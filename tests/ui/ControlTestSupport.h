@@ -11,12 +11,12 @@
 
 #include "MenuTestSupport.h"
 #include "TraceTestSupport.h"
-#include "control/aControl.h"
-#include "rules/NewAgent.h"
-#include "shell/xSay.h"
+#include "ui/control/ControlCenter.h"
+#include "rules/game/NewAgent.h"
+#include "ui/common/MessageBox.h"
 #include "platform/ModalLoop.h"
-#include "shell/xDie.h"
-#include "shell/xWin.h"
+#include "ui/control/CaughtScreen.h"
+#include "ui/control/WinScreen.h"
 
 namespace controltest {
 
@@ -43,9 +43,9 @@ public:
     }
 
     // Opens a control center (again), as the menu does after a load or a sign-up.
-    aControl* Open()
+    ControlCenter* Open()
     {
-        control = new aControl(session, menu.get());
+        control = new ControlCenter(session, menu.get());
         control->show();
         if (!QTest::qWaitForWindowExposed(control.data()))
             qWarning("the control center was not exposed");
@@ -61,7 +61,7 @@ public:
     uitest::TestSession session;
     GameState& state;
     std::unique_ptr<QWidget> menu;
-    QPointer<aControl> control;
+    QPointer<ControlCenter> control;
 };
 
 // The floating windows of a kind that are open now, oldest first.

@@ -4,24 +4,24 @@
 
 #include "ToolTestGame.h"
 #include "core/Text.h"
-#include "persist/Bas_Mask_File.h"
-#include "persist/Bas_Save_Load_1.h"
+#include "persist/MaskFile.h"
+#include "persist/AgentFile.h"
 #include "platform/Twips.h"
-#include "tools/xCracker.h"
+#include "ui/tools/PasswordCracker.h"
 
 using tooltest::Game;
 
 namespace {
 
-xCracker* OpenCracker(Game& game)
+PasswordCracker* OpenCracker(Game& game)
 {
-    auto* cracker = new xCracker(game.session);
+    auto* cracker = new PasswordCracker(game.session);
     cracker->show();
     return cracker;
 }
 
 // Ticks until the crack timer stops; -1 when it is still running after `limit` ticks.
-int RunCrack(xCracker* cracker, int limit = 400)
+int RunCrack(PasswordCracker* cracker, int limit = 400)
 {
     for (int tick = 1; tick <= limit; ++tick) {
         cracker->tmrCrack_Timer();
@@ -63,7 +63,7 @@ private slots:
         QFETCH(int, interval);
         Game game;
         game.state.agent.cpuSpeed = cpuSpeed;
-        xCracker* cracker = OpenCracker(game);
+        PasswordCracker* cracker = OpenCracker(game);
         cracker->txtTarget->setText("  RED.Fox.com ");
         cracker->CrackNow();
 
@@ -106,7 +106,7 @@ private slots:
         ServerRecord robbed = tooltest::Server("10.1.1.1", "red.fox.com", "zzzzzzzz", 0, "", "", 0, 12);
         RecordCrackedServer(game.state, robbed);
         QVERIFY(SaveAgentFile(game.state));
-        xCracker* cracker = OpenCracker(game);
+        PasswordCracker* cracker = OpenCracker(game);
         cracker->txtTarget->setText("10.1.1.1");
         cracker->CrackNow();
         QCOMPARE(game.control->State().trace.traceSeconds, 12);
@@ -119,7 +119,7 @@ private slots:
     {
         Game game;
         game.state.servers[4].password = "cbxxxxxx";
-        xCracker* cracker = OpenCracker(game);
+        PasswordCracker* cracker = OpenCracker(game);
         cracker->txtTarget->setText("10.1.1.1");
         cracker->CrackNow();
         for (int tick = 0; tick < 3 + 1; ++tick)  // C found at 1, then A tried at 2
@@ -146,7 +146,7 @@ private slots:
     {
         Game game;
         game.state.lastCrackedPassword = "earlier1";
-        xCracker* cracker = OpenCracker(game);
+        PasswordCracker* cracker = OpenCracker(game);
         cracker->txtTarget->setText("odd.word.net");
         cracker->CrackNow();
         QCOMPARE(RunCrack(cracker), 1 + 2 + 26);
@@ -175,7 +175,7 @@ private slots:
         QFETCH(int, kind);
         Game game;
         tracetest::StartTraceFor(game.control, game.state.servers[1], 11, static_cast<TraceKind>(kind));
-        xCracker* cracker = OpenCracker(game);
+        PasswordCracker* cracker = OpenCracker(game);
         cracker->txtTarget->setText(" 10.1.1.1");
         cracker->CrackNow();
         QVERIFY(Game::TakeMessage("Already Connected",
@@ -209,7 +209,7 @@ private slots:
         QFETCH(QString, heading);
         QFETCH(QString, text);
         Game game;
-        xCracker* cracker = OpenCracker(game);
+        PasswordCracker* cracker = OpenCracker(game);
         cracker->Pass[1]->setText("Q");
         cracker->txtTarget->setText(typed);
         cracker->CrackNow();
@@ -227,7 +227,7 @@ private slots:
         game.control->zAdD("10.1.1.1 *");
         game.control->zAdD("red.fox.com ?");
         game.control->zAdD("10.1.1.10");
-        xCracker* cracker = OpenCracker(game);
+        PasswordCracker* cracker = OpenCracker(game);
         uitest::Click(game.control, uitest::CentreIn(game.control, cracker->ko));
         QCOMPARE(cracker->txtTarget->text(), QString("red.fox.com"));
         uitest::Click(game.control, uitest::CentreIn(game.control, cracker->lo));
@@ -238,13 +238,13 @@ private slots:
     void theTargetBoxIsLockedWhileItsOwnCrackRuns()
     {
         Game game;
-        xCracker* cracker = OpenCracker(game);
+        PasswordCracker* cracker = OpenCracker(game);
         cracker->txtTarget->setText("10.1.1.1");
         cracker->CrackNow();
         game.control->Refresh();  // as when the handler has returned
         QVERIFY(!cracker->txtTarget->isEnabled());
         // Any cracker's trace locks every cracker, one opened meanwhile included.
-        xCracker* second = OpenCracker(game);
+        PasswordCracker* second = OpenCracker(game);
         QVERIFY(!second->txtTarget->isEnabled());
         cracker->Cancel();
         game.control->Refresh();
@@ -255,7 +255,7 @@ private slots:
     void closingWhileCrackingEndsItsTraceOnly()
     {
         Game game;
-        xCracker* cracker = OpenCracker(game);
+        PasswordCracker* cracker = OpenCracker(game);
         cracker->txtTarget->setText("10.1.1.1");
         cracker->CrackNow();
         QVERIFY(cracker->close());
@@ -271,7 +271,7 @@ private slots:
     {
         Game game;
         game.ChooseTool(2, "Pass Cracker");
-        QPointer<xCracker> first = game.session.OpenToolWindow<xCracker>();
+        QPointer<PasswordCracker> first = game.session.OpenToolWindow<PasswordCracker>();
         QVERIFY(first);
         first->txtTarget->setText("10.1.1.1");
         first->CrackNow();
@@ -280,7 +280,7 @@ private slots:
         game.ChooseTool(2, "Pass Cracker");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!first);
-        xCracker* second = game.session.OpenToolWindow<xCracker>();
+        PasswordCracker* second = game.session.OpenToolWindow<PasswordCracker>();
         QVERIFY(second);
         QVERIFY(!game.control->State().trace.traceActive);
         QCOMPARE(second->Status->text(), QString("Idle"));
@@ -289,7 +289,7 @@ private slots:
     void closesItselfOnCloseAll()
     {
         Game game;
-        QPointer<xCracker> cracker = OpenCracker(game);
+        QPointer<PasswordCracker> cracker = OpenCracker(game);
         cracker->txtTarget->setText("10.1.1.1");
         cracker->CrackNow();
         game.state.closeAllTools = true;

@@ -3,16 +3,16 @@
 #include <QTest>
 
 #include "ToolTestGame.h"
-#include "economy/aDarkMarket.h"
-#include "economy/uHardware.h"
-#include "economy/uSoftware.h"
-#include "servers/PostTextBox.h"
-#include "servers/ServerWindows.h"
-#include "servers/sNewsView.h"
-#include "tools/ToolControls.h"
-#include "tools/sConnect.h"
-#include "tools/sFileRipper.h"
-#include "tools/xFiles.h"
+#include "ui/economy/DarkMarket.h"
+#include "ui/economy/HardwareShop.h"
+#include "ui/economy/SoftwareShop.h"
+#include "ui/servers/PostTextBox.h"
+#include "ui/servers/ServerWindows.h"
+#include "ui/servers/PostViewer.h"
+#include "ui/tools/ToolControls.h"
+#include "ui/tools/ConnectionWindow.h"
+#include "ui/tools/FileRipper.h"
+#include "ui/tools/FileBrowser.h"
 
 using tooltest::Game;
 using namespace uitest;
@@ -28,17 +28,17 @@ Window* Opened(Game& game)
 }
 
 // The file the ripper holds and shows as stored, as copying it from the browser leaves it.
-sFileRipper* RipperStoring(Game& game, const std::string& file)
+FileRipper* RipperStoring(Game& game, const std::string& file)
 {
     game.ChooseTool(Basic, "File Ripper");
-    auto* ripper = Opened<sFileRipper>(game);
+    auto* ripper = Opened<FileRipper>(game);
     game.state.agent.gfile = file;
     ripper->Timer2_Timer();
     ripper->CopyFile_Click();
     return ripper;
 }
 
-bool Offers(const aDarkMarket* market, const QString& file, int price)
+bool Offers(const DarkMarket* market, const QString& file, int price)
 {
     const bool shown = market->lSellPrice->isVisible() && market->i1->isVisible() && market->i2->isVisible();
     if (file.isEmpty())
@@ -48,9 +48,9 @@ bool Offers(const aDarkMarket* market, const QString& file, int price)
         && market->lSellPrice->text() == QStringLiteral("Sell Price: $%1").arg(price);
 }
 
-std::vector<sNewsView*> Viewers(Game& game)
+std::vector<PostViewer*> Viewers(Game& game)
 {
-    return OpenWindowsOf<sNewsView>(game.control);
+    return OpenWindowsOf<PostViewer>(game.control);
 }
 
 } // namespace
@@ -64,11 +64,11 @@ private slots:
         Game game;
         game.state.tools.darkMarket = true;
         game.ChooseTool(Basic, "Dark Market");
-        aDarkMarket* market = Opened<aDarkMarket>(game);
+        DarkMarket* market = Opened<DarkMarket>(game);
         QVERIFY(market);
         QVERIFY(Offers(market, {}, 0));
 
-        sFileRipper* ripper = RipperStoring(game, "diary.txt");
+        FileRipper* ripper = RipperStoring(game, "diary.txt");
         market->Timer2_Timer();
         QVERIFY(Offers(market, "diary.txt", 40));
 
@@ -85,7 +85,7 @@ private slots:
         // A second "Dark Market" keeps the open window and its state.
         market->Command1_Click();
         game.ChooseTool(Basic, "Dark Market");
-        QCOMPARE(Opened<aDarkMarket>(game), market);
+        QCOMPARE(Opened<DarkMarket>(game), market);
         QVERIFY(market->BoxBuy->isVisible());
     }
 
@@ -94,22 +94,22 @@ private slots:
         Game game;
         game.state.tools.darkMarket = true;
         game.state.servers[4].file1 = "diary.txt";
-        auto* connection = new sConnect(game.session);
+        auto* connection = new ConnectionWindow(game.session);
         connection->show();
         connection->txtTarget->setText("10.1.1.1");
         connection->Connect_Now();
         connection->tpass->setText("abcdefgh");
         connection->CheckPass();
         connection->Files_Click();
-        auto* browser = Opened<xFiles>(game);
+        auto* browser = Opened<FileBrowser>(game);
         QVERIFY(browser);
         browser->SelFile(1);
         game.ChooseTool(Basic, "File Ripper");
-        auto* ripper = Opened<sFileRipper>(game);
+        auto* ripper = Opened<FileRipper>(game);
         ripper->Timer2_Timer();
         ripper->CopyFile_Click();
         game.ChooseTool(Basic, "Dark Market");
-        aDarkMarket* market = Opened<aDarkMarket>(game);
+        DarkMarket* market = Opened<DarkMarket>(game);
         QVERIFY(Offers(market, "diary.txt", 40));
 
         const int cash = game.state.agent.cash;
@@ -136,14 +136,14 @@ private slots:
         game.state.publicFiles[1] = "lottery_algorithm.c";
         game.state.publicFiles[2] = "";
         game.ChooseTool(Basic, "Dark Market");
-        aDarkMarket* market = Opened<aDarkMarket>(game);
+        DarkMarket* market = Opened<DarkMarket>(game);
         market->Command1_Click();
         QCOMPARE(market->f[0]->text(), QString("lottery_algorithm.c"));
         QVERIFY(!market->BoxSell->isVisible());
 
         market->ViewPublicFile(1);
         QCOMPARE(Viewers(game).size(), std::size_t(1));
-        sNewsView* viewer = Viewers(game).front();
+        PostViewer* viewer = Viewers(game).front();
         QCOMPARE(viewer->Head->text(), QString("lottery_algorithm.c"));
         QVERIFY(viewer->Label1->toPlainText().contains("% 49) + 1;"));
 
@@ -159,7 +159,7 @@ private slots:
         game.state.tools.fileRipper = false;
         game.state.agent.cash = 3000;
         game.ChooseTool(Basic, "Software");
-        uSoftware* shop = Opened<uSoftware>(game);
+        SoftwareShop* shop = Opened<SoftwareShop>(game);
         QVERIFY(shop);
         QCOMPARE(shop->lTool->text(), QString("Automatic Proxy"));
         QCOMPARE(shop->lCost->text(), QString("10000"));
@@ -181,19 +181,19 @@ private slots:
         shop->Image7->click();
         QVERIFY(Game::TakeMessage("Software Installed", "It is now on the tools menu."));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!Opened<uSoftware>(game));
+        QVERIFY(!Opened<SoftwareShop>(game));
         QCOMPARE(game.state.agent.cash, 0);
 
         game.state.agent.cash = 5000;
         game.ChooseTool(Basic, "File Ripper");  // listed now
-        QVERIFY(Opened<sFileRipper>(game));
+        QVERIFY(Opened<FileRipper>(game));
         game.ChooseTool(Basic, "Software");
-        shop = Opened<uSoftware>(game);
+        shop = Opened<SoftwareShop>(game);
         shop->lis->setCurrentRow(3);
         shop->Image7->click();
         QVERIFY(Game::TakeMessage("Purchase Rejected", "You already have this upgrade."));
         QCOMPARE(game.state.agent.cash, 5000);
-        QCOMPARE(Opened<uSoftware>(game), shop);
+        QCOMPARE(Opened<SoftwareShop>(game), shop);
     }
 
     void hardwareRefusesDowngradesAndClosesBeforeItsSuccessBox()
@@ -202,7 +202,7 @@ private slots:
         game.state.agent.cash = 1500;
         game.state.agent.cpuSpeed = 133;
         game.ChooseTool(Basic, "Hardware");
-        uHardware* shop = Opened<uHardware>(game);
+        HardwareShop* shop = Opened<HardwareShop>(game);
         QVERIFY(shop);
         QCOMPARE(shop->listcpus->item(0)->text(), QString("133 Mhz - $1500"));
         QVERIFY(!shop->imUP->isVisible());
@@ -216,7 +216,7 @@ private slots:
         shop->BuyCpu("166 Mhz - $2800");
         QVERIFY(Game::TakeMessage("Purchase Rejected", "You can not afford this upgrade."));
 
-        QPointer<uHardware> closing = shop;
+        QPointer<HardwareShop> closing = shop;
         game.state.agent.cash = 2800;
         shop->BuyCpu("166 Mhz - $2800");
         QVERIFY(closing->isHidden());

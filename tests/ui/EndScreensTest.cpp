@@ -4,9 +4,9 @@
 #include <QTest>
 
 #include "platform/Twips.h"
-#include "shell/PictureButton.h"
-#include "shell/xDie.h"
-#include "shell/xWin.h"
+#include "ui/common/PictureButton.h"
+#include "ui/control/CaughtScreen.h"
+#include "ui/control/WinScreen.h"
 #include "support/UiTestSupport.h"
 
 using namespace uitest;
@@ -42,8 +42,8 @@ private slots:
     void caughtScreenClosesOnAClickAnywhere()
     {
         QFETCH(QPoint, where);
-        QPointer<xDie> caught = new xDie(m_session->Paths(), m_screen.get());
-        QSignalSpy toMenu(caught.data(), &xDie::returnToMenu);
+        QPointer<CaughtScreen> caught = new CaughtScreen(m_session->Paths(), m_screen.get());
+        QSignalSpy toMenu(caught.data(), &CaughtScreen::returnToMenu);
         caught->show();
         QCOMPARE(caught->size(), QSize(336, 281));
         QCOMPARE(caught->geometry().center(), m_screen->rect().center());
@@ -55,8 +55,8 @@ private slots:
 
     void caughtScreenDragsByItsTopStripWithoutClosing()
     {
-        QPointer<xDie> caught = new xDie(m_session->Paths(), m_screen.get());
-        QSignalSpy toMenu(caught.data(), &xDie::returnToMenu);
+        QPointer<CaughtScreen> caught = new CaughtScreen(m_session->Paths(), m_screen.get());
+        QSignalSpy toMenu(caught.data(), &CaughtScreen::returnToMenu);
         caught->show();
         const QPoint start = caught->pos();
         const QPoint grip = caught->mapTo(m_screen.get(), QPoint(150, 3));
@@ -68,7 +68,7 @@ private slots:
 
     void winScreenTexts()
     {
-        auto* win = new xWin(m_session->Paths(), m_screen.get());
+        auto* win = new WinScreen(m_session->Paths(), m_screen.get());
         win->show();
         QCOMPARE(win->size(), QSize(251, 231));
         QCOMPARE(win->Head->text(), QString("Congratulations..."));
@@ -93,7 +93,7 @@ private slots:
     void winScreenClosesByItsButtonArea()
     {
         QFETCH(QPoint, where);
-        QPointer<xWin> win = new xWin(m_session->Paths(), m_screen.get());
+        QPointer<WinScreen> win = new WinScreen(m_session->Paths(), m_screen.get());
         win->show();
         Click(m_screen.get(), win->mapTo(m_screen.get(), TwipPointToPixels(where.x(), where.y())));
         QVERIFY(!win || !win->isVisible());
@@ -101,7 +101,7 @@ private slots:
 
     void winScreenStaysOpenOnOtherClicksAndDragsByItsHeading()
     {
-        QPointer<xWin> win = new xWin(m_session->Paths(), m_screen.get());
+        QPointer<WinScreen> win = new WinScreen(m_session->Paths(), m_screen.get());
         win->show();
         const QPoint start = win->pos();
         Click(m_screen.get(), CentreIn(m_screen.get(), win->Label1));

@@ -4,19 +4,19 @@
 #include <QTest>
 
 #include "ToolTestGame.h"
-#include "tools/ToolControls.h"
-#include "tools/sConnect.h"
-#include "tools/sFileRipper.h"
-#include "tools/xFiles.h"
+#include "ui/tools/ToolControls.h"
+#include "ui/tools/ConnectionWindow.h"
+#include "ui/tools/FileRipper.h"
+#include "ui/tools/FileBrowser.h"
 
 using tooltest::Game;
 using namespace uitest;
 
 namespace {
 
-sConnect* LoggedIn(Game& game, const QString& target, const QString& password)
+ConnectionWindow* LoggedIn(Game& game, const QString& target, const QString& password)
 {
-    auto* connection = new sConnect(game.session);
+    auto* connection = new ConnectionWindow(game.session);
     connection->show();
     connection->txtTarget->setText(target);
     connection->Connect_Now();
@@ -25,17 +25,17 @@ sConnect* LoggedIn(Game& game, const QString& target, const QString& password)
     return connection;
 }
 
-xFiles* OpenFiles(sConnect* connection)
+FileBrowser* OpenFiles(ConnectionWindow* connection)
 {
     connection->Files_Click();
-    const auto open = uitest::OpenWindowsOf<xFiles>(connection->parentWidget());
+    const auto open = uitest::OpenWindowsOf<FileBrowser>(connection->parentWidget());
     return open.empty() ? nullptr : open.front();
 }
 
 enum class Shows { Empty, Holding, Stored };
 
 // What the ripper shows, checked control by control.
-bool RipperShows(const sFileRipper* ripper, Shows shows, const QString& file)
+bool RipperShows(const FileRipper* ripper, Shows shows, const QString& file)
 {
     const bool button = ripper->i7->isVisible();
     const bool notices = ripper->Label1->isVisible() && ripper->Label3->isVisible();
@@ -57,8 +57,8 @@ private slots:
     void pickCopyDisconnectAndANewPick()
     {
         Game game;
-        sConnect* connection = LoggedIn(game, "10.1.1.1", "abcdefgh");
-        xFiles* browser = OpenFiles(connection);
+        ConnectionWindow* connection = LoggedIn(game, "10.1.1.1", "abcdefgh");
+        FileBrowser* browser = OpenFiles(connection);
         QVERIFY(browser);
         QCOMPARE(browser->Head->text(), QString("Files (10.1.1.1)"));
         QCOMPARE(browser->ff->text(), QString("2 Files"));
@@ -67,7 +67,7 @@ private slots:
         QVERIFY(browser->f1->isVisible() && browser->f2->isVisible());
 
         game.ChooseTool(2, "File Ripper");
-        sFileRipper* ripper = game.session.OpenToolWindow<sFileRipper>();
+        FileRipper* ripper = game.session.OpenToolWindow<FileRipper>();
         QVERIFY(ripper);
         QVERIFY(RipperShows(ripper, Shows::Empty, {}));
         ripper->SnapToBottomRight();  // out of the browser's way, as the player would put it
@@ -104,9 +104,9 @@ private slots:
         QVERIFY(RipperShows(ripper, Shows::Stored, "plans.txt"));
 
         // Disconnecting closes the browser and empties gfile; the ripper keeps its file.
-        QPointer<xFiles> guard = browser;
+        QPointer<FileBrowser> guard = browser;
         connection->Disconnect();
-        QVERIFY(!game.session.OpenToolWindow<xFiles>());
+        QVERIFY(!game.session.OpenToolWindow<FileBrowser>());
         QCOMPARE(game.state.agent.gfile, std::string());
         ripper->Timer2_Timer();
         QVERIFY(RipperShows(ripper, Shows::Stored, "plans.txt"));
@@ -137,8 +137,8 @@ private slots:
     void aSaleHidesTheEntryAtOnceAndTheStatusFollowsLater()
     {
         Game game;
-        sConnect* connection = LoggedIn(game, "10.1.1.1", "abcdefgh");
-        xFiles* browser = OpenFiles(connection);
+        ConnectionWindow* connection = LoggedIn(game, "10.1.1.1", "abcdefgh");
+        FileBrowser* browser = OpenFiles(connection);
         browser->SelFile(1);
         browser->FileSold("  PLANS.txt");
         QVERIFY(!browser->f1->isVisible() && !browser->Shape1->isVisible());
@@ -171,8 +171,8 @@ private slots:
     {
         QFETCH(int, path);
         Game game;
-        sConnect* connection = LoggedIn(game, "10.1.1.1", "abcdefgh");
-        QPointer<xFiles> browser = OpenFiles(connection);
+        ConnectionWindow* connection = LoggedIn(game, "10.1.1.1", "abcdefgh");
+        QPointer<FileBrowser> browser = OpenFiles(connection);
         browser->SelFile(2);
         QCOMPARE(game.state.agent.gfile, std::string("memo.txt"));
         switch (path) {
@@ -196,14 +196,14 @@ private slots:
         Game game;
         game.state.agent.gxfile = "plans.txt";
         game.ChooseTool(2, "File Ripper");
-        sFileRipper* ripper = game.session.OpenToolWindow<sFileRipper>();
+        FileRipper* ripper = game.session.OpenToolWindow<FileRipper>();
         QVERIFY(RipperShows(ripper, Shows::Empty, {}));
         ripper->Timer2_Timer();
         QVERIFY(RipperShows(ripper, Shows::Empty, {}));
         QVERIFY(!ripper->ShowsStoredNotice());
         // Choosing the entry again keeps the open window.
         game.ChooseTool(2, "File Ripper");
-        QCOMPARE(game.session.OpenToolWindow<sFileRipper>(), ripper);
+        QCOMPARE(game.session.OpenToolWindow<FileRipper>(), ripper);
     }
 };
 

@@ -4,10 +4,10 @@
 #include <QTest>
 
 #include "ToolTestGame.h"
-#include "persist/Bas_Mask_File.h"
-#include "persist/Bas_Save_Load_1.h"
-#include "tools/xALookup.h"
-#include "tools/xBLookup.h"
+#include "persist/MaskFile.h"
+#include "persist/AgentFile.h"
+#include "ui/tools/AdvancedLookup.h"
+#include "ui/tools/BasicLookup.h"
 
 using tooltest::Game;
 using namespace uitest;
@@ -22,10 +22,10 @@ LookupWindow* OpenLookup(Game& game, bool advanced)
     game.state.tools.ipLookup = true;
     if (advanced) {
         game.ChooseTool(1, "IP Lookup");
-        return game.session.OpenToolWindow<xALookup>();
+        return game.session.OpenToolWindow<AdvancedLookup>();
     }
     game.ChooseTool(2, "Basic Lookup");
-    return game.session.OpenToolWindow<xBLookup>();
+    return game.session.OpenToolWindow<BasicLookup>();
 }
 
 void LookUp(Game& game, LookupWindow* lookup)

@@ -5,11 +5,11 @@
 #include <QTest>
 
 #include "ToolTestGame.h"
-#include "persist/Bas_Mask_File.h"
-#include "servers/ServerWindows.h"
-#include "servers/PostTextBox.h"
-#include "servers/sNewsView.h"
-#include "tools/xMask.h"
+#include "persist/MaskFile.h"
+#include "ui/servers/ServerWindows.h"
+#include "ui/servers/PostTextBox.h"
+#include "ui/servers/PostViewer.h"
+#include "ui/tools/MaskViewer.h"
 
 using tooltest::Game;
 using namespace uitest;
@@ -25,18 +25,18 @@ void RecordServers(GameState& state, int first, int count)
     }
 }
 
-xMask* OpenMask(Game& game)
+MaskViewer* OpenMask(Game& game)
 {
     game.control->Menu1_Click(4);
-    return game.session.OpenToolWindow<xMask>();
+    return game.session.OpenToolWindow<MaskViewer>();
 }
 
-int Caret(const xMask* mask)
+int Caret(const MaskViewer* mask)
 {
     return mask->ll->textCursor().position();
 }
 
-bool Scrolling(const xMask* mask)
+bool Scrolling(const MaskViewer* mask)
 {
     return mask->ScrollingUp() || mask->ScrollingDown() || mask->Timer2.isActive() || mask->Timer3.isActive();
 }
@@ -51,7 +51,7 @@ private slots:
     {
         Game game;
         RecordServers(game.state, 1, 1);
-        xMask* mask = OpenMask(game);
+        MaskViewer* mask = OpenMask(game);
         QVERIFY(mask);
         QCOMPARE(mask->Head->text(), QString("Mask File"));
         QVERIFY(mask->ll->isReadOnly());
@@ -60,11 +60,11 @@ private slots:
         QVERIFY(mask->ll->toPlainText().contains("Host: host1.net\nIP Address: 10.9.1.1\nPassword: pass"));
 
         // Opened again: the old viewer closes and a new one shows the servers robbed since.
-        QPointer<xMask> first = mask;
+        QPointer<MaskViewer> first = mask;
         RecordServers(game.state, 2, 1);
-        xMask* again = OpenMask(game);
+        MaskViewer* again = OpenMask(game);
         QVERIFY(!first || first->IsClosed());
-        QCOMPARE(OpenWindowsOf<xMask>(game.control).size(), std::size_t{1});
+        QCOMPARE(OpenWindowsOf<MaskViewer>(game.control).size(), std::size_t{1});
         QVERIFY(again->ll->toPlainText().contains("Host: host2.net"));
     }
 
@@ -72,7 +72,7 @@ private slots:
     {
         Game game;
         RecordServers(game.state, 1, 300);  // a long report
-        xMask* mask = OpenMask(game);
+        MaskViewer* mask = OpenMask(game);
         QVERIFY(!Scrolling(mask));  // nothing runs until an arrow is held
         const QPoint up = CentreIn(game.control, mask->iup);
         const QPoint down = CentreIn(game.control, mask->idown);
@@ -117,7 +117,7 @@ private slots:
     {
         Game game;
         RecordServers(game.state, 1, 20);
-        xMask* mask = OpenMask(game);
+        MaskViewer* mask = OpenMask(game);
         // Released away from the arrow, then moved over the background between heading and report.
         const QPoint background = mask->mapTo(game.control, QPoint(mask->width() / 2, 30));
         Press(game.control, CentreIn(game.control, mask->idown));
@@ -135,9 +135,9 @@ private slots:
     {
         Game game;
         RegisterServerWindows(game.session);
-        xMask* mask = OpenMask(game);
+        MaskViewer* mask = OpenMask(game);
         Click(game.control, CentreIn(game.control, mask->Image9));
-        const auto viewers = OpenWindowsOf<sNewsView>(game.control);
+        const auto viewers = OpenWindowsOf<PostViewer>(game.control);
         QCOMPARE(viewers.size(), std::size_t{1});
         QCOMPARE(viewers[0]->Head->text(), QString("Mask File"));
         QCOMPARE(viewers[0]->Label1->toPlainText(),
@@ -148,7 +148,7 @@ private slots:
     void closingAllClosesIt()
     {
         Game game;
-        QPointer<xMask> mask = OpenMask(game);
+        QPointer<MaskViewer> mask = OpenMask(game);
         game.session.CloseGameWindows();
         QVERIFY(!mask || mask->IsClosed());
     }

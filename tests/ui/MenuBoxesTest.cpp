@@ -5,10 +5,10 @@
 #include "MenuTestSupport.h"
 #include "platform/DisplayScale.h"
 #include "platform/SettingsStore.h"
-#include "shell/MenuOptionsBox.h"
-#include "shell/MenuScoresBox.h"
-#include "shell/PictureButton.h"
-#include "shell/aMenu.h"
+#include "ui/menu/OptionsBox.h"
+#include "ui/menu/TopAgentsBox.h"
+#include "ui/common/PictureButton.h"
+#include "ui/menu/MainMenu.h"
 
 using namespace uitest;
 using namespace menutest;
@@ -20,12 +20,12 @@ class MenuBoxesTest : public QObject {
     std::unique_ptr<QTemporaryDir> m_home;
     std::unique_ptr<TestSession> m_session;
     GameState* m_state = nullptr;
-    std::unique_ptr<aMenu> m_menu;
+    std::unique_ptr<MainMenu> m_menu;
 
     void OpenMenu()
     {
         m_menu.reset();
-        m_menu = std::make_unique<aMenu>(*m_session);
+        m_menu = std::make_unique<MainMenu>(*m_session);
         m_menu->resize(1280, 960);
         m_menu->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_menu.get()));
@@ -65,7 +65,7 @@ private slots:
         SaveSetting("PlaySound", "0");
         SaveSetting("SaveOnExit", "2");  // only 1 is on
         OpenMenu();
-        MenuOptionsBox* options = m_menu->BoxOptions;
+        OptionsBox* options = m_menu->BoxOptions;
         QVERIFY(options->chkMusic->isChecked());
         QVERIFY(!options->chkSound->isChecked());
         QVERIFY(!options->chkSave->isChecked());
@@ -87,7 +87,7 @@ private slots:
         QFETCH(QString, key);
         OpenMenu();
         m_menu->ShowBox(3);
-        MenuOptionsBox* options = m_menu->BoxOptions;
+        OptionsBox* options = m_menu->BoxOptions;
         QCheckBox* box = key == "PlaySound" ? options->chkSound
                        : key == "SaveOnExit" ? options->chkSave : options->chkMusic;
         ClickCheck(box);
@@ -100,7 +100,7 @@ private slots:
     {
         OpenMenu();
         m_menu->ShowBox(3);
-        MenuOptionsBox* options = m_menu->BoxOptions;
+        OptionsBox* options = m_menu->BoxOptions;
         QVERIFY(options->optFit->isChecked());  // fit the screen unless told otherwise
         int applied = 0;
         options->onDisplayChanged = [&applied] { ++applied; };
@@ -141,7 +141,7 @@ private slots:
         Click(m_menu.get(), CentreIn(m_menu.get(), m_menu->Menu[4]));
         QCOMPARE(m_menu->VisibleBox(), 4);
 
-        MenuScoresBox* scores = m_menu->BoxScores;
+        TopAgentsBox* scores = m_menu->BoxScores;
         QCOMPARE(Rows(scores->l1), (QStringList{"a3", "a1", "a4", "a8", "a7", "a0", "a2", "a6", "a5"}));
         QCOMPARE(Rows(scores->l2),
                  (QStringList{"1,234,567", "2,000", "2,000", "1,000", "999", "500", "500", "500", "-1,234"}));
@@ -167,7 +167,7 @@ private slots:
             WriteAgentFile(m_state->paths.savedDir, QString("b%1").arg(i).toStdString(), 100 * i);
         OpenMenu();
         m_menu->ShowBox(4);
-        MenuScoresBox* scores = m_menu->BoxScores;
+        TopAgentsBox* scores = m_menu->BoxScores;
         QTest::mouseClick(scores->l1->viewport(), Qt::LeftButton, {},
                           scores->l1->visualItemRect(scores->l1->item(2)).center());
         QCOMPARE(scores->l2->currentRow(), 2);

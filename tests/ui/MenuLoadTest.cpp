@@ -6,12 +6,12 @@
 
 #include "MenuTestSupport.h"
 #include "persist/AtomicFile.h"
-#include "persist/Bas_Save_Load_1.h"
+#include "persist/AgentFile.h"
 #include "platform/SettingsStore.h"
-#include "shell/xDamaged.h"
-#include "shell/MenuLoadBox.h"
-#include "shell/PictureButton.h"
-#include "shell/aMenu.h"
+#include "ui/menu/DamagedSaveBox.h"
+#include "ui/menu/LoadAgentBox.h"
+#include "ui/common/PictureButton.h"
+#include "ui/menu/MainMenu.h"
 
 using namespace uitest;
 using namespace menutest;
@@ -23,10 +23,10 @@ class MenuLoadTest : public QObject {
     std::unique_ptr<QTemporaryDir> m_home;
     std::unique_ptr<TestSession> m_session;
     GameState* m_state = nullptr;
-    std::unique_ptr<aMenu> m_menu;
-    std::vector<aMenu::GameStart> m_started;
+    std::unique_ptr<MainMenu> m_menu;
+    std::vector<MainMenu::GameStart> m_started;
 
-    MenuLoadBox* Box() const { return m_menu->BoxLoadFile; }
+    LoadAgentBox* Box() const { return m_menu->BoxLoadFile; }
     std::filesystem::path Saved() const { return m_state->paths.savedDir; }
 
     QStringList ListedFiles() const
@@ -54,8 +54,8 @@ class MenuLoadTest : public QObject {
     // The one visible message box (there must be exactly one), closed after reading.
     std::pair<QString, QString> TakeMessage()
     {
-        std::vector<xSay*> open;
-        for (xSay* box : m_menu->findChildren<xSay*>())
+        std::vector<MessageBox*> open;
+        for (MessageBox* box : m_menu->findChildren<MessageBox*>())
             if (box->isVisible())
                 open.push_back(box);
         if (open.size() != 1)
@@ -95,7 +95,7 @@ class MenuLoadTest : public QObject {
         connect(&timer, &QTimer::timeout, this, [this, button, untouched, &answer, &timer] {
             if (ModalDepth() == 0)
                 return;
-            xDamaged* box = m_menu->findChild<xDamaged*>();
+            DamagedSaveBox* box = m_menu->findChild<DamagedSaveBox*>();
             if (!box || !box->isVisible())
                 return;
             timer.stop();
@@ -127,10 +127,10 @@ private slots:
         m_state->paths = HomePaths(*m_home);
         WriteAce();
         WriteAgentFile(Saved(), "bob", 150);
-        m_menu = std::make_unique<aMenu>(*m_session);
+        m_menu = std::make_unique<MainMenu>(*m_session);
         m_menu->resize(1280, 960);
         m_started.clear();
-        m_menu->onGameStarted = [this](aMenu::GameStart how) { m_started.push_back(how); };
+        m_menu->onGameStarted = [this](MainMenu::GameStart how) { m_started.push_back(how); };
         m_menu->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_menu.get()));
         Click(m_menu.get(), CentreIn(m_menu.get(), m_menu->Menu[2]));
@@ -193,7 +193,7 @@ private slots:
         ClickFile("ace.mlk");
         ClickButton(Box()->imLOAD);
 
-        QCOMPARE(m_started, std::vector<aMenu::GameStart>{aMenu::GameStart::LoadedAgent});
+        QCOMPARE(m_started, std::vector<MainMenu::GameStart>{MainMenu::GameStart::LoadedAgent});
         QCOMPARE(m_state->agent.codename, std::string("ace"));
         QCOMPARE(m_state->agent.cash, 4321);
         QCOMPARE(m_state->agent.cpuSpeed, 300);
@@ -260,7 +260,7 @@ private slots:
                                       "cat.mlk: ends before its save number: the end of the file is missing\n"
                                       "Fields: end of file\n"),
                  qPrintable(answer.text));
-        QCOMPARE(m_started, std::vector<aMenu::GameStart>{aMenu::GameStart::LoadedAgent});
+        QCOMPARE(m_started, std::vector<MainMenu::GameStart>{MainMenu::GameStart::LoadedAgent});
         QCOMPARE(m_state->agent.cash, 100);  // the first save, kept when the second was made
         QVERIFY(m_state->savedPair.good);
     }

@@ -7,10 +7,10 @@
 
 #include "MenuTestSupport.h"
 #include "platform/SettingsStore.h"
-#include "shell/AgentFiles.h"
-#include "shell/MenuNewAgentBox.h"
-#include "shell/PictureButton.h"
-#include "shell/aMenu.h"
+#include "persist/SavedAgents.h"
+#include "ui/menu/SignUpBox.h"
+#include "ui/common/PictureButton.h"
+#include "ui/menu/MainMenu.h"
 
 using namespace uitest;
 using namespace menutest;
@@ -28,10 +28,10 @@ class MenuSignUpTest : public QObject {
     std::unique_ptr<QTemporaryDir> m_home;
     std::unique_ptr<TestSession> m_session;
     GameState* m_state = nullptr;
-    std::unique_ptr<aMenu> m_menu;
-    std::vector<aMenu::GameStart> m_started;
+    std::unique_ptr<MainMenu> m_menu;
+    std::vector<MainMenu::GameStart> m_started;
 
-    MenuNewAgentBox* Box() const { return m_menu->BoxNewGame; }
+    SignUpBox* Box() const { return m_menu->BoxNewGame; }
 
     void Fill(const QString& codename, const QString& location, const QString& email)
     {
@@ -40,10 +40,10 @@ class MenuSignUpTest : public QObject {
         Box()->txtEmail->setText(email);
     }
 
-    std::vector<xSay*> OpenBoxes() const
+    std::vector<MessageBox*> OpenBoxes() const
     {
-        std::vector<xSay*> open;
-        for (xSay* box : m_menu->findChildren<xSay*>())
+        std::vector<MessageBox*> open;
+        for (MessageBox* box : m_menu->findChildren<MessageBox*>())
             if (box->isVisible())
                 open.push_back(box);
         return open;
@@ -64,10 +64,10 @@ private slots:
         m_session = std::make_unique<TestSession>();
         m_state = &m_session->State();
         m_state->paths = HomePaths(*m_home);
-        m_menu = std::make_unique<aMenu>(*m_session);
+        m_menu = std::make_unique<MainMenu>(*m_session);
         m_menu->resize(1280, 960);
         m_started.clear();
-        m_menu->onGameStarted = [this](aMenu::GameStart how) { m_started.push_back(how); };
+        m_menu->onGameStarted = [this](MainMenu::GameStart how) { m_started.push_back(how); };
         m_menu->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_menu.get()));
         m_menu->ShowBox(1);
@@ -103,7 +103,7 @@ private slots:
         Fill(codename, location, email);
         m_menu->Init_New_Agent();
 
-        const std::vector<xSay*> boxes = OpenBoxes();
+        const std::vector<MessageBox*> boxes = OpenBoxes();
         QCOMPARE(boxes.size(), std::size_t(1));
         QCOMPARE(ModalDepth(), 0);  // modeless: the menu goes on at once
         QCOMPARE(boxes[0]->lblHead->text(), QString("Corvexis response..."));
@@ -141,7 +141,7 @@ private slots:
         QVERIFY(AgentFileExists("Neo"));
         QVERIFY(std::filesystem::exists(m_state->paths.savedDir / "Neo.msk"));
 
-        QCOMPARE(m_started, std::vector<aMenu::GameStart>{aMenu::GameStart::SignedUp});
+        QCOMPARE(m_started, std::vector<MainMenu::GameStart>{MainMenu::GameStart::SignedUp});
         QCOMPARE(m_menu->VisibleBox(), 0);
         QVERIFY(media.Sent("stop Midi"));
         QVERIFY(media.Sent("open \"" + m_state->paths.AssetFile("mid/si-3.mid").string() + "\" alias Midi"));
@@ -154,7 +154,7 @@ private slots:
         std::ofstream(m_state->paths.savedDir / "neo.mlk", std::ios::binary) << "the old agent";
         Fill(" neo ", "Zion", "neo@zion.net");
         m_menu->Init_New_Agent();
-        const std::vector<xSay*> boxes = OpenBoxes();
+        const std::vector<MessageBox*> boxes = OpenBoxes();
         QCOMPARE(boxes.size(), std::size_t(1));
         QCOMPARE(boxes[0]->lblHead->text(), QString("Corvexis response..."));
         QCOMPARE(boxes[0]->lblText->text(), QString("An agent with the codename neo already exists.\n\n"
@@ -168,7 +168,7 @@ private slots:
         ModalAnswerer answers(m_menu.get());
         Fill("Neo", "Zion", "neo@zion.net");
         m_menu->Init_New_Agent();
-        QCOMPARE(m_started, std::vector<aMenu::GameStart>{aMenu::GameStart::SignedUp});
+        QCOMPARE(m_started, std::vector<MainMenu::GameStart>{MainMenu::GameStart::SignedUp});
         QVERIFY(AgentFileExists("Neo"));
     }
 
@@ -271,7 +271,7 @@ private slots:
         QTest::keyClicks(Box()->txtName, QString(60, 'n'));
         QCOMPARE(Box()->txtName->text().size(), 60);
         QVERIFY(Box()->txtEmail->text().size() <= 26);
-        QVERIFY(QString(MenuNewAgentBox::ExampleEmail).size() <= 26);
+        QVERIFY(QString(SignUpBox::ExampleEmail).size() <= 26);
 
         // A full 26-character e-mail signs up.
         ModalAnswerer answers(m_menu.get());

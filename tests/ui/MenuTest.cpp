@@ -7,13 +7,13 @@
 #include "MenuTestSupport.h"
 #include "platform/SettingsStore.h"
 #include "platform/Twips.h"
-#include "shell/MenuLoadBox.h"
-#include "shell/MenuNewAgentBox.h"
-#include "shell/MenuOptionsBox.h"
-#include "shell/MenuPictureBox.h"
-#include "shell/MenuScoresBox.h"
-#include "shell/PictureButton.h"
-#include "shell/aMenu.h"
+#include "ui/menu/LoadAgentBox.h"
+#include "ui/menu/SignUpBox.h"
+#include "ui/menu/OptionsBox.h"
+#include "ui/menu/MenuPictureBox.h"
+#include "ui/menu/TopAgentsBox.h"
+#include "ui/common/PictureButton.h"
+#include "ui/menu/MainMenu.h"
 
 using namespace uitest;
 using namespace menutest;
@@ -25,13 +25,13 @@ class MenuTest : public QObject {
     std::unique_ptr<QTemporaryDir> m_home;
     std::unique_ptr<TestSession> m_session;
     GameState* m_state = nullptr;
-    std::unique_ptr<aMenu> m_menu;
+    std::unique_ptr<MainMenu> m_menu;
 
     void OpenMenu(bool ownAssets = false)
     {
         m_menu.reset();
         m_state->paths = HomePaths(*m_home, ownAssets);
-        m_menu = std::make_unique<aMenu>(*m_session);
+        m_menu = std::make_unique<MainMenu>(*m_session);
         // The offscreen screen is smaller than the play area; a desktop-sized menu keeps every
         // control inside the window.
         m_menu->resize(1280, 960);
@@ -167,7 +167,7 @@ private slots:
     void enterOnTheLastItemAndEscCloseTheMenuWritingTheOptions()
     {
         QFETCH(QList<int>, keys);
-        QSignalSpy closed(m_menu.get(), &aMenu::menuClosed);
+        QSignalSpy closed(m_menu.get(), &MainMenu::menuClosed);
         MediaRecorder media(m_session->Sound());
         m_menu->BoxOptions->chkSound->setChecked(false);  // not clicked: nothing written yet
         QCOMPARE(StoredSetting("PlaySound"), QString());
@@ -290,7 +290,7 @@ private slots:
     void keysInAMessageBoxStayThere()
     {
         Key(m_menu.get(), Qt::Key_Down);
-        QPointer<xSay> box = SayMessage(*m_session, "Heading", "Text", 0);
+        QPointer<MessageBox> box = SayMessage(*m_session, "Heading", "Text", 0);
         QVERIFY(box && box->hasFocus());
         Key(m_menu.get(), Qt::Key_Down);
         QCOMPARE(m_menu->KeyboardSelection(), 2);

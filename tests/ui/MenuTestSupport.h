@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "core/GameState.h"
-#include "shell/xSay.h"
+#include "ui/common/MessageBox.h"
 #include "persist/LineCodec.h"
 #include "platform/ModalLoop.h"
-#include "shell/Bas_Sound.h"
+#include "platform/sound/SoundOutput.h"
 #include "support/UiTestSupport.h"
 
 namespace menutest {
@@ -125,9 +125,9 @@ private:
         if (ModalDepth() == 0)
             return;
         // The modal box is the newest one open; older modeless boxes stay.
-        const QList<xSay*> open = m_screen->findChildren<xSay*>();
+        const QList<MessageBox*> open = m_screen->findChildren<MessageBox*>();
         for (auto it = open.rbegin(); it != open.rend(); ++it) {
-            xSay* box = *it;
+            MessageBox* box = *it;
             if (box->isVisible() && !box->IsClosed()) {
                 boxes.push_back({box->lblHead->text(), box->lblText->text()});
                 box->close();

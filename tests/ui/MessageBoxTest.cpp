@@ -4,9 +4,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include "shell/xSay.h"
+#include "ui/common/MessageBox.h"
 #include "platform/ModalLoop.h"
-#include "shell/PictureButton.h"
+#include "ui/common/PictureButton.h"
 #include "support/UiTestSupport.h"
 
 using namespace uitest;
@@ -31,7 +31,7 @@ private slots:
 
     void showsHeadingAndTextCentredOverTheScreen()
     {
-        QPointer<xSay> box = SayMessage(*m_session, "Corvexis response...", "Line one\r\nLine two", 0);
+        QPointer<MessageBox> box = SayMessage(*m_session, "Corvexis response...", "Line one\r\nLine two", 0);
         QVERIFY(box && box->isVisible());
         QCOMPARE(box->parentWidget(), m_screen.get());
         QCOMPARE(box->lblHead->text(), QString("Corvexis response..."));
@@ -57,8 +57,8 @@ private slots:
         GameSession::ControlCenterHooks hooks;
         hooks.messageBoxClosed = [&hookCalls] { ++hookCalls; };
         m_session->SetControlCenterHooks(hooks);
-        QPointer<xSay> first = SayMessage(*m_session, "First", "one", 0);
-        QPointer<xSay> second = SayMessage(*m_session, "Second", "two", 0);
+        QPointer<MessageBox> first = SayMessage(*m_session, "First", "one", 0);
+        QPointer<MessageBox> second = SayMessage(*m_session, "Second", "two", 0);
         QVERIFY(first != second);
         QVERIFY(second->hasFocus());  // the newest box is the active one
 
@@ -71,7 +71,7 @@ private slots:
 
     void otherKeysStayInTheBox()
     {
-        QPointer<xSay> box = SayMessage(*m_session, "Heading", "Text", 0);
+        QPointer<MessageBox> box = SayMessage(*m_session, "Heading", "Text", 0);
         for (int key : {int(Qt::Key_A), int(Qt::Key_Down), int(Qt::Key_F2), int(Qt::Key_Tab)})
             Key(m_screen.get(), key);
         QVERIFY(box && box->isVisible());
@@ -84,7 +84,7 @@ private slots:
         GameSession::ControlCenterHooks hooks;
         hooks.messageBoxClosed = [&hookCalls] { ++hookCalls; };
         m_session->SetControlCenterHooks(hooks);
-        QPointer<xSay> box = SayMessage(*m_session, "Heading", "Text", 0);
+        QPointer<MessageBox> box = SayMessage(*m_session, "Heading", "Text", 0);
         PictureButton* ok = box->Command1;
         const QPoint rest = ok->pos();
         const QPoint at = CentreIn(m_screen.get(), ok);
@@ -97,9 +97,9 @@ private slots:
 
     void clickingTheOlderBoxBringsItToTheFront()
     {
-        QPointer<xSay> first = SayMessage(*m_session, "First", "one", 0);
+        QPointer<MessageBox> first = SayMessage(*m_session, "First", "one", 0);
         first->move(first->pos() - QPoint(120, 0));
-        QPointer<xSay> second = SayMessage(*m_session, "Second", "two", 0);
+        QPointer<MessageBox> second = SayMessage(*m_session, "Second", "two", 0);
         Click(m_screen.get(), first->mapTo(m_screen.get(), QPoint(10, 60)));  // only the older box there
         QVERIFY(first->hasFocus());
         Key(m_screen.get(), Qt::Key_Escape);
@@ -109,7 +109,7 @@ private slots:
 
     void dragByLabelMovesTheBox()
     {
-        QPointer<xSay> box = SayMessage(*m_session, "Heading", "Text", 0);
+        QPointer<MessageBox> box = SayMessage(*m_session, "Heading", "Text", 0);
         const QPoint start = box->pos();
         Drag(m_screen.get(), CentreIn(m_screen.get(), box->lblHead),
              CentreIn(m_screen.get(), box->lblHead) + QPoint(-200, 90));
@@ -140,20 +140,20 @@ private slots:
             ranInside = true;
             QCOMPARE(ModalDepth(), 1);
             Click(m_screen.get(), QPoint(50, 25));  // lands on the shield, not on the button
-            auto* box = m_screen->findChild<xSay*>();
+            auto* box = m_screen->findChild<MessageBox*>();
             QVERIFY(box && box->isVisible());
             // Wait in the loop until the clock has ticked a few times, then close by key.
             QTRY_VERIFY_WITH_TIMEOUT(ticks >= 3, 5000);
             Key(m_screen.get(), Qt::Key_Return);
         });
-        xSay* result = SayMessage(*m_session, "Pause", "Game paused", ModalMessage);
+        MessageBox* result = SayMessage(*m_session, "Pause", "Game paused", ModalMessage);
         QVERIFY(ranInside);
         QCOMPARE(result, nullptr);
         QCOMPARE(ModalDepth(), 0);
         QCOMPARE(behindClicks, 0);
         QCOMPARE(hookCalls, 1);
-        QVERIFY(m_screen->findChildren<xSay*>().isEmpty() ||
-                !m_screen->findChild<xSay*>()->isVisible());
+        QVERIFY(m_screen->findChildren<MessageBox*>().isEmpty() ||
+                !m_screen->findChild<MessageBox*>()->isVisible());
         // The shield is gone: the screen is usable again.
         Click(m_screen.get(), QPoint(50, 25));
         QCOMPARE(behindClicks, 1);
@@ -163,7 +163,7 @@ private slots:
     {
         TestSession noAssets(GamePaths::InFolder("/nonexistent/corvexis"));
         noAssets.SetScreen(m_screen.get());
-        QPointer<xSay> box = SayMessage(noAssets, "Heading", "Text", 0);
+        QPointer<MessageBox> box = SayMessage(noAssets, "Heading", "Text", 0);
         QCOMPARE(ModalDepth(), 0);
         QVERIFY(box->Background().isNull());
         Key(m_screen.get(), Qt::Key_Space);
@@ -173,7 +173,7 @@ private slots:
     void withoutAScreenTheBoxIsATopLevelWindow()
     {
         m_session->SetScreen(nullptr);
-        QPointer<xSay> box = SayMessage(*m_session, "Heading", "Text", 0);
+        QPointer<MessageBox> box = SayMessage(*m_session, "Heading", "Text", 0);
         QVERIFY(box->isWindow());
         box->close();
         QVERIFY(!box->isVisible());

@@ -3,9 +3,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include "shell/xSay.h"
+#include "ui/common/MessageBox.h"
 #include "platform/ModalLoop.h"
-#include "shell/xDie.h"
+#include "ui/control/CaughtScreen.h"
 #include "support/UiTestSupport.h"
 
 using namespace uitest;
@@ -22,7 +22,7 @@ private slots:
     void screenDestroyedWhileTheLoopRuns()
     {
         auto* screen = new TestScreen(*m_session);
-        QPointer<QWidget> box = new xSay(m_session->Paths(), "Pause", "Game paused", screen);
+        QPointer<QWidget> box = new MessageBox(m_session->Paths(), "Pause", "Game paused", screen);
         // A trace catches the player while the pause box is open: the control center goes away.
         QTimer::singleShot(0, [screen] { delete screen; });
         RunModal(box);
@@ -35,8 +35,8 @@ private slots:
     {
         // The caught screen's click closes the control center it floats over, from inside the loop.
         QPointer<TestScreen> screen = new TestScreen(*m_session);
-        auto* caught = new xDie(m_session->Paths(), screen);
-        connect(caught, &xDie::returnToMenu, screen, [screen] { screen->deleteLater(); });
+        auto* caught = new CaughtScreen(m_session->Paths(), screen);
+        connect(caught, &CaughtScreen::returnToMenu, screen, [screen] { screen->deleteLater(); });
         QTimer::singleShot(0, [screen] { Click(screen, QPoint(screen->width() / 2, screen->height() / 2)); });
         RunModal(caught);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -48,8 +48,8 @@ private slots:
         TestScreen screen(*m_session);
         QStringList order;
         QTimer::singleShot(0, [&] {
-            QPointer<xSay> outer = screen.findChild<xSay*>("outer");
-            auto* inner = new xSay(m_session->Paths(), "Inner", "", &screen);
+            QPointer<MessageBox> outer = screen.findChild<MessageBox*>("outer");
+            auto* inner = new MessageBox(m_session->Paths(), "Inner", "", &screen);
             QTimer::singleShot(0, [&, inner] {
                 QCOMPARE(ModalDepth(), 2);
                 // The outer box sits under the inner box's shield: Esc goes to the inner one.
@@ -60,7 +60,7 @@ private slots:
             QVERIFY(outer && outer->isVisible());
             Key(&screen, Qt::Key_Escape);
         });
-        auto* outer = new xSay(m_session->Paths(), "Outer", "", &screen);
+        auto* outer = new MessageBox(m_session->Paths(), "Outer", "", &screen);
         outer->setObjectName("outer");
         RunModal(outer);
         order << "outer";
@@ -70,7 +70,7 @@ private slots:
     void boxDeletedDirectlyEndsTheLoop()
     {
         TestScreen screen(*m_session);
-        QPointer<QWidget> box = new xSay(m_session->Paths(), "Heading", "Text", &screen);
+        QPointer<QWidget> box = new MessageBox(m_session->Paths(), "Heading", "Text", &screen);
         QTimer::singleShot(0, [box] { delete box.data(); });
         RunModal(box);
         QVERIFY(!box);

@@ -6,9 +6,9 @@
 #include <QTest>
 #include <QTextBlock>
 
-#include "shell/xSay.h"
-#include "servers/PostTextBox.h"
-#include "servers/sNewsView.h"
+#include "ui/common/MessageBox.h"
+#include "ui/servers/PostTextBox.h"
+#include "ui/servers/PostViewer.h"
 #include "support/UiTestSupport.h"
 
 using namespace uitest;
@@ -29,14 +29,14 @@ class PostViewerWindowTest : public QObject {
     std::unique_ptr<TestSession> m_session;
     std::unique_ptr<TestScreen> m_screen;
 
-    sNewsView* Open(const QString& head, const QString& body)
+    PostViewer* Open(const QString& head, const QString& body)
     {
-        return sNewsView::ShowText(*m_session, head, body);
+        return PostViewer::ShowText(*m_session, head, body);
     }
 
     // Double-clicks the character `index` of the body, a little inside its left edge, and returns
     // what the text box selected.
-    QString DoubleClickCharacter(sNewsView* viewer, int index)
+    QString DoubleClickCharacter(PostViewer* viewer, int index)
     {
         PostTextBox* box = viewer->Label1;
         QTextCursor at(box->document());
@@ -47,7 +47,7 @@ class PostViewerWindowTest : public QObject {
         return box->textCursor().selectedText();
     }
 
-    int IndexOf(sNewsView* viewer, const QString& text)
+    int IndexOf(PostViewer* viewer, const QString& text)
     {
         return static_cast<int>(viewer->Label1->document()->toPlainText().indexOf(text));
     }
@@ -86,7 +86,7 @@ private slots:
         QFETCH(QString, body);
         QFETCH(QString, shownHead);
         QFETCH(QStringList, lines);
-        sNewsView* viewer = Open(head, body);
+        PostViewer* viewer = Open(head, body);
         QCOMPARE(viewer->Head->text(), shownHead);
         QCOMPARE(viewer->Label1->document()->toPlainText().split('\n'), lines);
         QCOMPARE(viewer->windowTitle(), QString("Corvexis Hacker"));
@@ -94,7 +94,7 @@ private slots:
 
     void textsAreTakenOnlyWhenFirstShown()
     {
-        auto* viewer = new sNewsView(*m_session);
+        auto* viewer = new PostViewer(*m_session);
         viewer->MyHead = "First";
         viewer->MyMain = "first body";
         viewer->show();
@@ -108,7 +108,7 @@ private slots:
 
     void doubleClickSelectsWholeWordsAndAddsAddresses()
     {
-        sNewsView* viewer = Open("Day 3 (9 PM) We", Post);
+        PostViewer* viewer = Open("Day 3 (9 PM) We", Post);
 
         // Inside the brackets: the whole bracketed word is selected, the bare address is added.
         QCOMPARE(DoubleClickCharacter(viewer, IndexOf(viewer, "1.2.3)")), QString("(10.1.2.3)"));
@@ -125,32 +125,32 @@ private slots:
         QCOMPARE(DoubleClickCharacter(viewer, IndexOf(viewer, "0.0.0")), QString("0.0.0"));
         QCOMPARE(m_state->DataList,
                  (std::vector<std::string>{"10.1.2.3 *", "10.2.3.4 *", "10.3.4.5 *", "0.0.0 *"}));
-        QVERIFY(OpenWindowsOf<xSay>(m_screen.get()).empty());
+        QVERIFY(OpenWindowsOf<MessageBox>(m_screen.get()).empty());
     }
 
     void wordsWithoutAnAddressAddNothingAndSayNothing()
     {
-        sNewsView* viewer = Open("Post", Post);
+        PostViewer* viewer = Open("Post", Post);
         QCOMPARE(DoubleClickCharacter(viewer, IndexOf(viewer, "harrowgate.net")), QString("mail.harrowgate.net"));
         QCOMPARE(DoubleClickCharacter(viewer, IndexOf(viewer, "25")), QString("25"));
         QCOMPARE(DoubleClickCharacter(viewer, IndexOf(viewer, "anyone")), QString("anyone"));
         QVERIFY(m_state->DataList.empty());
-        QVERIFY(OpenWindowsOf<xSay>(m_screen.get()).empty());
+        QVERIFY(OpenWindowsOf<MessageBox>(m_screen.get()).empty());
     }
 
     void emptySelectionExplainsHowToPick()
     {
-        sNewsView* viewer = Open("Post", Post);
+        PostViewer* viewer = Open("Post", Post);
         // The empty line between "anyone" and "telnet".
         QCOMPARE(DoubleClickCharacter(viewer, IndexOf(viewer, "\ntelnet")), QString());
-        QCOMPARE(OpenWindowsOf<xSay>(m_screen.get()).size(), std::size_t{1});
+        QCOMPARE(OpenWindowsOf<MessageBox>(m_screen.get()).size(), std::size_t{1});
         // Past the end of a line.
         PostTextBox* box = viewer->Label1;
         const QRect firstLine = box->cursorRect(QTextCursor(box->document()->firstBlock()));
         const QPoint pastEnd(box->viewport()->width() - 2, firstLine.center().y() + firstLine.height() * 2);
         DoubleClick(m_screen.get(), box->viewport()->mapTo(m_screen.get(), pastEnd));
         QVERIFY(m_state->DataList.empty());
-        const auto boxes = OpenWindowsOf<xSay>(m_screen.get());
+        const auto boxes = OpenWindowsOf<MessageBox>(m_screen.get());
         QCOMPARE(boxes.size(), std::size_t{2});
         QCOMPARE(boxes.front()->lblHead->text(), QString("Add IP"));
         QCOMPARE(boxes.front()->lblText->text(), QString("Double Click on an IP Address to add it to your data list."));
@@ -158,9 +158,9 @@ private slots:
 
     void helpButtonExplainsHowToPick()
     {
-        sNewsView* viewer = Open("Post", Post);
+        PostViewer* viewer = Open("Post", Post);
         Click(m_screen.get(), CentreIn(m_screen.get(), viewer->Image7));
-        const auto boxes = OpenWindowsOf<xSay>(m_screen.get());
+        const auto boxes = OpenWindowsOf<MessageBox>(m_screen.get());
         QCOMPARE(boxes.size(), std::size_t{1});
         QCOMPARE(boxes.front()->lblHead->text(), QString("Add IP"));
         QCOMPARE(boxes.front()->lblText->text(), QString("Double click on an IP address to add it to your data list."));
@@ -172,7 +172,7 @@ private slots:
         QString longText;
         for (int line = 1; line <= 60; ++line)
             longText += QString("line %1%").arg(line);
-        sNewsView* viewer = Open("Long", longText);
+        PostViewer* viewer = Open("Long", longText);
         PostTextBox* box = viewer->Label1;
         QScrollBar* bar = box->verticalScrollBar();
         QCOMPARE(bar->value(), 0);
@@ -206,25 +206,25 @@ private slots:
     void closesOnCloseAllEscAndButtons()
     {
         // A closed window may already be deleted: hold each by a guarded pointer.
-        const auto gone = [](const QPointer<sNewsView>& viewer) { return !viewer || viewer->IsClosed(); };
+        const auto gone = [](const QPointer<PostViewer>& viewer) { return !viewer || viewer->IsClosed(); };
 
-        QPointer<sNewsView> byFlag = Open("a", "a");
+        QPointer<PostViewer> byFlag = Open("a", "a");
         m_session->CloseAllTools();
         QVERIFY(byFlag->Timer1.isActive());
         byFlag->Timer1_Timer();
         QVERIFY(gone(byFlag));
         m_state->closeAllTools = false;
 
-        QPointer<sNewsView> byEsc = Open("b", "b");
+        QPointer<PostViewer> byEsc = Open("b", "b");
         byEsc->Label1->setFocus();
         Key(m_screen.get(), Qt::Key_Escape);
         QVERIFY(gone(byEsc));
 
-        QPointer<sNewsView> byButton = Open("c", "c");
+        QPointer<PostViewer> byButton = Open("c", "c");
         Click(m_screen.get(), CentreIn(m_screen.get(), byButton->Image6));
         QVERIFY(gone(byButton));
 
-        QPointer<sNewsView> byCorner = Open("d", "d");
+        QPointer<PostViewer> byCorner = Open("d", "d");
         Click(m_screen.get(), CentreIn(m_screen.get(), byCorner->closeHotArea));
         QVERIFY(gone(byCorner));
     }
@@ -235,7 +235,7 @@ private slots:
         GameSession::ControlCenterHooks hooks;
         hooks.closeToolMenus = [&calls] { ++calls; return true; };
         m_session->SetControlCenterHooks(hooks);
-        sNewsView* viewer = Open("a", "a");
+        PostViewer* viewer = Open("a", "a");
         MoveTo(m_screen.get(), viewer->mapTo(m_screen.get(), QPoint(30, viewer->height() - 8)));
         QVERIFY(calls > 0);
     }

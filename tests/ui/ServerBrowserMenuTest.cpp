@@ -6,10 +6,10 @@
 #include <QTest>
 
 #include "ToolTestGame.h"
-#include "servers/PostTextBox.h"
-#include "servers/ServerWindows.h"
-#include "servers/sNewsView.h"
-#include "servers/sServer.h"
+#include "ui/servers/PostTextBox.h"
+#include "ui/servers/ServerWindows.h"
+#include "ui/servers/PostViewer.h"
+#include "ui/servers/ServerBrowser.h"
 #include "world/ServerLists.h"
 
 using tooltest::Game;
@@ -26,9 +26,9 @@ std::vector<Window*> OpenWindows()
     return open;
 }
 
-sServer* BrowserOf(const QString& mode)
+ServerBrowser* BrowserOf(const QString& mode)
 {
-    for (sServer* browser : OpenWindows<sServer>())
+    for (ServerBrowser* browser : OpenWindows<ServerBrowser>())
         if (browser->ServerMode == mode)
             return browser;
     return nullptr;
@@ -48,7 +48,7 @@ private slots:
         AddToServerList(game.state, "Day 1 (12 PM) first news", NewsList);
 
         game.ChooseTool(1, "News Server");
-        QPointer<sServer> news = BrowserOf("News");
+        QPointer<ServerBrowser> news = BrowserOf("News");
         QVERIFY(news);
         QCOMPARE(news->parentWidget(), game.control.data());
         news->Timer1_Timer();
@@ -57,17 +57,17 @@ private slots:
         game.ChooseTool(1, "Hacker Server");
         game.ChooseTool(1, "Chat Server");
         QVERIFY(BrowserOf("Hacker") && BrowserOf("Chat"));
-        QCOMPARE(OpenWindows<sServer>().size(), std::size_t{3});
+        QCOMPARE(OpenWindows<ServerBrowser>().size(), std::size_t{3});
 
         // The News Server chosen again reloads: the old window goes, a new one shows the new post.
         AddToServerList(game.state, "Day 1 (12 PM) second news", NewsList);
         game.ChooseTool(1, "News Server");
         QVERIFY(!news || news->IsClosed());
-        sServer* reloaded = BrowserOf("News");
+        ServerBrowser* reloaded = BrowserOf("News");
         QVERIFY(reloaded && reloaded != news);
         reloaded->Timer1_Timer();
         QCOMPARE(reloaded->List1->count(), 2);
-        QCOMPARE(OpenWindows<sServer>().size(), std::size_t{3});
+        QCOMPARE(OpenWindows<ServerBrowser>().size(), std::size_t{3});
     }
 
     void addressFromAPostReachesTheQuickList()
@@ -75,13 +75,13 @@ private slots:
         Game game;
         RegisterServerWindows(game.session);
         AddToServerList(game.state, "Day 1 (12 PM) We (10.1.1.1) are working on it.", NewsList);
-        sServer* browser = OpenInfoServer(game.session, "News", game.control);
+        ServerBrowser* browser = OpenInfoServer(game.session, "News", game.control);
         browser->Timer1_Timer();
         browser->List1->setCurrentRow(0);
         browser->ShowN();
-        const auto viewers = OpenWindows<sNewsView>();
+        const auto viewers = OpenWindows<PostViewer>();
         QCOMPARE(viewers.size(), std::size_t{1});
-        sNewsView* viewer = viewers[0];
+        PostViewer* viewer = viewers[0];
         QCOMPARE(viewer->Head->text(), QString("We (10.1.1.1) are ..."));
 
         // Double clicks on two places of the bracketed address (apart, so the second pair of
@@ -105,7 +105,7 @@ private slots:
         Game game;
         RegisterServerWindows(game.session);
         game.control->Label8_Click();
-        const auto viewers = OpenWindows<sNewsView>();
+        const auto viewers = OpenWindows<PostViewer>();
         QCOMPARE(viewers.size(), std::size_t{1});
         QCOMPARE(viewers[0]->Head->text(), QString("Trace Tracker"));
         QVERIFY(viewers[0]->Label1->toPlainText().startsWith("Use the trace tracker to check"));

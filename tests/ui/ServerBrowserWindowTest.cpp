@@ -4,10 +4,10 @@
 #include <QPointer>
 #include <QTest>
 
-#include "shell/xSay.h"
-#include "servers/sNewsView.h"
-#include "servers/sServer.h"
-#include "servers/xChat.h"
+#include "ui/common/MessageBox.h"
+#include "ui/servers/PostViewer.h"
+#include "ui/servers/ServerBrowser.h"
+#include "ui/servers/ChatWindow.h"
 #include "support/UiTestSupport.h"
 #include "world/ServerLists.h"
 
@@ -21,16 +21,16 @@ class ServerBrowserWindowTest : public QObject {
     std::unique_ptr<TestScreen> m_screen;
 
     // A browser of `mode`, filled as its timer would fill it.
-    sServer* OpenFilled(const QString& mode)
+    ServerBrowser* OpenFilled(const QString& mode)
     {
-        auto* browser = new sServer(*m_session);
+        auto* browser = new ServerBrowser(*m_session);
         browser->ServerMode = mode;
         browser->show();
         browser->Timer1_Timer();
         return browser;
     }
 
-    QStringList Rows(const sServer* browser)
+    QStringList Rows(const ServerBrowser* browser)
     {
         QStringList rows;
         for (int row = 0; row < browser->List1->count(); ++row)
@@ -39,12 +39,12 @@ class ServerBrowserWindowTest : public QObject {
     }
 
     // Chooses `row` and opens it; returns the viewer opened, if any.
-    sNewsView* OpenRow(sServer* browser, int row)
+    PostViewer* OpenRow(ServerBrowser* browser, int row)
     {
-        const auto before = OpenWindowsOf<sNewsView>(m_screen.get()).size();
+        const auto before = OpenWindowsOf<PostViewer>(m_screen.get()).size();
         browser->List1->setCurrentRow(row);
         browser->ShowN();
-        const auto viewers = OpenWindowsOf<sNewsView>(m_screen.get());
+        const auto viewers = OpenWindowsOf<PostViewer>(m_screen.get());
         if (viewers.size() == before)
             return nullptr;
         return viewers.back();
@@ -70,7 +70,7 @@ private slots:
         AddToServerList(*m_state, "Day 1 (3 AM) Hacker Challenge%%They are at 10.1.1.1", HackerList);
         AddToServerList(*m_state, "Day 1 (6 AM) second", HackerList);
         AddToServerList(*m_state, "  Day 1 (9 AM) third  ", HackerList);
-        sServer* browser = OpenFilled("Hacker");
+        ServerBrowser* browser = OpenFilled("Hacker");
         QCOMPARE(browser->Head->text(), QString("Hackers Server"));
         QCOMPARE(Rows(browser), (QStringList{"Day 1 (9 AM) third", "Day 1 (6 AM) second", "Day 1 (3 AM) Hacker Challenge"}));
         QCOMPARE(browser->GetItems(), 3);
@@ -80,11 +80,11 @@ private slots:
         const QString expectedHeads[] = {"  Day 1 (9 AM) third  ...", "Day 1 (6 AM) second...",
                                          "Day 1 (3 AM) Hacker Challenge%%T..."};
         for (int row = 0; row < 3; ++row) {
-            sNewsView* viewer = OpenRow(browser, row);
+            PostViewer* viewer = OpenRow(browser, row);
             QVERIFY(viewer);
             QCOMPARE(viewer->MyHead, expectedHeads[row]);
         }
-        const auto viewers = OpenWindowsOf<sNewsView>(m_screen.get());
+        const auto viewers = OpenWindowsOf<PostViewer>(m_screen.get());
         QCOMPARE(viewers[0]->MyMain, QString("Day 1 (9 AM) third"));  // trimmed
         QCOMPARE(viewers[2]->Head->text(), QString("Hacker Challenge%%T..."));
     }
@@ -92,26 +92,26 @@ private slots:
     void singleHackerPostAndRepeatedOpening()
     {
         AddToServerList(*m_state, "Day 1 (3 AM) only", HackerList);
-        sServer* browser = OpenFilled("Hacker");
-        sNewsView* first = OpenRow(browser, 0);
-        sNewsView* second = OpenRow(browser, 0);
+        ServerBrowser* browser = OpenFilled("Hacker");
+        PostViewer* first = OpenRow(browser, 0);
+        PostViewer* second = OpenRow(browser, 0);
         QVERIFY(first && second && first != second);
         QCOMPARE(second->MyMain, QString("Day 1 (3 AM) only"));
-        QCOMPARE(OpenWindowsOf<sNewsView>(m_screen.get()).size(), std::size_t{2});
+        QCOMPARE(OpenWindowsOf<PostViewer>(m_screen.get()).size(), std::size_t{2});
     }
 
     void nothingChosenOpensNothing()
     {
-        sServer* empty = OpenFilled("News");
+        ServerBrowser* empty = OpenFilled("News");
         QCOMPARE(empty->List1->count(), 0);
         empty->ShowN();
         AddToServerList(*m_state, "Day 1 (3 AM) news", NewsList);
-        sServer* news = OpenFilled("News");
+        ServerBrowser* news = OpenFilled("News");
         news->List1->setCurrentRow(-1);
         news->ShowN();
-        QVERIFY(OpenWindowsOf<sNewsView>(m_screen.get()).empty());
+        QVERIFY(OpenWindowsOf<PostViewer>(m_screen.get()).empty());
 
-        sServer* unknown = OpenFilled("news");
+        ServerBrowser* unknown = OpenFilled("news");
         QCOMPARE(unknown->Head->text(), QString("Server"));
         QCOMPARE(unknown->List1->count(), 0);
     }
@@ -120,14 +120,14 @@ private slots:
     {
         AddToServerList(*m_state, "Day 1 (3 AM) older", NewsList);
         AddToServerList(*m_state, "Day 1 (6 AM) newer", NewsList);
-        sServer* browser = OpenFilled("News");
+        ServerBrowser* browser = OpenFilled("News");
         QCOMPARE(Rows(browser), (QStringList{"Day 1 (6 AM) newer", "Day 1 (3 AM) older"}));
 
         // A new post pushes the list down; until a refresh the window keeps its rows, and each
         // row still opens the post it shows.
         AddToServerList(*m_state, "Day 1 (9 AM) newest", NewsList);
         QCOMPARE(Rows(browser).size(), 2);
-        sNewsView* viewer = OpenRow(browser, 1);
+        PostViewer* viewer = OpenRow(browser, 1);
         QCOMPARE(viewer->MyMain, QString("Day 1 (3 AM) older"));
         viewer->close();  // it covers the browser's buttons
 
@@ -144,22 +144,22 @@ private slots:
     void doubleClickAndOpenButtonOpenTheChosenRow()
     {
         AddToServerList(*m_state, "Day 1 (3 AM) news", NewsList);
-        sServer* browser = OpenFilled("News");
+        ServerBrowser* browser = OpenFilled("News");
         QListWidget* list = browser->List1;
         const QPoint place = browser->pos();
         DoubleClick(m_screen.get(), list->viewport()->mapTo(m_screen.get(), list->visualItemRect(list->item(0)).center()));
-        QCOMPARE(OpenWindowsOf<sNewsView>(m_screen.get()).size(), std::size_t{1});
+        QCOMPARE(OpenWindowsOf<PostViewer>(m_screen.get()).size(), std::size_t{1});
         QCOMPARE(browser->pos(), place);  // the presses held the window but did not move it
         browser->raise();
         Click(m_screen.get(), CentreIn(m_screen.get(), browser->Image6));
-        QCOMPARE(OpenWindowsOf<sNewsView>(m_screen.get()).size(), std::size_t{2});
+        QCOMPARE(OpenWindowsOf<PostViewer>(m_screen.get()).size(), std::size_t{2});
         QVERIFY(!browser->IsClosed());
     }
 
     void pressOnTheListDragsTheWindow()
     {
         AddToServerList(*m_state, "Day 1 (3 AM) news", NewsList);
-        sServer* browser = OpenFilled("News");
+        ServerBrowser* browser = OpenFilled("News");
         QListWidget* list = browser->List1;
         const QPoint start = browser->pos();
         const QPoint from = list->viewport()->mapTo(m_screen.get(), list->visualItemRect(list->item(0)).center());
@@ -186,9 +186,9 @@ private slots:
         QFETCH(QString, text);
         for (const char* handle : {"Dude", "the plague", "Dude"})
             AddToServerList(*m_state, handle, ChatList);
-        sServer* browser = OpenFilled(mode);
+        ServerBrowser* browser = OpenFilled(mode);
         Click(m_screen.get(), CentreIn(m_screen.get(), browser->Image7));
-        const auto boxes = OpenWindowsOf<xSay>(m_screen.get());
+        const auto boxes = OpenWindowsOf<MessageBox>(m_screen.get());
         QCOMPARE(boxes.size(), std::size_t{1});
         QCOMPARE(boxes[0]->lblHead->text(), heading);
         QCOMPARE(boxes[0]->lblText->text(), text);
@@ -198,12 +198,12 @@ private slots:
     {
         for (const char* handle : {"Dude", "angler ed"})
             AddToServerList(*m_state, handle, ChatList);
-        sServer* browser = OpenFilled("Chat");
+        ServerBrowser* browser = OpenFilled("Chat");
         QCOMPARE(browser->Head->text(), QString("Chat Server"));
         QCOMPARE(Rows(browser), (QStringList{"Dude", "angler ed"}));
         QCOMPARE(browser->rowMatrix.Place(1), 0);
         QVERIFY(!OpenRow(browser, 1));
-        const auto chats = OpenWindowsOf<xChat>(m_screen.get());
+        const auto chats = OpenWindowsOf<ChatWindow>(m_screen.get());
         QCOMPARE(chats.size(), std::size_t{1});
         QCOMPARE(chats[0]->MyTalker, QString("angler ed"));
     }
@@ -211,29 +211,29 @@ private slots:
     void oneWindowPerMode()
     {
         AddToServerList(*m_state, "Day 1 (3 AM) news", NewsList);
-        QPointer<sServer> news = OpenInfoServer(*m_session, "News");
-        QPointer<sServer> hacker = OpenInfoServer(*m_session, "Hacker");
-        QPointer<sServer> chat = OpenInfoServer(*m_session, "Chat");
+        QPointer<ServerBrowser> news = OpenInfoServer(*m_session, "News");
+        QPointer<ServerBrowser> hacker = OpenInfoServer(*m_session, "Hacker");
+        QPointer<ServerBrowser> chat = OpenInfoServer(*m_session, "Chat");
         QVERIFY(news && hacker && chat);
         QCOMPARE(news->ServerMode, QString("News"));
-        QCOMPARE(OpenWindowsOf<sServer>(m_screen.get()).size(), std::size_t{3});
+        QCOMPARE(OpenWindowsOf<ServerBrowser>(m_screen.get()).size(), std::size_t{3});
         QVERIFY(news->Timer1.isActive());
         news->Timer1_Timer();
         QCOMPARE(news->List1->count(), 1);
 
         // Choosing News again closes its window and opens a fresh one, filled anew.
         AddToServerList(*m_state, "Day 1 (6 AM) more news", NewsList);
-        QPointer<sServer> again = OpenInfoServer(*m_session, "News");
+        QPointer<ServerBrowser> again = OpenInfoServer(*m_session, "News");
         QVERIFY(!news || news->IsClosed());
         QVERIFY(hacker && !hacker->IsClosed() && chat && !chat->IsClosed());
-        QCOMPARE(OpenWindowsOf<sServer>(m_screen.get()).size(), std::size_t{3});
+        QCOMPARE(OpenWindowsOf<ServerBrowser>(m_screen.get()).size(), std::size_t{3});
         again->Timer1_Timer();
         QCOMPARE(again->List1->count(), 2);
 
         // Closed by the player, it simply opens again.
         again->close();
         QVERIFY(OpenInfoServer(*m_session, "News"));
-        QCOMPARE(OpenWindowsOf<sServer>(m_screen.get()).size(), std::size_t{3});
+        QCOMPARE(OpenWindowsOf<ServerBrowser>(m_screen.get()).size(), std::size_t{3});
 
         QVERIFY(!OpenInfoServer(*m_session, "Scanner"));
     }
@@ -241,32 +241,32 @@ private slots:
     void closesByEscButtonsAndCloseAll()
     {
         // A closed window may already be deleted: hold each by a guarded pointer.
-        const auto gone = [](const QPointer<sServer>& browser) { return !browser || browser->IsClosed(); };
+        const auto gone = [](const QPointer<ServerBrowser>& browser) { return !browser || browser->IsClosed(); };
         AddToServerList(*m_state, "Day 1 (3 AM) news", NewsList);
 
-        QPointer<sServer> byEsc = OpenFilled("News");
+        QPointer<ServerBrowser> byEsc = OpenFilled("News");
         byEsc->List1->setCurrentRow(0);
         byEsc->List1->setFocus();
         Key(m_screen.get(), Qt::Key_Escape);
         QVERIFY(gone(byEsc));
 
-        QPointer<sServer> byButton = OpenFilled("News");
+        QPointer<ServerBrowser> byButton = OpenFilled("News");
         Click(m_screen.get(), CentreIn(m_screen.get(), byButton->Image9));
         QVERIFY(gone(byButton));
 
-        QPointer<sServer> byCross = OpenFilled("News");
+        QPointer<ServerBrowser> byCross = OpenFilled("News");
         Click(m_screen.get(), CentreIn(m_screen.get(), byCross->Image5));
         QVERIFY(gone(byCross));
 
-        QPointer<sServer> byCorner = OpenFilled("News");
+        QPointer<ServerBrowser> byCorner = OpenFilled("News");
         Click(m_screen.get(), CentreIn(m_screen.get(), byCorner->closeHotArea));
         QVERIFY(gone(byCorner));
 
-        QPointer<sServer> byGame = OpenFilled("News");
+        QPointer<ServerBrowser> byGame = OpenFilled("News");
         OpenRow(byGame, 0);
         m_session->CloseGameWindows();
         QVERIFY(gone(byGame));
-        QVERIFY(OpenWindowsOf<sNewsView>(m_screen.get()).empty());
+        QVERIFY(OpenWindowsOf<PostViewer>(m_screen.get()).empty());
     }
 };
 

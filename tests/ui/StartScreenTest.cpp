@@ -7,9 +7,9 @@
 
 #include "MenuTestSupport.h"
 #include "platform/Twips.h"
-#include "shell/PictureButton.h"
-#include "shell/frmStart.h"
-#include "shell/xSay.h"
+#include "ui/common/PictureButton.h"
+#include "ui/menu/StartScreen.h"
+#include "ui/common/MessageBox.h"
 
 using namespace uitest;
 
@@ -29,7 +29,7 @@ class StartScreenTest : public QObject {
 
     QTemporaryDir m_settings;
     std::unique_ptr<QTemporaryDir> m_home;
-    std::unique_ptr<frmStart> m_start;
+    std::unique_ptr<StartScreen> m_start;
     UrlCatcher m_urls;
     int m_starts = 0;
 
@@ -54,7 +54,7 @@ private slots:
     {
         menutest::ClearSettings();
         m_home = std::make_unique<QTemporaryDir>();
-        m_start = std::make_unique<frmStart>(menutest::HomePaths(*m_home, /*ownAssets*/ true));
+        m_start = std::make_unique<StartScreen>(menutest::HomePaths(*m_home, /*ownAssets*/ true));
         m_start->onStartGame = [this] { ++m_starts; };
         m_starts = 0;
         m_urls.opened.clear();
@@ -149,14 +149,14 @@ private slots:
     {
         const QString page = m_home->path() + "/support.html";
         auto boxText = [this] {
-            const QList<xSay*> boxes = m_start->findChildren<xSay*>();
+            const QList<MessageBox*> boxes = m_start->findChildren<MessageBox*>();
             return boxes.size() == 1 ? boxes.front()->lblText->text().remove(QChar(0x200B))
                                      : QString("%1 boxes").arg(boxes.size());
         };
         Click(m_start.get(), CentreIn(m_start.get(), m_start->Command3));
         QVERIFY(m_urls.opened.isEmpty());  // no support.html in this game folder
         QVERIFY2(boxText().startsWith("The handbook is missing.") && boxText().endsWith(page), qPrintable(boxText()));
-        qDeleteAll(m_start->findChildren<xSay*>());
+        qDeleteAll(m_start->findChildren<MessageBox*>());
 
         QFile file(page);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -166,7 +166,7 @@ private slots:
         QCOMPARE(m_urls.opened.size(), 1);
         QCOMPARE(m_urls.opened.front(), QUrl::fromLocalFile(page));
         QVERIFY(m_start->isVisible());
-        QVERIFY(m_start->findChildren<xSay*>().isEmpty());
+        QVERIFY(m_start->findChildren<MessageBox*>().isEmpty());
 
         m_start->openUrl = [](const QUrl&) { return false; };  // no browser on this desktop
         m_start->OpenHelpPage();

@@ -3,16 +3,16 @@
 #include <QTest>
 
 #include "ControlTestSupport.h"
-#include "control/ControlLabel.h"
+#include "ui/control/ControlLabel.h"
 #include "platform/SettingsStore.h"
 #include "platform/Twips.h"
-#include "shell/ToolWindow.h"
+#include "ui/common/ToolWindow.h"
 
 using namespace controltest;
 
 namespace {
 
-QStringList Captions(const aControl& control)
+QStringList Captions(const ControlCenter& control)
 {
     QStringList captions;
     for (const ControlLabel* tool : control.Tool())
@@ -20,7 +20,7 @@ QStringList Captions(const aControl& control)
     return captions;
 }
 
-QList<int> Tops(const aControl& control)
+QList<int> Tops(const ControlCenter& control)
 {
     QList<int> tops;
     for (const ControlLabel* tool : control.Tool())
@@ -83,7 +83,7 @@ private slots:
         QFETCH(int, menu);
         QFETCH(QStringList, captions);
         QFETCH(QList<int>, tops);
-        aControl* c = f->control;
+        ControlCenter* c = f->control;
         if (everything)
             f->state.tools = Everything();
         uitest::Click(c, c->Menu1[static_cast<std::size_t>(menu)]->mapTo(c, QPoint(20, 10)));
@@ -110,7 +110,7 @@ private slots:
 
     void withoutTheNewsServerTheFirstEntryIsFortyBelow()
     {
-        aControl* c = f->control;
+        ControlCenter* c = f->control;
         f->state.tools.newsServer = false;
         c->ShowATools();
         QCOMPARE(Captions(*c), QStringList({"Hacker Server", "Cancel"}));
@@ -119,7 +119,7 @@ private slots:
 
     void highlightMarkersAndPressedLook()
     {
-        aControl* c = f->control;
+        ControlCenter* c = f->control;
         c->ShowBTools();
         ControlLabel* third = c->Tool()[2];
         QTest::mouseMove(third, QPoint(10, 5));
@@ -161,7 +161,7 @@ private slots:
         if (!playSound.isEmpty())
             SaveSetting("PlaySound", playSound);
         menutest::MediaRecorder media(f->session.Sound());
-        aControl* c = f->control;
+        ControlCenter* c = f->control;
         for (int index : {1, 2}) {
             ControlLabel* image = c->Menu1[static_cast<std::size_t>(index)];
             const QPoint home = image->pos();
@@ -177,7 +177,7 @@ private slots:
 
     void entriesOpenTheirRegisteredWindowsAndCloseTheColumn()
     {
-        aControl* c = f->control;
+        ControlCenter* c = f->control;
         QStringList opened;
         f->session.SetToolOpener(ToolEntry::PassCracker, [&](GameSession&, QWidget* screen) {
             QCOMPARE(screen, c);
@@ -211,7 +211,7 @@ private slots:
 
     void columnClosesOverTheBackgroundTheRightAreaAndToolWindows()
     {
-        aControl* c = f->control;
+        ControlCenter* c = f->control;
         c->ShowATools();
         QTest::mouseMove(c->Label9, QPoint(50, 50));
         QVERIFY(c->Tool().empty());
@@ -239,7 +239,7 @@ private slots:
 
     void exitControlsHoverAndLeave()
     {
-        aControl* c = f->control;
+        ControlCenter* c = f->control;
         const QImage normal = c->lExit->pixmap().toImage();
         QTest::mouseMove(c->lExit, QPoint(3, 3));
         QVERIFY(c->lExit->pixmap().toImage() != normal);

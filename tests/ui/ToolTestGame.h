@@ -10,14 +10,14 @@
 #include <memory>
 #include <vector>
 
-#include "control/ControlLabel.h"
+#include "ui/control/ControlLabel.h"
 #include "TraceTestSupport.h"
-#include "control/aControl.h"
-#include "economy/EconomyWindows.h"
-#include "shell/xSay.h"
-#include "shell/ToolWindow.h"
+#include "ui/control/ControlCenter.h"
+#include "ui/economy/EconomyWindows.h"
+#include "ui/common/MessageBox.h"
+#include "ui/common/ToolWindow.h"
 #include "support/UiTestSupport.h"
-#include "tools/ToolWindows.h"
+#include "ui/tools/ToolWindows.h"
 
 namespace tooltest {
 
@@ -53,7 +53,7 @@ public:
         state.servers[8] = Server("10.4.4.4", "odd.word.net", "ab.defgh", 100);
         RegisterToolWindows(session);
         RegisterEconomyWindows(session);
-        control = new aControl(session);
+        control = new ControlCenter(session);
         control->show();
         if (!QTest::qWaitForWindowExposed(control.data()))
             qWarning("the control center was never exposed");
@@ -61,7 +61,7 @@ public:
 
     ~Game()
     {
-        for (xSay* box : MessageBoxes())
+        for (MessageBox* box : MessageBoxes())
             box->close();
         if (control)
             control->close();
@@ -72,11 +72,11 @@ public:
     Game& operator=(const Game&) = delete;
 
     // The message boxes open now, oldest first.
-    static std::vector<xSay*> MessageBoxes()
+    static std::vector<MessageBox*> MessageBoxes()
     {
-        std::vector<xSay*> boxes;
+        std::vector<MessageBox*> boxes;
         for (QWidget* widget : QApplication::allWidgets())
-            if (auto* box = qobject_cast<xSay*>(widget); box && !box->IsClosed() && box->isVisible())
+            if (auto* box = qobject_cast<MessageBox*>(widget); box && !box->IsClosed() && box->isVisible())
                 boxes.push_back(box);
         return boxes;
     }
@@ -84,7 +84,7 @@ public:
     // The one message box open now, checked for its heading and text; closes it.
     static bool TakeMessage(const QString& heading, const QString& text)
     {
-        const std::vector<xSay*> boxes = MessageBoxes();
+        const std::vector<MessageBox*> boxes = MessageBoxes();
         if (boxes.size() != 1) {
             qWarning("expected one message box, found %d", static_cast<int>(boxes.size()));
             return false;
@@ -119,7 +119,7 @@ public:
 
     uitest::TestSession session;
     GameState& state;
-    QPointer<aControl> control;
+    QPointer<ControlCenter> control;
 
 private:
     QTemporaryDir m_home;

@@ -3,9 +3,9 @@
 #include <QPointer>
 #include <QTest>
 
-#include "shell/xSay.h"
+#include "ui/common/MessageBox.h"
 #include "platform/Twips.h"
-#include "shell/ToolWindow.h"
+#include "ui/common/ToolWindow.h"
 #include "support/UiTestSupport.h"
 
 using namespace uitest;
@@ -253,7 +253,7 @@ private slots:
     {
         QPointer<ToolWindow> timed = Open(Options(CloseAllTimer::On));
         QPointer<ToolWindow> untimed = Open(Options(CloseAllTimer::Off));
-        QPointer<xSay> box = SayMessage(*m_session, "Heading", "Text", 0);
+        QPointer<MessageBox> box = SayMessage(*m_session, "Heading", "Text", 0);
         m_session->CloseGameWindows();
         QVERIFY(State().closeAllTools);
         QVERIFY(!timed || !timed->isVisible());

@@ -2,18 +2,18 @@
 // game state, and the control center draws the change once the tool's handler has returned
 // (Refresh stands in for the event loop getting there).
 #pragma once
-#include "control/Bas_Trace.h"
-#include "control/aControl.h"
+#include "rules/control/TraceRules.h"
+#include "ui/control/ControlCenter.h"
 
 namespace tracetest {
 
-inline void StartTraceFor(aControl* control, const ServerRecord& record, int token, TraceKind kind)
+inline void StartTraceFor(ControlCenter* control, const ServerRecord& record, int token, TraceKind kind)
 {
     StartTrace(control->State().trace, record, token, kind);
     control->Refresh();
 }
 
-inline void StopTraceFor(aControl* control, int token)
+inline void StopTraceFor(ControlCenter* control, int token)
 {
     StopTrace(control->State().trace, token);
     control->Refresh();

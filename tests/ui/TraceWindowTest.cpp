@@ -4,9 +4,9 @@
 #include <QTest>
 
 #include "ControlTestSupport.h"
-#include "control/ControlLabel.h"
+#include "ui/control/ControlLabel.h"
 #include "platform/PictureLoader.h"
-#include "shell/ToolWindow.h"
+#include "ui/common/ToolWindow.h"
 
 using namespace controltest;
 
@@ -22,7 +22,7 @@ ServerRecord Target(int traceTime)
 
 enum class Light { None, Blue, Orange, Red };
 
-Light LightOf(const aControl& control, const GamePaths& paths)
+Light LightOf(const ControlCenter& control, const GamePaths& paths)
 {
     const QImage shown = control.z1->pixmap().toImage();
     const char* names[] = {"m-12.imz", "m-13.imz", "m-14.imz"};
@@ -32,7 +32,7 @@ Light LightOf(const aControl& control, const GamePaths& paths)
     return Light::None;
 }
 
-int VisibleSegments(const aControl& control)
+int VisibleSegments(const ControlCenter& control)
 {
     int visible = 0;
     for (int segment = 1; segment <= TraceSegments; ++segment)
@@ -44,14 +44,14 @@ int VisibleSegments(const aControl& control)
 // Clicks the caught screen as soon as it is up, after `whileUp` has looked underneath it.
 class CaughtClicker : public QObject {
 public:
-    explicit CaughtClicker(aControl* control, std::function<void()> whileUp = {})
+    explicit CaughtClicker(ControlCenter* control, std::function<void()> whileUp = {})
         : m_control(control)
     {
         m_timer.setInterval(0);
         connect(&m_timer, &QTimer::timeout, this, [this, whileUp] {
             if (!m_control)
                 return;
-            for (xDie* caught : OpenWindows<xDie>(m_control)) {
+            for (CaughtScreen* caught : OpenWindows<CaughtScreen>(m_control)) {
                 if (whileUp)
                     whileUp();
                 ++clicked;
@@ -64,7 +64,7 @@ public:
     int clicked = 0;
 
 private:
-    QPointer<aControl> m_control;
+    QPointer<ControlCenter> m_control;
     QTimer m_timer;
 };
 
@@ -95,7 +95,7 @@ private slots:
         QFETCH(int, traceTime);
         QFETCH(QList<int>, warnings);
         QFETCH(int, firstRed);
-        aControl* c = f->control;
+        ControlCenter* c = f->control;
         c->t2_Click();  // fast time does not touch the trace
         QCOMPARE(LightOf(*c, f->state.paths), Light::Blue);
         tracetest::StartTraceFor(c, Target(traceTime), 2, TraceKind::Cracker);
@@ -124,11 +124,11 @@ private slots:
         QCOMPARE(warned, warnings);
         QCOMPARE(red, firstRed);
         QVERIFY(c->State().trace.traceActive);
-        QCOMPARE(OpenWindows<xDie>(c).size(), 0);
+        QCOMPARE(OpenWindows<CaughtScreen>(c).size(), 0);
 
         f->menu->showMinimized();
         CaughtClicker clicker(c);
-        QPointer<aControl> guard = c;
+        QPointer<ControlCenter> guard = c;
         c->tmrTrace_Timer();  // one second after 0
         QCOMPARE(clicker.clicked, 1);
         QVERIFY(!guard || !guard->isVisible());
@@ -150,7 +150,7 @@ private slots:
     {
         QFETCH(int, traceTime);
         QFETCH(int, afterOneSecond);
-        aControl* c = f->control;
+        ControlCenter* c = f->control;
         c->State().trace.proxyActive = true;
         tracetest::StartTraceFor(c, Target(traceTime), 1, TraceKind::Cracker);
         c->tmrTrace_Timer();
@@ -159,11 +159,11 @@ private slots:
 
     void stopOnlyForTheOwnerThreeSecondsBeforeTheEnd()
     {
-        aControl* c = f->control;
+        ControlCenter* c = f->control;
         // A file browser is open; losing the trace closes it.
         ToolWindowOptions options;
         QPointer<ToolWindow> files = new ToolWindow(f->session, options);
-        files->setObjectName("xFiles");
+        files->setObjectName("FileBrowser");
         files->show();
         QPointer<ToolWindow> other = new ToolWindow(f->session, options);
         other->show();
@@ -198,7 +198,7 @@ private slots:
 
     void caughtWhileThePauseBoxIsOpen()
     {
-        QPointer<aControl> c = f->control.data();
+        QPointer<ControlCenter> c = f->control.data();
         tracetest::StartTraceFor(c, Target(1), 1, TraceKind::Cracker);
         CaughtClicker clicker(c);
         bool clockStayedOff = true;
@@ -223,7 +223,7 @@ private slots:
 
     void caughtClosesTheToolsUnderneathTheCaughtScreen()
     {
-        aControl* c = f->control;
+        ControlCenter* c = f->control;
         ToolWindowOptions closing;
         closing.closeAllTimer = CloseAllTimer::On;
         QPointer<ToolWindow> tool = new ToolWindow(f->session, closing);
@@ -249,7 +249,7 @@ private slots:
 
     void caughtThenLoadedAgainTracesAtOnce()
     {
-        aControl* first = f->control;
+        ControlCenter* first = f->control;
         first->State().trace.proxyActive = true;
         tracetest::StartTraceFor(first, Target(0), 5, TraceKind::Cracker);
         {
@@ -260,7 +260,7 @@ private slots:
         f->Settle();
         QVERIFY(!f->control);
 
-        aControl* again = f->Open();
+        ControlCenter* again = f->Open();
         QCOMPARE(f->session.ControlCenter(), again);
         QVERIFY(!again->State().trace.traceActive);
         QVERIFY(!again->State().trace.proxyActive);

@@ -2,7 +2,7 @@
 #include <QTest>
 
 #include "ControlTestSupport.h"
-#include "control/ControlLabel.h"
+#include "ui/control/ControlLabel.h"
 
 using namespace controltest;
 
@@ -19,7 +19,7 @@ private slots:
 
     void everyStepFitsAboveItsArrows()
     {
-        aControl* c = f->control;
+        ControlCenter* c = f->control;
         for (int step = 1; step <= 11; ++step) {
             const int needed = c->Label19->heightForWidth(c->Label19->width());
             QVERIFY2(needed <= c->Label19->height(), qPrintable(QString("step %1 needs %2 px").arg(step).arg(needed)));
@@ -30,7 +30,7 @@ private slots:
 
     void arrowsPageThroughElevenSteps()
     {
-        aControl* c = f->control;
+        ControlCenter* c = f->control;
         QVERIFY(c->Picture2->isVisible());
         QCOMPARE(c->Label21->text(), QString("Step 1 of 11"));
         QCOMPARE(c->Label19->text(), QString("This green window will show you how to crack your first password, "
@@ -60,7 +60,7 @@ private slots:
 
     void f2HidesAndShowsKeepingTheStepAndANewControlCenterStartsAtOne()
     {
-        aControl* c = f->control;
+        ControlCenter* c = f->control;
         for (int i = 0; i < 4; ++i)
             c->Image1_Click();
         c->activateWindow();

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/Random.h"
-#include "servers/ChatReply.h"
-#include "servers/ChatSend.h"
+#include "rules/servers/ChatReply.h"
+#include "rules/servers/ChatSend.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <climits>
 
 #include "WorldFixture.h"
-#include "rules/Bas_Clock.h"
+#include "rules/game/GameClock.h"
 #include "core/Text.h"
 #include "world/ServerTable.h"
 

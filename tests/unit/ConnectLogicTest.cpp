@@ -3,9 +3,9 @@
 #include <limits>
 
 #include "TempHome.h"
-#include "persist/Bas_Mask_File.h"
-#include "persist/Bas_Save_Load_1.h"
-#include "tools/Connection.h"
+#include "persist/MaskFile.h"
+#include "persist/AgentFile.h"
+#include "rules/tools/Connection.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/Bas_General_1.h"
+#include "core/CommonRules.h"
 #include "core/GameState.h"
 #include "core/Text.h"
 #include "world/ServerLists.h"

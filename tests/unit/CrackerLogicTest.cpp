@@ -2,10 +2,10 @@
 
 #include "TempHome.h"
 #include "core/Text.h"
-#include "persist/Bas_Mask_File.h"
-#include "persist/Bas_Save_Load_1.h"
-#include "tools/Crack.h"
-#include "tools/ToolTarget.h"
+#include "persist/MaskFile.h"
+#include "persist/AgentFile.h"
+#include "rules/tools/PasswordCrack.h"
+#include "rules/tools/ToolTarget.h"
 
 namespace {
 

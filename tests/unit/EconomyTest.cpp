@@ -6,9 +6,9 @@
 #include <unistd.h>
 
 #include "TempHome.h"
-#include "economy/Bas_Dark_Market.h"
-#include "economy/Bas_Upgrade.h"
-#include "economy/SoftwareCatalogue.h"
+#include "rules/economy/MarketSale.h"
+#include "rules/economy/CpuCatalogue.h"
+#include "rules/economy/SoftwareCatalogue.h"
 #include "persist/SoldFiles.h"
 
 TEST(HardwareShop, CpuListKeepsWholePairsItCanPrice)

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tools/FileTools.h"
+#include "rules/tools/FileTools.h"
 
 namespace {
 

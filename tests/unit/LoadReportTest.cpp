@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "TempHome.h"
-#include "persist/Bas_Save_Load_1.h"
+#include "persist/AgentFile.h"
 #include "persist/LineCodec.h"
 
 namespace {

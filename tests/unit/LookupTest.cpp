@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "TempHome.h"
-#include "persist/Bas_Mask_File.h"
-#include "persist/Bas_Save_Load_1.h"
-#include "tools/Lookup.h"
+#include "persist/MaskFile.h"
+#include "persist/AgentFile.h"
+#include "rules/tools/Lookup.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "RecordPrinters.h"
 #include "TempHome.h"
-#include "persist/Bas_Mask_File.h"
-#include "persist/Bas_Save_Load_1.h"
+#include "persist/MaskFile.h"
+#include "persist/AgentFile.h"
 #include "persist/LineCodec.h"
 
 namespace {

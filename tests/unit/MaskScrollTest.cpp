@@ -2,7 +2,7 @@
 // of the text and stopped at its end.
 #include <gtest/gtest.h>
 
-#include "tools/MaskScroll.h"
+#include "rules/tools/MaskScroll.h"
 
 TEST(MaskScroll, TicksMoveTheCaret)
 {

@@ -1,7 +1,7 @@
 // Keyboard selection wrap and the squares' walk on the start screen and the main menu.
 #include <gtest/gtest.h>
 
-#include "shell/MenuNavigation.h"
+#include "rules/menu/MenuNavigation.h"
 
 TEST(MenuNavigation, SelectionWrapsAtBothEnds)
 {

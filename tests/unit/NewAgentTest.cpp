@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "WorldFixture.h"
-#include "rules/NewAgent.h"
+#include "rules/game/NewAgent.h"
 #include "core/Text.h"
 #include "persist/AtomicFile.h"
-#include "persist/Bas_Save_Load_1.h"
+#include "persist/AgentFile.h"
 #include "persist/LineCodec.h"
 
 TEST(SignUpChecks, FirstFailingCheckGivesItsMessage)

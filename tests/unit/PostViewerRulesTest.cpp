@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "servers/PostViewerRules.h"
-#include "servers/ServerBrowserRules.h"
+#include "rules/servers/PostViewerRules.h"
+#include "rules/servers/ServerBrowserRules.h"
 
 TEST(PostViewerRules, HeadingDropsThePostTimeStamp)
 {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "control/QuickList.h"
-#include "tools/Connection.h"
+#include "rules/control/QuickList.h"
+#include "rules/tools/Connection.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <random>
 
 #include "TempHome.h"
-#include "persist/Bas_Mask_File.h"
-#include "persist/Bas_Save_Load_1.h"
+#include "persist/MaskFile.h"
+#include "persist/AgentFile.h"
 
 namespace fs = std::filesystem;
 

@@ -8,11 +8,11 @@
 #include "TempHome.h"
 #include "persist/AgentPaths.h"
 #include "persist/AtomicFile.h"
-#include "persist/Bas_Mask_File.h"
-#include "persist/Bas_Save_Load_1.h"
+#include "persist/MaskFile.h"
+#include "persist/AgentFile.h"
 #include "persist/LineCodec.h"
 #include "persist/SavePair.h"
-#include "shell/AgentFiles.h"
+#include "persist/SavedAgents.h"
 
 namespace fs = std::filesystem;
 

@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "TempHome.h"
-#include "persist/Bas_Save_Load_1.h"
+#include "persist/AgentFile.h"
 #include "persist/LineCodec.h"
 
 namespace {

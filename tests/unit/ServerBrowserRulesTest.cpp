@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "core/GameState.h"
-#include "servers/RowMatrix.h"
-#include "servers/ServerBrowserRules.h"
+#include "rules/servers/PostRowMap.h"
+#include "rules/servers/ServerBrowserRules.h"
 #include "world/ServerLists.h"
 
 namespace {
 
 // Fills a row matrix the way the browser does while it lists `kind`, and returns the rows' count.
-int FillMatrix(const GameState& state, int kind, RowMatrix& matrix)
+int FillMatrix(const GameState& state, int kind, PostRowMap& matrix)
 {
     matrix.ClEArIMaTRiX();
     const auto rows = ServerListRows(state, kind);
@@ -26,7 +26,7 @@ TEST(ServerBrowserRules, HackerRowsOpenTheSlotTheyShow)
         AddToServerList(state, post, HackerList);  // slots 12, 11, 10
     ASSERT_EQ(state.hackerPosts[10], "Day 1 (9 AM) third");
 
-    RowMatrix matrix;
+    PostRowMap matrix;
     const int items = FillMatrix(state, HackerList, matrix);
     ASSERT_EQ(items, 3);
     EXPECT_EQ(matrix.Place(1), 12);  // registered last
@@ -41,7 +41,7 @@ TEST(ServerBrowserRules, SingleHackerPostAndFullList)
 {
     GameState state;
     AddToServerList(state, "Day 1 (3 AM) only", HackerList);
-    RowMatrix matrix;
+    PostRowMap matrix;
     ASSERT_EQ(FillMatrix(state, HackerList, matrix), 1);
     for (int row = 0; row < 12; ++row)
         EXPECT_EQ(PostSlotForRow(ServerMode::Hacker, row, matrix, 1), 12);
@@ -68,7 +68,7 @@ TEST(ServerBrowserRules, ReviseAndMatrixShifts)
         EXPECT_EQ(Revise(c.t, c.items), c.slot);
     }
 
-    RowMatrix matrix;
+    PostRowMap matrix;
     for (int slot = 1; slot <= 13; ++slot)
         matrix.AddMatrix(slot);
     EXPECT_EQ(matrix.Place(1), 13);
@@ -90,7 +90,7 @@ TEST(ServerBrowserRules, NewsRowsAndChatRows)
     EXPECT_EQ(news[0].slot, 1);
     EXPECT_EQ(news[0].text, "Day 1 (6 AM) newer");  // trimmed
     EXPECT_EQ(news[1].text, "Day 1 (3 AM) older");  // first line only
-    RowMatrix unused;
+    PostRowMap unused;
     EXPECT_EQ(PostSlotForRow(ServerMode::News, 1, unused, 2), 2);
     EXPECT_EQ(PostSlotForRow(ServerMode::Chat, 0, unused, 2), 0);
 

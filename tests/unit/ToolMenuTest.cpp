@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "control/ToolMenus.h"
+#include "rules/control/ToolMenus.h"
 
 namespace {
 

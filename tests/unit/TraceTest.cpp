@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "control/Bas_Trace.h"
+#include "rules/control/TraceRules.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <set>
 
 #include "core/GameState.h"
-#include "rules/NewAgent.h"
+#include "rules/game/NewAgent.h"
 #include "core/Text.h"
-#include "world/Bas_Target_Generation.h"
+#include "world/TargetGeneration.h"
 #include "world/GameFiles.h"
 
 namespace {

@@ -9,10 +9,10 @@
 #include <sys/wait.h>
 
 #include "TempHome.h"
-#include "core/Bas_General_1.h"
+#include "core/CommonRules.h"
 #include "core/Text.h"
-#include "persist/Bas_Save_Load_1.h"
-#include "servers/PostViewerRules.h"
+#include "persist/AgentFile.h"
+#include "rules/servers/PostViewerRules.h"
 
 namespace {
 

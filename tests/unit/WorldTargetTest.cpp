@@ -8,10 +8,10 @@
 #include <set>
 
 #include "WorldFixture.h"
-#include "core/Bas_General_1.h"
+#include "core/CommonRules.h"
 #include "core/Random.h"
 #include "core/Text.h"
-#include "world/Bas_Target_Generation.h"
+#include "world/TargetGeneration.h"
 
 namespace {
 

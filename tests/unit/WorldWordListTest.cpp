@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "WorldFixture.h"
-#include "world/Bas_Target_Generation.h"
+#include "world/TargetGeneration.h"
 #include "world/WordList.h"
 
 class WordListTest : public WorldFixture {

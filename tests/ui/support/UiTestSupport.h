@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/GameState.h"
-#include "shell/GameSession.h"
+#include "ui/common/GameSession.h"
 
 namespace uitest {
 

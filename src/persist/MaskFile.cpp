@@ -1,0 +1,219 @@
+#include "persist/MaskFile.h"
+
+#include <limits>
+#include <vector>
+
+#include "core/Text.h"
+#include "persist/AgentPaths.h"
+#include "persist/LineCodec.h"
+#include "persist/RecordFields.h"
+#include "persist/SavePair.h"
+
+namespace {
+
+const std::string Dashes(37, '-');
+
+constexpr std::string_view CountKey = "crackedcount:";
+constexpr int EliteCount = 100;
+
+// The table is 800 slots; a larger count (counted, never stored) is brought back to 800 whenever
+// the table is written or reported. A hostile negative count stays: it simply lists nothing.
+int CapCrackedCount(GameState& state)
+{
+    if (state.crackedCount > CrackedSlots)
+        state.crackedCount = CrackedSlots;
+    return state.crackedCount;
+}
+
+// Hands every decoded line of the agent's mask file to `visit`; nothing when it cannot be read.
+// Unlike the agent file, the raw lines are not trimmed before decoding.
+template <typename Visit>
+void ForEachMaskLine(const GameState& state, Visit&& visit)
+{
+    const std::filesystem::path path = AgentFilePath(state, MaskFileExtension);
+    if (path.empty())
+        return;
+    const FileText file = ReadWholeFile(path);
+    std::string line;
+    ForEachLine(file.bytes, [&](std::string_view raw) {
+        DecodeLineInto(line, raw);
+        visit(std::string_view(line));
+    });
+}
+
+// The count line the readers accept (the writer never writes it); false for any other line.
+bool ReadCountLine(GameState& state, std::string_view line)
+{
+    if (!line.starts_with(CountKey))
+        return false;
+    Assign(state.crackedCount, LeadingNumber(line.substr(CountKey.size())));
+    return true;
+}
+
+} // namespace
+
+CrackedOutcome RecordCrackedServer(GameState& state, const ServerRecord& record, RecordOrigin origin)
+{
+    // A damaged file can set any count. At the top of the 32-bit range the raise fails, as a
+    // failing statement does, and the rest goes on: the count never wraps.
+    if (state.crackedCount < std::numeric_limits<std::int32_t>::max())
+        ++state.crackedCount;
+    if (state.crackedCount >= 1 && state.crackedCount <= CrackedSlots)
+        CopyServerRecord(state.cracked[state.crackedCount], record);
+    state.agent.owned = state.crackedCount;
+    if (state.crackedCount != EliteCount || origin != RecordOrigin::Play)
+        return CrackedOutcome::Recorded;
+    return CrackedOutcome::ReachedElite;
+}
+
+std::string BuildMaskText(GameState& state)
+{
+    const int count = CapCrackedCount(state);
+    std::string text;
+    std::vector<std::string> lines;
+    for (int slot = 1; slot <= count; ++slot) {
+        const ServerRecord& record = state.cracked[slot];
+        if (Trim(record.ip).empty())
+            continue;
+        lines.clear();
+        AppendRecordLines(lines, record, RecordBlock::Cracked);
+        for (const std::string& line : lines) {
+            text += EncodeLine(line);
+            text += "\r\n";
+        }
+    }
+    return text;
+}
+
+std::optional<std::uint64_t> LoadMaskFile(GameState& state, LoadReport& report)
+{
+    const std::filesystem::path path = AgentFilePath(state, MaskFileExtension);
+    const std::string fileName = path.filename().string();
+    const FileText file = path.empty() ? FileText{} : ReadWholeFile(path);
+    const bool cutShort = !file.bytes.empty() && file.bytes.back() != '\n';
+    ServerRecord record;
+    int lineNumber = 0;
+    int openBlockLine = 0;  // the line of the "[cracked]" whose end has not come yet
+    int countLine = 0;      // the last "crackedcount:" line
+    int records = 0;
+    const auto endOpenBlock = [&] {
+        if (openBlockLine != 0)
+            report.Add(fileName, openBlockLine, "[cracked]", "record without its end line, not stored");
+        openBlockLine = 0;
+    };
+    std::string line;
+    ForEachLine(file.bytes, [&](std::string_view raw) {
+        ++lineNumber;
+        if (cutShort && raw.data() + raw.size() == file.bytes.data() + file.bytes.size()) {
+            report.Add(fileName, lineNumber, "end of file", "the line was cut short, skipped");
+            return;
+        }
+        DecodeLineInto(line, raw);
+        if (ReadCountLine(state, line)) {
+            countLine = lineNumber;
+            if (!LeadingNumber(std::string_view(line).substr(CountKey.size())))
+                report.Add(fileName, lineNumber, "crackedcount", "number out of range, skipped");
+            return;
+        }
+        if (line.starts_with(BlockStart(RecordBlock::Cracked))) {
+            endOpenBlock();
+            openBlockLine = lineNumber;
+            ClearServerRecord(record);
+        } else if (line.starts_with(BlockEnd(RecordBlock::Cracked))) {
+            if (openBlockLine == 0)
+                report.Add(fileName, lineNumber, "[endcracked]", "end line without its record start");
+            openBlockLine = 0;
+            ++records;
+            RecordCrackedServer(state, record, RecordOrigin::MaskFileLoad);
+        } else if (!ReadSaveCount(line)) {
+            const FieldRead read = ReadRecordField(record, line, RecordBlock::Cracked);
+            const std::string_view field = std::string_view(line).substr(0, line.find(':'));
+            if (read == FieldRead::BadNumber)
+                report.Add(fileName, lineNumber, field, "not a whole number that fits, left as it was");
+            else if (read == FieldRead::NotAField && !TrimView(line).empty())
+                report.Add(fileName, lineNumber, "unknown line", "skipped");
+        }
+    });
+    endOpenBlock();
+    // The writer never writes a count; one that disagrees with the records changes what is owned.
+    if (countLine != 0 && state.crackedCount != records)
+        report.Add(fileName, countLine, "crackedcount",
+                   "the count makes " + std::to_string(state.crackedCount) + " owned, the file holds "
+                       + std::to_string(records) + (records == 1 ? " record" : " records"));
+    return FileSaveCount(file.bytes);
+}
+
+ServerRecord FindCrackedServer(GameState& state, std::string_view target)
+{
+    const std::string wanted = ToLowerAscii(Trim(target));
+    const std::string_view ipKey = IpKey(RecordBlock::Cracked);
+    ServerRecord record;
+    bool matched = false;
+    bool found = false;
+    ForEachMaskLine(state, [&](std::string_view line) {
+        if (found || ReadCountLine(state, line))
+            return;
+        if (line.starts_with(BlockStart(RecordBlock::Cracked))) {
+            ClearServerRecord(record);
+        } else if (line.starts_with(ipKey)) {
+            record.ip = line.substr(ipKey.size());
+            matched = ToLowerAscii(Trim(record.ip)) == wanted;
+            if (!matched)
+                ClearServerRecord(record);
+        } else if (matched) {
+            found = line.starts_with(BlockEnd(RecordBlock::Cracked));
+            if (!found)
+                ReadRecordField(record, line, RecordBlock::Cracked);
+        }
+    });
+    return record;
+}
+
+void PruneDuplicateCracked(GameState& state)
+{
+    // Within the window every address stays only in its lowest slot.
+    auto pruneWindow = [&state](int first, int last) {
+        std::vector<std::string> trimmed;
+        trimmed.reserve(static_cast<std::size_t>(last - first + 1));
+        for (int slot = first; slot <= last; ++slot)
+            trimmed.push_back(Trim(state.cracked[slot].ip));
+        for (int i = first; i <= last; ++i) {
+            const std::string& ip = trimmed[static_cast<std::size_t>(i - first)];
+            for (int j = first; j <= last; ++j) {
+                std::string& other = trimmed[static_cast<std::size_t>(j - first)];
+                if (j != i && other == ip && !state.cracked[j].ip.empty()) {
+                    state.cracked[j].ip.clear();
+                    other.clear();
+                }
+            }
+        }
+    };
+    pruneWindow(1, 100);
+    const int start = 81 + static_cast<int>(RoundHalfEven(state.random.r() * 640));
+    pruneWindow(start, start + 70);
+}
+
+std::string BuildMaskReport(GameState& state)
+{
+    const int count = CapCrackedCount(state);
+    const AgentState& agent = state.agent;
+    std::string report = "Agent: " + agent.codename + "\r\n"
+        + "Cash: $" + std::to_string(agent.cash) + "\r\n"
+        + "Owned: " + std::to_string(agent.owned) + "\r\n"
+        + "\r\n"
+        + "CPU: " + std::to_string(agent.cpuSpeed) + "\r\n"
+        + "Memory: 512 MB\r\n"
+        + Dashes + "\r\n";
+    if (count == 0)
+        return report + "0 Cracked Servers\r\n" + Dashes;
+    report += "Cracked Servers\r\n" + Dashes + "\r\n";
+    for (int slot = count; slot >= 1; --slot) {
+        const ServerRecord& record = state.cracked[slot];
+        report += "Host: " + record.hostname + "\r\n"
+            + "IP Address: " + record.ip + "\r\n"
+            + "Password: " + record.password + "\r\n"
+            + "Files: " + std::to_string(record.fileCount) + "\r\n"
+            + Dashes + "\r\n";
+    }
+    return report;
+}

@@ -1,0 +1,41 @@
+#include "rules/economy/MarketSale.h"
+
+#include <algorithm>
+
+#include "core/Text.h"
+#include "persist/SoldFiles.h"
+#include "world/GameFiles.h"
+
+MarketOffer CheckMarketOffer(const GameState& state, bool ripperShowsStored)
+{
+    MarketOffer offer;
+    if (Trim(state.agent.gxfile).empty() || !ripperShowsStored)
+        return offer;
+    offer.offering = true;
+    offer.file = state.agent.gxfile;
+    const std::int16_t price = ReadFilePrice(state.paths, offer.file);
+    // A damaged file with a negative price pays nothing rather than taking money.
+    offer.price = std::max<std::int32_t>(0, OfferPrice(state, offer.file, price));
+    return offer;
+}
+
+Sale SellHeldFile(GameState& state, bool ripperShowsStored)
+{
+    const MarketOffer offer = CheckMarketOffer(state, ripperShowsStored);
+    Sale sale;
+    if (!offer.offering)
+        return sale;
+    sale.file = offer.file;
+    const std::optional<std::int32_t> cash = AddMoney(state.agent.cash, offer.price);
+    if (!cash) {
+        sale.result = SaleResult::CashFull;
+        return sale;
+    }
+    state.agent.cash = *cash;
+    sale.paid = offer.price;
+    RecordSoldFile(state, offer.file);
+    state.agent.gxfile.clear();
+    state.agent.gfile.clear();
+    sale.result = SaleResult::Sold;
+    return sale;
+}

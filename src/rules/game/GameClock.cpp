@@ -1,0 +1,107 @@
+#include "rules/game/GameClock.h"
+
+#include <array>
+#include <limits>
+
+#include "core/Text.h"
+#include "world/Posts.h"
+#include "world/ServerListRefresh.h"
+
+namespace {
+
+using Hours = std::array<int, 6>;  // unused places hold 0, which is never an hour
+
+// Posts are written at minute 1 of these hours.
+constexpr Hours PmNewsHours{1, 4, 6, 9, 11};
+constexpr Hours PmHackerHours{2, 4, 5, 8, 10, 11};
+constexpr Hours AmNewsHours{1, 3, 4, 8, 11};
+constexpr Hours AmHackerHours{2, 3, 5, 8, 11};
+
+bool IsIn(const Hours& hours, int hour)
+{
+    for (int h : hours)
+        if (h == hour)
+            return true;
+    return false;
+}
+
+void WriteScheduledPosts(GameState& state)
+{
+    const GameClock& clock = state.clock;
+    if (clock.minute != 1)
+        return;
+    // Where both kinds fall on one hour, the afternoon writes news first and the morning hacker.
+    if (clock.pm) {
+        if (IsIn(PmNewsHours, clock.hour))
+            MakeNewsPost(state);
+        if (IsIn(PmHackerHours, clock.hour))
+            MakeHackerPost(state);
+    } else {
+        if (IsIn(AmHackerHours, clock.hour))
+            MakeHackerPost(state);
+        if (IsIn(AmNewsHours, clock.hour))
+            MakeNewsPost(state);
+    }
+}
+
+} // namespace
+
+ClockStep AdvanceClock(GameState& state)
+{
+    ClockStep step = ClockStep::Ticked;
+    GameClock& clock = state.clock;
+    // Loading already does this; a clock set any other way gets the same treatment, so no value
+    // from a damaged file ever reaches the additions below.
+    BringClockIntoRange(clock);
+    if (clock.hour == 11 && clock.minute == 59) {
+        if (clock.pm) {
+            // A day counter at its limit (only a damaged agent file gets there) stays put.
+            if (clock.day < std::numeric_limits<std::int32_t>::max())
+                ++clock.day;
+            clock.pm = false;
+            ChargeDailyPayment(state);
+            step = ClockStep::DailyCharge;
+        } else {
+            clock.pm = true;
+        }
+    }
+
+    ++clock.minute;
+    if (clock.minute == 60) {
+        clock.minute = 0;
+        ++clock.hour;
+    }
+
+    if ((clock.hour == 3 || clock.hour == 9) && clock.minute == 0) {
+        RefreshChatUsers(state);
+        RefreshPublicFiles(state);
+    }
+
+    WriteScheduledPosts(state);
+
+    if (clock.hour > 12)
+        clock.hour = 1;
+    return step;
+}
+
+void ChargeDailyPayment(GameState& state)
+{
+    // Cash may go negative; only a sum beyond the 32-bit range is skipped.
+    if (const std::optional<std::int32_t> cash = AddMoney(state.agent.cash, -DailyPayment))
+        state.agent.cash = *cash;
+}
+
+std::string TimeCaption(const GameClock& clock)
+{
+    std::string caption = " ";
+    caption += std::to_string(clock.hour);
+    caption += clock.minute < 10 ? ":0" : ":";
+    caption += std::to_string(clock.minute);
+    caption += clock.pm ? " PM " : " AM ";
+    return caption;
+}
+
+std::string DayCaption(const GameClock& clock)
+{
+    return "Day " + std::to_string(clock.day);
+}

@@ -1,0 +1,114 @@
+#include "rules/game/NewAgent.h"
+
+#include <fstream>
+
+#include "core/CommonRules.h"
+#include "core/Text.h"
+#include "persist/AgentPaths.h"
+#include "persist/AgentFile.h"
+#include "world/ServerListRefresh.h"
+#include "world/ServerLists.h"
+#include "world/ServerTable.h"
+
+namespace {
+
+constexpr const char* SignUpHeading = "Corvexis response...";
+constexpr const char* ResubmitRequest = "Please make the necessary changes, and resubmit your signup request.";
+
+SignUpRejection Rejection(const std::string& line)
+{
+    return {SignUpHeading, line + "\r\n\r\n" + ResubmitRequest};
+}
+
+} // namespace
+
+std::optional<SignUpRejection> CheckSignUp(const std::string& codename, const std::string& location,
+                                           const std::string& email)
+{
+    if (Trim(location).empty())
+        return Rejection("Location field invalid or empty.");
+    if (Trim(codename).empty())
+        return Rejection("Codename field invalid or empty.");
+    if (Trim(email).empty())
+        return Rejection("Email contact field invalid or empty.");
+    // The codename names the agent's files: besides the forbidden characters, "." and ".." (and a
+    // NUL) would name no file of its own, a control character would end up in file names and
+    // listings, and a name too long for the temporary file of a save could never be saved.
+    if (IsInvalidCodename(codename))
+        return Rejection("Your codename contains an invalid character.");
+    switch (CheckCodenameForFiles(Trim(codename))) {
+    case CodenameFault::None:
+        return std::nullopt;
+    case CodenameFault::TooLong:
+        return Rejection("Your codename is too long: at most " + std::to_string(MaxCodenameBytes)
+                         + " bytes.");
+    case CodenameFault::ControlCharacter:
+    case CodenameFault::Unusable:
+        break;
+    }
+    return Rejection("Your codename contains an invalid character.");
+}
+
+std::optional<SignUpRejection> CheckCodenameFree(const std::filesystem::path& savedDir, const std::string& codename)
+{
+    const std::string name = Trim(codename);
+    const std::filesystem::path file = AgentFilePath(savedDir, name, AgentFileExtension);
+    std::error_code ec;
+    if (file.empty() || !std::filesystem::exists(file, ec))
+        return std::nullopt;
+    return SignUpRejection{SignUpHeading, "An agent with the codename " + name + " already exists.\r\n\r\n"
+                                              "Choose Load Agent to carry on as " + name
+                                              + ", or choose another codename."};
+}
+
+void CreateAgentState(GameState& state, const std::string& codename, const std::string& location,
+                      const std::string& email)
+{
+    AgentState& agent = state.agent;
+    agent.codename = Trim(codename);
+    agent.location = Trim(location);
+    agent.email = Trim(email);
+    agent.cash = 2000;
+    agent.cpuSpeed = 100;
+    agent.owned = 0;
+
+    ClearServerLists(state);
+    ClearServerTable(state.servers);
+    state.crackedCount = 0;
+    state.savedPair = {};  // no pair of this agent's own is on disk yet to keep as the previous save
+
+    RefreshChatUsers(state);
+    RefreshPublicFiles(state);
+
+    OwnedTools& tools = state.tools;
+    tools.ipLookup = false;
+    tools.autoProxy = false;
+    tools.chatServer = false;
+    tools.darkMarket = false;
+    tools.fileRipper = false;
+    tools.hackerServer = true;
+    tools.newsServer = true;
+    tools.passCracker = true;
+    tools.basicLookup = true;
+    tools.shops = true;
+
+    state.clock = GameClock{1, 12, 0, true};
+    state.DataList.clear();
+
+    // A failed first save is not reported: the control center saves again within a minute.
+    SaveAgentFile(state);
+}
+
+std::string ReadWelcomeText(const GamePaths& paths)
+{
+    std::ifstream in(paths.AssetFile("x-10.imz"), std::ios::binary);
+    std::string text;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        text += Trim(line);
+        text += "\r\n";
+    }
+    return text;
+}

@@ -1,0 +1,87 @@
+#include "rules/menu/TopAgents.h"
+
+#include "core/Text.h"
+#include "persist/AtomicFile.h"
+#include "persist/LineCodec.h"
+#include "persist/SavedAgents.h"
+
+namespace fs = std::filesystem;
+
+std::string ByteMe(std::string_view number)
+{
+    const bool negative = !number.empty() && number.front() == '-';
+    const std::string_view digits = negative ? number.substr(1) : number;
+    const std::size_t length = digits.size();
+    if (length < 4 || length > 9)
+        return std::string(number);
+
+    std::string grouped = negative ? "-" : "";
+    for (std::size_t i = 0; i < length; ++i) {
+        const std::size_t left = length - i;  // digits from here to the end
+        if (i > 0 && (left == 3 || left == 6))
+            grouped += ',';
+        grouped += digits[i];
+    }
+    return grouped;
+}
+
+namespace {
+
+// The text after the first decoded line holding `key`, from the seventh character on (the keys
+// read here are six characters long); empty when no line holds the key.
+std::optional<std::string> ValueAfterKey(const fs::path& file, std::string_view key)
+{
+    const FileText text = ReadWholeFile(file);
+    if (!text.opened)
+        return std::nullopt;
+    for (const std::string& raw : SplitLines(text.bytes)) {
+        const std::string line = DecodeLine(raw);
+        if (line.find(key) != std::string::npos)
+            return line.size() > 6 ? line.substr(6) : std::string();
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::int32_t ExtractScore(const fs::path& savedDir, const std::string& fileName)
+{
+    const auto value = ValueAfterKey(savedDir / fileName, "score:");
+    return value ? LeadingNumber(*value).value_or(0) : 0;
+}
+
+std::string ExtractName(const fs::path& savedDir, const std::string& fileName)
+{
+    return ValueAfterKey(savedDir / fileName, "agent:").value_or(std::string());
+}
+
+std::vector<ScoreRow> LoadTop8AgentScores(const fs::path& savedDir)
+{
+    std::vector<std::string> files = ListAgentFiles(savedDir);
+    if (files.size() > static_cast<std::size_t>(MaxScoreFiles))
+        files.resize(MaxScoreFiles);
+
+    struct Entry {
+        std::string name;
+        std::int32_t cash;
+    };
+    std::vector<Entry> entries;
+    for (const std::string& file : files) {
+        // A file that names no agent (unreadable, or not an agent file at all) is left out
+        // rather than listed as a nameless row.
+        if (Trim(ExtractName(savedDir, file)).empty())
+            continue;
+        const std::int32_t cash = ExtractScore(savedDir, file);
+        // The first row whose cash is below this one: equal cash goes below those listed.
+        auto at = entries.begin();
+        while (at != entries.end() && at->cash >= cash)
+            ++at;
+        entries.insert(at, Entry{ExtractName(savedDir, file), cash});
+    }
+
+    std::vector<ScoreRow> rows;
+    rows.reserve(entries.size());
+    for (const Entry& entry : entries)
+        rows.push_back(ScoreRow{entry.name, ByteMe(std::to_string(entry.cash))});
+    return rows;
+}

@@ -1,0 +1,48 @@
+// The post viewer's rules: which heading it shows, which word a double click selects, what that
+// word adds to the quick list, and how far each scroll tick moves the caret. The viewer itself
+// only applies these to its controls.
+#pragma once
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+inline constexpr std::string_view AddIpHeading = "Add IP";
+// Shown when a double click selected nothing.
+inline constexpr std::string_view EmptyPickText = "Double Click on an IP Address to add it to your data list.";
+// Shown by the help button.
+inline constexpr std::string_view AddIpHelpText = "Double click on an IP address to add it to your data list.";
+
+// The heading to show for `myHead`: trimmed; a heading holding "day" in any case is a post's time
+// stamp and what follows it, so only the part after the first ")" is shown, trimmed.
+std::string ViewerHeading(std::string_view myHead);
+
+// A span of characters [start, end) of a text.
+struct WordSpan {
+    std::size_t start = 0;
+    std::size_t end = 0;
+
+    bool Empty() const { return start == end; }
+    bool operator==(const WordSpan&) const = default;
+};
+
+// The word that holds character `index` of `text` (UTF-16, as the text box holds it): the run of
+// characters between blanks and line breaks. Brackets, "?" and other punctuation stay in the word,
+// so an address glued to them still reaches AddressInWord. Empty when the character is a blank or
+// a line break, or `index` is outside the text.
+WordSpan WordAt(std::u16string_view text, std::ptrdiff_t index);
+
+enum class PickResult { EmptySelection, NoAddress, Add };
+
+struct AddressPick {
+    PickResult result = PickResult::EmptySelection;
+    std::string entry;  // for Add: the address followed by " *", not logged in yet
+};
+
+// What a double-clicked word adds to the quick list.
+AddressPick PickAddress(std::string_view selection);
+
+enum class ScrollDirection { Up, Down };
+
+// One scroll tick moves the caret by 8, then 4, then 1 characters; a move that would pass either
+// end of the text is skipped.
+int ScrollCaret(int position, int textLength, ScrollDirection direction);

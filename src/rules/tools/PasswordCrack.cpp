@@ -1,0 +1,65 @@
+#include "rules/tools/PasswordCrack.h"
+
+#include <cmath>
+
+#include "core/Random.h"
+#include "core/Text.h"
+#include "rules/tools/ToolTarget.h"
+
+CrackStart PrepareCrack(GameState& state, const TraceState& trace, std::string_view typed)
+{
+    CrackStart start;
+    if (trace.traceActive) {
+        start.refusal = CrackRefusal::AlreadyConnected;
+        return start;
+    }
+    start.targetText = ToLowerAscii(Trim(typed));
+    const std::optional<ServerRecord> found = FindToolTarget(state, start.targetText);
+    if (!found) {
+        start.refusal = CrackRefusal::UnableToConnect;
+        return start;
+    }
+    start.target = *found;
+    if (Trim(start.target.password).empty())
+        start.refusal = CrackRefusal::NoPassword;
+    return start;
+}
+
+std::optional<int> CrackIntervalMs(int cpuSpeed)
+{
+    if (cpuSpeed <= 0)
+        return std::nullopt;
+    const double interval = RoundHalfEven(10.0 / cpuSpeed * 3000.0);
+    return interval < 1.0 ? 1 : static_cast<int>(interval);
+}
+
+void CrackTick(CrackProgress& progress, const ServerRecord& target)
+{
+    if (progress.outcome != CrackOutcome::Searching)
+        return;
+    const auto slot = static_cast<std::size_t>(progress.position - 1);
+    const char shownLetter = static_cast<char>('A' + progress.letter - 1);
+    progress.shown[slot] = shownLetter;
+    ++progress.letter;
+
+    const std::string password = ToLowerAscii(Trim(target.password));
+    const bool equal = slot < password.size()
+        && password[slot] == static_cast<char>(shownLetter - 'A' + 'a');
+    if (equal) {
+        progress.found[slot] = true;
+        if (progress.position == PasswordPositions) {
+            progress.outcome = CrackOutcome::Complete;
+            return;
+        }
+        ++progress.position;
+        progress.letter = 1;
+        return;
+    }
+    if (progress.letter == 27)
+        progress.outcome = CrackOutcome::Failed;
+}
+
+std::string CrackedPassword(const CrackProgress& progress)
+{
+    return ToLowerAscii(std::string_view(progress.shown.data(), progress.shown.size()));
+}

@@ -1,0 +1,62 @@
+// The password crack: which server a typed target names, and the letter-by-letter search through
+// its eight password positions at a pace set by the CPU speed. Knows nothing of windows or of
+// the trace display; the cracker window runs the trace and draws what the progress says.
+//
+// A position whose character is not a letter a..z (a blank, a dot or an apostrophe from the word
+// list, or a password shorter than eight characters) can never be found. The crack then ends at
+// once as failed, instead of moving on and finally reporting a password it never found: the
+// trace stops, and no wrong password reaches the quick list or the connect button.
+#pragma once
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "rules/control/TraceRules.h"
+#include "core/GameState.h"
+
+constexpr int PasswordPositions = 8;
+
+enum class CrackRefusal {
+    None,              // the crack may start
+    AlreadyConnected,  // a trace runs (the cracker's own or the connection's)
+    UnableToConnect,   // neither the mask file nor the server table knows the target
+    NoPassword,        // the server is not password protected
+};
+
+struct CrackStart {
+    CrackRefusal refusal = CrackRefusal::None;
+    std::string targetText;  // the typed target lower-cased and trimmed (not set when connected)
+    ServerRecord target;     // CrackTarget, when found
+};
+
+// The checks of CrackNow, in their order.
+CrackStart PrepareCrack(GameState& state, const TraceState& trace, std::string_view typed);
+
+// Milliseconds between crack ticks: 10 / cpuSpeed x 3000, rounded half to even (300 at 100 MHz,
+// 90 at 333 MHz). Never below 1: a zero interval would stop the timer for good. Empty for a
+// speed of 0 or less: the timer keeps the interval it had.
+std::optional<int> CrackIntervalMs(int cpuSpeed);
+
+enum class CrackOutcome { Searching, Complete, Failed };
+
+// What the eight letters show and where the search stands.
+struct CrackProgress {
+    int position = 1;  // 1..8
+    int letter = 1;    // the next letter to try, 1..26 (A = 1)
+    std::array<char, PasswordPositions> shown{};  // capital letter or '?', [0] is position 1
+    std::array<bool, PasswordPositions> found{};
+    CrackOutcome outcome = CrackOutcome::Searching;
+
+    CrackProgress() { shown.fill('?'); }
+
+    char Shown(int pos) const { return shown[static_cast<std::size_t>(pos - 1)]; }
+    bool Found(int pos) const { return found[static_cast<std::size_t>(pos - 1)]; }
+};
+
+// One crack tick: shows the next letter at the current position and compares it with the
+// password. Does nothing once the crack has completed or failed.
+void CrackTick(CrackProgress& progress, const ServerRecord& target);
+
+// The eight letters shown, lower-cased and joined in order: what the connect button reads.
+std::string CrackedPassword(const CrackProgress& progress);

@@ -1,6 +1,0 @@
-#include "tools/xBLookup.h"
-
-xBLookup::xBLookup(GameSession& session, QWidget* screen) : LookupWindow(session, LookupKind::Basic, screen)
-{
-    setObjectName("xBLookup");
-}

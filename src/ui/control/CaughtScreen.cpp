@@ -1,0 +1,34 @@
+#include "ui/control/CaughtScreen.h"
+
+#include <QPointer>
+
+#include "core/GamePaths.h"
+#include "platform/PictureLoader.h"
+#include "platform/Twips.h"
+#include "ui/common/PictureButton.h"
+
+CaughtScreen::CaughtScreen(const GamePaths& paths, QWidget* screen) : FloatingWindow(screen, 5040, 4215)
+{
+    setObjectName("CaughtScreen");
+    SetBackground(LoadPicture(paths.AssetFile("m-16.imz")));
+    Label1 = new HotSpot(this);
+    Label1->setObjectName("Label1");
+    Label1->setGeometry(TwipRect(-600, 120, 6015, 4815));
+    connect(Label1, &HotSpot::clicked, this, &CaughtScreen::Label1_Click);
+    CentreOnScreen();
+}
+
+void CaughtScreen::Label1_Click()
+{
+    QPointer<CaughtScreen> self(this);
+    close();
+    // The receivers may destroy the control center and this window with it; emit last.
+    if (self)
+        emit returnToMenu();
+}
+
+void CaughtScreen::DragFinished()
+{
+    if (!DragMoved())
+        Label1_Click();
+}

@@ -1,0 +1,26 @@
+// The caught screen: one picture that carries the whole message, over a click area that covers the
+// window. A click anywhere closes it and asks to go back to the main menu; a press on the thin strip
+// of background above the click area drags it (a press and release in place still counts as a click).
+#pragma once
+#include "platform/FloatingWindow.h"
+
+struct GamePaths;
+class HotSpot;
+
+class CaughtScreen : public FloatingWindow {
+    Q_OBJECT
+
+public:
+    CaughtScreen(const GamePaths& paths, QWidget* screen);
+
+    // Closes the screen, then emits returnToMenu (the control center minimises the menu and closes).
+    void Label1_Click();
+
+    HotSpot* Label1 = nullptr;
+
+signals:
+    void returnToMenu();
+
+protected:
+    void DragFinished() override;
+};

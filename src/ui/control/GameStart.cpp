@@ -1,0 +1,37 @@
+#include "ui/control/GameStart.h"
+
+#include <QWidget>
+
+#include "ui/control/ControlCenter.h"
+#include "rules/game/NewAgent.h"
+#include "ui/common/GameSession.h"
+#include "world/Posts.h"
+
+ControlCenter* StartGame(GameSession& session, QWidget* mainMenu, GameStartKind kind)
+{
+    GameState& state = session.State();
+    if (kind == GameStartKind::SignedUp) {
+        // The quick list of a previously loaded or previewed agent must not pass to a new agent.
+        for (std::string& entry : state.savedQuickList)
+            entry.clear();
+    }
+    auto* control = new ControlCenter(session, mainMenu);
+    control->show();
+    control->raise();
+    control->activateWindow();
+    if (mainMenu)
+        mainMenu->showMinimized();
+    control->Set_Stats();
+
+    if (kind == GameStartKind::SignedUp) {
+        control->OpenPostViewer("Welcome to Corvexis", QString::fromStdString(ReadWelcomeText(state.paths)));
+        // These posts put the first target servers into the world.
+        MakeHackerPost(state);
+        MakeNewsPost(state);
+        MakeNewsPost(state);
+        // The new agent is saved with his first posts; a save that fails (a full disk, a saved
+        // folder he may not write to) is told at once rather than at the first autosave.
+        control->SaveAgent(ControlCenter::SaveOccasion::Autosave);
+    }
+    return control;
+}

@@ -1,0 +1,29 @@
+#include "ui/economy/EconomyWindows.h"
+
+#include "ui/economy/DarkMarket.h"
+#include "ui/economy/HardwareShop.h"
+#include "ui/economy/SoftwareShop.h"
+#include "ui/common/GameSession.h"
+
+namespace {
+
+// The market and the shops are simply shown: an open one keeps its state and comes forward.
+template <typename Window>
+void ShowOrBringForward(GameSession& session, QWidget* screen)
+{
+    if (auto* open = session.OpenToolWindow<Window>()) {
+        open->raise();
+        open->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    (new Window(session, screen))->show();
+}
+
+} // namespace
+
+void RegisterEconomyWindows(GameSession& session)
+{
+    session.SetToolOpener(ToolEntry::DarkMarket, ShowOrBringForward<DarkMarket>);
+    session.SetToolOpener(ToolEntry::Software, ShowOrBringForward<SoftwareShop>);
+    session.SetToolOpener(ToolEntry::Hardware, ShowOrBringForward<HardwareShop>);
+}

@@ -1,0 +1,86 @@
+#include "ui/economy/HardwareShop.h"
+
+#include "rules/economy/CpuCatalogue.h"
+#include "ui/economy/EconomyControls.h"
+#include "platform/Twips.h"
+#include "ui/common/GameSession.h"
+#include "ui/common/MessageBox.h"
+
+namespace {
+
+ToolWindowOptions HardwareOptions()
+{
+    ToolWindowOptions options;
+    options.heading = "Upgrade: Hardware";
+    options.closeAllTimer = CloseAllTimer::On;
+    options.toolMenuClosing = ToolMenuClosing::On;
+    return options;
+}
+
+} // namespace
+
+HardwareShop::HardwareShop(GameSession& session, QWidget* screen) : ToolWindow(session, HardwareOptions(), screen)
+{
+    setObjectName("HardwareShop");
+    BuildControls();
+    LoadCpuList();
+}
+
+HardwareShop::~HardwareShop() = default;
+
+void HardwareShop::BuildControls()
+{
+    Image7 = new PictureButton("CPU", this);
+    Image7->setObjectName("Image7");
+    Image7->setGeometry(TwipRect(240, 600, 1320, 345));
+
+    // The box reaches down to its UPGRADE button, which sits to the left of CLOSE.
+    CpuBox = BlackBox(this, "CpuBox", TwipRect(240, 1020, 3285, 2355));
+    BoxTitle(CpuBox, "Upgrade CPU", 60);
+    listcpus = GreenList(CpuBox, "listcpus", TwipRect(120, 360, 3045, 1440));
+    connect(listcpus, &QListWidget::itemClicked, this, &HardwareShop::listcpus_Click);
+
+    imUP = new PictureButton("UPGRADE", CpuBox);
+    imUP->setObjectName("imUP");
+    imUP->setGeometry(TwipRect(1080, 1920, 1350, 375));
+    imUP->hide();
+    connect(imUP, &PictureButton::clicked, this, [this] {
+        if (const QListWidgetItem* selected = listcpus->currentItem())
+            BuyCpu(selected->text());
+    });
+
+    for (QWidget* chrome : {static_cast<QWidget*>(Image6), static_cast<QWidget*>(Image5),
+                            static_cast<QWidget*>(closeHotArea), static_cast<QWidget*>(Image3),
+                            static_cast<QWidget*>(Image4)})
+        chrome->raise();
+}
+
+void HardwareShop::LoadCpuList()
+{
+    listcpus->clear();
+    for (const std::string& entry : ::LoadCpuList(m_state.paths))
+        listcpus->addItem(QString::fromStdString(entry));
+}
+
+void HardwareShop::listcpus_Click()
+{
+    imUP->show();
+}
+
+void HardwareShop::BuyCpu(const QString& entry)
+{
+    switch (::BuyCpu(m_state.agent, entry.toStdString())) {
+    case CpuPurchase::Downgrade:
+        SayMessage(m_session, "Purchase Rejected", "There is nothing good about downgrading your system.", 0);
+        return;
+    case CpuPurchase::CannotAfford:
+        SayMessage(m_session, "Purchase Rejected", "You can not afford this upgrade.", 0);
+        return;
+    case CpuPurchase::Installed: {
+        GameSession& session = m_session;  // the shop closes before the box shows
+        close();
+        SayMessage(session, "Faster CPU Installed", "The new hardware has been installed in your system.", 0);
+        return;
+    }
+    }
+}

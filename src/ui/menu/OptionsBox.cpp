@@ -1,0 +1,102 @@
+#include "ui/menu/OptionsBox.h"
+
+#include "platform/DisplayScale.h"
+#include "platform/GameFont.h"
+#include "platform/SettingsStore.h"
+#include "platform/Twips.h"
+#include "ui/common/GameSession.h"
+
+namespace {
+
+const char* const CheckStyle =
+    "QCheckBox { color: #e8fff0; background: transparent; spacing: 12px; }"
+    "QCheckBox::indicator { width: 16px; height: 16px; border: 1px solid #3e6aee; background: #030604; }"
+    "QCheckBox::indicator:hover { border: 1px solid #33ff66; }"
+    "QCheckBox::indicator:checked { background: qradialgradient(cx:0.5, cy:0.5, radius:0.6,"
+    " fx:0.5, fy:0.5, stop:0 #7dff9e, stop:0.55 #33ff66, stop:0.6 #030604); }";
+
+const char* const RadioStyle =
+    "QRadioButton { color: #e8fff0; background: transparent; spacing: 8px; }"
+    "QRadioButton::indicator { width: 14px; height: 14px; border: 1px solid #3e6aee; border-radius: 7px;"
+    " background: #030604; }"
+    "QRadioButton::indicator:hover { border: 1px solid #33ff66; }"
+    "QRadioButton::indicator:checked { background: qradialgradient(cx:0.5, cy:0.5, radius:0.6,"
+    " fx:0.5, fy:0.5, stop:0 #7dff9e, stop:0.55 #33ff66, stop:0.6 #030604); }";
+
+QRadioButton* MakeRadio(const QString& caption, int left, int top, QWidget* parent)
+{
+    auto* radio = new QRadioButton(caption, parent);
+    radio->setGeometry(TwipRect(left, top, 2460, 360));
+    radio->setFont(GameFont(9.75, true));
+    radio->setStyleSheet(RadioStyle);
+    radio->setCursor(Qt::PointingHandCursor);
+    return radio;
+}
+
+QString Flag(const QCheckBox* box)
+{
+    return box->isChecked() ? "1" : "0";
+}
+
+QCheckBox* MakeCheck(const QString& caption, int top, QWidget* parent)
+{
+    auto* check = new QCheckBox(caption, parent);
+    check->setGeometry(TwipRect(840, top, 5175, 420));
+    check->setFont(GameFont(11.25, true));
+    check->setStyleSheet(CheckStyle);
+    check->setCursor(Qt::PointingHandCursor);
+    return check;
+}
+
+} // namespace
+
+OptionsBox::OptionsBox(GameSession& session, QWidget* parent)
+    : MenuPictureBox(parent), m_session(session)
+{
+    setObjectName("BoxOptions");
+    chkMusic = MakeCheck("Enable Background Music", 1800, this);
+    chkMusic->setObjectName("chkMusic");
+    chkSound = MakeCheck("Enable Background Sounds", 2640, this);
+    chkSound->setObjectName("chkSound");
+    chkSave = MakeCheck("Save Game on Exit", 3480, this);
+    chkSave->setObjectName("chkSave");
+
+    // clicked() comes from the player only; setting the boxes from the store writes nothing.
+    connect(chkMusic, &QCheckBox::clicked, this, [this](bool on) {
+        SaveSetting("PlayMusic", Flag(chkMusic));
+        if (on)
+            m_session.Sound().PlayMenuMusic(m_session.Paths());
+        else
+            m_session.Sound().StopMusic();
+    });
+    connect(chkSound, &QCheckBox::clicked, this, [this] { SaveSetting("PlaySound", Flag(chkSound)); });
+    connect(chkSave, &QCheckBox::clicked, this, [this] { SaveSetting("SaveOnExit", Flag(chkSave)); });
+
+    optFit = MakeRadio("Fit screen", 840, 4320, this);
+    optFit->setObjectName("optFit");
+    optActual = MakeRadio("Actual size", 3360, 4320, this);
+    optActual->setObjectName("optActual");
+    for (QRadioButton* option : {optFit, optActual})
+        connect(option, &QRadioButton::clicked, this, [this] {
+            if (optFit->isChecked() == FitScreenChosen())
+                return;
+            ChooseFitScreen(optFit->isChecked());
+            if (onDisplayChanged)
+                onDisplayChanged();
+        });
+}
+
+void OptionsBox::ReadSettings()
+{
+    chkMusic->setChecked(IsSettingOn("PlayMusic"));
+    chkSound->setChecked(IsSettingOn("PlaySound"));
+    chkSave->setChecked(IsSettingOn("SaveOnExit"));
+    (FitScreenChosen() ? optFit : optActual)->setChecked(true);
+}
+
+void OptionsBox::WriteSettings() const
+{
+    SaveSetting("SaveOnExit", Flag(chkSave));
+    SaveSetting("PlaySound", Flag(chkSound));
+    SaveSetting("PlayMusic", Flag(chkMusic));
+}

@@ -1,0 +1,63 @@
+#include "ui/menu/TopAgentsBox.h"
+
+#include <QLabel>
+
+#include "platform/GameFont.h"
+#include "platform/Twips.h"
+
+namespace {
+
+const char* const ListStyle =
+    "QListWidget { color: %1; background: #030604; border: 1px solid #3e6aee; outline: 0; }"
+    "QListWidget::item { padding: 2px 4px; }"
+    "QListWidget::item:selected { color: #ffffff; background: #1f7a3a; }"
+    "QScrollBar:vertical { width: 0; }";
+
+QListWidget* MakeList(const QRect& place, const char* colour, QWidget* parent)
+{
+    auto* list = new QListWidget(parent);
+    list->setGeometry(place);
+    list->setFont(GameFont(9.75, true));
+    list->setStyleSheet(QString(ListStyle).arg(colour));
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return list;
+}
+
+void MakeHeading(const QString& text, const QRect& place, Qt::Alignment alignment, QWidget* parent)
+{
+    auto* heading = new QLabel(text, parent);
+    heading->setGeometry(place);
+    heading->setFont(GameFont(8.25, true));
+    heading->setAlignment(alignment | Qt::AlignVCenter);
+    heading->setStyleSheet("color: #8aa6ff; background: transparent;");
+}
+
+} // namespace
+
+TopAgentsBox::TopAgentsBox(QWidget* parent) : MenuPictureBox(parent)
+{
+    setObjectName("BoxScores");
+    MakeHeading("AGENT", TwipRect(600, 1260, 3135, 255), Qt::AlignLeft, this);
+    MakeHeading("CASH", TwipRect(3840, 1260, 2055, 255), Qt::AlignRight, this);
+    l1 = MakeList(TwipRect(480, 1560, 3255, 3960), "#e8fff0", this);
+    l1->setObjectName("l1");
+    l2 = MakeList(TwipRect(3840, 1560, 2175, 3960), "#33ff66", this);
+    l2->setObjectName("l2");
+
+    // Either list leads; setting the row that is already current does nothing, so no loop.
+    connect(l1, &QListWidget::currentRowChanged, l2, [this](int row) { l2->setCurrentRow(row); });
+    connect(l2, &QListWidget::currentRowChanged, l1, [this](int row) { l1->setCurrentRow(row); });
+}
+
+void TopAgentsBox::ShowRows(const std::vector<ScoreRow>& rows)
+{
+    l1->clear();
+    l2->clear();
+    for (const ScoreRow& row : rows) {
+        l1->addItem(QString::fromStdString(row.name));
+        auto* cash = new QListWidgetItem(QString::fromStdString(row.cash));
+        cash->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        l2->addItem(cash);
+    }
+}

@@ -1,0 +1,6 @@
+#include "ui/tools/BasicLookup.h"
+
+BasicLookup::BasicLookup(GameSession& session, QWidget* screen) : LookupWindow(session, LookupKind::Basic, screen)
+{
+    setObjectName("BasicLookup");
+}

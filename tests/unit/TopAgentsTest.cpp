@@ -1,0 +1,122 @@
+// The best-agents table of the main menu: ByteMe's grouping, the values read out of agent files
+// and the order of the first nine files.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "persist/LineCodec.h"
+#include "rules/menu/TopAgents.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class MenuScoresFolder : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_dir = fs::temp_directory_path() / ("corvexis-scores-" + std::to_string(std::random_device{}()));
+        fs::create_directories(m_dir);
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+
+    // An agent file of scrambled CR LF lines, as the game writes it.
+    void WriteAgent(const std::string& fileName, const std::vector<std::string>& plainLines)
+    {
+        std::ofstream out(m_dir / fileName, std::ios::binary);
+        for (const std::string& line : plainLines)
+            out << EncodeLine(line) << "\r\n";
+    }
+    void WriteAgent(const std::string& fileName, const std::string& codename, const std::string& cash)
+    {
+        WriteAgent(fileName, {"agent:" + codename, "email:x@y.z", "owned:0", "location:here",
+                              "score:" + cash, "cpuspeed:100"});
+    }
+
+    fs::path m_dir;
+};
+
+std::vector<std::string> Names(const std::vector<ScoreRow>& rows)
+{
+    std::vector<std::string> names;
+    for (const ScoreRow& row : rows)
+        names.push_back(row.name);
+    return names;
+}
+
+} // namespace
+
+TEST(MenuByteMe, GroupsByTheLengthOfTheNumber)
+{
+    const struct {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"", ""},          {"0", "0"},           {"999", "999"},           {"1000", "1,000"},
+        {"1234", "1,234"}, {"12345", "12,345"},  {"123456", "123,456"},    {"1234567", "1,234,567"},
+        {"12345678", "12,345,678"},              {"123456789", "123,456,789"},
+        {"1234567890", "1234567890"},            {"2147483647", "2147483647"},
+        {"-123", "-123"},  {"-1234", "-1,234"},  {"-1234567", "-1,234,567"},
+        {"-2147483648", "-2147483648"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.in);
+        EXPECT_EQ(ByteMe(c.in), c.out);
+    }
+}
+
+TEST_F(MenuScoresFolder, ExtractReadsTheFirstLineHoldingTheKey)
+{
+    WriteAgent("neo.mlk", {"agent:neo", "score:1234.5xyz", "score:99"});
+    WriteAgent("bare.mlk", {"email:nobody", "owned:3"});
+    WriteAgent("huge.mlk", {"agent:huge", "score:99999999999"});
+
+    EXPECT_EQ(ExtractName(m_dir, "neo.mlk"), "neo");
+    EXPECT_EQ(ExtractScore(m_dir, "neo.mlk"), 1234);  // leading number, half to even
+    EXPECT_EQ(ExtractName(m_dir, "bare.mlk"), "");
+    EXPECT_EQ(ExtractScore(m_dir, "bare.mlk"), 0);
+    EXPECT_EQ(ExtractScore(m_dir, "huge.mlk"), 0);     // beyond 32 bits reads as no number
+    EXPECT_EQ(ExtractScore(m_dir, "missing.mlk"), 0);
+    EXPECT_EQ(ExtractName(m_dir, "missing.mlk"), "");
+}
+
+TEST_F(MenuScoresFolder, TenFilesListTheFirstNineByCashWithTiesInFileOrder)
+{
+    // Files by name: a..j. j is the tenth and richest, and must not appear.
+    WriteAgent("a.mlk", "alpha", "500");
+    WriteAgent("b.mlk", "bravo", "2000");
+    WriteAgent("c.mlk", "charlie", "500");
+    WriteAgent("d.mlk", "delta", "1234567");
+    WriteAgent("e.mlk", "echo", "2000");
+    WriteAgent("f.mlk", "foxtrot", "-250");
+    WriteAgent("g.mlk", "golf", "500");
+    WriteAgent("h.mlk", "hotel", "0");
+    WriteAgent("i.mlk", "india", "2000");
+    WriteAgent("j.mlk", "juliet", "99999999");
+    WriteAgent("notes.txt", "ignored", "88888888");
+
+    const std::vector<ScoreRow> rows = LoadTop8AgentScores(m_dir);
+    EXPECT_EQ(Names(rows), (std::vector<std::string>{"delta", "bravo", "echo", "india", "alpha",
+                                                     "charlie", "golf", "hotel", "foxtrot"}));
+    ASSERT_EQ(rows.size(), 9u);
+    EXPECT_EQ(rows[0].cash, "1,234,567");
+    EXPECT_EQ(rows[1].cash, "2,000");
+    EXPECT_EQ(rows[4].cash, "500");
+    EXPECT_EQ(rows[8].cash, "-250");
+}
+
+TEST_F(MenuScoresFolder, FilesThatNameNoAgentAreLeftOut)
+{
+    WriteAgent("a.mlk", "alpha", "500");
+    std::ofstream(m_dir / "b.mlk", std::ios::binary) << "\x01\x02 not an agent file\r\n";
+    WriteAgent("c.mlk", "  ", "900");
+    EXPECT_EQ(Names(LoadTop8AgentScores(m_dir)), std::vector<std::string>{"alpha"});
+}
+
+TEST_F(MenuScoresFolder, NoAgentFilesGiveNoRows)
+{
+    EXPECT_TRUE(LoadTop8AgentScores(m_dir).empty());
+    EXPECT_TRUE(LoadTop8AgentScores(m_dir / "absent").empty());
+}
