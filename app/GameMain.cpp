@@ -15,7 +15,7 @@
 #include "platform/GameFont.h"
 #include "platform/sound/MediaDevice.h"
 #include "platform/PictureLoader.h"
-#include "platform/SettingsStore.h"
+#include "platform/GameSettings.h"
 #include "ui/servers/ServerWindows.h"
 #include "ui/common/GameSession.h"
 #include "ui/menu/OptionsBox.h"
@@ -27,12 +27,12 @@ namespace {
 
 // Starts the game again at the main menu, so a new display size applies to every window at once;
 // the arguments (such as --home) go with it.
-void RestartAtMenu()
+void RestartAtMenu(const DisplayScale& scale)
 {
     QStringList arguments = QCoreApplication::arguments().mid(1);
     arguments.removeAll("--menu");
     arguments.prepend("--menu");
-    ForgetDisplayScale();
+    ForgetDisplayScale(scale);
     if (QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments))
         QCoreApplication::quit();
 }
@@ -42,9 +42,10 @@ void RestartAtMenu()
 int RunGame(int argc, char* argv[], const std::function<void()>& applicationReady)
 {
     // Qt's scale factor must be chosen before the application object exists.
-    ApplyDisplayScale();
+    DisplayProbe display;
+    const DisplayScale scale = ApplyDisplayScale(GameSettings(), display);
     QApplication app(argc, argv);
-    CloseDisplayProbe();
+    display.close();
     QApplication::setOrganizationName("Corvexis");
     QApplication::setApplicationName("Corvexis");
     if (applicationReady)
@@ -61,25 +62,25 @@ int RunGame(int argc, char* argv[], const std::function<void()>& applicationRead
 
     InstallFontSubstitutions();
 
-    // The audio drivers are probed and the soundfont read on a thread of their own, once the first
-    // screen is up; the menu's music then starts without waiting for either.
-    const auto prepareAudio = [] {
-        const bool music = IsSettingOn("PlayMusic");
-        if (music || IsSettingOn("PlaySound"))
-            PrepareAudio(music);
-    };
-
     // The one session of the run: the game state, the screens' shared places and the sound.
     // Declared before the windows so that it outlives them.
     GameSession session(GamePaths::Resolve(parser.value(home).toStdString(), ProgramDir()));
-    session.State().random.Seed(
+    session.state().random.Seed(
         static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     RegisterServerWindows(session);
     RegisterToolWindows(session);
     RegisterEconomyWindows(session);
 
+    // The audio drivers are probed and the soundfont read on a thread of their own, once the first
+    // screen is up; the menu's music then starts without waiting for either.
+    const auto prepareAudio = [&session] {
+        const bool music = session.settings().isOn(SettingKey::PlayMusic);
+        if (music || session.settings().isOn(SettingKey::PlaySound))
+            PrepareAudio(music);
+    };
+
     std::unique_ptr<MainMenu> menu;
-    StartScreen start(session.Paths());
+    StartScreen start(session.paths(), session.settings());
     start.onStartGame = [&] {
         menu = std::make_unique<MainMenu>(session);
         menu->onGameStarted = [&](MainMenu::GameStart kind) {
@@ -88,8 +89,8 @@ int RunGame(int argc, char* argv[], const std::function<void()>& applicationRead
         };
         QObject::connect(menu.get(), &MainMenu::menuClosed, &app, &QCoreApplication::quit,
                          Qt::QueuedConnection);
-        menu->BoxOptions->onDisplayChanged = [] {
-            QMetaObject::invokeMethod(qApp, RestartAtMenu, Qt::QueuedConnection);
+        menu->BoxOptions->onDisplayChanged = [scale] {
+            QMetaObject::invokeMethod(qApp, [scale] { RestartAtMenu(scale); }, Qt::QueuedConnection);
         };
         menu->show();
         menu->activateWindow();
@@ -103,7 +104,7 @@ int RunGame(int argc, char* argv[], const std::function<void()>& applicationRead
         // are decoded.
         AfterFirstPaint(&start, [&session, prepareAudio] {
             prepareAudio();
-            PrefetchPictures(MainMenu::FirstPictures(session.Paths()));
+            PrefetchPictures(MainMenu::FirstPictures(session.paths()));
         });
     }
     return app.exec();

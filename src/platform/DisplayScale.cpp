@@ -8,16 +8,13 @@
 #include <thread>
 #include <xcb/xcb.h>
 
-#include "platform/SettingsStore.h"
+
 
 namespace {
 
 constexpr int PlayWidth = 1024;
 constexpr int PlayHeight = 768;
-const char* const DisplayKey = "Display";
 const char* const ActualSize = "actual";
-bool scaleSetHere = false;
-xcb_connection_t* g_probe = nullptr;
 
 } // namespace
 
@@ -31,10 +28,10 @@ double FitScreenFactor(ScreenSize screen)
     return std::floor(factor * PlayHeight) / PlayHeight;
 }
 
-std::optional<ScreenSize> PrimaryScreenSize()
+DisplayProbe::DisplayProbe()
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        return std::nullopt;
+        return;
     // A display server that has only just started may refuse its first client: ask again briefly.
     for (int attempt = 0; attempt < 5; ++attempt) {
         int screenNumber = 0;
@@ -47,60 +44,60 @@ std::optional<ScreenSize> PrimaryScreenSize()
             if (screens.rem > 0)
                 size = ScreenSize{screens.data->width_in_pixels, screens.data->height_in_pixels};
             if (size) {
-                // Held open until Qt has connected (CloseDisplayProbe): an X server that is still
-                // taking down a client may refuse the next one, and Qt's connection, made just
-                // after, would then fail and end the game. The round trip lets the server finish
-                // taking this one on first.
+                // Held open until Qt has connected (close()); the round trip lets the server finish
+                // taking this client on first.
                 std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
-                CloseDisplayProbe();
-                g_probe = connection;
-                return size;
+                m_connection = connection;
+                m_size = size;
+                return;
             }
         }
         xcb_disconnect(connection);
         std::this_thread::sleep_for(std::chrono::milliseconds(40));
     }
-    return std::nullopt;
 }
 
-void CloseDisplayProbe()
+DisplayProbe::~DisplayProbe()
 {
-    if (g_probe)
-        xcb_disconnect(g_probe);
-    g_probe = nullptr;
+    close();
 }
 
-bool FitScreenChosen()
+void DisplayProbe::close()
 {
-    return GetSetting(DisplayKey) != ActualSize;
+    if (m_connection)
+        xcb_disconnect(static_cast<xcb_connection_t*>(m_connection));
+    m_connection = nullptr;
 }
 
-void ChooseFitScreen(bool fit)
+bool FitScreenChosen(const GameSettings& settings)
 {
-    SaveSetting(DisplayKey, fit ? "fit" : ActualSize);
+    return settings.value(SettingKey::DisplaySize) != ActualSize;
 }
 
-double ApplyDisplayScale()
+void ChooseFitScreen(GameSettings& settings, bool fit)
+{
+    settings.setValue(SettingKey::DisplaySize, fit ? "fit" : ActualSize);
+}
+
+DisplayScale ApplyDisplayScale(const GameSettings& settings, const DisplayProbe& probe)
 {
     if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
-        return qEnvironmentVariable("QT_SCALE_FACTOR").toDouble();
+        return {qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(), false};
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    if ((!platform.isEmpty() && !platform.startsWith("xcb")) || !FitScreenChosen())
-        return 1.0;
-    const std::optional<ScreenSize> screen = PrimaryScreenSize();
+    if ((!platform.isEmpty() && !platform.startsWith("xcb")) || !FitScreenChosen(settings))
+        return {};
+    const std::optional<ScreenSize> screen = probe.size();
     if (!screen)
-        return 1.0;
+        return {};
     const double factor = FitScreenFactor(*screen);
     if (factor == 1.0)
-        return 1.0;
+        return {};
     qputenv("QT_SCALE_FACTOR", QByteArray::number(factor, 'g', 10));
-    scaleSetHere = true;
-    return factor;
+    return {factor, true};
 }
 
-void ForgetDisplayScale()
+void ForgetDisplayScale(const DisplayScale& scale)
 {
-    if (scaleSetHere)
+    if (scale.setHere)
         qunsetenv("QT_SCALE_FACTOR");
-    scaleSetHere = false;
 }

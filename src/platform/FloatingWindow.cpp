@@ -74,43 +74,43 @@ FloatingWindow::FloatingWindow(QWidget* screen, int widthTwips, int heightTwips)
 
 FloatingWindow::~FloatingWindow() = default;
 
-void FloatingWindow::SetBackground(const QPixmap& picture)
+void FloatingWindow::setBackground(const QPixmap& picture)
 {
     m_background = picture;
     update();
 }
 
-WindowRect FloatingWindow::GeometryTwips() const
+WindowRect FloatingWindow::geometryTwips() const
 {
     return {PixelsToTwips(x()), PixelsToTwips(y()), PixelsToTwips(width()), PixelsToTwips(height())};
 }
 
-void FloatingWindow::MoveToTwips(const TwipPoint& place)
+void FloatingWindow::moveToTwips(const TwipPoint& place)
 {
     move(TwipsToPixels(place.x), TwipsToPixels(place.y));
 }
 
-void FloatingWindow::CentreOnScreen()
+void FloatingWindow::centreOnScreen()
 {
     const QRect area = parentWidget() ? parentWidget()->rect()
                                       : (screen() ? screen()->geometry() : QRect(0, 0, 1024, 768));
     move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
 }
 
-void FloatingWindow::SetClosesToolMenus(bool on)
+void FloatingWindow::setClosesToolMenus(bool on)
 {
     m_closesToolMenus = on;
     setMouseTracking(on);
 }
 
-bool FloatingWindow::KeyPreview(QKeyEvent*)
+bool FloatingWindow::keyPreview(QKeyEvent*)
 {
     return false;
 }
 
-void FloatingWindow::DragFinished() {}
+void FloatingWindow::dragFinished() {}
 
-bool FloatingWindow::DragThrough(QEvent* event)
+bool FloatingWindow::dragThrough(QEvent* event)
 {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
@@ -171,14 +171,14 @@ void FloatingWindow::mouseReleaseEvent(QMouseEvent* event)
 {
     if (m_dragging && event->button() == Qt::LeftButton) {
         m_dragging = false;
-        DragFinished();
+        dragFinished();
     }
     event->accept();
 }
 
 void FloatingWindow::keyPressEvent(QKeyEvent* event)
 {
-    KeyPreview(event);
+    keyPreview(event);
     event->accept();
 }
 

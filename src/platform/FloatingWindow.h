@@ -21,24 +21,24 @@ public:
     FloatingWindow(QWidget* screen, int widthTwips, int heightTwips);
     ~FloatingWindow() override;
 
-    void SetBackground(const QPixmap& picture);
-    const QPixmap& Background() const { return m_background; }
+    void setBackground(const QPixmap& picture);
+    const QPixmap& background() const { return m_background; }
 
     // Position and size in twips, in the screen's coordinates.
-    WindowRect GeometryTwips() const;
-    void MoveToTwips(const TwipPoint& place);
-    void CentreOnScreen();
+    WindowRect geometryTwips() const;
+    void moveToTwips(const TwipPoint& place);
+    void centreOnScreen();
 
     // A mouse move over the background emits toolMenusToClose: the control center closes its
     // tool menus.
-    void SetClosesToolMenus(bool on);
-    bool ClosesToolMenus() const { return m_closesToolMenus; }
+    void setClosesToolMenus(bool on);
+    bool closesToolMenus() const { return m_closesToolMenus; }
 
-    bool IsDragging() const { return m_dragging; }
+    bool isDragging() const { return m_dragging; }
     // Whether the last drag actually moved the window (a press and release in place is a click).
-    bool DragMoved() const { return m_dragMoved; }
+    bool dragMoved() const { return m_dragMoved; }
     // True from the accepted close until the window is shown again.
-    bool IsClosed() const { return m_closed; }
+    bool isClosed() const { return m_closed; }
 
 signals:
     void closed();
@@ -47,13 +47,13 @@ signals:
 protected:
     // Sees every key that reaches the window; return true when the key was used. Unused keys are
     // still swallowed so they never reach the screen behind.
-    virtual bool KeyPreview(QKeyEvent* event);
+    virtual bool keyPreview(QKeyEvent* event);
     // Called when a drag by the background ends (tool windows clamp their position here).
-    virtual void DragFinished();
+    virtual void dragFinished();
     // For a control that takes presses itself (a list): its event filter hands the control's mouse
     // events here, so that a press also takes hold of the window and moving with the button held
     // drags it. True when the event served the drag and must not reach the control.
-    bool DragThrough(QEvent* event);
+    bool dragThrough(QEvent* event);
 
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

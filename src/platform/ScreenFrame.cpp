@@ -21,7 +21,7 @@ SteppingLight::SteppingLight(QWidget* shape, int homeTwips, int lastTwips, int s
 {
 }
 
-void SteppingLight::Step()
+void SteppingLight::step()
 {
     m_left = m_left <= m_last ? m_left + m_stride : m_home;
     m_shape->move(TwipsToPixels(m_left), m_shape->y());

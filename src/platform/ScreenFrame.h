@@ -17,8 +17,8 @@ class SteppingLight {
 public:
     SteppingLight(QWidget* shape, int homeTwips, int lastTwips, int strideTwips);
 
-    void Step();
-    int LeftTwips() const { return m_left; }
+    void step();
+    int leftTwips() const { return m_left; }
 
 private:
     QWidget* m_shape;

@@ -34,7 +34,7 @@ protected:
     void SetUp() override
     {
         MediaFixture::SetUp();
-        sound.SetSink(recorder.Sink());
+        sound.setSink(recorder.Sink());
     }
 
     // Starts the music with the length the layer reports, as the game does, and forgets the
@@ -42,7 +42,7 @@ protected:
     void StartWithLength(int length)
     {
         recorder.replies["status midi length"] = {0, std::to_string(length)};
-        sound.StartMusic("/game/id/mid/si-3.mid");
+        sound.startMusic("/game/id/mid/si-3.mid");
         recorder.replies.erase("status midi length");
         recorder.sent.clear();
     }
@@ -58,19 +58,19 @@ using Commands = std::vector<std::string>;
 TEST_F(SoundRoutines, StartMusicOpensQueriesAndPlays)
 {
     recorder.replies["status midi length"] = {0, "123456"};
-    sound.StartMusic("/game/id/mid/si-3.mid");
+    sound.startMusic("/game/id/mid/si-3.mid");
     EXPECT_EQ(recorder.sent, (Commands{"close Midi", "open \"/game/id/mid/si-3.mid\" alias Midi",
                                   "set midi time format milliseconds", "status midi length", "play Midi "}));
-    EXPECT_EQ(sound.MusicLength(), 123456);
+    EXPECT_EQ(sound.musicLength(), 123456);
 }
 
 TEST_F(SoundRoutines, StartMusicStopsAtAFailedOpenAndKeepsTheOldLength)
 {
     StartWithLength(5000);
     recorder.replies["open \"/none.mid\" alias Midi"] = {6, ""};
-    sound.StartMusic("/none.mid");
+    sound.startMusic("/none.mid");
     EXPECT_EQ(recorder.sent, (Commands{"close Midi", "open \"/none.mid\" alias Midi"}));
-    EXPECT_EQ(sound.MusicLength(), 5000);
+    EXPECT_EQ(sound.musicLength(), 5000);
 }
 
 TEST_F(SoundRoutines, LoopMusicRestartsOnlyWhenThePositionEqualsTheLength)
@@ -97,33 +97,33 @@ TEST_F(SoundRoutines, LoopMusicRestartsOnlyWhenThePositionEqualsTheLength)
         SCOPED_TRACE(test.answer);
         StartWithLength(test.length);
         recorder.replies["status midi position"] = {test.error, test.answer};
-        sound.LoopMusic();
+        sound.loopMusic();
         EXPECT_EQ(recorder.sent, test.expected);
     }
 }
 
 TEST_F(SoundRoutines, StopMusicStopsTheMenuPlayerThenTheGameMusic)
 {
-    sound.StopMusic();
+    sound.stopMusic();
     EXPECT_EQ(recorder.sent, (Commands{"stop MenuMusic", "close MenuMusic", "stop Midi", "close Midi"}));
 }
 
 TEST_F(SoundRoutines, PlayWaveClosesOpensAndPlays)
 {
-    sound.PlayWave("/game/id/mid/si-5.wav");
+    sound.playWave("/game/id/mid/si-5.wav");
     EXPECT_EQ(recorder.sent, (Commands{"close wave ", "open \"/game/id/mid/si-5.wav\" alias wave", "play wave "}));
 }
 
 TEST_F(SoundRoutines, PlayMenuMusicStopsAllMusicThenRepeatsTheMenuPiece)
 {
     const GamePaths paths = GamePaths::InFolder("/game");
-    sound.PlayMenuMusic(paths);
+    sound.playMenuMusic(paths);
     EXPECT_EQ(recorder.sent, (Commands{"stop MenuMusic", "close MenuMusic", "stop Midi", "close Midi",
                                   "open \"/game/id/mid/si-1.mid\" alias MenuMusic", "play MenuMusic repeat"}));
 
     recorder.sent.clear();
     recorder.replies["open \"/game/id/mid/si-1.mid\" alias MenuMusic"] = {6, ""};
-    sound.PlayMenuMusic(paths);
+    sound.playMenuMusic(paths);
     EXPECT_EQ(recorder.sent.back(), "open \"/game/id/mid/si-1.mid\" alias MenuMusic");
 }
 
@@ -142,17 +142,17 @@ protected:
 TEST_F(SoundRoutinesOnTheLayer, LoopMusicRestartsTheMusicOnceItHasEnded)
 {
     const auto music = folder.Write("music.mid", TempoChangeMidi());
-    sound.StartMusic(music);
-    ASSERT_EQ(sound.MusicLength(), TempoChangeMidiMs);
+    sound.startMusic(music);
+    ASSERT_EQ(sound.musicLength(), TempoChangeMidiMs);
     std::string answer;
 
     now += 1000;
-    sound.LoopMusic();
+    sound.loopMusic();
     ASSERT_EQ(SendMediaCommand("status Midi position", &answer), 0);
     EXPECT_EQ(answer, "1000");
 
     now += 2500;  // past the end: the next poll starts it over
-    sound.LoopMusic();
+    sound.loopMusic();
     ASSERT_EQ(SendMediaCommand("status Midi position", &answer), 0);
     EXPECT_EQ(answer, "0");
     ASSERT_EQ(SendMediaCommand("status Midi mode", &answer), 0);
@@ -161,10 +161,10 @@ TEST_F(SoundRoutinesOnTheLayer, LoopMusicRestartsTheMusicOnceItHasEnded)
     ASSERT_EQ(SendMediaCommand("status Midi position", &answer), 0);
     EXPECT_EQ(answer, "40");
 
-    sound.StopMusic();
+    sound.stopMusic();
     EXPECT_EQ(SendMediaCommand("status Midi mode", &answer), static_cast<int>(MediaError::UnknownAlias));
-    EXPECT_EQ(sound.MusicLength(), TempoChangeMidiMs);  // kept after the music stops
-    sound.LoopMusic();  // polling with nothing open is quiet and opens nothing
+    EXPECT_EQ(sound.musicLength(), TempoChangeMidiMs);  // kept after the music stops
+    sound.loopMusic();  // polling with nothing open is quiet and opens nothing
     EXPECT_EQ(SendMediaCommand("status Midi mode", &answer), static_cast<int>(MediaError::UnknownAlias));
 }
 
@@ -172,12 +172,12 @@ TEST_F(SoundRoutinesOnTheLayer, PlayWaveTwiceRestartsTheClick)
 {
     const auto click = folder.Write("click.wav", ToneWave(1500));
     std::string answer;
-    sound.PlayWave(click);
+    sound.playWave(click);
     now += 300;
     ASSERT_EQ(SendMediaCommand("status wave position", &answer), 0);
     EXPECT_EQ(answer, "300");
 
-    sound.PlayWave(click);
+    sound.playWave(click);
     ASSERT_EQ(SendMediaCommand("status wave position", &answer), 0);
     EXPECT_EQ(answer, "0");
     ASSERT_EQ(SendMediaCommand("status WAVE mode", &answer), 0);
@@ -189,7 +189,7 @@ TEST_F(SoundRoutinesOnTheLayer, MenuMusicRepeatsByItselfAndStopMusicEndsIt)
     TempFolder home;
     std::filesystem::create_directories(home.Path() / "id" / "mid");
     WriteBinaryFile(home.Path() / "id" / "mid" / "si-1.mid", TempoChangeMidi());
-    sound.PlayMenuMusic(GamePaths::InFolder(home.Path()));
+    sound.playMenuMusic(GamePaths::InFolder(home.Path()));
     std::string answer;
     now += 3 * TempoChangeMidiMs + 123;
     ASSERT_EQ(SendMediaCommand(std::string("status ") + MenuPlayerAlias + " position", &answer), 0);
@@ -197,8 +197,8 @@ TEST_F(SoundRoutinesOnTheLayer, MenuMusicRepeatsByItselfAndStopMusicEndsIt)
     ASSERT_EQ(SendMediaCommand(std::string("status ") + MenuPlayerAlias + " mode", &answer), 0);
     EXPECT_EQ(answer, "playing");
 
-    sound.StartMusic(StagedSound("si-3.mid"));  // sign-up: the game's music replaces the menu's
-    sound.StopMusic();
+    sound.startMusic(StagedSound("si-3.mid"));  // sign-up: the game's music replaces the menu's
+    sound.stopMusic();
     EXPECT_EQ(SendMediaCommand(std::string("status ") + MenuPlayerAlias + " mode", &answer),
         static_cast<int>(MediaError::UnknownAlias));
 }

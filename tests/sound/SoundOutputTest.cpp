@@ -111,9 +111,9 @@ TEST(SoundOutput, TheClickAndASecondOfMusicReachTheDevice)
     UseDiskDevice(output);
 
     SoundOutput sound;
-    sound.PlayWave(StagedSound("si-5.wav"));
-    sound.StartMusic(StagedSound("si-3.mid"));
-    ASSERT_GT(sound.MusicLength(), 0);
+    sound.playWave(StagedSound("si-5.wav"));
+    sound.startMusic(StagedSound("si-3.mid"));
+    ASSERT_GT(sound.musicLength(), 0);
     const bool played = WaitForOutput(output, 0, BytesPerSecond * 3 / 2);
     ShutdownMedia();
     setenv("SDL_AUDIODRIVER", "dummy", 1);

@@ -17,7 +17,7 @@ AutoProxy* OpenProxy(Game& game)
 {
     game.state.tools.autoProxy = true;
     game.ChooseTool(1, "Auto Proxy");
-    return game.session.OpenToolWindow<AutoProxy>();
+    return game.session.openToolWindow<AutoProxy>();
 }
 
 ServerRecord WithTraceTime(int seconds)
@@ -39,17 +39,17 @@ private slots:
         AutoProxy* proxy = OpenProxy(game);
         QVERIFY(proxy);
         QVERIFY(game.state.trace.proxyActive);
-        QCOMPARE(proxy->Head->text(), QString("Autoproxy is Active..."));
+        QCOMPARE(proxy->findChild<QLabel*>("heading")->text(), QString("Autoproxy is Active..."));
         QCOMPARE(proxy->size(), QSize(251, 82));
         QVERIFY((proxy->geometry().center() - game.control->rect().center()).manhattanLength() <= 2);
 
-        Click(game.control, CentreIn(game.control, proxy->Image6));
+        Click(game.control, CentreIn(game.control, proxy->findChild<PictureButton*>("closeButton")));
         const auto viewers = OpenWindowsOf<PostViewer>(game.control);
         QCOMPARE(viewers.size(), std::size_t{1});
-        QCOMPARE(viewers[0]->Head->text(), QString("Automatic Proxy"));
+        QCOMPARE(viewers[0]->findChild<QLabel*>("heading")->text(), QString("Automatic Proxy"));
         QVERIFY(viewers[0]->Label1->toPlainText().endsWith(
             "by at least several seconds, which is usually all the time you need."));
-        QVERIFY(!proxy->IsClosed() && game.state.trace.proxyActive);
+        QVERIFY(!proxy->isClosed() && game.state.trace.proxyActive);
     }
 
     void everyWayOfClosingSwitchesItOff_data()
@@ -65,18 +65,18 @@ private slots:
         QPointer<AutoProxy> proxy = OpenProxy(game);
         QPointer<ControlCenter> next;
         if (route == "cross") {
-            Click(game.control, CentreIn(game.control, proxy->Image5));
+            Click(game.control, CentreIn(game.control, proxy->findChild<PictureButton*>("closeCross")));
         } else if (route == "hot area") {
-            Click(game.control, proxy->closeHotArea->mapTo(game.control, QPoint(2, 2)));
+            Click(game.control, proxy->findChild<HotSpot*>("closeHotArea")->mapTo(game.control, QPoint(2, 2)));
         } else if (route == "Esc") {
             proxy->setFocus();
             Key(game.control, Qt::Key_Escape);
         } else if (route == "close all") {
-            game.session.CloseGameWindows();
+            game.session.closeGameWindows();
         } else if (route == "reopen") {
             AutoProxy* fresh = OpenProxy(game);
             QVERIFY(fresh && fresh != proxy);
-            QVERIFY(!proxy || proxy->IsClosed());
+            QVERIFY(!proxy || proxy->isClosed());
             QCOMPARE(OpenWindowsOf<AutoProxy>(game.control).size(), std::size_t{1});
             QVERIFY(game.state.trace.proxyActive);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the old one goes
@@ -89,7 +89,7 @@ private slots:
         QVERIFY(!game.state.trace.proxyActive);
         // A control center that closes takes its windows with it once events run.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!proxy || proxy->IsClosed());
+        QVERIFY(!proxy || proxy->isClosed());
         QVERIFY(!game.state.trace.proxyActive);
         if (next)
             next->close();

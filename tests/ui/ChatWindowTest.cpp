@@ -31,7 +31,7 @@ ServerBrowser* ChatServer(Game& game)
         AddToServerList(game.state, handle, ChatList);
     game.state.tools.chatServer = true;
     game.ChooseTool(1, "Chat Server");
-    ServerBrowser* browser = game.session.OpenToolWindow<ServerBrowser>();
+    ServerBrowser* browser = game.session.openToolWindow<ServerBrowser>();
     if (browser)
         browser->Timer1_Timer();
     return browser;
@@ -69,7 +69,7 @@ private slots:
         ChatWindow* chat = ChatWith(game, browser, 0);
         QVERIFY(chat);
         QCOMPARE(chat->MyTalker, QString("Dude"));
-        QCOMPARE(chat->Head->text(), QString("Chat - Dude"));
+        QCOMPARE(chat->findChild<QLabel*>("heading")->text(), QString("Chat - Dude"));
         QCOMPARE(chat->txtSend->text(), QString("tallk here"));
         QVERIFY(chat->txtSend->hasFocus());
         QCOMPARE(chat->txtSend->selectedText(), QString("tallk here"));  // typing replaces it
@@ -127,7 +127,7 @@ private slots:
     {
         Game game;
         ChatWindow* chat = ChatWith(game, ChatServer(game), 1);
-        QCOMPARE(chat->Head->text(), QString("Chat - 127.0.0.1"));
+        QCOMPARE(chat->findChild<QLabel*>("heading")->text(), QString("Chat - 127.0.0.1"));
         Send(game, chat, " Hello There, Älmhult? ");
         chat->tmrSay_Timer();
         QCOMPARE(Lines(chat), (QStringList{"ace: Hello There, Älmhult?", "127.0.0.1: Hello There, Älmhult?"}));
@@ -166,11 +166,11 @@ private slots:
         QPointer<ChatWindow> second = ChatWith(game, browser, 1);
         second->txtSend->setFocus();
         Key(game.control, Qt::Key_Escape);
-        QVERIFY(!second || second->IsClosed());
-        QVERIFY(first && !first->IsClosed());
+        QVERIFY(!second || second->isClosed());
+        QVERIFY(first && !first->isClosed());
         game.state.closeAllTools = true;
-        first->Timer1_Timer();
-        QVERIFY(!first || first->IsClosed());
+        first->closeAllTick();
+        QVERIFY(!first || first->isClosed());
     }
 };
 

@@ -78,7 +78,7 @@ private slots:
         QVERIFY(Game::MessageBoxes().empty());
         QCOMPARE(connection->Status->text(), QString("Not Connected"));
         QVERIFY(!connection->PassBox->isVisible());
-        QVERIFY(!game.control->State().trace.traceActive);
+        QVERIFY(!game.control->state().trace.traceActive);
     }
 
     void wrongPasswordsBlinkAndTheFirstStartsTheTrace()
@@ -90,11 +90,11 @@ private slots:
         QCOMPARE(connection->Status->text(), QString("Connected to 10.1.1.1"));
         QVERIFY(connection->PassBox->isVisible());
         QVERIFY(connection->Image9->isVisible() && !connection->Image7->isVisible());
-        QVERIFY(!game.control->State().trace.traceActive);  // no trace before the first attempt
+        QVERIFY(!game.control->state().trace.traceActive);  // no trace before the first attempt
 
         connection->tpass->setText("abcdefgx");
         connection->CheckPass();
-        const TraceState& trace = game.control->State().trace;
+        const TraceState& trace = game.control->state().trace;
         QVERIFY(trace.traceActive);
         QCOMPARE(trace.traceKind, TraceKind::Connection);
         QCOMPARE(trace.traceOwner, ConnectionTraceToken);
@@ -235,7 +235,7 @@ private slots:
         connection->ShutDown_Click();
         QCOMPARE(connection->Status->text(), QString("Server has been shut down and is no longer accessible."));
         QVERIFY(!connection->Box->isVisible());
-        QVERIFY(!game.control->State().trace.traceActive);
+        QVERIFY(!game.control->state().trace.traceActive);
         QVERIFY(connection->Image7->isVisible());
 
         for (const char* target : {"10.1.1.1", "RED.FOX.COM "}) {
@@ -262,11 +262,11 @@ private slots:
         cracker->CrackNow();
         ConnectionWindow* connection = OpenConnection(game);
         connection->Disconnect();
-        QVERIFY(game.control->State().trace.traceActive);
-        QCOMPARE(game.control->State().trace.traceKind, TraceKind::Cracker);
+        QVERIFY(game.control->state().trace.traceActive);
+        QCOMPARE(game.control->state().trace.traceKind, TraceKind::Cracker);
         QVERIFY(connection->close());
-        QVERIFY(game.control->State().trace.traceActive);
-        QCOMPARE(game.control->State().trace.traceOwner, cracker->crackerToken());
+        QVERIFY(game.control->state().trace.traceActive);
+        QCOMPARE(game.control->state().trace.traceOwner, cracker->crackerToken());
     }
 
     void aPasswordAttemptTakesOverTheCrackersTrace()
@@ -280,12 +280,12 @@ private slots:
         cracker->CrackNow();
         connection->tpass->setText("abcdefgh");
         connection->CheckPass();
-        QCOMPARE(game.control->State().trace.traceKind, TraceKind::Connection);
-        QCOMPARE(game.control->State().trace.traceSeconds, 40);
+        QCOMPARE(game.control->state().trace.traceKind, TraceKind::Connection);
+        QCOMPARE(game.control->state().trace.traceSeconds, 40);
         cracker->Cancel();  // its token no longer owns the trace
-        QVERIFY(game.control->State().trace.traceActive);
+        QVERIFY(game.control->state().trace.traceActive);
         connection->Disconnect();
-        QVERIFY(!game.control->State().trace.traceActive);
+        QVERIFY(!game.control->state().trace.traceActive);
     }
 
     void closingEndsTheConnectionsTrace()
@@ -293,11 +293,11 @@ private slots:
         Game game;
         ConnectionWindow* connection = OpenConnection(game);
         LogIn(connection, "10.1.1.1", "abcdefgh");
-        QVERIFY(game.control->State().trace.traceActive);
+        QVERIFY(game.control->state().trace.traceActive);
         game.state.closeAllTools = true;
-        connection->Timer1_Timer();
-        QVERIFY(connection->IsClosed());
-        QVERIFY(!game.control->State().trace.traceActive);
+        connection->closeAllTick();
+        QVERIFY(connection->isClosed());
+        QVERIFY(!game.control->state().trace.traceActive);
     }
 
     void escClosesTheConnectionEvenAfterItsPasswordBoxWentAway()
@@ -315,7 +315,7 @@ private slots:
 
         QPointer<ConnectionWindow> open = connection;
         QTest::keyClick(focus, Qt::Key_Escape);
-        QVERIFY(!open || open->IsClosed());
+        QVERIFY(!open || open->isClosed());
         QVERIFY(!game.state.trace.traceActive);  // closed as its close cross closes it
         QVERIFY(game.control && game.control->isVisible());  // the player is still in the game
     }
@@ -340,14 +340,14 @@ private slots:
     {
         Game game;
         game.control->Menu1_Click(3);
-        QPointer<ConnectionWindow> first = game.session.OpenToolWindow<ConnectionWindow>();
+        QPointer<ConnectionWindow> first = game.session.openToolWindow<ConnectionWindow>();
         QVERIFY(first);
         ConnectTo(first, "10.1.1.1");
         game.control->Menu1_Click(3);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!first);
-        QVERIFY(game.session.OpenToolWindow<ConnectionWindow>());
-        QCOMPARE(game.session.OpenToolWindow<ConnectionWindow>()->Status->text(), QString("Not Connected"));
+        QVERIFY(game.session.openToolWindow<ConnectionWindow>());
+        QCOMPARE(game.session.openToolWindow<ConnectionWindow>()->Status->text(), QString("Not Connected"));
     }
 };
 

@@ -8,7 +8,7 @@
 #include "ControlTestSupport.h"
 #include "ui/control/ControlLabel.h"
 #include "persist/MaskFile.h"
-#include "platform/SettingsStore.h"
+#include "platform/GameSettings.h"
 #include "platform/Twips.h"
 #include "rules/game/GameClock.h"
 #include "ui/common/MessageBox.h"
@@ -46,9 +46,9 @@ private slots:
         QCOMPARE(c->lblOwned->text(), QString("0"));
         QCOMPARE(c->lSkill->text(), QString("Lamer"));
         QCOMPARE(c->SayCap->text(), QString("Welcome to your Corvexis Control Center"));
-        QCOMPARE(f->session.ControlCenter(), c);
-        QCOMPARE(f->session.Screen(), c);
-        const TwipPoint workArea = f->session.WorkAreaOrigin(c);
+        QCOMPARE(f->session.controlCenter(), c);
+        QCOMPARE(f->session.screen(), c);
+        const TwipPoint workArea = f->session.workAreaOrigin(c);
         QCOMPARE(QPoint(workArea.x, workArea.y),
                  QPoint(PixelsToTwips(c->Picture1->x()), PixelsToTwips(c->Picture1->y())));
         QCOMPARE(c->Picture1->size(), QSize(1024, 768));
@@ -79,7 +79,7 @@ private slots:
     void longNamesAndLargeSumsStayInsideTheirPanels()
     {
         ControlCenter* c = f->control;
-        AgentState& agent = f->session.State().agent;
+        AgentState& agent = f->session.state().agent;
         agent.codename = std::string(60, 'w');
         agent.cash = -2147483647;
         c->tmrTime_Timer();
@@ -101,8 +101,8 @@ private slots:
         InsideModal inside(1, [&] {
             const auto boxes = OpenWindows<MessageBox>(c);
             QCOMPARE(boxes.size(), 1);
-            heading = boxes.front()->lblHead->text();
-            text = boxes.front()->lblText->text();
+            heading = boxes.front()->heading();
+            text = boxes.front()->text();
             clockRanInside = c->tmrTime.isActive();
             c->t2_Click();  // fast time while paused changes the interval only
             boxes.front()->close();
@@ -128,8 +128,8 @@ private slots:
         QCOMPARE(c->lTime->text(), QString(" 12:00 AM "));
         const auto boxes = OpenWindows<MessageBox>(c);
         QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes.front()->lblHead->text(), QString("Daily Payment Charged"));
-        QCOMPARE(boxes.front()->lblText->text(),
+        QCOMPARE(boxes.front()->heading(), QString("Daily Payment Charged"));
+        QCOMPARE(boxes.front()->text(),
                  QString("$200 has just been TAKEN OUT of your Corvexis Account.\n\n"
                          "This cost covers hire of our equipment and operation services."));
         QCOMPARE(ModalDepth(), 0);  // beside the game
@@ -158,12 +158,12 @@ private slots:
     void aFailedSaveIsToldOnceUntilASaveSucceeds()
     {
         ControlCenter* c = f->control;
-        AgentState& agent = f->session.State().agent;
+        AgentState& agent = f->session.state().agent;
         auto boxes = [c] {
             QStringList texts;
             for (MessageBox* box : c->findChildren<MessageBox*>())
-                if (!box->IsClosed() && box->isVisible())
-                    texts << box->lblHead->text();
+                if (!box->isClosed() && box->isVisible())
+                    texts << box->heading();
             return texts;
         };
         // A name too long for the file system: every save of it fails.
@@ -200,7 +200,7 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(bool, saves);
         if (!stored.isEmpty())
-            SaveSetting("SaveOnExit", stored);
+            GameSettings().setValue(SettingKey::SaveOnExit, stored);
         std::filesystem::remove(f->AgentFile());
         f->menu->showMinimized();
         QSignalSpy back(f->control.data(), &ControlCenter::returnedToMenu);
@@ -211,8 +211,8 @@ private slots:
         QVERIFY(!f->control->isVisible());
         QVERIFY(f->state.closeAllTools);
         QVERIFY(!f->menu->isMinimized());
-        QCOMPARE(f->session.ControlCenter(), nullptr);
-        QCOMPARE(f->session.Screen(), f->menu.get());
+        QCOMPARE(f->session.controlCenter(), nullptr);
+        QCOMPARE(f->session.screen(), f->menu.get());
         f->Settle();
         QVERIFY(!f->control);  // the window deletes itself
     }
@@ -227,7 +227,7 @@ private slots:
         uitest::Key(c, Qt::Key_Escape);
         QCoreApplication::processEvents();
         QVERIFY(!f->control || !f->control->isVisible());  // closed, and maybe deleted already
-        QCOMPARE(f->session.ControlCenter(), nullptr);
+        QCOMPARE(f->session.controlCenter(), nullptr);
         QVERIFY(!f->menu->isMinimized());
     }
 
@@ -283,7 +283,7 @@ private slots:
                 return;
             timersOffThroughout = timersOffThroughout && !c->tmrTime.isActive() && !c->tmrTrace.isActive();
             if (const auto boxes = OpenWindows<MessageBox>(c); !boxes.isEmpty()) {
-                seen << boxes.back()->lblHead->text() + "|" + boxes.back()->lblText->text();
+                seen << boxes.back()->heading() + "|" + boxes.back()->text();
                 ++modalBoxes;
                 boxes.back()->close();
             } else if (const auto wins = OpenWindows<WinScreen>(c); !wins.isEmpty()) {
@@ -317,7 +317,7 @@ private slots:
     {
         ControlCenter* c = f->control;
         int opened = 0;
-        f->session.SetToolOpener(ToolEntry::Connect, [&](GameSession&, QWidget*) { ++opened; });
+        f->session.setToolOpener(ToolEntry::Connect, [&](GameSession&, QWidget*) { ++opened; });
         ServerRecord target;
         target.traceTime = 30;
         tracetest::StartTraceFor(c, target, ConnectionTraceToken, TraceKind::Connection);
@@ -325,8 +325,8 @@ private slots:
         QCOMPARE(opened, 0);
         const auto boxes = OpenWindows<MessageBox>(c);
         QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes.front()->lblHead->text(), QString("Already Connected"));
-        QCOMPARE(boxes.front()->lblText->text(),
+        QCOMPARE(boxes.front()->heading(), QString("Already Connected"));
+        QCOMPARE(boxes.front()->text(),
                  QString("You are already connected to a computer. Please disconnect from that system first.."));
 
         tracetest::StartTraceFor(c, target, 4, TraceKind::Cracker);  // a crack's trace does not refuse
@@ -374,16 +374,16 @@ private slots:
     {
         ControlCenter* c = f->control;
         c->tmrTime.stop();
-        f->session.MessageBoxClosed();
+        f->session.messageBoxClosed();
         QVERIFY(c->tmrTime.isActive());
 
         QPointer<ControlCenter> closed = c;
         c->close();
-        f->session.MessageBoxClosed();
+        f->session.messageBoxClosed();
         QVERIFY(!closed || !closed->tmrTime.isActive());
         f->Settle();
         QVERIFY(!closed);
-        f->session.MessageBoxClosed();  // nothing left to call
+        f->session.messageBoxClosed();  // nothing left to call
     }
 };
 

@@ -24,7 +24,7 @@ namespace controltest {
 // control center open over a plain window standing in for the main menu.
 class ControlFixture {
 public:
-    ControlFixture() : session(menutest::HomePaths(home)), state(session.State())
+    ControlFixture() : session(menutest::HomePaths(home)), state(session.state())
     {
         menutest::ClearSettings();
         state.random.Seed(7);
@@ -72,7 +72,7 @@ QList<Window*> OpenWindows(QWidget* screen)
     if (!screen)
         return open;
     for (Window* window : screen->findChildren<Window*>())
-        if (window->isVisible() && !window->IsClosed())
+        if (window->isVisible() && !window->isClosed())
             open.push_back(window);
     return open;
 }

@@ -72,7 +72,7 @@ private slots:
         QCOMPARE(cracker->tmrCrack.interval(), 100);  // the first tick comes after the old interval
         QVERIFY(cracker->Box->isVisible());
         QVERIFY(cracker->Image9->isVisible());
-        const TraceState& trace = game.control->State().trace;
+        const TraceState& trace = game.control->state().trace;
         QVERIFY(trace.traceActive);
         QCOMPARE(trace.traceKind, TraceKind::Cracker);
         QCOMPARE(trace.traceOwner, cracker->crackerToken());
@@ -109,7 +109,7 @@ private slots:
         PasswordCracker* cracker = OpenCracker(game);
         cracker->txtTarget->setText("10.1.1.1");
         cracker->CrackNow();
-        QCOMPARE(game.control->State().trace.traceSeconds, 12);
+        QCOMPARE(game.control->state().trace.traceSeconds, 12);
         QCOMPARE(RunCrack(cracker, 300), 208);
         game.Shown();
         QCOMPARE(game.control->Label18->text(), QString("zzzzzzzz"));
@@ -130,7 +130,7 @@ private slots:
         QVERIFY(cracker->Status->styleSheet().contains(VbColor(0x00EF8850).name()));
         QVERIFY(!cracker->tmrCrack.isActive());
         QVERIFY(!cracker->Image9->isVisible());
-        QVERIFY(!game.control->State().trace.traceActive);
+        QVERIFY(!game.control->state().trace.traceActive);
         game.Shown();
         QCOMPARE(game.control->Label8->text(), QString());
         QCOMPARE(cracker->Pass[1]->text(), QString("C"));
@@ -151,7 +151,7 @@ private slots:
         cracker->CrackNow();
         QCOMPARE(RunCrack(cracker), 1 + 2 + 26);
         QCOMPARE(cracker->Status->text(), QString("Crack Failed"));
-        QVERIFY(!game.control->State().trace.traceActive);
+        QVERIFY(!game.control->state().trace.traceActive);
         QVERIFY(!cracker->Image9->isVisible());
         QCOMPARE(cracker->Pass[3]->text(), QString("Z"));
         QVERIFY(!IsWhite(cracker->Pass[3]));
@@ -184,8 +184,8 @@ private slots:
         QVERIFY(!cracker->tmrCrack.isActive());
         QVERIFY(!cracker->Box->isVisible());
         QCOMPARE(cracker->txtTarget->text(), QString(" 10.1.1.1"));
-        QCOMPARE(game.control->State().trace.traceOwner, 11);
-        QCOMPARE(static_cast<int>(game.control->State().trace.traceKind), kind);
+        QCOMPARE(game.control->state().trace.traceOwner, 11);
+        QCOMPARE(static_cast<int>(game.control->state().trace.traceKind), kind);
     }
 
     void typedTargetsGetTheirAnswer_data()
@@ -217,7 +217,7 @@ private slots:
         QCOMPARE(cracker->txtTarget->text(), shown);
         QCOMPARE(cracker->Pass[1]->text(), QString("?"));
         QVERIFY(!cracker->tmrCrack.isActive());
-        QVERIFY(!game.control->State().trace.traceActive);
+        QVERIFY(!game.control->state().trace.traceActive);
         QCOMPARE(cracker->Status->text(), QString("Idle"));
     }
 
@@ -259,30 +259,30 @@ private slots:
         cracker->txtTarget->setText("10.1.1.1");
         cracker->CrackNow();
         QVERIFY(cracker->close());
-        QVERIFY(!game.control->State().trace.traceActive);
+        QVERIFY(!game.control->state().trace.traceActive);
 
         // A closed cracker no longer stops a trace that carries the same token.
         tracetest::StartTraceFor(game.control, game.state.servers[1], cracker->crackerToken(), TraceKind::Cracker);
         QVERIFY(cracker->close());
-        QVERIFY(game.control->State().trace.traceActive);
+        QVERIFY(game.control->state().trace.traceActive);
     }
 
     void theMenuEntryOpensAFreshCracker()
     {
         Game game;
         game.ChooseTool(2, "Pass Cracker");
-        QPointer<PasswordCracker> first = game.session.OpenToolWindow<PasswordCracker>();
+        QPointer<PasswordCracker> first = game.session.openToolWindow<PasswordCracker>();
         QVERIFY(first);
         first->txtTarget->setText("10.1.1.1");
         first->CrackNow();
-        QVERIFY(game.control->State().trace.traceActive);
+        QVERIFY(game.control->state().trace.traceActive);
 
         game.ChooseTool(2, "Pass Cracker");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!first);
-        PasswordCracker* second = game.session.OpenToolWindow<PasswordCracker>();
+        PasswordCracker* second = game.session.openToolWindow<PasswordCracker>();
         QVERIFY(second);
-        QVERIFY(!game.control->State().trace.traceActive);
+        QVERIFY(!game.control->state().trace.traceActive);
         QCOMPARE(second->Status->text(), QString("Idle"));
     }
 
@@ -293,9 +293,9 @@ private slots:
         cracker->txtTarget->setText("10.1.1.1");
         cracker->CrackNow();
         game.state.closeAllTools = true;
-        cracker->Timer1_Timer();
-        QVERIFY(cracker->IsClosed());
-        QVERIFY(!game.control->State().trace.traceActive);
+        cracker->closeAllTick();
+        QVERIFY(cracker->isClosed());
+        QVERIFY(!game.control->state().trace.traceActive);
     }
 };
 

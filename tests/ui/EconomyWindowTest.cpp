@@ -24,7 +24,7 @@ constexpr int Basic = 2;
 template <typename Window>
 Window* Opened(Game& game)
 {
-    return game.session.OpenToolWindow<Window>();
+    return game.session.openToolWindow<Window>();
 }
 
 // The file the ripper holds and shows as stored, as copying it from the browser leaves it.
@@ -144,7 +144,7 @@ private slots:
         market->ViewPublicFile(1);
         QCOMPARE(Viewers(game).size(), std::size_t(1));
         PostViewer* viewer = Viewers(game).front();
-        QCOMPARE(viewer->Head->text(), QString("lottery_algorithm.c"));
+        QCOMPARE(viewer->findChild<QLabel*>("heading")->text(), QString("lottery_algorithm.c"));
         QVERIFY(viewer->Label1->toPlainText().contains("% 49) + 1;"));
 
         market->ViewPublicFile(2);  // an empty row: an empty viewer

@@ -42,12 +42,12 @@ private slots:
     void caughtScreenClosesOnAClickAnywhere()
     {
         QFETCH(QPoint, where);
-        QPointer<CaughtScreen> caught = new CaughtScreen(m_session->Paths(), m_screen.get());
+        QPointer<CaughtScreen> caught = new CaughtScreen(m_session->paths(), m_screen.get());
         QSignalSpy toMenu(caught.data(), &CaughtScreen::returnToMenu);
         caught->show();
         QCOMPARE(caught->size(), QSize(336, 281));
         QCOMPARE(caught->geometry().center(), m_screen->rect().center());
-        QVERIFY(!caught->Background().isNull());  // the staged m-16.imz
+        QVERIFY(!caught->background().isNull());  // the staged m-16.imz
         Click(m_screen.get(), caught->mapTo(m_screen.get(), where));
         QVERIFY(!caught || !caught->isVisible());
         QCOMPARE(toMenu.count(), 1);
@@ -55,7 +55,7 @@ private slots:
 
     void caughtScreenDragsByItsTopStripWithoutClosing()
     {
-        QPointer<CaughtScreen> caught = new CaughtScreen(m_session->Paths(), m_screen.get());
+        QPointer<CaughtScreen> caught = new CaughtScreen(m_session->paths(), m_screen.get());
         QSignalSpy toMenu(caught.data(), &CaughtScreen::returnToMenu);
         caught->show();
         const QPoint start = caught->pos();
@@ -68,7 +68,7 @@ private slots:
 
     void winScreenTexts()
     {
-        auto* win = new WinScreen(m_session->Paths(), m_screen.get());
+        auto* win = new WinScreen(m_session->paths(), m_screen.get());
         win->show();
         QCOMPARE(win->size(), QSize(251, 231));
         QCOMPARE(win->Head->text(), QString("Congratulations..."));
@@ -81,7 +81,7 @@ private slots:
         QCOMPARE(win->Label7->text(), QString("trisk"));
         QVERIFY(win->Label6->alignment() & Qt::AlignRight);
         QVERIFY(!win->Image1->pixmap().isNull());
-        QVERIFY(!win->Background().isNull());
+        QVERIFY(!win->background().isNull());
     }
 
     void winScreenClosesByItsButtonArea_data()
@@ -93,7 +93,7 @@ private slots:
     void winScreenClosesByItsButtonArea()
     {
         QFETCH(QPoint, where);
-        QPointer<WinScreen> win = new WinScreen(m_session->Paths(), m_screen.get());
+        QPointer<WinScreen> win = new WinScreen(m_session->paths(), m_screen.get());
         win->show();
         Click(m_screen.get(), win->mapTo(m_screen.get(), TwipPointToPixels(where.x(), where.y())));
         QVERIFY(!win || !win->isVisible());
@@ -101,7 +101,7 @@ private slots:
 
     void winScreenStaysOpenOnOtherClicksAndDragsByItsHeading()
     {
-        QPointer<WinScreen> win = new WinScreen(m_session->Paths(), m_screen.get());
+        QPointer<WinScreen> win = new WinScreen(m_session->paths(), m_screen.get());
         win->show();
         const QPoint start = win->pos();
         Click(m_screen.get(), CentreIn(m_screen.get(), win->Label1));

@@ -60,17 +60,17 @@ private slots:
         ConnectionWindow* connection = LoggedIn(game, "10.1.1.1", "abcdefgh");
         FileBrowser* browser = OpenFiles(connection);
         QVERIFY(browser);
-        QCOMPARE(browser->Head->text(), QString("Files (10.1.1.1)"));
+        QCOMPARE(browser->findChild<QLabel*>("heading")->text(), QString("Files (10.1.1.1)"));
         QCOMPARE(browser->ff->text(), QString("2 Files"));
         QCOMPARE(browser->f1->text(), QString("plans.txt"));
         QCOMPARE(browser->f2->text(), QString("memo.txt"));
         QVERIFY(browser->f1->isVisible() && browser->f2->isVisible());
 
         game.ChooseTool(2, "File Ripper");
-        FileRipper* ripper = game.session.OpenToolWindow<FileRipper>();
+        FileRipper* ripper = game.session.openToolWindow<FileRipper>();
         QVERIFY(ripper);
         QVERIFY(RipperShows(ripper, Shows::Empty, {}));
-        ripper->SnapToBottomRight();  // out of the browser's way, as the player would put it
+        ripper->snapToBottomRight();  // out of the browser's way, as the player would put it
 
         Click(game.control, CentreIn(game.control, browser->f2));
         QCOMPARE(browser->ff->text(), QString("File #2 Selected"));
@@ -106,7 +106,7 @@ private slots:
         // Disconnecting closes the browser and empties gfile; the ripper keeps its file.
         QPointer<FileBrowser> guard = browser;
         connection->Disconnect();
-        QVERIFY(!game.session.OpenToolWindow<FileBrowser>());
+        QVERIFY(!game.session.openToolWindow<FileBrowser>());
         QCOMPARE(game.state.agent.gfile, std::string());
         ripper->Timer2_Timer();
         QVERIFY(RipperShows(ripper, Shows::Stored, "plans.txt"));
@@ -176,18 +176,18 @@ private slots:
         browser->SelFile(2);
         QCOMPARE(game.state.agent.gfile, std::string("memo.txt"));
         switch (path) {
-        case 0: Click(game.control, CentreIn(game.control, browser->Image6)); break;
+        case 0: Click(game.control, CentreIn(game.control, browser->findChild<PictureButton*>("closeButton"))); break;
         case 1:
             browser->setFocus();
             Key(game.control, Qt::Key_Escape);
             break;
         case 2:
             game.state.closeAllTools = true;
-            browser->Timer1_Timer();
+            browser->closeAllTick();
             break;
         default: tracetest::StopTraceFor(game.control, ConnectionTraceToken); break;
         }
-        QVERIFY(!browser || browser->IsClosed());
+        QVERIFY(!browser || browser->isClosed());
         QCOMPARE(game.state.agent.gfile, std::string());
     }
 
@@ -196,14 +196,14 @@ private slots:
         Game game;
         game.state.agent.gxfile = "plans.txt";
         game.ChooseTool(2, "File Ripper");
-        FileRipper* ripper = game.session.OpenToolWindow<FileRipper>();
+        FileRipper* ripper = game.session.openToolWindow<FileRipper>();
         QVERIFY(RipperShows(ripper, Shows::Empty, {}));
         ripper->Timer2_Timer();
         QVERIFY(RipperShows(ripper, Shows::Empty, {}));
         QVERIFY(!ripper->ShowsStoredNotice());
         // Choosing the entry again keeps the open window.
         game.ChooseTool(2, "File Ripper");
-        QCOMPARE(game.session.OpenToolWindow<FileRipper>(), ripper);
+        QCOMPARE(game.session.openToolWindow<FileRipper>(), ripper);
     }
 };
 

@@ -22,10 +22,10 @@ LookupWindow* OpenLookup(Game& game, bool advanced)
     game.state.tools.ipLookup = true;
     if (advanced) {
         game.ChooseTool(1, "IP Lookup");
-        return game.session.OpenToolWindow<AdvancedLookup>();
+        return game.session.openToolWindow<AdvancedLookup>();
     }
     game.ChooseTool(2, "Basic Lookup");
-    return game.session.OpenToolWindow<BasicLookup>();
+    return game.session.openToolWindow<BasicLookup>();
 }
 
 void LookUp(Game& game, LookupWindow* lookup)
@@ -58,7 +58,7 @@ private slots:
         game.state.DataList = {"10.3.3.3 *", "RED.Fox.com ?", "10.1.1.10"};
         LookupWindow* lookup = OpenLookup(game, advanced);
         QVERIFY(lookup);
-        QCOMPARE(lookup->Head->text(), heading);
+        QCOMPARE(lookup->findChild<QLabel*>("heading")->text(), heading);
         QCOMPARE(lookup->txtTarget->text(), QString("Enter Target"));
         QVERIFY(!lookup->Box->isVisible());
 
@@ -151,8 +151,8 @@ private slots:
 
         QPointer<LookupWindow> guard = lookup;
         game.state.closeAllTools = true;
-        lookup->Timer1_Timer();
-        QVERIFY(!guard || guard->IsClosed());
+        lookup->closeAllTick();
+        QVERIFY(!guard || guard->isClosed());
     }
 };
 

@@ -28,7 +28,7 @@ void RecordServers(GameState& state, int first, int count)
 MaskViewer* OpenMask(Game& game)
 {
     game.control->Menu1_Click(4);
-    return game.session.OpenToolWindow<MaskViewer>();
+    return game.session.openToolWindow<MaskViewer>();
 }
 
 int Caret(const MaskViewer* mask)
@@ -53,7 +53,7 @@ private slots:
         RecordServers(game.state, 1, 1);
         MaskViewer* mask = OpenMask(game);
         QVERIFY(mask);
-        QCOMPARE(mask->Head->text(), QString("Mask File"));
+        QCOMPARE(mask->findChild<QLabel*>("heading")->text(), QString("Mask File"));
         QVERIFY(mask->ll->isReadOnly());
         QString report = QString::fromStdString(BuildMaskReport(game.state));
         QCOMPARE(mask->ll->toPlainText(), report.replace("\r\n", "\n"));
@@ -63,7 +63,7 @@ private slots:
         QPointer<MaskViewer> first = mask;
         RecordServers(game.state, 2, 1);
         MaskViewer* again = OpenMask(game);
-        QVERIFY(!first || first->IsClosed());
+        QVERIFY(!first || first->isClosed());
         QCOMPARE(OpenWindowsOf<MaskViewer>(game.control).size(), std::size_t{1});
         QVERIFY(again->ll->toPlainText().contains("Host: host2.net"));
     }
@@ -139,7 +139,7 @@ private slots:
         Click(game.control, CentreIn(game.control, mask->Image9));
         const auto viewers = OpenWindowsOf<PostViewer>(game.control);
         QCOMPARE(viewers.size(), std::size_t{1});
-        QCOMPARE(viewers[0]->Head->text(), QString("Mask File"));
+        QCOMPARE(viewers[0]->findChild<QLabel*>("heading")->text(), QString("Mask File"));
         QCOMPARE(viewers[0]->Label1->toPlainText(),
                  QString("Your mask file holds your agent information, as well as data on all the servers you "
                          "have stolen from and passwords.\n\nAs you progress, this file will grow larger."));
@@ -149,8 +149,8 @@ private slots:
     {
         Game game;
         QPointer<MaskViewer> mask = OpenMask(game);
-        game.session.CloseGameWindows();
-        QVERIFY(!mask || mask->IsClosed());
+        game.session.closeGameWindows();
+        QVERIFY(!mask || mask->isClosed());
     }
 };
 

@@ -4,7 +4,7 @@
 
 #include "MenuTestSupport.h"
 #include "platform/DisplayScale.h"
-#include "platform/SettingsStore.h"
+#include "platform/GameSettings.h"
 #include "ui/menu/OptionsBox.h"
 #include "ui/menu/TopAgentsBox.h"
 #include "ui/common/PictureButton.h"
@@ -49,7 +49,7 @@ private slots:
         ClearSettings();
         m_home = std::make_unique<QTemporaryDir>();
         m_session = std::make_unique<TestSession>();
-        m_state = &m_session->State();
+        m_state = &m_session->state();
         m_state->paths = HomePaths(*m_home);
     }
     void cleanup()
@@ -62,8 +62,8 @@ private slots:
 
     void checkBoxesFollowTheSettingsWithAbsentKeysOn()
     {
-        SaveSetting("PlaySound", "0");
-        SaveSetting("SaveOnExit", "2");  // only 1 is on
+        GameSettings().setValue(SettingKey::PlaySound, "0");
+        GameSettings().setValue(SettingKey::SaveOnExit, "2");  // only 1 is on
         OpenMenu();
         OptionsBox* options = m_menu->BoxOptions;
         QVERIFY(options->chkMusic->isChecked());
@@ -110,7 +110,7 @@ private slots:
         Click(m_menu.get(), CentreIn(m_menu.get(), options->optActual));
         QCOMPARE(applied, 1);
         QCOMPARE(StoredSetting("Display"), QString("actual"));
-        QVERIFY(!FitScreenChosen());
+        QVERIFY(!FitScreenChosen(GameSettings()));
 
         OpenMenu();  // as the restarted game opens it
         QVERIFY(m_menu->BoxOptions->optActual->isChecked());
@@ -120,7 +120,7 @@ private slots:
     {
         OpenMenu();
         m_menu->ShowBox(3);
-        MediaRecorder media(m_session->Sound());
+        MediaRecorder media(m_session->sound());
         ClickCheck(m_menu->BoxOptions->chkMusic);
         QVERIFY(media.Sent("stop MenuMusic") && media.Sent("stop Midi"));
         QVERIFY(!media.Sent("play MenuMusic repeat"));

@@ -7,7 +7,7 @@
 #include "MenuTestSupport.h"
 #include "persist/AtomicFile.h"
 #include "persist/AgentFile.h"
-#include "platform/SettingsStore.h"
+#include "platform/GameSettings.h"
 #include "ui/menu/DamagedSaveBox.h"
 #include "ui/menu/LoadAgentBox.h"
 #include "ui/common/PictureButton.h"
@@ -60,7 +60,7 @@ class MenuLoadTest : public QObject {
                 open.push_back(box);
         if (open.size() != 1)
             return {QString("%1 boxes open").arg(open.size()), QString()};
-        std::pair<QString, QString> texts{open[0]->lblHead->text(), open[0]->lblText->text()};
+        std::pair<QString, QString> texts{open[0]->heading(), open[0]->text()};
         open[0]->close();
         return texts;
     }
@@ -99,7 +99,7 @@ class MenuLoadTest : public QObject {
             if (!box || !box->isVisible())
                 return;
             timer.stop();
-            answer = {box->lblText->text(), box->cmdRestore->isVisible(),
+            answer = {box->text(), box->offersRestore(),
                       ReadWholeFile(Saved() / "cat.mlk").bytes == untouched};
             box->grab().save(QString(CORVEXIS_TEST_BIN_DIR) + "/../damaged-save-report.png");
             QTest::mouseClick(box->findChild<PictureButton*>(button), Qt::LeftButton);
@@ -123,7 +123,7 @@ private slots:
         ClearSettings();
         m_home = std::make_unique<QTemporaryDir>();
         m_session = std::make_unique<TestSession>();
-        m_state = &m_session->State();
+        m_state = &m_session->state();
         m_state->paths = HomePaths(*m_home);
         WriteAce();
         WriteAgentFile(Saved(), "bob", 150);
@@ -188,7 +188,7 @@ private slots:
 
     void loadButtonLoadsTheSelectedAgent()
     {
-        MediaRecorder media(m_session->Sound());
+        MediaRecorder media(m_session->sound());
         m_state->DataList = {"9.9.9.9 ?"};
         ClickFile("ace.mlk");
         ClickButton(Box()->imLOAD);
@@ -209,8 +209,8 @@ private slots:
 
     void doubleClickLoadsWithoutMusicWhenOff()
     {
-        SaveSetting("PlayMusic", "0");
-        MediaRecorder media(m_session->Sound());
+        GameSettings().setValue(SettingKey::PlayMusic, "0");
+        MediaRecorder media(m_session->sound());
         ClickFile("bob.mlk");
         QTest::mouseDClick(Box()->FileList->viewport(), Qt::LeftButton, {}, FileRowCentre("bob.mlk"));
         QCOMPARE(m_started.size(), std::size_t(1));
@@ -250,7 +250,7 @@ private slots:
         const std::string damaged = WriteDamagedCat();
         DamagedAnswer answer;
         QTimer timer;
-        AnswerDamaged("cmdRestore", damaged, answer, timer);
+        AnswerDamaged("restoreButton", damaged, answer, timer);
         ClickFile("cat.mlk");
         ClickButton(Box()->imLOAD);
 
@@ -269,8 +269,8 @@ private slots:
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<bool>("started");
-        QTest::newRow("load anyway") << "cmdLoadAnyway" << true;
-        QTest::newRow("cancel") << "cmdCancel" << false;
+        QTest::newRow("load anyway") << "loadAnywayButton" << true;
+        QTest::newRow("cancel") << "cancelButton" << false;
     }
     void damagedSaveLoadedAnywayOrLeftAlone()
     {
@@ -358,7 +358,7 @@ private slots:
     void buttonsShowTheirHoverPicturesAndShiftWhilePressed()
     {
         for (PictureButton* button : {Box()->imLOAD, Box()->imDEL}) {
-            QVERIFY(!button->Picture().isNull());
+            QVERIFY(!button->picture().isNull());
             const QPoint rest = button->pos();
             Press(m_menu.get(), CentreIn(m_menu.get(), button));
             QCOMPARE(button->pos(), rest + QPoint(1, 1));

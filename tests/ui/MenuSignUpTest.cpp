@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "MenuTestSupport.h"
-#include "platform/SettingsStore.h"
+#include "platform/GameSettings.h"
 #include "persist/SavedAgents.h"
 #include "ui/menu/SignUpBox.h"
 #include "ui/common/PictureButton.h"
@@ -62,7 +62,7 @@ private slots:
         ClearSettings();
         m_home = std::make_unique<QTemporaryDir>();
         m_session = std::make_unique<TestSession>();
-        m_state = &m_session->State();
+        m_state = &m_session->state();
         m_state->paths = HomePaths(*m_home);
         m_menu = std::make_unique<MainMenu>(*m_session);
         m_menu->resize(1280, 960);
@@ -106,8 +106,8 @@ private slots:
         const std::vector<MessageBox*> boxes = OpenBoxes();
         QCOMPARE(boxes.size(), std::size_t(1));
         QCOMPARE(ModalDepth(), 0);  // modeless: the menu goes on at once
-        QCOMPARE(boxes[0]->lblHead->text(), QString("Corvexis response..."));
-        QCOMPARE(boxes[0]->lblText->text(), line + Resubmit);
+        QCOMPARE(boxes[0]->heading(), QString("Corvexis response..."));
+        QCOMPARE(boxes[0]->text(), line + Resubmit);
         // The box stays open with the player's inputs, and nothing was created.
         QCOMPARE(m_menu->VisibleBox(), 1);
         QCOMPARE(Box()->txtName->text(), codename);
@@ -118,7 +118,7 @@ private slots:
 
     void acceptedAgentIsWelcomedTwiceThenCreated()
     {
-        MediaRecorder media(m_session->Sound());
+        MediaRecorder media(m_session->sound());
         ModalAnswerer answers(m_menu.get());
         Fill(" Neo", "Zion ", " neo@zion.net ");
         m_menu->Init_New_Agent();
@@ -156,8 +156,8 @@ private slots:
         m_menu->Init_New_Agent();
         const std::vector<MessageBox*> boxes = OpenBoxes();
         QCOMPARE(boxes.size(), std::size_t(1));
-        QCOMPARE(boxes[0]->lblHead->text(), QString("Corvexis response..."));
-        QCOMPARE(boxes[0]->lblText->text(), QString("An agent with the codename neo already exists.\n\n"
+        QCOMPARE(boxes[0]->heading(), QString("Corvexis response..."));
+        QCOMPARE(boxes[0]->text(), QString("An agent with the codename neo already exists.\n\n"
                                                     "Choose Load Agent to carry on as neo, or choose another codename."));
         QVERIFY(m_started.empty());
         std::ifstream kept(m_state->paths.savedDir / "neo.mlk", std::ios::binary);
@@ -174,8 +174,8 @@ private slots:
 
     void withMusicOffTheSignUpStartsNoMusic()
     {
-        SaveSetting("PlayMusic", "0");
-        MediaRecorder media(m_session->Sound());
+        GameSettings().setValue(SettingKey::PlayMusic, "0");
+        MediaRecorder media(m_session->sound());
         ModalAnswerer answers(m_menu.get());
         Fill("trinity", "Zion", "t@zion.net");
         m_menu->Init_New_Agent();

@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "MenuTestSupport.h"
-#include "platform/SettingsStore.h"
+#include "platform/GameSettings.h"
 #include "platform/Twips.h"
 #include "ui/menu/LoadAgentBox.h"
 #include "ui/menu/SignUpBox.h"
@@ -72,7 +72,7 @@ private slots:
         ClearSettings();
         m_home = std::make_unique<QTemporaryDir>();
         m_session = std::make_unique<TestSession>();
-        m_state = &m_session->State();
+        m_state = &m_session->state();
         OpenMenu();
     }
     void cleanup()
@@ -99,9 +99,9 @@ private slots:
         QCOMPARE(m_state->servers[5].ip, std::string());
         QVERIFY(std::filesystem::is_directory(m_state->paths.savedDir));
         // The staged pictures are in place: the play area, an item, a box.
-        QVERIFY(!m_menu->Picture1->Picture().isNull());
-        QVERIFY(!static_cast<PictureButton*>(Item(2))->Picture().isNull());
-        QVERIFY(!m_menu->BoxNewGame->Picture().isNull());
+        QVERIFY(!m_menu->Picture1->picture().isNull());
+        QVERIFY(!static_cast<PictureButton*>(Item(2))->picture().isNull());
+        QVERIFY(!m_menu->BoxNewGame->picture().isNull());
         VerifySquaresAt(1);
     }
 
@@ -109,7 +109,7 @@ private slots:
     {
         // Item 1 is highlighted: its picture differs from the others' normal look and from its
         // own normal picture, which comes back when another item is highlighted.
-        auto picture = [this](int item) { return static_cast<PictureButton*>(Item(item))->Picture().toImage(); };
+        auto picture = [this](int item) { return static_cast<PictureButton*>(Item(item))->picture().toImage(); };
         const QImage highlighted = picture(1);
         m_menu->SetSel(2);
         QVERIFY(picture(1) != highlighted);
@@ -168,7 +168,7 @@ private slots:
     {
         QFETCH(QList<int>, keys);
         QSignalSpy closed(m_menu.get(), &MainMenu::menuClosed);
-        MediaRecorder media(m_session->Sound());
+        MediaRecorder media(m_session->sound());
         m_menu->BoxOptions->chkSound->setChecked(false);  // not clicked: nothing written yet
         QCOMPARE(StoredSetting("PlaySound"), QString());
         for (int key : keys)
@@ -216,7 +216,7 @@ private slots:
 
     void clickingAnItemShiftsItOpensItsBoxAndClicks()
     {
-        MediaRecorder media(m_session->Sound());
+        MediaRecorder media(m_session->sound());
         QWidget* scores = Item(4);
         const QPoint rest = scores->pos();
         const QPoint at = CentreIn(m_menu.get(), scores);
@@ -233,8 +233,8 @@ private slots:
 
     void clickSoundFollowsItsSetting()
     {
-        SaveSetting("PlaySound", "0");
-        MediaRecorder media(m_session->Sound());
+        GameSettings().setValue(SettingKey::PlaySound, "0");
+        MediaRecorder media(m_session->sound());
         Click(m_menu.get(), CentreIn(m_menu.get(), Item(2)));
         VerifyOnlyBox(2);
         QVERIFY(!media.SentContaining("wave"));
@@ -290,7 +290,7 @@ private slots:
     void keysInAMessageBoxStayThere()
     {
         Key(m_menu.get(), Qt::Key_Down);
-        QPointer<MessageBox> box = SayMessage(*m_session, "Heading", "Text", 0);
+        QPointer<MessageBox> box = ShowMessage(*m_session, "Heading", "Text", MessageMode::Modeless);
         QVERIFY(box && box->hasFocus());
         Key(m_menu.get(), Qt::Key_Down);
         QCOMPARE(m_menu->KeyboardSelection(), 2);
@@ -323,7 +323,7 @@ private slots:
     void withoutTheTextFileThePanelStaysEmpty()
     {
         OpenMenu(/*ownAssets*/ true);  // a game folder with no id at all: no pictures either
-        QVERIFY(m_menu->Picture1->Picture().isNull());
+        QVERIFY(m_menu->Picture1->picture().isNull());
         for (int tick = 0; tick < 3; ++tick)
             m_menu->tmrFly_Timer();
         for (QLabel* line : m_menu->d)
@@ -361,13 +361,13 @@ private slots:
         QFETCH(bool, plays);
         m_menu.reset();
         if (!playMusic.isEmpty())
-            SaveSetting("PlayMusic", playMusic);
-        MediaRecorder media(m_session->Sound());
+            GameSettings().setValue(SettingKey::PlayMusic, playMusic);
+        MediaRecorder media(m_session->sound());
         OpenMenu();
         m_menu->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_menu.get()));
         QCOMPARE(media.Sent("play MenuMusic repeat"), plays);
-        QCOMPARE(m_session->Screen(), m_menu.get());
+        QCOMPARE(m_session->screen(), m_menu.get());
     }
 };
 

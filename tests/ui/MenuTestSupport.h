@@ -71,12 +71,12 @@ class MediaRecorder {
 public:
     explicit MediaRecorder(SoundOutput& sound) : m_sound(sound)
     {
-        sound.SetSink([this](const std::string& command, std::string*) {
+        sound.setSink([this](const std::string& command, std::string*) {
             commands.push_back(command);
             return 0;
         });
     }
-    ~MediaRecorder() { m_sound.SetSink({}); }
+    ~MediaRecorder() { m_sound.setSink({}); }
     MediaRecorder(const MediaRecorder&) = delete;
     MediaRecorder& operator=(const MediaRecorder&) = delete;
 
@@ -128,8 +128,8 @@ private:
         const QList<MessageBox*> open = m_screen->findChildren<MessageBox*>();
         for (auto it = open.rbegin(); it != open.rend(); ++it) {
             MessageBox* box = *it;
-            if (box->isVisible() && !box->IsClosed()) {
-                boxes.push_back({box->lblHead->text(), box->lblText->text()});
+            if (box->isVisible() && !box->isClosed()) {
+                boxes.push_back({box->heading(), box->text()});
                 box->close();
                 return;
             }

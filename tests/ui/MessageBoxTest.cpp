@@ -31,15 +31,15 @@ private slots:
 
     void showsHeadingAndTextCentredOverTheScreen()
     {
-        QPointer<MessageBox> box = SayMessage(*m_session, "Corvexis response...", "Line one\r\nLine two", 0);
+        QPointer<MessageBox> box = ShowMessage(*m_session, "Corvexis response...", "Line one\r\nLine two", MessageMode::Modeless);
         QVERIFY(box && box->isVisible());
         QCOMPARE(box->parentWidget(), m_screen.get());
-        QCOMPARE(box->lblHead->text(), QString("Corvexis response..."));
-        QCOMPARE(box->lblText->text(), QString("Line one\nLine two"));
+        QCOMPARE(box->heading(), QString("Corvexis response..."));
+        QCOMPARE(box->text(), QString("Line one\nLine two"));
         QCOMPARE(box->size(), QSize(251, 197));
         QCOMPARE(box->geometry().center(), m_screen->rect().center());
         QVERIFY(box->hasFocus());
-        QVERIFY(!box->Background().isNull());  // the staged i-01.imz
+        QVERIFY(!box->background().isNull());  // the staged i-01.imz
     }
 
     void eachClosingKeyClosesOnlyTheBoxWithFocus_data()
@@ -56,9 +56,9 @@ private slots:
         int hookCalls = 0;
         GameSession::ControlCenterHooks hooks;
         hooks.messageBoxClosed = [&hookCalls] { ++hookCalls; };
-        m_session->SetControlCenterHooks(hooks);
-        QPointer<MessageBox> first = SayMessage(*m_session, "First", "one", 0);
-        QPointer<MessageBox> second = SayMessage(*m_session, "Second", "two", 0);
+        m_session->setControlCenterHooks(hooks);
+        QPointer<MessageBox> first = ShowMessage(*m_session, "First", "one", MessageMode::Modeless);
+        QPointer<MessageBox> second = ShowMessage(*m_session, "Second", "two", MessageMode::Modeless);
         QVERIFY(first != second);
         QVERIFY(second->hasFocus());  // the newest box is the active one
 
@@ -71,7 +71,7 @@ private slots:
 
     void otherKeysStayInTheBox()
     {
-        QPointer<MessageBox> box = SayMessage(*m_session, "Heading", "Text", 0);
+        QPointer<MessageBox> box = ShowMessage(*m_session, "Heading", "Text", MessageMode::Modeless);
         for (int key : {int(Qt::Key_A), int(Qt::Key_Down), int(Qt::Key_F2), int(Qt::Key_Tab)})
             Key(m_screen.get(), key);
         QVERIFY(box && box->isVisible());
@@ -83,9 +83,9 @@ private slots:
         int hookCalls = 0;
         GameSession::ControlCenterHooks hooks;
         hooks.messageBoxClosed = [&hookCalls] { ++hookCalls; };
-        m_session->SetControlCenterHooks(hooks);
-        QPointer<MessageBox> box = SayMessage(*m_session, "Heading", "Text", 0);
-        PictureButton* ok = box->Command1;
+        m_session->setControlCenterHooks(hooks);
+        QPointer<MessageBox> box = ShowMessage(*m_session, "Heading", "Text", MessageMode::Modeless);
+        PictureButton* ok = box->findChild<PictureButton*>("okButton");
         const QPoint rest = ok->pos();
         const QPoint at = CentreIn(m_screen.get(), ok);
         Press(m_screen.get(), at);
@@ -97,9 +97,9 @@ private slots:
 
     void clickingTheOlderBoxBringsItToTheFront()
     {
-        QPointer<MessageBox> first = SayMessage(*m_session, "First", "one", 0);
+        QPointer<MessageBox> first = ShowMessage(*m_session, "First", "one", MessageMode::Modeless);
         first->move(first->pos() - QPoint(120, 0));
-        QPointer<MessageBox> second = SayMessage(*m_session, "Second", "two", 0);
+        QPointer<MessageBox> second = ShowMessage(*m_session, "Second", "two", MessageMode::Modeless);
         Click(m_screen.get(), first->mapTo(m_screen.get(), QPoint(10, 60)));  // only the older box there
         QVERIFY(first->hasFocus());
         Key(m_screen.get(), Qt::Key_Escape);
@@ -109,10 +109,10 @@ private slots:
 
     void dragByLabelMovesTheBox()
     {
-        QPointer<MessageBox> box = SayMessage(*m_session, "Heading", "Text", 0);
+        QPointer<MessageBox> box = ShowMessage(*m_session, "Heading", "Text", MessageMode::Modeless);
         const QPoint start = box->pos();
-        Drag(m_screen.get(), CentreIn(m_screen.get(), box->lblHead),
-             CentreIn(m_screen.get(), box->lblHead) + QPoint(-200, 90));
+        Drag(m_screen.get(), CentreIn(m_screen.get(), box->findChild<QLabel*>("heading")),
+             CentreIn(m_screen.get(), box->findChild<QLabel*>("heading")) + QPoint(-200, 90));
         QCOMPARE(box->pos(), start + QPoint(-200, 90));  // message boxes are not clamped
     }
 
@@ -133,7 +133,7 @@ private slots:
         int hookCalls = 0;
         GameSession::ControlCenterHooks hooks;
         hooks.messageBoxClosed = [&hookCalls] { ++hookCalls; };
-        m_session->SetControlCenterHooks(hooks);
+        m_session->setControlCenterHooks(hooks);
         bool ranInside = false;
         // Runs inside the modal loop: the box is open, the caller has not gone on yet.
         QTimer::singleShot(0, this, [&] {
@@ -146,7 +146,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(ticks >= 3, 5000);
             Key(m_screen.get(), Qt::Key_Return);
         });
-        MessageBox* result = SayMessage(*m_session, "Pause", "Game paused", ModalMessage);
+        MessageBox* result = ShowMessage(*m_session, "Pause", "Game paused", MessageMode::Modal);
         QVERIFY(ranInside);
         QCOMPARE(result, nullptr);
         QCOMPARE(ModalDepth(), 0);
@@ -162,18 +162,18 @@ private slots:
     void modelessReturnsAtOnceAndMissingPictureStillWorks()
     {
         TestSession noAssets(GamePaths::InFolder("/nonexistent/corvexis"));
-        noAssets.SetScreen(m_screen.get());
-        QPointer<MessageBox> box = SayMessage(noAssets, "Heading", "Text", 0);
+        noAssets.setScreen(m_screen.get());
+        QPointer<MessageBox> box = ShowMessage(noAssets, "Heading", "Text", MessageMode::Modeless);
         QCOMPARE(ModalDepth(), 0);
-        QVERIFY(box->Background().isNull());
+        QVERIFY(box->background().isNull());
         Key(m_screen.get(), Qt::Key_Space);
         QVERIFY(!box || !box->isVisible());
     }
 
     void withoutAScreenTheBoxIsATopLevelWindow()
     {
-        m_session->SetScreen(nullptr);
-        QPointer<MessageBox> box = SayMessage(*m_session, "Heading", "Text", 0);
+        m_session->setScreen(nullptr);
+        QPointer<MessageBox> box = ShowMessage(*m_session, "Heading", "Text", MessageMode::Modeless);
         QVERIFY(box->isWindow());
         box->close();
         QVERIFY(!box->isVisible());

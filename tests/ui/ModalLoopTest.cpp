@@ -22,20 +22,20 @@ private slots:
     void screenDestroyedWhileTheLoopRuns()
     {
         auto* screen = new TestScreen(*m_session);
-        QPointer<QWidget> box = new MessageBox(m_session->Paths(), "Pause", "Game paused", screen);
+        QPointer<QWidget> box = new MessageBox(m_session->paths(), "Pause", "Game paused", screen);
         // A trace catches the player while the pause box is open: the control center goes away.
         QTimer::singleShot(0, [screen] { delete screen; });
         RunModal(box);
         QVERIFY(!box);
         QCOMPARE(ModalDepth(), 0);
-        QCOMPARE(m_session->Screen(), nullptr);
+        QCOMPARE(m_session->screen(), nullptr);
     }
 
     void boxThatClosesItsOwnScreen()
     {
         // The caught screen's click closes the control center it floats over, from inside the loop.
         QPointer<TestScreen> screen = new TestScreen(*m_session);
-        auto* caught = new CaughtScreen(m_session->Paths(), screen);
+        auto* caught = new CaughtScreen(m_session->paths(), screen);
         connect(caught, &CaughtScreen::returnToMenu, screen, [screen] { screen->deleteLater(); });
         QTimer::singleShot(0, [screen] { Click(screen, QPoint(screen->width() / 2, screen->height() / 2)); });
         RunModal(caught);
@@ -49,7 +49,7 @@ private slots:
         QStringList order;
         QTimer::singleShot(0, [&] {
             QPointer<MessageBox> outer = screen.findChild<MessageBox*>("outer");
-            auto* inner = new MessageBox(m_session->Paths(), "Inner", "", &screen);
+            auto* inner = new MessageBox(m_session->paths(), "Inner", "", &screen);
             QTimer::singleShot(0, [&, inner] {
                 QCOMPARE(ModalDepth(), 2);
                 // The outer box sits under the inner box's shield: Esc goes to the inner one.
@@ -60,7 +60,7 @@ private slots:
             QVERIFY(outer && outer->isVisible());
             Key(&screen, Qt::Key_Escape);
         });
-        auto* outer = new MessageBox(m_session->Paths(), "Outer", "", &screen);
+        auto* outer = new MessageBox(m_session->paths(), "Outer", "", &screen);
         outer->setObjectName("outer");
         RunModal(outer);
         order << "outer";
@@ -70,7 +70,7 @@ private slots:
     void boxDeletedDirectlyEndsTheLoop()
     {
         TestScreen screen(*m_session);
-        QPointer<QWidget> box = new MessageBox(m_session->Paths(), "Heading", "Text", &screen);
+        QPointer<QWidget> box = new MessageBox(m_session->paths(), "Heading", "Text", &screen);
         QTimer::singleShot(0, [box] { delete box.data(); });
         RunModal(box);
         QVERIFY(!box);

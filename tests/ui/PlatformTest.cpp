@@ -11,7 +11,7 @@
 #include "platform/GameFont.h"
 #include "platform/PictureLoader.h"
 #include "platform/PngDownscale.h"
-#include "platform/SettingsStore.h"
+#include "platform/GameSettings.h"
 #include "platform/Twips.h"
 
 namespace {
@@ -198,13 +198,13 @@ private slots:
     {
         QTemporaryDir config;
         qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-        QVERIFY(IsSettingOn("PlayMusic"));
-        SaveSetting("PlayMusic", "0");
-        QVERIFY(!IsSettingOn("PlayMusic"));
-        QCOMPARE(GetSetting("PlayMusic"), QString("0"));
-        SaveSetting("PlayMusic", "1");
-        QVERIFY(IsSettingOn("PlayMusic"));
-        QCOMPARE(GetSetting("DisplayConf", "1"), QString("1"));
+        QVERIFY(GameSettings().isOn(SettingKey::PlayMusic));
+        GameSettings().setValue(SettingKey::PlayMusic, "0");
+        QVERIFY(!GameSettings().isOn(SettingKey::PlayMusic));
+        QCOMPARE(GameSettings().value(SettingKey::PlayMusic), QString("0"));
+        GameSettings().setValue(SettingKey::PlayMusic, "1");
+        QVERIFY(GameSettings().isOn(SettingKey::PlayMusic));
+        QCOMPARE(GameSettings().value(SettingKey::DisplayConf, "1"), QString("1"));
         QVERIFY(QFile::exists(config.filePath("Corvexis/Corvexis.ini")));
     }
 };

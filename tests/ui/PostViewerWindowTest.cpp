@@ -56,7 +56,7 @@ private slots:
     void init()
     {
         m_session = std::make_unique<TestSession>();
-        m_state = &m_session->State();
+        m_state = &m_session->state();
         m_state->paths = StagedPaths();
         m_screen = std::make_unique<TestScreen>(*m_session);
     }
@@ -87,7 +87,7 @@ private slots:
         QFETCH(QString, shownHead);
         QFETCH(QStringList, lines);
         PostViewer* viewer = Open(head, body);
-        QCOMPARE(viewer->Head->text(), shownHead);
+        QCOMPARE(viewer->findChild<QLabel*>("heading")->text(), shownHead);
         QCOMPARE(viewer->Label1->document()->toPlainText().split('\n'), lines);
         QCOMPARE(viewer->windowTitle(), QString("Corvexis Hacker"));
     }
@@ -102,7 +102,7 @@ private slots:
         viewer->MyMain = "second body";
         viewer->hide();
         viewer->show();
-        QCOMPARE(viewer->Head->text(), QString("First"));
+        QCOMPARE(viewer->findChild<QLabel*>("heading")->text(), QString("First"));
         QCOMPARE(viewer->Label1->toPlainText(), QString("first body"));
     }
 
@@ -152,8 +152,8 @@ private slots:
         QVERIFY(m_state->DataList.empty());
         const auto boxes = OpenWindowsOf<MessageBox>(m_screen.get());
         QCOMPARE(boxes.size(), std::size_t{2});
-        QCOMPARE(boxes.front()->lblHead->text(), QString("Add IP"));
-        QCOMPARE(boxes.front()->lblText->text(), QString("Double Click on an IP Address to add it to your data list."));
+        QCOMPARE(boxes.front()->heading(), QString("Add IP"));
+        QCOMPARE(boxes.front()->text(), QString("Double Click on an IP Address to add it to your data list."));
     }
 
     void helpButtonExplainsHowToPick()
@@ -162,9 +162,9 @@ private slots:
         Click(m_screen.get(), CentreIn(m_screen.get(), viewer->Image7));
         const auto boxes = OpenWindowsOf<MessageBox>(m_screen.get());
         QCOMPARE(boxes.size(), std::size_t{1});
-        QCOMPARE(boxes.front()->lblHead->text(), QString("Add IP"));
-        QCOMPARE(boxes.front()->lblText->text(), QString("Double click on an IP address to add it to your data list."));
-        QVERIFY(!viewer->IsClosed());
+        QCOMPARE(boxes.front()->heading(), QString("Add IP"));
+        QCOMPARE(boxes.front()->text(), QString("Double click on an IP address to add it to your data list."));
+        QVERIFY(!viewer->isClosed());
     }
 
     void arrowsScrollWhileHeld()
@@ -206,12 +206,12 @@ private slots:
     void closesOnCloseAllEscAndButtons()
     {
         // A closed window may already be deleted: hold each by a guarded pointer.
-        const auto gone = [](const QPointer<PostViewer>& viewer) { return !viewer || viewer->IsClosed(); };
+        const auto gone = [](const QPointer<PostViewer>& viewer) { return !viewer || viewer->isClosed(); };
 
         QPointer<PostViewer> byFlag = Open("a", "a");
-        m_session->CloseAllTools();
-        QVERIFY(byFlag->Timer1.isActive());
-        byFlag->Timer1_Timer();
+        m_session->closeAllTools();
+        QVERIFY(byFlag->closeAllPending());
+        byFlag->closeAllTick();
         QVERIFY(gone(byFlag));
         m_state->closeAllTools = false;
 
@@ -221,11 +221,11 @@ private slots:
         QVERIFY(gone(byEsc));
 
         QPointer<PostViewer> byButton = Open("c", "c");
-        Click(m_screen.get(), CentreIn(m_screen.get(), byButton->Image6));
+        Click(m_screen.get(), CentreIn(m_screen.get(), byButton->findChild<PictureButton*>("closeButton")));
         QVERIFY(gone(byButton));
 
         QPointer<PostViewer> byCorner = Open("d", "d");
-        Click(m_screen.get(), CentreIn(m_screen.get(), byCorner->closeHotArea));
+        Click(m_screen.get(), CentreIn(m_screen.get(), byCorner->findChild<HotSpot*>("closeHotArea")));
         QVERIFY(gone(byCorner));
     }
 
@@ -234,7 +234,7 @@ private slots:
         int calls = 0;
         GameSession::ControlCenterHooks hooks;
         hooks.closeToolMenus = [&calls] { ++calls; return true; };
-        m_session->SetControlCenterHooks(hooks);
+        m_session->setControlCenterHooks(hooks);
         PostViewer* viewer = Open("a", "a");
         MoveTo(m_screen.get(), viewer->mapTo(m_screen.get(), QPoint(30, viewer->height() - 8)));
         QVERIFY(calls > 0);

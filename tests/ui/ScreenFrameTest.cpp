@@ -55,8 +55,8 @@ private slots:
         SteppingLight light(shape, 100, 300, 120);
         QList<int> lefts;
         for (int i = 0; i < 5; ++i) {
-            light.Step();
-            lefts << light.LeftTwips();
+            light.step();
+            lefts << light.leftTwips();
         }
         QCOMPARE(lefts, (QList<int>{220, 340, 100, 220, 340}));
         QCOMPARE(shape->pos(), QPoint(TwipsToPixels(340), 7));

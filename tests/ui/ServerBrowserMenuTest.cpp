@@ -21,7 +21,7 @@ std::vector<Window*> OpenWindows()
 {
     std::vector<Window*> open;
     for (QWidget* widget : QApplication::allWidgets())
-        if (auto* window = qobject_cast<Window*>(widget); window && !window->IsClosed())
+        if (auto* window = qobject_cast<Window*>(widget); window && !window->isClosed())
             open.push_back(window);
     return open;
 }
@@ -62,7 +62,7 @@ private slots:
         // The News Server chosen again reloads: the old window goes, a new one shows the new post.
         AddToServerList(game.state, "Day 1 (12 PM) second news", NewsList);
         game.ChooseTool(1, "News Server");
-        QVERIFY(!news || news->IsClosed());
+        QVERIFY(!news || news->isClosed());
         ServerBrowser* reloaded = BrowserOf("News");
         QVERIFY(reloaded && reloaded != news);
         reloaded->Timer1_Timer();
@@ -82,7 +82,7 @@ private slots:
         const auto viewers = OpenWindows<PostViewer>();
         QCOMPARE(viewers.size(), std::size_t{1});
         PostViewer* viewer = viewers[0];
-        QCOMPARE(viewer->Head->text(), QString("We (10.1.1.1) are ..."));
+        QCOMPARE(viewer->findChild<QLabel*>("heading")->text(), QString("We (10.1.1.1) are ..."));
 
         // Double clicks on two places of the bracketed address (apart, so the second pair of
         // presses is not taken for a triple click).
@@ -107,7 +107,7 @@ private slots:
         game.control->Label8_Click();
         const auto viewers = OpenWindows<PostViewer>();
         QCOMPARE(viewers.size(), std::size_t{1});
-        QCOMPARE(viewers[0]->Head->text(), QString("Trace Tracker"));
+        QCOMPARE(viewers[0]->findChild<QLabel*>("heading")->text(), QString("Trace Tracker"));
         QVERIFY(viewers[0]->Label1->toPlainText().startsWith("Use the trace tracker to check"));
         QVERIFY(viewers[0]->Label1->toPlainText().contains("\n\nREMEMBER:"));
     }

@@ -54,7 +54,7 @@ private slots:
     void init()
     {
         m_session = std::make_unique<TestSession>();
-        m_state = &m_session->State();
+        m_state = &m_session->state();
         m_screen = std::make_unique<TestScreen>(*m_session);
     }
     void cleanup()
@@ -71,7 +71,7 @@ private slots:
         AddToServerList(*m_state, "Day 1 (6 AM) second", HackerList);
         AddToServerList(*m_state, "  Day 1 (9 AM) third  ", HackerList);
         ServerBrowser* browser = OpenFilled("Hacker");
-        QCOMPARE(browser->Head->text(), QString("Hackers Server"));
+        QCOMPARE(browser->findChild<QLabel*>("heading")->text(), QString("Hackers Server"));
         QCOMPARE(Rows(browser), (QStringList{"Day 1 (9 AM) third", "Day 1 (6 AM) second", "Day 1 (3 AM) Hacker Challenge"}));
         QCOMPARE(browser->GetItems(), 3);
         QCOMPARE(browser->rowMatrix.Place(1), 12);
@@ -86,7 +86,7 @@ private slots:
         }
         const auto viewers = OpenWindowsOf<PostViewer>(m_screen.get());
         QCOMPARE(viewers[0]->MyMain, QString("Day 1 (9 AM) third"));  // trimmed
-        QCOMPARE(viewers[2]->Head->text(), QString("Hacker Challenge%%T..."));
+        QCOMPARE(viewers[2]->findChild<QLabel*>("heading")->text(), QString("Hacker Challenge%%T..."));
     }
 
     void singleHackerPostAndRepeatedOpening()
@@ -112,7 +112,7 @@ private slots:
         QVERIFY(OpenWindowsOf<PostViewer>(m_screen.get()).empty());
 
         ServerBrowser* unknown = OpenFilled("news");
-        QCOMPARE(unknown->Head->text(), QString("Server"));
+        QCOMPARE(unknown->findChild<QLabel*>("heading")->text(), QString("Server"));
         QCOMPARE(unknown->List1->count(), 0);
     }
 
@@ -151,9 +151,9 @@ private slots:
         QCOMPARE(OpenWindowsOf<PostViewer>(m_screen.get()).size(), std::size_t{1});
         QCOMPARE(browser->pos(), place);  // the presses held the window but did not move it
         browser->raise();
-        Click(m_screen.get(), CentreIn(m_screen.get(), browser->Image6));
+        Click(m_screen.get(), CentreIn(m_screen.get(), browser->findChild<PictureButton*>("closeButton")));
         QCOMPARE(OpenWindowsOf<PostViewer>(m_screen.get()).size(), std::size_t{2});
-        QVERIFY(!browser->IsClosed());
+        QVERIFY(!browser->isClosed());
     }
 
     void pressOnTheListDragsTheWindow()
@@ -190,8 +190,8 @@ private slots:
         Click(m_screen.get(), CentreIn(m_screen.get(), browser->Image7));
         const auto boxes = OpenWindowsOf<MessageBox>(m_screen.get());
         QCOMPARE(boxes.size(), std::size_t{1});
-        QCOMPARE(boxes[0]->lblHead->text(), heading);
-        QCOMPARE(boxes[0]->lblText->text(), text);
+        QCOMPARE(boxes[0]->heading(), heading);
+        QCOMPARE(boxes[0]->text(), text);
     }
 
     void chatModeListsHandlesAndOpensAChat()
@@ -199,7 +199,7 @@ private slots:
         for (const char* handle : {"Dude", "angler ed"})
             AddToServerList(*m_state, handle, ChatList);
         ServerBrowser* browser = OpenFilled("Chat");
-        QCOMPARE(browser->Head->text(), QString("Chat Server"));
+        QCOMPARE(browser->findChild<QLabel*>("heading")->text(), QString("Chat Server"));
         QCOMPARE(Rows(browser), (QStringList{"Dude", "angler ed"}));
         QCOMPARE(browser->rowMatrix.Place(1), 0);
         QVERIFY(!OpenRow(browser, 1));
@@ -224,8 +224,8 @@ private slots:
         // Choosing News again closes its window and opens a fresh one, filled anew.
         AddToServerList(*m_state, "Day 1 (6 AM) more news", NewsList);
         QPointer<ServerBrowser> again = OpenInfoServer(*m_session, "News");
-        QVERIFY(!news || news->IsClosed());
-        QVERIFY(hacker && !hacker->IsClosed() && chat && !chat->IsClosed());
+        QVERIFY(!news || news->isClosed());
+        QVERIFY(hacker && !hacker->isClosed() && chat && !chat->isClosed());
         QCOMPARE(OpenWindowsOf<ServerBrowser>(m_screen.get()).size(), std::size_t{3});
         again->Timer1_Timer();
         QCOMPARE(again->List1->count(), 2);
@@ -241,7 +241,7 @@ private slots:
     void closesByEscButtonsAndCloseAll()
     {
         // A closed window may already be deleted: hold each by a guarded pointer.
-        const auto gone = [](const QPointer<ServerBrowser>& browser) { return !browser || browser->IsClosed(); };
+        const auto gone = [](const QPointer<ServerBrowser>& browser) { return !browser || browser->isClosed(); };
         AddToServerList(*m_state, "Day 1 (3 AM) news", NewsList);
 
         QPointer<ServerBrowser> byEsc = OpenFilled("News");
@@ -255,16 +255,16 @@ private slots:
         QVERIFY(gone(byButton));
 
         QPointer<ServerBrowser> byCross = OpenFilled("News");
-        Click(m_screen.get(), CentreIn(m_screen.get(), byCross->Image5));
+        Click(m_screen.get(), CentreIn(m_screen.get(), byCross->findChild<PictureButton*>("closeCross")));
         QVERIFY(gone(byCross));
 
         QPointer<ServerBrowser> byCorner = OpenFilled("News");
-        Click(m_screen.get(), CentreIn(m_screen.get(), byCorner->closeHotArea));
+        Click(m_screen.get(), CentreIn(m_screen.get(), byCorner->findChild<HotSpot*>("closeHotArea")));
         QVERIFY(gone(byCorner));
 
         QPointer<ServerBrowser> byGame = OpenFilled("News");
         OpenRow(byGame, 0);
-        m_session->CloseGameWindows();
+        m_session->closeGameWindows();
         QVERIFY(gone(byGame));
         QVERIFY(OpenWindowsOf<PostViewer>(m_screen.get()).empty());
     }

@@ -8,6 +8,7 @@
 #include "MenuTestSupport.h"
 #include "platform/Twips.h"
 #include "ui/common/PictureButton.h"
+#include "platform/GameSettings.h"
 #include "ui/menu/StartScreen.h"
 #include "ui/common/MessageBox.h"
 
@@ -28,6 +29,7 @@ class StartScreenTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_settings;
+    GameSettings m_gameSettings;
     std::unique_ptr<QTemporaryDir> m_home;
     std::unique_ptr<StartScreen> m_start;
     UrlCatcher m_urls;
@@ -54,7 +56,7 @@ private slots:
     {
         menutest::ClearSettings();
         m_home = std::make_unique<QTemporaryDir>();
-        m_start = std::make_unique<StartScreen>(menutest::HomePaths(*m_home, /*ownAssets*/ true));
+        m_start = std::make_unique<StartScreen>(menutest::HomePaths(*m_home, /*ownAssets*/ true), m_gameSettings);
         m_start->onStartGame = [this] { ++m_starts; };
         m_starts = 0;
         m_urls.opened.clear();
@@ -150,7 +152,7 @@ private slots:
         const QString page = m_home->path() + "/support.html";
         auto boxText = [this] {
             const QList<MessageBox*> boxes = m_start->findChildren<MessageBox*>();
-            return boxes.size() == 1 ? boxes.front()->lblText->text().remove(QChar(0x200B))
+            return boxes.size() == 1 ? boxes.front()->text().remove(QChar(0x200B))
                                      : QString("%1 boxes").arg(boxes.size());
         };
         Click(m_start.get(), CentreIn(m_start.get(), m_start->Command3));

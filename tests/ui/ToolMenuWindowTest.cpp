@@ -4,7 +4,7 @@
 
 #include "ControlTestSupport.h"
 #include "ui/control/ControlLabel.h"
-#include "platform/SettingsStore.h"
+#include "platform/GameSettings.h"
 #include "platform/Twips.h"
 #include "ui/common/ToolWindow.h"
 
@@ -159,8 +159,8 @@ private slots:
         QFETCH(QString, playSound);
         QFETCH(bool, clicks);
         if (!playSound.isEmpty())
-            SaveSetting("PlaySound", playSound);
-        menutest::MediaRecorder media(f->session.Sound());
+            GameSettings().setValue(SettingKey::PlaySound, playSound);
+        menutest::MediaRecorder media(f->session.sound());
         ControlCenter* c = f->control;
         for (int index : {1, 2}) {
             ControlLabel* image = c->Menu1[static_cast<std::size_t>(index)];
@@ -179,7 +179,7 @@ private slots:
     {
         ControlCenter* c = f->control;
         QStringList opened;
-        f->session.SetToolOpener(ToolEntry::PassCracker, [&](GameSession&, QWidget* screen) {
+        f->session.setToolOpener(ToolEntry::PassCracker, [&](GameSession&, QWidget* screen) {
             QCOMPARE(screen, c);
             opened << "Pass Cracker";
         });
@@ -190,7 +190,7 @@ private slots:
         QVERIFY(c->DataList->isVisible());
 
         // An entry whose window does not exist yet is listed and opens nothing.
-        QVERIFY(!f->session.HasToolOpener(ToolEntry::Hardware));
+        QVERIFY(!f->session.hasToolOpener(ToolEntry::Hardware));
         c->ShowBTools();
         QCOMPARE(c->Tool()[1]->text(), QString("Hardware"));
         uitest::Click(c, c->Tool()[1]->mapTo(c, QPoint(10, 5)));
@@ -206,7 +206,7 @@ private slots:
         c->ShowBTools();
         c->Tool_Click(6);  // Exit...
         QVERIFY(!f->control || !f->control->isVisible());
-        QCOMPARE(f->session.ControlCenter(), nullptr);
+        QCOMPARE(f->session.controlCenter(), nullptr);
     }
 
     void columnClosesOverTheBackgroundTheRightAreaAndToolWindows()
@@ -233,7 +233,7 @@ private slots:
         QTest::mouseMove(viewer, QPoint(100, 100));
         QVERIFY(c->Tool().empty());
         QVERIFY(c->DataList->isVisible());
-        QVERIFY(!f->session.CloseToolMenus());  // nothing open any more
+        QVERIFY(!f->session.closeToolMenus());  // nothing open any more
         viewer->close();
     }
 
@@ -254,7 +254,7 @@ private slots:
         uitest::Click(c, c->Label10->mapTo(c, QPoint(5, 5)));
         QCoreApplication::processEvents();
         QVERIFY(!f->control || !f->control->isVisible());  // closed, and maybe deleted already
-        QCOMPARE(f->session.ControlCenter(), nullptr);
+        QCOMPARE(f->session.controlCenter(), nullptr);
     }
 };
 

@@ -30,7 +30,7 @@ inline ServerRecord Server(const char* ip, const char* host, const char* passwor
 
 class Game {
 public:
-    Game() : state(session.State())
+    Game() : state(session.state())
     {
         static QTemporaryDir config;  // settings of every test of this program
         qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
@@ -76,7 +76,7 @@ public:
     {
         std::vector<MessageBox*> boxes;
         for (QWidget* widget : QApplication::allWidgets())
-            if (auto* box = qobject_cast<MessageBox*>(widget); box && !box->IsClosed() && box->isVisible())
+            if (auto* box = qobject_cast<MessageBox*>(widget); box && !box->isClosed() && box->isVisible())
                 boxes.push_back(box);
         return boxes;
     }
@@ -89,10 +89,10 @@ public:
             qWarning("expected one message box, found %d", static_cast<int>(boxes.size()));
             return false;
         }
-        const bool same = boxes[0]->lblHead->text() == heading && boxes[0]->lblText->text() == text;
+        const bool same = boxes[0]->heading() == heading && boxes[0]->text() == text;
         if (!same)
-            qWarning("message box: [%s] [%s]", qPrintable(boxes[0]->lblHead->text()),
-                     qPrintable(boxes[0]->lblText->text()));
+            qWarning("message box: [%s] [%s]", qPrintable(boxes[0]->heading()),
+                     qPrintable(boxes[0]->text()));
         boxes[0]->close();
         return same;
     }

@@ -29,7 +29,7 @@ class ToolWindowTest : public QObject {
     std::unique_ptr<TestSession> m_session;
     std::unique_ptr<TestScreen> m_screen;
 
-    GameState& State() { return m_session->State(); }
+    GameState& State() { return m_session->state(); }
     // The work area origin in twips, relative to the screen.
     QPoint Wa() const { return PosTwips(m_screen->workArea); }
     // Where a window should be, in pixels, for a place given in twips from the work area's corner.
@@ -71,7 +71,7 @@ private slots:
     {
         ToolWindow* first = Open();
         ToolWindow* second = Open();
-        Click(m_screen.get(), CentreIn(m_screen.get(), first->Image2));
+        Click(m_screen.get(), CentreIn(m_screen.get(), first->findChild<QWidget*>("cascadeSpot")));
         QCOMPARE(first->pos(), Px({5040, 3240}));  // the third place
         QCOMPARE(second->pos(), Px({4560, 2760}));
         QCOMPARE(Open()->pos(), Px({5520, 3720}));  // the fourth goes on from there
@@ -81,7 +81,7 @@ private slots:
     {
         Open();
         Open();
-        m_session->ResetCascade();
+        m_session->resetCascade();
         QCOMPARE(Open()->pos(), Px({4080, 2280}));
     }
 
@@ -89,9 +89,9 @@ private slots:
     {
         QTest::addColumn<QString>("spot");
         QTest::addColumn<QPoint>("expected");  // relative to the work area, twips
-        QTest::newRow("top right") << "Image1" << QPoint(11250 - 3765, 760);
-        QTest::newRow("bottom right") << "Image3" << QPoint(11250 - 3765, 7680 - 3465);
-        QTest::newRow("bottom left") << "Image4" << QPoint(3720, 4215);
+        QTest::newRow("top right") << "snapTopRight" << QPoint(11250 - 3765, 760);
+        QTest::newRow("bottom right") << "snapBottomRight" << QPoint(11250 - 3765, 7680 - 3465);
+        QTest::newRow("bottom left") << "snapBottomLeft" << QPoint(3720, 4215);
     }
     void cornerHotSpotsSnap()
     {
@@ -110,12 +110,12 @@ private slots:
         QTest::addColumn<QString>("grip");     // what the press lands on
         QTest::addColumn<QPoint>("offset");    // pixels to drag by
         QTest::addColumn<QPoint>("expected");  // twips from the work area; (-1,-1): no clamp
-        QTest::newRow("head, too far left") << "Head" << QPoint(-250, 0) << QPoint(3320, 2280);
+        QTest::newRow("head, too far left") << "heading" << QPoint(-250, 0) << QPoint(3320, 2280);
         QTest::newRow("background, too far down") << "background" << QPoint(0, 400)
                                                   << QPoint(4080, 9680 - 3465);
-        QTest::newRow("head, both") << "Head" << QPoint(-300, 500) << QPoint(3320, 9680 - 3465);
+        QTest::newRow("head, both") << "heading" << QPoint(-300, 500) << QPoint(3320, 9680 - 3465);
         QTest::newRow("background, free place") << "background" << QPoint(60, 30) << QPoint(-1, -1);
-        QTest::newRow("head, off the top is allowed") << "Head" << QPoint(0, -300) << QPoint(-1, -1);
+        QTest::newRow("head, off the top is allowed") << "heading" << QPoint(0, -300) << QPoint(-1, -1);
     }
     void dragClampsOnRelease()
     {
@@ -125,9 +125,9 @@ private slots:
         ToolWindow* window = Open();
         const QPoint start = window->pos();
         // The background between the heading and the CLOSE button holds no control.
-        const QPoint from = grip == "Head" ? CentreIn(m_screen.get(), window->Head)
+        const QPoint from = grip == "heading" ? CentreIn(m_screen.get(), window->findChild<QLabel*>("heading"))
                                            : window->mapTo(m_screen.get(), QPoint(60, 150));
-        QCOMPARE(m_screen->childAt(from), grip == "Head" ? static_cast<QWidget*>(window->Head) : window);
+        QCOMPARE(m_screen->childAt(from), grip == "heading" ? static_cast<QWidget*>(window->findChild<QLabel*>("heading")) : window);
 
         Press(m_screen.get(), from);
         for (int step = 1; step <= 4; ++step)
@@ -144,7 +144,7 @@ private slots:
     void pressedOffsetWhileHeldThenCloses()
     {
         QPointer<ToolWindow> window = Open();
-        PictureButton* close = window->Image6;
+        PictureButton* close = window->findChild<PictureButton*>("closeButton");
         const QPoint rest = close->pos();
         const QPoint at = CentreIn(m_screen.get(), close);
         Press(m_screen.get(), at);
@@ -157,7 +157,7 @@ private slots:
     void pressedOffsetReturnsWhenReleasedElsewhere()
     {
         ToolWindow* window = Open();
-        PictureButton* close = window->Image6;
+        PictureButton* close = window->findChild<PictureButton*>("closeButton");
         const QPoint rest = close->pos();
         const QPoint at = CentreIn(m_screen.get(), close);
         Press(m_screen.get(), at);
@@ -216,49 +216,49 @@ private slots:
     {
         QPointer<ToolWindow> timed = Open(Options(CloseAllTimer::On));
         QPointer<ToolWindow> untimed = Open(Options(CloseAllTimer::Off));
-        QVERIFY(!timed->Timer1.isActive());  // nothing polls the flag
-        timed->Timer1_Timer();
+        QVERIFY(!timed->closeAllPending());  // nothing polls the flag
+        timed->closeAllTick();
         QVERIFY(timed->isVisible());  // a tick without the flag closes nothing
 
-        m_session->CloseAllTools();
+        m_session->closeAllTools();
         QVERIFY(State().closeAllTools);
-        QVERIFY(timed->Timer1.isActive());
-        QVERIFY(timed->Timer1.isSingleShot());
-        QCOMPARE(timed->Timer1.interval(), 100);
-        QVERIFY(!untimed->Timer1.isActive());
+        QVERIFY(timed->closeAllPending());
+        QVERIFY(timed->closeAllTimer().isSingleShot());
+        QCOMPARE(timed->closeAllTimer().interval(), 100);
+        QVERIFY(!untimed->closeAllPending());
         // Opened while the flag is still on: closed the same way.
         QPointer<ToolWindow> late = Open(Options(CloseAllTimer::On));
-        QVERIFY(late->Timer1.isActive());
+        QVERIFY(late->closeAllPending());
 
-        timed->Timer1_Timer();
-        late->Timer1_Timer();
-        QVERIFY(!timed || timed->IsClosed());
-        QVERIFY(!late || late->IsClosed());
+        timed->closeAllTick();
+        late->closeAllTick();
+        QVERIFY(!timed || timed->isClosed());
+        QVERIFY(!late || late->isClosed());
         QVERIFY(untimed && untimed->isVisible());
-        QVERIFY(m_session->OpenToolWindows() == std::vector<ToolWindow*>{untimed.data()});
+        QVERIFY(m_session->openToolWindows() == std::vector<ToolWindow*>{untimed.data()});
     }
 
     void closeAllClosesNothingOnceTheFlagIsClearedAgain()
     {
         // A control center that loads meanwhile clears the flag: the pending ticks close nothing.
         QPointer<ToolWindow> window = Open(Options(CloseAllTimer::On));
-        m_session->CloseAllTools();
+        m_session->closeAllTools();
         State().closeAllTools = false;
-        window->Timer1_Timer();
+        window->closeAllTick();
         QVERIFY(window && window->isVisible());
-        QVERIFY(!window->Timer1.isActive());
+        QVERIFY(!window->closeAllPending());
     }
 
     void closeGameWindowsClosesToolsButNotMessageBoxes()
     {
         QPointer<ToolWindow> timed = Open(Options(CloseAllTimer::On));
         QPointer<ToolWindow> untimed = Open(Options(CloseAllTimer::Off));
-        QPointer<MessageBox> box = SayMessage(*m_session, "Heading", "Text", 0);
-        m_session->CloseGameWindows();
+        QPointer<MessageBox> box = ShowMessage(*m_session, "Heading", "Text", MessageMode::Modeless);
+        m_session->closeGameWindows();
         QVERIFY(State().closeAllTools);
         QVERIFY(!timed || !timed->isVisible());
         QVERIFY(!untimed || !untimed->isVisible());
-        QVERIFY(m_session->OpenToolWindows().empty());
+        QVERIFY(m_session->openToolWindows().empty());
         QVERIFY(box && box->isVisible());
     }
 
@@ -270,7 +270,7 @@ private slots:
             ++calls;
             return true;
         };
-        m_session->SetControlCenterHooks(hooks);
+        m_session->setControlCenterHooks(hooks);
         ToolWindowOptions closing = Options();
         closing.toolMenuClosing = ToolMenuClosing::On;
         ToolWindow* browser = Open(closing);
@@ -281,7 +281,7 @@ private slots:
         QVERIFY(calls > 0);
 
         // With the control center gone the hook is empty and the move does nothing.
-        m_session->SetControlCenterHooks({});
+        m_session->setControlCenterHooks({});
         const int before = calls;
         MoveTo(m_screen.get(), browser->mapTo(m_screen.get(), QPoint(22, 152)));
         QCOMPARE(calls, before);
@@ -290,20 +290,20 @@ private slots:
     void missingBackgroundLeavesTheWindowUsable()
     {
         TestSession noAssets(GamePaths::InFolder("/nonexistent/corvexis"));
-        noAssets.SetScreen(m_screen.get());
+        noAssets.setScreen(m_screen.get());
         ToolWindowOptions options = Options();
         options.background = "i-02.imz";
         QPointer<ToolWindow> window = new ToolWindow(noAssets, options);
         window->show();
-        QVERIFY(window->Background().isNull());
-        Click(m_screen.get(), CentreIn(m_screen.get(), window->Image6));
+        QVERIFY(window->background().isNull());
+        Click(m_screen.get(), CentreIn(m_screen.get(), window->findChild<PictureButton*>("closeButton")));
         QVERIFY(!window || !window->isVisible());
     }
 
     void stagedBackgroundIsTheWindowSize()
     {
         ToolWindow* window = Open();
-        QCOMPARE(window->Background().size(), window->size());
+        QCOMPARE(window->background().size(), window->size());
     }
 };
 

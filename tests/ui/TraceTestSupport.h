@@ -9,13 +9,13 @@ namespace tracetest {
 
 inline void StartTraceFor(ControlCenter* control, const ServerRecord& record, int token, TraceKind kind)
 {
-    StartTrace(control->State().trace, record, token, kind);
+    StartTrace(control->state().trace, record, token, kind);
     control->Refresh();
 }
 
 inline void StopTraceFor(ControlCenter* control, int token)
 {
-    StopTrace(control->State().trace, token);
+    StopTrace(control->state().trace, token);
     control->Refresh();
 }
 

@@ -123,7 +123,7 @@ private slots:
         }
         QCOMPARE(warned, warnings);
         QCOMPARE(red, firstRed);
-        QVERIFY(c->State().trace.traceActive);
+        QVERIFY(c->state().trace.traceActive);
         QCOMPARE(OpenWindows<CaughtScreen>(c).size(), 0);
 
         f->menu->showMinimized();
@@ -132,7 +132,7 @@ private slots:
         c->tmrTrace_Timer();  // one second after 0
         QCOMPARE(clicker.clicked, 1);
         QVERIFY(!guard || !guard->isVisible());
-        QCOMPARE(f->session.ControlCenter(), nullptr);
+        QCOMPARE(f->session.controlCenter(), nullptr);
         QVERIFY(f->state.closeAllTools);
         QVERIFY(!f->menu->isMinimized());
         f->Settle();
@@ -151,7 +151,7 @@ private slots:
         QFETCH(int, traceTime);
         QFETCH(int, afterOneSecond);
         ControlCenter* c = f->control;
-        c->State().trace.proxyActive = true;
+        c->state().trace.proxyActive = true;
         tracetest::StartTraceFor(c, Target(traceTime), 1, TraceKind::Cracker);
         c->tmrTrace_Timer();
         QCOMPARE(c->Label8->text(), QString::number(afterOneSecond));
@@ -173,13 +173,13 @@ private slots:
             c->tmrTrace_Timer();
         QCOMPARE(c->Label8->text(), QString("3"));
         tracetest::StopTraceFor(c, ConnectionTraceToken);  // not the owner
-        QVERIFY(c->State().trace.traceActive);
+        QVERIFY(c->state().trace.traceActive);
         QCOMPARE(c->Label8->text(), QString("3"));
         QVERIFY(files->isVisible());
 
         tracetest::StopTraceFor(c, 3);
-        QVERIFY(!c->State().trace.traceActive);
-        QCOMPARE(c->State().trace.traceKind, TraceKind::None);
+        QVERIFY(!c->state().trace.traceActive);
+        QCOMPARE(c->state().trace.traceKind, TraceKind::None);
         QCOMPARE(c->Label8->text(), QString());
         QCOMPARE(c->SayCap->text(), QString("Trace Lost..."));
         QCOMPARE(LightOf(*c, f->state.paths), Light::Blue);
@@ -212,13 +212,13 @@ private slots:
         QVERIFY(clockStayedOff);
         QCOMPARE(clicker.clicked, 1);
         // Nothing restarts the clock of the closed control center, whatever boxes close now.
-        f->session.MessageBoxClosed();
+        f->session.messageBoxClosed();
         QVERIFY(!c || (!c->isVisible() && !c->tmrTime.isActive()));
         QCOMPARE(ModalDepth(), 0);
         f->Settle();
         QVERIFY(!c);
-        QCOMPARE(f->session.ControlCenter(), nullptr);
-        QCOMPARE(f->session.Screen(), f->menu.get());
+        QCOMPARE(f->session.controlCenter(), nullptr);
+        QCOMPARE(f->session.screen(), f->menu.get());
     }
 
     void caughtClosesTheToolsUnderneathTheCaughtScreen()
@@ -235,22 +235,22 @@ private slots:
         bool toolClosedUnderneath = false;
         bool browserLeftUnderneath = false;
         CaughtClicker clicker(c, [&] {
-            QVERIFY(tool && tool->Timer1.isActive());
-            tool->Timer1_Timer();  // its 100 ms run out while the caught screen is up
-            toolClosedUnderneath = !tool || tool->IsClosed();
-            browserLeftUnderneath = browser && !browser->IsClosed();
+            QVERIFY(tool && tool->closeAllPending());
+            tool->closeAllTick();  // its 100 ms run out while the caught screen is up
+            toolClosedUnderneath = !tool || tool->isClosed();
+            browserLeftUnderneath = browser && !browser->isClosed();
         });
         c->tmrTrace_Timer();
         QCOMPARE(clicker.clicked, 1);
         QVERIFY(toolClosedUnderneath);
         QVERIFY(browserLeftUnderneath);
-        QVERIFY(!browser || browser->IsClosed());  // closed with the control center
+        QVERIFY(!browser || browser->isClosed());  // closed with the control center
     }
 
     void caughtThenLoadedAgainTracesAtOnce()
     {
         ControlCenter* first = f->control;
-        first->State().trace.proxyActive = true;
+        first->state().trace.proxyActive = true;
         tracetest::StartTraceFor(first, Target(0), 5, TraceKind::Cracker);
         {
             CaughtClicker clicker(first);
@@ -261,9 +261,9 @@ private slots:
         QVERIFY(!f->control);
 
         ControlCenter* again = f->Open();
-        QCOMPARE(f->session.ControlCenter(), again);
-        QVERIFY(!again->State().trace.traceActive);
-        QVERIFY(!again->State().trace.proxyActive);
+        QCOMPARE(f->session.controlCenter(), again);
+        QVERIFY(!again->state().trace.traceActive);
+        QVERIFY(!again->state().trace.proxyActive);
         QVERIFY(!f->state.closeAllTools);
         QCOMPARE(LightOf(*again, f->state.paths), Light::Blue);
         tracetest::StartTraceFor(again, Target(30), 1, TraceKind::Cracker);
@@ -275,7 +275,7 @@ private slots:
     {
         QString heading;
         QString text;
-        f->session.SetPostViewerOpener([&](GameSession&, const QString& h, const QString& t, QWidget*) {
+        f->session.setPostViewerOpener([&](GameSession&, const QString& h, const QString& t, QWidget*) {
             heading = h;
             text = t;
         });

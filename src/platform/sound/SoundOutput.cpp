@@ -30,7 +30,7 @@ int SoundOutput::Send(const std::string& command, std::string* answer)
     return m_sink ? m_sink(command, answer) : SendMediaCommand(command, answer);
 }
 
-void SoundOutput::StartMusic(const std::filesystem::path& file)
+void SoundOutput::startMusic(const std::filesystem::path& file)
 {
     Send("close Midi");
     if (Send("open " + Quoted(file) + " alias Midi") != 0)
@@ -42,7 +42,7 @@ void SoundOutput::StartMusic(const std::filesystem::path& file)
     Send("play Midi ");
 }
 
-void SoundOutput::LoopMusic()
+void SoundOutput::loopMusic()
 {
     std::string answer;
     Send("status midi position", &answer);
@@ -54,7 +54,7 @@ void SoundOutput::LoopMusic()
     }
 }
 
-void SoundOutput::StopMusic()
+void SoundOutput::stopMusic()
 {
     Send(std::string("stop ") + MenuPlayerAlias);
     Send(std::string("close ") + MenuPlayerAlias);
@@ -62,7 +62,7 @@ void SoundOutput::StopMusic()
     Send("close Midi");
 }
 
-void SoundOutput::PlayWave(const std::filesystem::path& file)
+void SoundOutput::playWave(const std::filesystem::path& file)
 {
     Send("close wave ");
     Send("open " + Quoted(file) + " alias wave");
@@ -74,9 +74,9 @@ std::string MciErrorText(int code)
     return MediaErrorText(code);
 }
 
-void SoundOutput::PlayMenuMusic(const GamePaths& paths)
+void SoundOutput::playMenuMusic(const GamePaths& paths)
 {
-    StopMusic();
+    stopMusic();
     if (Send("open " + Quoted(paths.AssetFile("mid/si-1.mid")) + " alias " + MenuPlayerAlias) == 0)
         Send(std::string("play ") + MenuPlayerAlias + " repeat");
 }

@@ -22,18 +22,18 @@ class SoundOutput {
 public:
     explicit SoundOutput(MediaCommandSink sink = {}) : m_sink(std::move(sink)) {}
 
-    void StartMusic(const std::filesystem::path& file);
-    void LoopMusic();
-    void StopMusic();
-    void PlayWave(const std::filesystem::path& file);
+    void startMusic(const std::filesystem::path& file);
+    void loopMusic();
+    void stopMusic();
+    void playWave(const std::filesystem::path& file);
     // Stops any music and plays id/mid/si-1.mid through the menu's player, which repeats it.
-    void PlayMenuMusic(const GamePaths& paths);
+    void playMenuMusic(const GamePaths& paths);
 
     // Length in milliseconds of the in-game music, read when StartMusic opens it; kept after the
     // music stops.
-    int MusicLength() const { return m_musicLength; }
+    int musicLength() const { return m_musicLength; }
 
-    void SetSink(MediaCommandSink sink) { m_sink = std::move(sink); }
+    void setSink(MediaCommandSink sink) { m_sink = std::move(sink); }
 
 private:
     int Send(const std::string& command, std::string* answer = nullptr);

@@ -2,10 +2,8 @@
 
 #include <QCoreApplication>
 #include <QMetaObject>
-#include <algorithm>
 
 #include "platform/Twips.h"
-#include "ui/common/ToolWindow.h"
 
 GameSession::GameSession(GamePaths paths)
 {
@@ -16,11 +14,10 @@ GameSession::~GameSession()
 {
     // Its tool windows are its children and go with it; they must not outlive the session.
     delete m_controlCenter.data();
-    for (const QPointer<ToolWindow>& window : m_toolWindows)
-        delete window.data();
+    m_toolWindows.deleteAll();
 }
 
-TwipPoint GameSession::WorkAreaOrigin(const QWidget* screen) const
+TwipPoint GameSession::workAreaOrigin(const QWidget* screen) const
 {
     const QWidget* area = m_workArea.data();
     if (!screen || !area || (area != screen && !screen->isAncestorOf(area)))
@@ -29,55 +26,38 @@ TwipPoint GameSession::WorkAreaOrigin(const QWidget* screen) const
     return {PixelsToTwips(origin.x()), PixelsToTwips(origin.y())};
 }
 
-void GameSession::AddToolWindow(ToolWindow* window)
+void GameSession::addToolWindow(ToolWindow* window)
 {
-    std::erase_if(m_toolWindows, [](const QPointer<ToolWindow>& open) { return open.isNull(); });
-    m_toolWindows.emplace_back(window);
+    m_toolWindows.add(window);
     if (m_state.closeAllTools)
-        window->CloseAllRequested();
+        m_toolWindows.requestCloseAll();
 }
 
-std::vector<ToolWindow*> GameSession::OpenToolWindows() const
-{
-    std::vector<ToolWindow*> open;
-    for (const QPointer<ToolWindow>& window : m_toolWindows)
-        if (window && !window->IsClosed())
-            open.push_back(window.data());
-    return open;
-}
-
-void GameSession::CloseAllTools()
+void GameSession::closeAllTools()
 {
     m_state.closeAllTools = true;
-    for (ToolWindow* window : OpenToolWindows())
-        window->CloseAllRequested();
+    m_toolWindows.requestCloseAll();
 }
 
-void GameSession::CloseGameWindows()
+void GameSession::closeGameWindows()
 {
-    CloseAllTools();
+    closeAllTools();
     QCoreApplication::processEvents();
-    // Closing may delete windows: work on guarded copies.
-    std::vector<QPointer<ToolWindow>> windows;
-    for (ToolWindow* window : OpenToolWindows())
-        windows.emplace_back(window);
-    for (const QPointer<ToolWindow>& window : windows)
-        if (window)
-            window->close();
+    m_toolWindows.closeAll();
 }
 
-void GameSession::SetToolOpener(ToolEntry entry, ToolOpener opener)
+void GameSession::setToolOpener(ToolEntry entry, ToolOpener opener)
 {
     m_openers[entry] = std::move(opener);
 }
 
-bool GameSession::HasToolOpener(ToolEntry entry) const
+bool GameSession::hasToolOpener(ToolEntry entry) const
 {
     const auto found = m_openers.find(entry);
     return found != m_openers.end() && found->second;
 }
 
-void GameSession::OpenTool(ToolEntry entry, QWidget* screen)
+void GameSession::openTool(ToolEntry entry, QWidget* screen)
 {
     const auto found = m_openers.find(entry);
     if (found == m_openers.end() || !found->second)
@@ -87,14 +67,14 @@ void GameSession::OpenTool(ToolEntry entry, QWidget* screen)
     opener(*this, screen);
 }
 
-void GameSession::OpenPostViewer(const QString& heading, const QString& text, QWidget* screen)
+void GameSession::openPostViewer(const QString& heading, const QString& text, QWidget* screen)
 {
     const PostViewerOpener opener = m_postViewer;
     if (opener)
         opener(*this, heading, text, screen);
 }
 
-void GameSession::MessageBoxClosed()
+void GameSession::messageBoxClosed()
 {
     // Copy first: the hook may replace the hooks.
     const auto hook = m_hooks.messageBoxClosed;
@@ -102,13 +82,13 @@ void GameSession::MessageBoxClosed()
         hook();
 }
 
-bool GameSession::CloseToolMenus()
+bool GameSession::closeToolMenus()
 {
     const auto hook = m_hooks.closeToolMenus;
     return hook ? hook() : false;
 }
 
-void GameSession::QueueWinSequence()
+void GameSession::queueWinSequence()
 {
     const auto hook = m_hooks.eliteAgent;
     if (!hook)

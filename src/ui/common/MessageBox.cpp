@@ -38,37 +38,47 @@ MessageBox::MessageBox(const GamePaths& paths, const QString& heading, const QSt
     : FloatingWindow(screen, 3765, 2955)
 {
     setObjectName("MessageBox");
-    SetBackground(LoadPicture(paths.AssetFile("i-01.imz")));
-    SetClosesToolMenus(true);
+    setBackground(LoadPicture(paths.AssetFile("i-01.imz")));
+    setClosesToolMenus(true);
 
-    lblHead = new QLabel(heading, this);
-    lblHead->setObjectName("lblHead");
-    lblHead->setGeometry(TwipRect(200, 120, 3375, 375));
-    lblHead->setFont(GameFont(14.25));
-    lblHead->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    lblHead->setStyleSheet("color: white; background: transparent;");
+    m_heading = new QLabel(heading, this);
+    m_heading->setObjectName("heading");
+    m_heading->setGeometry(TwipRect(200, 120, 3375, 375));
+    m_heading->setFont(GameFont(14.25));
+    m_heading->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_heading->setStyleSheet("color: white; background: transparent;");
 
     QString shown = BreakableText(text);
     shown.replace("\r\n", "\n");
-    lblText = new QLabel(shown, this);
-    lblText->setObjectName("lblText");
-    lblText->setGeometry(TwipRect(360, 720, 3015, 2055));
-    lblText->setFont(GameFont(8.25, true));
-    lblText->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    lblText->setWordWrap(true);
-    lblText->setTextFormat(Qt::PlainText);
-    lblText->setStyleSheet("color: white; background: transparent;");
-    lblHead->setTextFormat(Qt::PlainText);
+    m_text = new QLabel(shown, this);
+    m_text->setObjectName("text");
+    m_text->setGeometry(TwipRect(360, 720, 3015, 2055));
+    m_text->setFont(GameFont(8.25, true));
+    m_text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_text->setWordWrap(true);
+    m_text->setTextFormat(Qt::PlainText);
+    m_text->setStyleSheet("color: white; background: transparent;");
+    m_heading->setTextFormat(Qt::PlainText);
 
-    Command1 = new PictureButton("OK", this);
-    Command1->setObjectName("Command1");
-    Command1->setGeometry(TwipRect(2760, 2220, 855, 585));
-    connect(Command1, &PictureButton::clicked, this, &QWidget::close);
+    m_okButton = new PictureButton("OK", this);
+    m_okButton->setObjectName("okButton");
+    m_okButton->setGeometry(TwipRect(2760, 2220, 855, 585));
+    connect(m_okButton, &PictureButton::clicked, this, &QWidget::close);
 
-    CentreOnScreen();
+    centreOnScreen();
 }
 
-bool MessageBox::KeyPreview(QKeyEvent* event)
+QString MessageBox::heading() const
+{
+    return m_heading->text();
+}
+
+QString MessageBox::text() const
+{
+    return m_text->text();
+}
+
+bool MessageBox::keyPreview(QKeyEvent* event)
 {
     switch (event->key()) {
     case Qt::Key_Escape:
@@ -82,14 +92,14 @@ bool MessageBox::KeyPreview(QKeyEvent* event)
     }
 }
 
-MessageBox* SayMessage(GameSession& session, const QString& heading, const QString& text, int mode)
+MessageBox* ShowMessage(GameSession& session, const QString& heading, const QString& text, MessageMode mode)
 {
-    auto* box = new MessageBox(session.Paths(), heading, text, session.Screen());
+    auto* box = new MessageBox(session.paths(), heading, text, session.screen());
     // Closing a box switches the control center's clock back on; a mouse move over it closes the
     // control center's tool menus. The session outlives every box.
-    QObject::connect(box, &FloatingWindow::closed, [&session] { session.MessageBoxClosed(); });
-    QObject::connect(box, &FloatingWindow::toolMenusToClose, [&session] { session.CloseToolMenus(); });
-    if (mode == ModalMessage) {
+    QObject::connect(box, &FloatingWindow::closed, [&session] { session.messageBoxClosed(); });
+    QObject::connect(box, &FloatingWindow::toolMenusToClose, [&session] { session.closeToolMenus(); });
+    if (mode == MessageMode::Modal) {
         RunModal(box);
         return nullptr;
     }

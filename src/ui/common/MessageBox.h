@@ -1,7 +1,7 @@
 // The game's message box: a heading, a text and an OK button on its own background, centred over
 // the session's screen. Esc, Enter, Space or the button close it; closing tells the session, whose
-// control center switches its clock back on while a game runs. Every call of SayMessage opens a box
-// of its own.
+// control center switches its clock back on while a game runs. Every call of ShowMessage opens a
+// box of its own.
 #pragma once
 #include <QLabel>
 #include <QString>
@@ -12,7 +12,8 @@ class GameSession;
 struct GamePaths;
 class PictureButton;
 
-constexpr int ModalMessage = 92;
+// A modal box holds the game's input until it is closed; a modeless one opens beside the game.
+enum class MessageMode { Modeless, Modal };
 
 class MessageBox : public FloatingWindow {
     Q_OBJECT
@@ -20,15 +21,19 @@ class MessageBox : public FloatingWindow {
 public:
     MessageBox(const GamePaths& paths, const QString& heading, const QString& text, QWidget* screen);
 
-    QLabel* lblHead = nullptr;
-    QLabel* lblText = nullptr;
-    PictureButton* Command1 = nullptr;
+    QString heading() const;
+    QString text() const;
 
 protected:
-    bool KeyPreview(QKeyEvent* event) override;
+    bool keyPreview(QKeyEvent* event) override;
+
+private:
+    QLabel* m_heading = nullptr;
+    QLabel* m_text = nullptr;
+    PictureButton* m_okButton = nullptr;
 };
 
-// Opens a box over the session's screen. Mode 92 shows it modal and returns once it is closed (then
-// the result is null); any other mode shows it beside the game and returns it at once. The texts are
+// Opens a box over the session's screen. A modal box returns once it is closed (then the result is
+// null); a modeless one shows beside the game and is returned at once. The texts are
 // shown as given; CR LF pairs are line breaks.
-MessageBox* SayMessage(GameSession& session, const QString& heading, const QString& text, int mode);
+MessageBox* ShowMessage(GameSession& session, const QString& heading, const QString& text, MessageMode mode);

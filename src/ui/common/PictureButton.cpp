@@ -30,29 +30,29 @@ PictureButton::PictureButton(QWidget* parent) : QAbstractButton(parent)
 
 PictureButton::PictureButton(const QString& caption, QWidget* parent) : PictureButton(parent)
 {
-    SetCaption(caption);
+    setCaption(caption);
 }
 
-void PictureButton::SetPicture(const QPixmap& picture)
+void PictureButton::setPicture(const QPixmap& picture)
 {
     m_picture = picture;
     update();
 }
 
-void PictureButton::SetHoverPicture(const QPixmap& picture)
+void PictureButton::setHoverPicture(const QPixmap& picture)
 {
     m_hoverPicture = picture;
     update();
 }
 
-void PictureButton::SetCaption(const QString& caption)
+void PictureButton::setCaption(const QString& caption)
 {
     m_caption = caption;
     setText(caption);
     update();
 }
 
-QPixmap PictureButton::RenderCaption(const QSize& size, const QString& caption, Look look)
+QPixmap PictureButton::renderCaption(const QSize& size, const QString& caption, Look look)
 {
     QPixmap pixmap = CanvasPixmap(size);
     pixmap.fill(Qt::transparent);
@@ -99,7 +99,7 @@ void PictureButton::paintEvent(QPaintEvent*)
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawPixmap(rect(), picture);
     } else if (!m_caption.isEmpty()) {
-        painter.drawPixmap(0, 0, RenderCaption(size(), m_caption, look));
+        painter.drawPixmap(0, 0, renderCaption(size(), m_caption, look));
     }
 }
 
@@ -117,12 +117,12 @@ void PictureButton::mousePressEvent(QMouseEvent* event)
 void PictureButton::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
-        ReturnToRest();
+        returnToRest();
     // Emits clicked() and may close the whole window; nothing of this button is used afterwards.
     QAbstractButton::mouseReleaseEvent(event);
 }
 
-void PictureButton::ReturnToRest()
+void PictureButton::returnToRest()
 {
     if (m_shifted) {
         m_shifted = false;
@@ -146,7 +146,7 @@ void PictureButton::leaveEvent(QEvent* event)
 
 void PictureButton::hideEvent(QHideEvent* event)
 {
-    ReturnToRest();
+    returnToRest();
     m_hovered = false;
     QAbstractButton::hideEvent(event);
 }

@@ -18,20 +18,20 @@ public:
     explicit PictureButton(QWidget* parent = nullptr);
     PictureButton(const QString& caption, QWidget* parent);
 
-    void SetPicture(const QPixmap& picture);
-    void SetHoverPicture(const QPixmap& picture);
-    void SetCaption(const QString& caption);
-    QString Caption() const { return m_caption; }
-    const QPixmap& Picture() const { return m_picture; }
+    void setPicture(const QPixmap& picture);
+    void setHoverPicture(const QPixmap& picture);
+    void setCaption(const QString& caption);
+    QString caption() const { return m_caption; }
+    const QPixmap& picture() const { return m_picture; }
 
     // The 20-twip shift while pressed; on for every button unless a window says otherwise.
-    void SetPressedOffset(bool on) { m_pressedOffset = on; }
+    void setPressedOffset(bool on) { m_pressedOffset = on; }
 
-    bool IsHovered() const { return m_hovered; }
+    bool isHovered() const { return m_hovered; }
 
     // The caption look, also used where a window shows a button picture that is not itself a button.
     enum class Look { Normal, Hover, Pressed };
-    static QPixmap RenderCaption(const QSize& size, const QString& caption, Look look);
+    static QPixmap renderCaption(const QSize& size, const QString& caption, Look look);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -42,7 +42,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void ReturnToRest();
+    void returnToRest();
 
     QPixmap m_picture;
     QPixmap m_hoverPicture;

@@ -63,121 +63,121 @@ void DrawCornerGlyph(QPainter& painter, const QRect& place, CornerGlyph glyph)
 } // namespace
 
 ToolWindow::ToolWindow(GameSession& session, const ToolWindowOptions& options, QWidget* screen)
-    : FloatingWindow(screen ? screen : session.Screen(), options.widthTwips, options.heightTwips),
+    : FloatingWindow(screen ? screen : session.screen(), options.widthTwips, options.heightTwips),
       m_session(session),
-      m_state(session.State()),
+      m_state(session.state()),
       m_keys(options.keys),
       m_closeAll(options.closeAllTimer),
-      m_cascade(options.cascade ? options.cascade : &session.Cascade())
+      m_cascade(options.cascade ? options.cascade : &session.cascade())
 {
     // Ready before registering: a window opened while the close-all flag is set starts it at once.
-    Timer1.setInterval(CloseAllIntervalMs);
-    Timer1.setSingleShot(true);
-    connect(&Timer1, &QTimer::timeout, this, &ToolWindow::Timer1_Timer);
-    session.AddToolWindow(this);
+    m_closeAllTimer.setInterval(CloseAllIntervalMs);
+    m_closeAllTimer.setSingleShot(true);
+    connect(&m_closeAllTimer, &QTimer::timeout, this, &ToolWindow::closeAllTick);
+    session.addToolWindow(this);
     if (!options.background.empty())
-        SetBackground(LoadPicture(m_state.paths.AssetFile(options.background)));
-    BuildChrome(options.heading);
-    SetClosesToolMenus(options.toolMenuClosing == ToolMenuClosing::On);
-    connect(this, &FloatingWindow::toolMenusToClose, this, [this] { m_session.CloseToolMenus(); });
+        setBackground(LoadPicture(m_state.paths.AssetFile(options.background)));
+    buildChrome(options.heading);
+    setClosesToolMenus(options.toolMenuClosing == ToolMenuClosing::On);
+    connect(this, &FloatingWindow::toolMenusToClose, this, [this] { m_session.closeToolMenus(); });
 
     if (options.placement == ToolPlacement::Cascade)
-        CascadeHere();
+        cascadeHere();
     else
-        CentreOnScreen();
+        centreOnScreen();
 }
 
 ToolWindow::~ToolWindow() = default;
 
-void ToolWindow::BuildChrome(const QString& heading)
+void ToolWindow::buildChrome(const QString& heading)
 {
     // Places for a 3765 x 3465 window, kept at the same distance from the right and bottom edges
     // for other sizes; tools whose layout differs move them.
     const int w = PixelsToTwips(width());
     const int h = PixelsToTwips(height());
 
-    Head = new QLabel(heading, this);
-    Head->setObjectName("Head");
-    Head->setGeometry(TwipRect(360, 120, w - 1110, 255));
-    Head->setFont(GameFont(9.75, true));
-    Head->setStyleSheet("color: white; background: transparent;");
-    Head->setAlignment(Qt::AlignCenter);
+    m_heading = new QLabel(heading, this);
+    m_heading->setObjectName("heading");
+    m_heading->setGeometry(TwipRect(360, 120, w - 1110, 255));
+    m_heading->setFont(GameFont(9.75, true));
+    m_heading->setStyleSheet("color: white; background: transparent;");
+    m_heading->setAlignment(Qt::AlignCenter);
 
-    closeHotArea = new HotSpot(this);
-    closeHotArea->setObjectName("closeHotArea");
-    closeHotArea->setGeometry(TwipRect(w - 405, 0, 495, 495));
-    connect(closeHotArea, &HotSpot::clicked, this, &QWidget::close);
+    m_closeHotArea = new HotSpot(this);
+    m_closeHotArea->setObjectName("closeHotArea");
+    m_closeHotArea->setGeometry(TwipRect(w - 405, 0, 495, 495));
+    connect(m_closeHotArea, &HotSpot::clicked, this, &QWidget::close);
 
-    Image5 = new PictureButton(this);
-    Image5->setObjectName("Image5");
-    Image5->setGeometry(TwipRect(w - 285, 160, 135, 150));
-    Image5->SetPicture(CrossPicture(Image5->size(), QColor(140, 170, 240)));
-    Image5->SetHoverPicture(CrossPicture(Image5->size(), QColor(128, 255, 128)));
-    Image5->SetPressedOffset(false);
-    connect(Image5, &PictureButton::clicked, this, &QWidget::close);
+    m_closeCross = new PictureButton(this);
+    m_closeCross->setObjectName("closeCross");
+    m_closeCross->setGeometry(TwipRect(w - 285, 160, 135, 150));
+    m_closeCross->setPicture(CrossPicture(m_closeCross->size(), QColor(140, 170, 240)));
+    m_closeCross->setHoverPicture(CrossPicture(m_closeCross->size(), QColor(128, 255, 128)));
+    m_closeCross->setPressedOffset(false);
+    connect(m_closeCross, &PictureButton::clicked, this, &QWidget::close);
 
-    Image6 = new PictureButton("CLOSE", this);
-    Image6->setObjectName("Image6");
-    Image6->setGeometry(TwipRect(w - 1005, h - 465, 825, 300));
-    connect(Image6, &PictureButton::clicked, this, &QWidget::close);
+    m_closeButton = new PictureButton("CLOSE", this);
+    m_closeButton->setObjectName("closeButton");
+    m_closeButton->setGeometry(TwipRect(w - 1005, h - 465, 825, 300));
+    connect(m_closeButton, &PictureButton::clicked, this, &QWidget::close);
 
-    Image2 = new HotSpot(this);
-    Image2->setObjectName("Image2");
-    Image2->setGeometry(TwipRect(120, 120, 225, 225));
-    connect(Image2, &HotSpot::clicked, this, &ToolWindow::CascadeHere);
+    m_cascadeSpot = new HotSpot(this);
+    m_cascadeSpot->setObjectName("cascadeSpot");
+    m_cascadeSpot->setGeometry(TwipRect(120, 120, 225, 225));
+    connect(m_cascadeSpot, &HotSpot::clicked, this, &ToolWindow::cascadeHere);
 
-    Image1 = new HotSpot(this);
-    Image1->setObjectName("Image1");
-    Image1->setGeometry(TwipRect(360, 120, 225, 225));
-    connect(Image1, &HotSpot::clicked, this, &ToolWindow::SnapToTopRight);
+    m_snapTopRight = new HotSpot(this);
+    m_snapTopRight->setObjectName("snapTopRight");
+    m_snapTopRight->setGeometry(TwipRect(360, 120, 225, 225));
+    connect(m_snapTopRight, &HotSpot::clicked, this, &ToolWindow::snapToTopRight);
 
-    Image4 = new HotSpot(this);
-    Image4->setObjectName("Image4");
-    Image4->setGeometry(TwipRect(120, h - 385, 225, 225));
-    connect(Image4, &HotSpot::clicked, this, &ToolWindow::SnapToBottomLeft);
+    m_snapBottomLeft = new HotSpot(this);
+    m_snapBottomLeft->setObjectName("snapBottomLeft");
+    m_snapBottomLeft->setGeometry(TwipRect(120, h - 385, 225, 225));
+    connect(m_snapBottomLeft, &HotSpot::clicked, this, &ToolWindow::snapToBottomLeft);
 
-    Image3 = new HotSpot(this);
-    Image3->setObjectName("Image3");
-    Image3->setGeometry(TwipRect(360, h - 385, 225, 225));
-    connect(Image3, &HotSpot::clicked, this, &ToolWindow::SnapToBottomRight);
+    m_snapBottomRight = new HotSpot(this);
+    m_snapBottomRight->setObjectName("snapBottomRight");
+    m_snapBottomRight->setGeometry(TwipRect(360, h - 385, 225, 225));
+    connect(m_snapBottomRight, &HotSpot::clicked, this, &ToolWindow::snapToBottomRight);
 }
 
-TwipPoint ToolWindow::WorkAreaOriginTwips() const
+TwipPoint ToolWindow::workAreaOriginTwips() const
 {
-    return m_session.WorkAreaOrigin(parentWidget());
+    return m_session.workAreaOrigin(parentWidget());
 }
 
-void ToolWindow::Timer1_Timer()
+void ToolWindow::closeAllTick()
 {
-    Timer1.stop();
+    m_closeAllTimer.stop();
     if (m_state.closeAllTools)
         close();
 }
 
-void ToolWindow::CloseAllRequested()
+void ToolWindow::closeAllRequested()
 {
-    if (m_closeAll == CloseAllTimer::On && !Timer1.isActive())
-        Timer1.start();
+    if (m_closeAll == CloseAllTimer::On && !m_closeAllTimer.isActive())
+        m_closeAllTimer.start();
 }
 
-void ToolWindow::CascadeHere()
+void ToolWindow::cascadeHere()
 {
-    MoveToTwips(CascadeWindow(*m_cascade, WorkAreaOriginTwips()));
+    moveToTwips(CascadeWindow(*m_cascade, workAreaOriginTwips()));
 }
 
-void ToolWindow::SnapToTopRight()
+void ToolWindow::snapToTopRight()
 {
-    MoveToTwips(SnapTopRight(GeometryTwips(), WorkAreaOriginTwips()));
+    moveToTwips(SnapTopRight(geometryTwips(), workAreaOriginTwips()));
 }
 
-void ToolWindow::SnapToBottomRight()
+void ToolWindow::snapToBottomRight()
 {
-    MoveToTwips(SnapBottomRight(GeometryTwips(), WorkAreaOriginTwips()));
+    moveToTwips(SnapBottomRight(geometryTwips(), workAreaOriginTwips()));
 }
 
-void ToolWindow::SnapToBottomLeft()
+void ToolWindow::snapToBottomLeft()
 {
-    MoveToTwips(SnapBottomLeft(GeometryTwips(), WorkAreaOriginTwips()));
+    moveToTwips(SnapBottomLeft(geometryTwips(), workAreaOriginTwips()));
 }
 
 void ToolWindow::paintEvent(QPaintEvent* event)
@@ -185,30 +185,30 @@ void ToolWindow::paintEvent(QPaintEvent* event)
     FloatingWindow::paintEvent(event);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const std::pair<HotSpot*, CornerGlyph> spots[] = {{Image2, CornerGlyph::Cascade},
-                                                      {Image1, CornerGlyph::TopRight},
-                                                      {Image4, CornerGlyph::BottomLeft},
-                                                      {Image3, CornerGlyph::BottomRight}};
+    const std::pair<HotSpot*, CornerGlyph> spots[] = {{m_cascadeSpot, CornerGlyph::Cascade},
+                                                      {m_snapTopRight, CornerGlyph::TopRight},
+                                                      {m_snapBottomLeft, CornerGlyph::BottomLeft},
+                                                      {m_snapBottomRight, CornerGlyph::BottomRight}};
     // Where the heading's text actually lies: a mark never sits under a left-aligned heading.
     QRect headingText;
-    if (Head && Head->isVisible() && !Head->text().isEmpty()) {
-        const QRect area = Head->geometry();
-        headingText = QStyle::alignedRect(Qt::LeftToRight, Head->alignment(),
-                                          Head->fontMetrics().size(0, Head->text()), area);
+    if (m_heading && m_heading->isVisible() && !m_heading->text().isEmpty()) {
+        const QRect area = m_heading->geometry();
+        headingText = QStyle::alignedRect(Qt::LeftToRight, m_heading->alignment(),
+                                          m_heading->fontMetrics().size(0, m_heading->text()), area);
     }
     for (const auto& [spot, glyph] : spots)
         if (spot && spot->isVisible() && !spot->geometry().intersects(headingText))
             DrawCornerGlyph(painter, spot->geometry(), glyph);
     // A small frame around the close cross.
-    if (Image5 && Image5->isVisible()) {
+    if (m_closeCross && m_closeCross->isVisible()) {
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setPen(QColor(64, 120, 204, 200));
         painter.setBrush(Qt::NoBrush);
-        painter.drawRect(Image5->geometry().adjusted(-4, -4, 3, 3));
+        painter.drawRect(m_closeCross->geometry().adjusted(-4, -4, 3, 3));
     }
 }
 
-bool ToolWindow::KeyPreview(QKeyEvent* event)
+bool ToolWindow::keyPreview(QKeyEvent* event)
 {
     if (m_keys == ToolKeys::EscCloses && event->key() == Qt::Key_Escape) {
         close();
@@ -217,9 +217,9 @@ bool ToolWindow::KeyPreview(QKeyEvent* event)
     return false;
 }
 
-void ToolWindow::DragFinished()
+void ToolWindow::dragFinished()
 {
-    const WindowRect place = GeometryTwips();
-    const TwipPoint origin = WorkAreaOriginTwips();
-    MoveToTwips({ClampWindowLeft(place, origin), ClampWindowTop(place, origin)});
+    const WindowRect place = geometryTwips();
+    const TwipPoint origin = workAreaOriginTwips();
+    moveToTwips({ClampWindowLeft(place, origin), ClampWindowTop(place, origin)});
 }

@@ -1,13 +1,13 @@
-// The chrome every tool window shares: a floating window of the control center with its heading
-// `Head`, the close cross `Image5` with its larger hot area, the CLOSE button `Image6`, the four
-// invisible corner hot spots (cascade `Image2`, top-right `Image1`, bottom-left `Image4`,
-// bottom-right `Image3`), dragging with the clamps on release, Esc, cascade placement and the
-// 100 ms close-all timer `Timer1`. A tool derives from it and adds its own controls; windows of other
-// sizes move the chrome controls to their own places.
+// The chrome every tool window shares: a floating window of the control center with its heading,
+// the close cross with its larger hot area, the CLOSE button, the four invisible corner hot spots
+// (cascade, snap to the top right, bottom right and bottom left), dragging with the clamps on
+// release, Esc, cascade placement and the 100 ms close-all timer. A tool derives from it and adds
+// its own controls; windows of other sizes move the chrome controls to their own places.
 //
 // Every tool window registers with its session, so the control center can close them all at once.
-// `Timer1` runs only once the session sets the close-all flag (GameSession::CloseAllTools): it
-// fires once, 100 ms later, and closes the window. No window polls the flag.
+// The close-all timer runs only once the session sets the close-all flag
+// (GameSession::closeAllTools): it fires once, 100 ms later, and closes the window. No window polls
+// the flag.
 #pragma once
 #include <QLabel>
 #include <QTimer>
@@ -21,8 +21,8 @@
 
 enum class ToolPlacement { Cascade, ScreenCentre };
 enum class ToolKeys { EscCloses, None };          // the cracker takes no keys
-// On: the close-all flag closes the window (through its `Timer1`); Off: only closing every game
-// window at once (GameSession::CloseGameWindows) does.
+// On: the close-all flag closes the window (through its close-all timer); Off: only closing every game
+// window at once (GameSession::closeGameWindows) does.
 enum class CloseAllTimer { Off, On };
 enum class ToolMenuClosing { Off, On };
 
@@ -50,46 +50,51 @@ public:
 
     // The close-all tick: closes the window when `closeAllTools` is still set (the control center
     // clears it when it loads).
-    void Timer1_Timer();
-    // The session set the close-all flag: a window that closes with the others starts `Timer1`
+    void closeAllTick();
+    // Whether the close-all timer runs: the window closes on its tick.
+    bool closeAllPending() const { return m_closeAllTimer.isActive(); }
+    const QTimer& closeAllTimer() const { return m_closeAllTimer; }
+    // The session set the close-all flag: a window that closes with the others starts its timer
     // (once; a second request keeps the first 100 ms).
-    void CloseAllRequested();
+    void closeAllRequested();
 
     // The control center saw a trace start or stop, whichever tool it belongs to; a window that
     // shows something of the trace redraws it here.
-    virtual void TraceChanged() {}
+    virtual void traceChanged() {}
 
     // The four corner hot spots.
-    void CascadeHere();
-    void SnapToTopRight();
-    void SnapToBottomRight();
-    void SnapToBottomLeft();
+    void cascadeHere();
+    void snapToTopRight();
+    void snapToBottomRight();
+    void snapToBottomLeft();
 
     // The work area's origin for this window, in twips relative to its screen.
-    TwipPoint WorkAreaOriginTwips() const;
-
-    QLabel* Head = nullptr;
-    PictureButton* Image5 = nullptr;    // close cross
-    HotSpot* closeHotArea = nullptr;   // Label1, Label2 or Label5 depending on the window
-    PictureButton* Image6 = nullptr;    // CLOSE
-    HotSpot* Image1 = nullptr;         // top-right snap
-    HotSpot* Image2 = nullptr;         // cascade
-    HotSpot* Image3 = nullptr;         // bottom-right snap
-    HotSpot* Image4 = nullptr;         // bottom-left snap
-    QTimer Timer1;                     // 100 ms, single shot, from the close-all request
+    TwipPoint workAreaOriginTwips() const;
 
 protected:
-    bool KeyPreview(QKeyEvent* event) override;
-    void DragFinished() override;
+    bool keyPreview(QKeyEvent* event) override;
+    void dragFinished() override;
     void paintEvent(QPaintEvent* event) override;
 
     GameSession& m_session;
     GameState& m_state;
 
+    // The chrome every tool window has; a window of another size or design moves, recaptions or
+    // hides them. Object names as the members without "m_".
+    QLabel* m_heading = nullptr;
+    PictureButton* m_closeCross = nullptr;
+    HotSpot* m_closeHotArea = nullptr;     // a larger click area around the cross
+    PictureButton* m_closeButton = nullptr;  // CLOSE
+    HotSpot* m_snapTopRight = nullptr;
+    HotSpot* m_cascadeSpot = nullptr;
+    HotSpot* m_snapBottomRight = nullptr;
+    HotSpot* m_snapBottomLeft = nullptr;
+
 private:
-    void BuildChrome(const QString& heading);
+    void buildChrome(const QString& heading);
 
     ToolKeys m_keys;
     CloseAllTimer m_closeAll;
     CascadeState* m_cascade;
+    QTimer m_closeAllTimer;  // 100 ms, single shot, from the close-all request
 };

@@ -28,9 +28,9 @@ bool ControlCenter::SaveAgent(SaveOccasion occasion)
     // Leaving, the box shows over the menu once the control center has gone.
     GameSession& session = m_session;
     if (occasion == SaveOccasion::Leaving)
-        QMetaObject::invokeMethod(qApp, [&session, text] { SayMessage(session, "Agent Not Saved", text, 0); },
+        QMetaObject::invokeMethod(qApp, [&session, text] { ShowMessage(session, "Agent Not Saved", text, MessageMode::Modeless); },
                                   Qt::QueuedConnection);
     else
-        SayMessage(m_session, "Agent Not Saved", text, 0);
+        ShowMessage(m_session, "Agent Not Saved", text, MessageMode::Modeless);
     return false;
 }

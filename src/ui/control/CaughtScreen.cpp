@@ -10,12 +10,12 @@
 CaughtScreen::CaughtScreen(const GamePaths& paths, QWidget* screen) : FloatingWindow(screen, 5040, 4215)
 {
     setObjectName("CaughtScreen");
-    SetBackground(LoadPicture(paths.AssetFile("m-16.imz")));
+    setBackground(LoadPicture(paths.AssetFile("m-16.imz")));
     Label1 = new HotSpot(this);
     Label1->setObjectName("Label1");
     Label1->setGeometry(TwipRect(-600, 120, 6015, 4815));
     connect(Label1, &HotSpot::clicked, this, &CaughtScreen::Label1_Click);
-    CentreOnScreen();
+    centreOnScreen();
 }
 
 void CaughtScreen::Label1_Click()
@@ -27,8 +27,8 @@ void CaughtScreen::Label1_Click()
         emit returnToMenu();
 }
 
-void CaughtScreen::DragFinished()
+void CaughtScreen::dragFinished()
 {
-    if (!DragMoved())
+    if (!dragMoved())
         Label1_Click();
 }

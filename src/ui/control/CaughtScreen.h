@@ -22,5 +22,5 @@ signals:
     void returnToMenu();
 
 protected:
-    void DragFinished() override;
+    void dragFinished() override;
 };

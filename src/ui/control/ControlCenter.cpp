@@ -19,7 +19,7 @@
 #include "platform/ModalLoop.h"
 #include "platform/PictureLoader.h"
 #include "platform/ScreenFrame.h"
-#include "platform/SettingsStore.h"
+#include "platform/GameSettings.h"
 #include "platform/Twips.h"
 #include "ui/common/GameSession.h"
 #include "ui/common/ToolWindow.h"
@@ -64,7 +64,7 @@ QLabel* MakePlayArea(QWidget* screen)
 ControlCenter::ControlCenter(GameSession& session, QWidget* mainMenu)
     : QWidget(nullptr),
       m_session(session),
-      m_state(session.State()),
+      m_state(session.state()),
       m_menu(mainMenu),
       m_playArea(MakePlayArea(this)),
       m_edges(std::make_unique<EdgeControls>(m_playArea, m_state.paths)),
@@ -88,12 +88,12 @@ ControlCenter::ControlCenter(GameSession& session, QWidget* mainMenu)
     resize(TwipsToPixels(WindowWidth), TwipsToPixels(WindowHeight));
 
     // One control center at a time: it is the screen tool windows and message boxes float over.
-    if (QWidget* previous = m_session.ControlCenter())
+    if (QWidget* previous = m_session.controlCenter())
         previous->close();
-    m_session.SetControlCenter(this);
-    m_session.SetScreen(this);
+    m_session.setControlCenter(this);
+    m_session.setScreen(this);
     QPointer<ControlCenter> self(this);
-    m_session.SetControlCenterHooks({
+    m_session.setControlCenterHooks({
         .messageBoxClosed = [self] {
             if (self)
                 self->RestartClockAfterMessage();
@@ -111,15 +111,15 @@ ControlCenter::ControlCenter(GameSession& session, QWidget* mainMenu)
     });
 
     ConnectControls();
-    m_session.SetWorkArea(Picture1);
+    m_session.setWorkArea(Picture1);
 
     // 1. Tool windows may open again; their cascade starts afresh.
     m_state.closeAllTools = false;
-    m_session.ResetCascade();
+    m_session.resetCascade();
     // 2. The tutorial starts at step 1.
     m_tutorialBox->Restart();
     // 3. The display setting: anything but "1" covers the screen.
-    if (GetSetting("DisplayConf", "1") != "1") {
+    if (m_session.settings().value(SettingKey::DisplayConf, "1") != "1") {
         if (const QScreen* screen = QGuiApplication::primaryScreen())
             setGeometry(screen->geometry());
     }
@@ -149,12 +149,12 @@ ControlCenter::ControlCenter(GameSession& session, QWidget* mainMenu)
     LoadTT();
     LoadTopLeft();
     // 13, 14.
-    m_session.Sound().StopMusic();
+    m_session.sound().stopMusic();
     iSay(WelcomeText);
 
     StartTimers();
     // The screen sees the keys of its own controls first (keys inside tool windows stay there).
-    new ScreenKeyPreview(this, [this](QKeyEvent* event, QWidget* receiver) { return KeyPreview(event, receiver); });
+    new ScreenKeyPreview(this, [this](QKeyEvent* event, QWidget* receiver) { return keyPreview(event, receiver); });
     // What tools changed shows once their handler returns, before the program waits again.
     if (auto* dispatcher = QAbstractEventDispatcher::instance())
         connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &ControlCenter::Refresh);
@@ -235,8 +235,8 @@ void ControlCenter::Refresh()
             ShowTraceLost();
     }
     if (!notices.empty())
-        for (ToolWindow* window : m_session.OpenToolWindows())
-            window->TraceChanged();
+        for (ToolWindow* window : m_session.openToolWindows())
+            window->traceChanged();
     RefreshDataList();
     m_quickList->ShowPassword(m_state.lastCrackedPassword);
 }
@@ -252,7 +252,7 @@ void ControlCenter::Set_Stats()
 
 void ControlCenter::tmrTime_Timer()
 {
-    m_session.Sound().LoopMusic();
+    m_session.sound().loopMusic();
     Set_Stats();
 }
 
@@ -261,7 +261,7 @@ void ControlCenter::t3_Click()
     tmrTime.stop();
     // Closing the box switches the clock back on (RestartClockAfterMessage). The control center
     // may be gone by then (a trace can catch the player meanwhile): nothing here runs after it.
-    SayMessage(m_session, "Program is Paused", "Click \"close\" to close this window and continue.", ModalMessage);
+    ShowMessage(m_session, "Program is Paused", "Click \"close\" to close this window and continue.", MessageMode::Modal);
 }
 
 void ControlCenter::RestartClockAfterMessage()
@@ -276,7 +276,7 @@ void ControlCenter::RestartClockAfterMessage()
 void ControlCenter::DailyPaymentCharged()
 {
     tmrTime.stop();
-    SayMessage(m_session, DailyPaymentHeading, DailyPaymentText, 0);
+    ShowMessage(m_session, DailyPaymentHeading, DailyPaymentText, MessageMode::Modeless);
     if (!m_closing)
         tmrTime.start();
 }
@@ -297,7 +297,7 @@ void ControlCenter::ShowTraceLost()
 {
     iSay("Trace Lost...");
     Label8->setText("");
-    for (ToolWindow* window : m_session.OpenToolWindows())
+    for (ToolWindow* window : m_session.openToolWindows())
         if (window->objectName() == "FileBrowser")
             window->close();
     S_Blue();
@@ -336,7 +336,7 @@ void ControlCenter::TraceCaught()
     GameState& state = m_state;
     QPointer<QWidget> menu = m_menu;
     // The tool windows close 100 ms from now, underneath the caught screen.
-    session.CloseAllTools();
+    session.closeAllTools();
     auto* caught = new CaughtScreen(state.paths, this);
     connect(caught, &CaughtScreen::returnToMenu, this, [this] {
         if (m_menu)
@@ -345,13 +345,13 @@ void ControlCenter::TraceCaught()
     });
     RunModal(caught);
 
-    session.CloseAllTools();
+    session.closeAllTools();
     ReturnToMenu(session, self, menu);
 }
 
 void ControlCenter::ReturnToMenu(GameSession& session, QPointer<ControlCenter> control, QPointer<QWidget> menu)
 {
-    session.CloseGameWindows();
+    session.closeGameWindows();
     if (control)
         control->close();
     if (menu) {
@@ -359,13 +359,13 @@ void ControlCenter::ReturnToMenu(GameSession& session, QPointer<ControlCenter> c
         menu->raise();
         menu->activateWindow();
     }
-    if (IsSettingOn("PlayMusic"))
-        session.Sound().PlayMenuMusic(session.Paths());
+    if (session.settings().isOn(SettingKey::PlayMusic))
+        session.sound().playMenuMusic(session.paths());
 }
 
-void ControlCenter::OpenPostViewer(const QString& heading, const QString& text)
+void ControlCenter::openPostViewer(const QString& heading, const QString& text)
 {
-    m_session.OpenPostViewer(heading, text, this);
+    m_session.openPostViewer(heading, text, this);
 }
 
 void ControlCenter::ShowATools()
@@ -388,8 +388,8 @@ void ControlCenter::CloseToolColumn()
 
 void ControlCenter::PlayClick()
 {
-    if (IsSettingOn("PlaySound"))
-        m_session.Sound().PlayWave(m_state.paths.AssetFile("mid/si-5.wav"));
+    if (m_session.settings().isOn(SettingKey::PlaySound))
+        m_session.sound().playWave(m_state.paths.AssetFile("mid/si-5.wav"));
 }
 
 void ControlCenter::Tool_Click(int index)
@@ -403,7 +403,7 @@ void ControlCenter::Tool_Click(int index)
     }
     QPointer<ControlCenter> self(this);
     if (entry != ToolEntry::Cancel)
-        m_session.OpenTool(entry, this);
+        m_session.openTool(entry, this);
     if (self)
         CloseToolColumn();
 }
@@ -421,14 +421,14 @@ void ControlCenter::Menu1_Click(int index)
         break;
     case 3:
         if (m_state.trace.traceKind == TraceKind::Connection) {
-            SayMessage(m_session, "Already Connected",
-                       "You are already connected to a computer. Please disconnect from that system first..", 0);
+            ShowMessage(m_session, "Already Connected",
+                       "You are already connected to a computer. Please disconnect from that system first..", MessageMode::Modeless);
             return;
         }
-        m_session.OpenTool(ToolEntry::Connect, this);
+        m_session.openTool(ToolEntry::Connect, this);
         break;
     case 4:
-        m_session.OpenTool(ToolEntry::MaskViewer, this);
+        m_session.openTool(ToolEntry::MaskViewer, this);
         break;
     case 5:
         SaveAgent(SaveOccasion::SaveButton);
@@ -463,7 +463,7 @@ void ControlCenter::RightAreaMoved()
 
 void ControlCenter::Label8_Click()
 {
-    OpenPostViewer("Trace Tracker", QString::fromStdString(ExpandLineBreaks(TraceTrackerHelp)));
+    openPostViewer("Trace Tracker", QString::fromStdString(ExpandLineBreaks(TraceTrackerHelp)));
 }
 
 void ControlCenter::ConsoleTyped(const QString& text)
@@ -471,7 +471,7 @@ void ControlCenter::ConsoleTyped(const QString& text)
     if (text.isEmpty())
         return;
     if (ApplyConsoleText(m_state, text.toStdString()) == CrackedOutcome::ReachedElite)
-        m_session.QueueWinSequence();
+        m_session.queueWinSequence();
     t->clear();
     // The figures follow at once; the clock is not stepped for it.
     m_figures->ShowScore(m_state.agent);
@@ -486,7 +486,7 @@ bool ControlCenter::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-bool ControlCenter::KeyPreview(QKeyEvent* event, QWidget* receiver)
+bool ControlCenter::keyPreview(QKeyEvent* event, QWidget* receiver)
 {
     if (receiver == DataList && event->key() == Qt::Key_Delete) {
         DelListItem();
@@ -515,7 +515,7 @@ void ControlCenter::UnLoAdIt()
 {
     if (m_closing)
         return;
-    if (IsSettingOn("SaveOnExit"))
+    if (m_session.settings().isOn(SettingKey::SaveOnExit))
         SaveAgent(SaveOccasion::Leaving);
     // No tick may run while the tool windows close.
     tmrTime.stop();
@@ -530,15 +530,15 @@ void ControlCenter::closeEvent(QCloseEvent* event)
 {
     if (!m_closing) {
         m_closing = true;
-        m_session.Sound().StopMusic();
-        m_session.CloseAllTools();
+        m_session.sound().stopMusic();
+        m_session.closeAllTools();
         for (QTimer* timer : {&tmrTime, &tmrTrace, &Timer1, &Timer2, &Timer3, &FlashiON, &tmrSay})
             timer->stop();
-        if (m_session.ControlCenter() == this) {
-            m_session.SetControlCenter(nullptr);
-            m_session.SetControlCenterHooks({});
-            m_session.SetWorkArea(nullptr);
-            m_session.SetScreen(m_menu);
+        if (m_session.controlCenter() == this) {
+            m_session.setControlCenter(nullptr);
+            m_session.setControlCenterHooks({});
+            m_session.setWorkArea(nullptr);
+            m_session.setScreen(m_menu);
         }
         emit returnedToMenu();
     }
@@ -553,14 +553,14 @@ void ControlCenter::RunWinSequence()
     m_winSequence = true;
     tmrTrace.stop();
     tmrTime.stop();
-    SayMessage(m_session, "Elite Agent", "What is this...?", ModalMessage);
+    ShowMessage(m_session, "Elite Agent", "What is this...?", MessageMode::Modal);
     if (!self)
         return;
     RunModal(new WinScreen(m_state.paths, this));
     if (!self)
         return;
-    SayMessage(m_session, "Elite Agent",
-               "This will not be shown again.\r\n\r\nUsername: vomba\r\nPassword: trisk", ModalMessage);
+    ShowMessage(m_session, "Elite Agent",
+               "This will not be shown again.\r\n\r\nUsername: vomba\r\nPassword: trisk", MessageMode::Modal);
     if (!self)
         return;
     m_winSequence = false;

@@ -46,7 +46,7 @@ public:
     explicit ControlCenter(GameSession& session, QWidget* mainMenu = nullptr);
     ~ControlCenter() override;
 
-    GameState& State() { return m_state; }
+    GameState& state() { return m_state; }
 
     // Redraws what tools change in the game state: the trace's start and end (light, status line,
     // countdown; the file browser closes when a trace is lost), the quick list and the last
@@ -113,7 +113,7 @@ public:
 
     // The post viewer over this screen, opened with a heading and a text (line breaks as CR LF):
     // the trace-tracker help and the welcome post of a new agent use it.
-    void OpenPostViewer(const QString& heading, const QString& text);
+    void openPostViewer(const QString& heading, const QString& text);
 
     void Load_Images();
     // Leaves to the main menu: saves when SaveOnExit is on, closes every tool window and this.
@@ -268,7 +268,7 @@ private:
     void CloseToolColumn();
     void BackgroundMoved();
     void RightAreaMoved();
-    bool KeyPreview(QKeyEvent* event, QWidget* receiver);
+    bool keyPreview(QKeyEvent* event, QWidget* receiver);
     void TraceCaught();
     void PlayClick();
     void RestartClockAfterMessage();

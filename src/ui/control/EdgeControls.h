@@ -34,7 +34,7 @@ public:
     bool Label10Hovered() const { return m_label10Hover; }
 
     void BlinkLight();
-    void StepLight() { m_stepLight->Step(); }
+    void StepLight() { m_stepLight->step(); }
 
     // The developer console: armed, the box can be shown (and takes the focus).
     void ArmConsole();

@@ -9,7 +9,7 @@
 
 ControlCenter* StartGame(GameSession& session, QWidget* mainMenu, GameStartKind kind)
 {
-    GameState& state = session.State();
+    GameState& state = session.state();
     if (kind == GameStartKind::SignedUp) {
         // The quick list of a previously loaded or previewed agent must not pass to a new agent.
         for (std::string& entry : state.savedQuickList)
@@ -24,7 +24,7 @@ ControlCenter* StartGame(GameSession& session, QWidget* mainMenu, GameStartKind 
     control->Set_Stats();
 
     if (kind == GameStartKind::SignedUp) {
-        control->OpenPostViewer("Welcome to Corvexis", QString::fromStdString(ReadWelcomeText(state.paths)));
+        control->openPostViewer("Welcome to Corvexis", QString::fromStdString(ReadWelcomeText(state.paths)));
         // These posts put the first target servers into the world.
         MakeHackerPost(state);
         MakeNewsPost(state);

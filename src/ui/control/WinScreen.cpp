@@ -60,7 +60,7 @@ QPixmap TitlePicture(const QSize& size)
 WinScreen::WinScreen(const GamePaths& paths, QWidget* screen) : FloatingWindow(screen, 3765, 3465)
 {
     setObjectName("WinScreen");
-    SetBackground(LoadPicture(paths.AssetFile("i-02.imz")));
+    setBackground(LoadPicture(paths.AssetFile("i-02.imz")));
 
     const QFont plain = GameFont(8.25);
     const QFont bold = GameFont(8.25, true);
@@ -95,5 +95,5 @@ WinScreen::WinScreen(const GamePaths& paths, QWidget* screen) : FloatingWindow(s
     Label9->setCursor(Qt::PointingHandCursor);
     connect(Label9, &HotSpot::clicked, this, &QWidget::close);
 
-    CentreOnScreen();
+    centreOnScreen();
 }

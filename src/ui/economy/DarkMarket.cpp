@@ -57,8 +57,8 @@ void DarkMarket::BuildControls()
     connect(Command1, &PictureButton::clicked, this, &DarkMarket::Command1_Click);
     BuildSellBox();
     BuildPublicBox();
-    for (QWidget* chrome : {static_cast<QWidget*>(Image6), static_cast<QWidget*>(Image5),
-                            static_cast<QWidget*>(closeHotArea)})
+    for (QWidget* chrome : {static_cast<QWidget*>(m_closeButton), static_cast<QWidget*>(m_closeCross),
+                            static_cast<QWidget*>(m_closeHotArea)})
         chrome->raise();
 }
 
@@ -100,7 +100,7 @@ void DarkMarket::BuildPublicBox()
         auto* view = new PictureButton(BoxBuy);
         view->setObjectName(QStringLiteral("a%1").arg(row));
         view->setGeometry(TwipRect(240, top, 240, 240));
-        view->SetPicture(icon);
+        view->setPicture(icon);
         view->setToolTip("View this file");
         connect(view, &PictureButton::clicked, this, [this, row] { ViewPublicFile(row); });
         a[static_cast<std::size_t>(row - 1)] = view;
@@ -136,7 +136,7 @@ void DarkMarket::ShoWMarket()
 
 bool DarkMarket::RipperShowsStored() const
 {
-    const FileRipper* ripper = m_session.OpenToolWindow<FileRipper>();
+    const FileRipper* ripper = m_session.openToolWindow<FileRipper>();
     return ripper && ripper->ShowsStoredNotice();
 }
 
@@ -172,11 +172,11 @@ void DarkMarket::i1_Click()
 {
     const Sale sale = SellHeldFile(m_state, RipperShowsStored());
     if (sale.result == SaleResult::CashFull) {
-        SayMessage(m_session, "Sale Rejected", "Your account can not hold any more money.", 0);
+        ShowMessage(m_session, "Sale Rejected", "Your account can not hold any more money.", MessageMode::Modeless);
         return;
     }
     if (sale.result == SaleResult::Sold) {
-        if (auto* browser = m_session.OpenToolWindow<FileBrowser>())
+        if (auto* browser = m_session.openToolWindow<FileBrowser>())
             browser->FileSold(sale.file);
     }
     // The sell controls go at once, so a second click cannot sell the same file again.
@@ -196,7 +196,7 @@ void DarkMarket::ViewPublicFile(int row)
 void DarkMarket::ShowFileText(const QString& name)
 {
     const std::string text = ReadFileText(m_state.paths, name.toStdString());
-    m_session.OpenPostViewer(name, QString::fromStdString(text), parentWidget());
+    m_session.openPostViewer(name, QString::fromStdString(text), parentWidget());
 }
 
 void DarkMarket::Timer2_Timer()

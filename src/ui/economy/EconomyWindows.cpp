@@ -11,7 +11,7 @@ namespace {
 template <typename Window>
 void ShowOrBringForward(GameSession& session, QWidget* screen)
 {
-    if (auto* open = session.OpenToolWindow<Window>()) {
+    if (auto* open = session.openToolWindow<Window>()) {
         open->raise();
         open->setFocus(Qt::OtherFocusReason);
         return;
@@ -23,7 +23,7 @@ void ShowOrBringForward(GameSession& session, QWidget* screen)
 
 void RegisterEconomyWindows(GameSession& session)
 {
-    session.SetToolOpener(ToolEntry::DarkMarket, ShowOrBringForward<DarkMarket>);
-    session.SetToolOpener(ToolEntry::Software, ShowOrBringForward<SoftwareShop>);
-    session.SetToolOpener(ToolEntry::Hardware, ShowOrBringForward<HardwareShop>);
+    session.setToolOpener(ToolEntry::DarkMarket, ShowOrBringForward<DarkMarket>);
+    session.setToolOpener(ToolEntry::Software, ShowOrBringForward<SoftwareShop>);
+    session.setToolOpener(ToolEntry::Hardware, ShowOrBringForward<HardwareShop>);
 }

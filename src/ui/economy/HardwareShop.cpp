@@ -49,9 +49,9 @@ void HardwareShop::BuildControls()
             BuyCpu(selected->text());
     });
 
-    for (QWidget* chrome : {static_cast<QWidget*>(Image6), static_cast<QWidget*>(Image5),
-                            static_cast<QWidget*>(closeHotArea), static_cast<QWidget*>(Image3),
-                            static_cast<QWidget*>(Image4)})
+    for (QWidget* chrome : {static_cast<QWidget*>(m_closeButton), static_cast<QWidget*>(m_closeCross),
+                            static_cast<QWidget*>(m_closeHotArea), static_cast<QWidget*>(m_snapBottomRight),
+                            static_cast<QWidget*>(m_snapBottomLeft)})
         chrome->raise();
 }
 
@@ -71,15 +71,15 @@ void HardwareShop::BuyCpu(const QString& entry)
 {
     switch (::BuyCpu(m_state.agent, entry.toStdString())) {
     case CpuPurchase::Downgrade:
-        SayMessage(m_session, "Purchase Rejected", "There is nothing good about downgrading your system.", 0);
+        ShowMessage(m_session, "Purchase Rejected", "There is nothing good about downgrading your system.", MessageMode::Modeless);
         return;
     case CpuPurchase::CannotAfford:
-        SayMessage(m_session, "Purchase Rejected", "You can not afford this upgrade.", 0);
+        ShowMessage(m_session, "Purchase Rejected", "You can not afford this upgrade.", MessageMode::Modeless);
         return;
     case CpuPurchase::Installed: {
         GameSession& session = m_session;  // the shop closes before the box shows
         close();
-        SayMessage(session, "Faster CPU Installed", "The new hardware has been installed in your system.", 0);
+        ShowMessage(session, "Faster CPU Installed", "The new hardware has been installed in your system.", MessageMode::Modeless);
         return;
     }
     }

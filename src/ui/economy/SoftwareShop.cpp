@@ -97,7 +97,7 @@ void SoftwareShop::DoDesCRIPtion(int item)
 {
     if (item < 1 || item > SoftwareItems)
         return;
-    m_session.OpenPostViewer(lis->currentItem()->text(), QString::fromStdString(SoftwareDescription(item)),
+    m_session.openPostViewer(lis->currentItem()->text(), QString::fromStdString(SoftwareDescription(item)),
                              parentWidget());
 }
 
@@ -107,13 +107,13 @@ void SoftwareShop::PurchaseSoftware(int item)
     case SoftwarePurchase::NoItem:
         return;
     case SoftwarePurchase::CannotAfford:
-        SayMessage(m_session, "Purchase Rejected", "You can not afford this upgrade.", 0);
+        ShowMessage(m_session, "Purchase Rejected", "You can not afford this upgrade.", MessageMode::Modeless);
         return;
     case SoftwarePurchase::AlreadyOwned:
-        SayMessage(m_session, "Purchase Rejected", "You already have this upgrade.", 0);
+        ShowMessage(m_session, "Purchase Rejected", "You already have this upgrade.", MessageMode::Modeless);
         return;
     case SoftwarePurchase::Installed:
-        SayMessage(m_session, "Software Installed", "It is now on the tools menu.", 0);
+        ShowMessage(m_session, "Software Installed", "It is now on the tools menu.", MessageMode::Modeless);
         close();
         return;
     }

@@ -29,50 +29,60 @@ DamagedSaveBox::DamagedSaveBox(const GamePaths& paths, const QString& summary, b
     : FloatingWindow(screen, 7500, 4500)
 {
     setObjectName("DamagedSaveBox");
-    SetBackground(LoadPicture(paths.AssetFile("i-01.imz")).scaled(TwipRect(0, 0, 7500, 4500).size()));
+    setBackground(LoadPicture(paths.AssetFile("i-01.imz")).scaled(TwipRect(0, 0, 7500, 4500).size()));
 
-    lblHead = WhiteLabel("Damaged Save", this, "lblHead");
-    lblHead->setGeometry(TwipRect(200, 120, 7100, 375));
-    lblHead->setFont(GameFont(14.25));
+    m_heading = WhiteLabel("Damaged Save", this, "heading");
+    m_heading->setGeometry(TwipRect(200, 120, 7100, 375));
+    m_heading->setFont(GameFont(14.25));
 
     QString text = "Loading skipped or changed parts of this agent's files:\n\n" + summary;
     text.replace("\r\n", "\n");
     text += canRestore ? "\n\nLoad what could be read, or restore the previous save?"
                        : "\n\nThere is no previous save to restore. Load what could be read?";
-    lblText = WhiteLabel(text, this, "lblText");
-    lblText->setGeometry(TwipRect(300, 720, 6900, 2900));
-    lblText->setFont(GameFont(8.25, true));
+    m_text = WhiteLabel(text, this, "text");
+    m_text->setGeometry(TwipRect(300, 720, 6900, 2900));
+    m_text->setFont(GameFont(8.25, true));
 
-    cmdLoadAnyway = new PictureButton("Load anyway", this);
-    cmdLoadAnyway->setObjectName("cmdLoadAnyway");
-    cmdLoadAnyway->setGeometry(TwipRect(200, 3750, 1800, 525));
-    connect(cmdLoadAnyway, &PictureButton::clicked, this, [this] { Choose(DamagedSaveChoice::LoadAnyway); });
+    m_loadAnywayButton = new PictureButton("Load anyway", this);
+    m_loadAnywayButton->setObjectName("loadAnywayButton");
+    m_loadAnywayButton->setGeometry(TwipRect(200, 3750, 1800, 525));
+    connect(m_loadAnywayButton, &PictureButton::clicked, this, [this] { choose(DamagedSaveChoice::LoadAnyway); });
 
-    cmdRestore = new PictureButton("Restore the previous save", this);
-    cmdRestore->setObjectName("cmdRestore");
-    cmdRestore->setGeometry(TwipRect(2150, 3750, 3900, 525));
-    cmdRestore->setVisible(canRestore);
-    connect(cmdRestore, &PictureButton::clicked, this, [this] { Choose(DamagedSaveChoice::RestorePrevious); });
+    m_restoreButton = new PictureButton("Restore the previous save", this);
+    m_restoreButton->setObjectName("restoreButton");
+    m_restoreButton->setGeometry(TwipRect(2150, 3750, 3900, 525));
+    m_restoreButton->setVisible(canRestore);
+    connect(m_restoreButton, &PictureButton::clicked, this, [this] { choose(DamagedSaveChoice::RestorePrevious); });
 
-    cmdCancel = new PictureButton("Cancel", this);
-    cmdCancel->setObjectName("cmdCancel");
-    cmdCancel->setGeometry(TwipRect(6200, 3750, 1100, 525));
-    connect(cmdCancel, &PictureButton::clicked, this, [this] { Choose(DamagedSaveChoice::Cancel); });
+    m_cancelButton = new PictureButton("Cancel", this);
+    m_cancelButton->setObjectName("cancelButton");
+    m_cancelButton->setGeometry(TwipRect(6200, 3750, 1100, 525));
+    connect(m_cancelButton, &PictureButton::clicked, this, [this] { choose(DamagedSaveChoice::Cancel); });
 
-    CentreOnScreen();
+    centreOnScreen();
 }
 
-void DamagedSaveBox::Choose(DamagedSaveChoice choice)
+QString DamagedSaveBox::text() const
+{
+    return m_text->text();
+}
+
+bool DamagedSaveBox::offersRestore() const
+{
+    return !m_restoreButton->isHidden();
+}
+
+void DamagedSaveBox::choose(DamagedSaveChoice choice)
 {
     emit chosen(choice);
     close();
 }
 
-bool DamagedSaveBox::KeyPreview(QKeyEvent* event)
+bool DamagedSaveBox::keyPreview(QKeyEvent* event)
 {
     if (event->key() != Qt::Key_Escape)
         return false;
-    Choose(DamagedSaveChoice::Cancel);
+    choose(DamagedSaveChoice::Cancel);
     return true;
 }
 
@@ -80,7 +90,7 @@ DamagedSaveChoice AskAboutDamagedSave(GameSession& session, const QString& summa
 {
     // The box deletes itself when closed; its choice arrives before that.
     DamagedSaveChoice choice = DamagedSaveChoice::Cancel;
-    auto* box = new DamagedSaveBox(session.Paths(), summary, canRestore, session.Screen());
+    auto* box = new DamagedSaveBox(session.paths(), summary, canRestore, session.screen());
     QObject::connect(box, &DamagedSaveBox::chosen, [&choice](DamagedSaveChoice made) { choice = made; });
     RunModal(box);
     return choice;

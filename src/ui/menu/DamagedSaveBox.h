@@ -20,21 +20,24 @@ public:
     // `canRestore` false: there is no kept previous save, and its button is not shown.
     DamagedSaveBox(const GamePaths& paths, const QString& summary, bool canRestore, QWidget* screen);
 
-
-    QLabel* lblHead = nullptr;
-    QLabel* lblText = nullptr;
-    PictureButton* cmdLoadAnyway = nullptr;
-    PictureButton* cmdRestore = nullptr;
-    PictureButton* cmdCancel = nullptr;
+    QString text() const;
+    // Whether the restore button is offered (there is a previous save).
+    bool offersRestore() const;
 
 signals:
     void chosen(DamagedSaveChoice choice);
 
 protected:
-    bool KeyPreview(QKeyEvent* event) override;
+    bool keyPreview(QKeyEvent* event) override;
 
 private:
-    void Choose(DamagedSaveChoice choice);
+    void choose(DamagedSaveChoice choice);
+
+    QLabel* m_heading = nullptr;
+    QLabel* m_text = nullptr;
+    PictureButton* m_loadAnywayButton = nullptr;
+    PictureButton* m_restoreButton = nullptr;
+    PictureButton* m_cancelButton = nullptr;
 };
 
 // Shows the box modal over the session's screen and returns the player's choice (Cancel when the

@@ -35,7 +35,7 @@ QLabel* MakeLabel(const QString& text, const QRect& place, const QFont& font, co
 } // namespace
 
 LoadAgentBox::LoadAgentBox(GameSession& session, QWidget* parent)
-    : MenuPictureBox(parent), m_session(session), m_state(session.State())
+    : MenuPictureBox(parent), m_session(session), m_state(session.state())
 {
     setObjectName("BoxLoadFile");
 
@@ -154,7 +154,7 @@ void LoadAgentBox::imCONF_Click()
     imCONF->hide();
     const std::string file = SelectedFile();
     if (file.empty()) {
-        SayMessage(m_session, "No File Selected", "Please select a file to delete.", 0);
+        ShowMessage(m_session, "No File Selected", "Please select a file to delete.", MessageMode::Modeless);
         return;
     }
     DeleteAgentFiles(m_state.paths.savedDir, file);

@@ -17,7 +17,7 @@
 #include "platform/GameFont.h"
 #include "platform/ModalLoop.h"
 #include "platform/PictureLoader.h"
-#include "platform/SettingsStore.h"
+#include "platform/GameSettings.h"
 #include "platform/Twips.h"
 #include "persist/SavedAgents.h"
 #include "ui/common/GameSession.h"
@@ -59,7 +59,7 @@ QWidget* MakeSquare(const QRect& place, const char* colour, QWidget* parent)
 } // namespace
 
 MainMenu::MainMenu(GameSession& session, QWidget* parent)
-    : QWidget(parent), m_session(session), m_state(session.State())
+    : QWidget(parent), m_session(session), m_state(session.state())
 {
     setObjectName("MainMenu");
     setWindowTitle("Corvexis - Menu");
@@ -180,7 +180,7 @@ MainMenu::MainMenu(GameSession& session, QWidget* parent)
 
     // The menu sees every key before its own controls do (floating windows keep theirs); the
     // items tell it when the mouse is over them.
-    new ScreenKeyPreview(this, [this](QKeyEvent* event, QWidget* receiver) { return KeyPreview(event, receiver); });
+    new ScreenKeyPreview(this, [this](QKeyEvent* event, QWidget* receiver) { return keyPreview(event, receiver); });
     for (int item = 1; item <= MenuItemCount; ++item)
         Menu[static_cast<std::size_t>(item)]->installEventFilter(this);
     // Timer1, Timer2 and tmrFly start when the menu is shown.
@@ -236,14 +236,14 @@ void MainMenu::Load_Images()
     BoxOptions->SetPictureFile(file("a-03.imz"));
     BoxScores->SetPictureFile(file("a-04.imz"));
     BoxAbout->SetPictureFile(file("a-05.imz"));
-    BoxNewGame->imOK->SetPicture(picture("m-03.imz"));
-    BoxNewGame->imOK->SetHoverPicture(picture("m-s03.imz"));
-    BoxLoadFile->imLOAD->SetPicture(picture("m-04.imz"));
-    BoxLoadFile->imLOAD->SetHoverPicture(picture("m-s04.imz"));
-    BoxLoadFile->imDEL->SetPicture(picture("m-07.imz"));
-    BoxLoadFile->imDEL->SetHoverPicture(picture("m-s07.imz"));
-    BoxLoadFile->imCONF->SetPicture(picture("m-08.imz"));
-    BoxLoadFile->imCONF->SetHoverPicture(picture("m-s08.imz"));
+    BoxNewGame->imOK->setPicture(picture("m-03.imz"));
+    BoxNewGame->imOK->setHoverPicture(picture("m-s03.imz"));
+    BoxLoadFile->imLOAD->setPicture(picture("m-04.imz"));
+    BoxLoadFile->imLOAD->setHoverPicture(picture("m-s04.imz"));
+    BoxLoadFile->imDEL->setPicture(picture("m-07.imz"));
+    BoxLoadFile->imDEL->setHoverPicture(picture("m-s07.imz"));
+    BoxLoadFile->imCONF->setPicture(picture("m-08.imz"));
+    BoxLoadFile->imCONF->setHoverPicture(picture("m-s08.imz"));
     SetSel(m_highlighted);
 }
 
@@ -270,7 +270,7 @@ void MainMenu::SetSel(int item)
     m_highlighted = item >= 1 && item <= MenuItemCount ? item : 0;
     for (int i = 1; i <= MenuItemCount; ++i) {
         const auto index = static_cast<std::size_t>(i);
-        Menu[index]->SetPicture(i == m_highlighted ? m_itemHighlight[index] : m_itemPicture[index]);
+        Menu[index]->setPicture(i == m_highlighted ? m_itemHighlight[index] : m_itemPicture[index]);
     }
 }
 
@@ -315,7 +315,7 @@ void MainMenu::Timer1_Timer()
 
 void MainMenu::Timer2_Timer()
 {
-    m_stepLight->Step();
+    m_stepLight->step();
 }
 
 void MainMenu::LoadTop8AgentScores()
@@ -343,8 +343,8 @@ void MainMenu::ItemHovered(int item)
 
 void MainMenu::ItemReleased()
 {
-    if (IsSettingOn("PlaySound"))
-        m_session.Sound().PlayWave(m_state.paths.AssetFile("mid/si-5.wav"));
+    if (m_session.settings().isOn(SettingKey::PlaySound))
+        m_session.sound().playWave(m_state.paths.AssetFile("mid/si-5.wav"));
 }
 
 void MainMenu::SubIT()
@@ -365,23 +365,21 @@ void MainMenu::Init_New_Agent()
     if (!rejection)
         rejection = CheckCodenameFree(m_state.paths.savedDir, codename);
     if (rejection) {
-        SayMessage(m_session, QString::fromStdString(rejection->heading), QString::fromStdString(rejection->text), 0);
+        ShowMessage(m_session, QString::fromStdString(rejection->heading), QString::fromStdString(rejection->text), MessageMode::Modeless);
         return;
     }
 
     // The welcome boxes are modal: the menu may be closed (the program ending) while they show.
     QPointer<MainMenu> self(this);
-    SayMessage(m_session, "Welcome to Corvexis",
+    ShowMessage(m_session, "Welcome to Corvexis",
                "Congratulations " + typedName
                    + "\r\n\r\nYou have been accepted as a new agent to work for the Corvexis Digital "
-                     "Agency. [CDA]",
-               ModalMessage);
+                     "Agency. [CDA]", MessageMode::Modal);
     if (!self)
         return;
-    SayMessage(m_session, "Welcome to Corvexis",
+    ShowMessage(m_session, "Welcome to Corvexis",
                typedName + ", you will now to taken to your control center.\r\n\r\n"
-                           "We hope you enjoy your time while working with us.",
-               ModalMessage);
+                           "We hope you enjoy your time while working with us.", MessageMode::Modal);
     if (!self)
         return;
 
@@ -398,7 +396,7 @@ void MainMenu::Load_It()
 {
     const std::string file = BoxLoadFile->SelectedFile();
     if (file.empty()) {
-        SayMessage(m_session, "No File Selected", "Please select a file to load.", 0);
+        ShowMessage(m_session, "No File Selected", "Please select a file to load.", MessageMode::Modeless);
         return;
     }
     const std::filesystem::path path = m_state.paths.savedDir / file;
@@ -411,7 +409,7 @@ void MainMenu::Load_It()
         const AgentLoad loaded = LoadAgentFile(m_state, path);
         Label6->hide();
         if (!loaded) {
-            SayMessage(m_session, "Unable to Load", QString::fromStdString(loaded.error), 0);
+            ShowMessage(m_session, "Unable to Load", QString::fromStdString(loaded.error), MessageMode::Modeless);
             return;
         }
         if (loaded.report.Clean())
@@ -423,7 +421,7 @@ void MainMenu::Load_It()
         if (choice == DamagedSaveChoice::LoadAnyway)
             break;
         if (const FileResult restored = RestorePreviousSave(path); !restored) {
-            SayMessage(m_session, "Unable to Restore", QString::fromStdString(restored.error), 0);
+            ShowMessage(m_session, "Unable to Restore", QString::fromStdString(restored.error), MessageMode::Modeless);
             return;
         }
     }
@@ -437,10 +435,10 @@ void MainMenu::Load_It()
 
 void MainMenu::StartGameMusic()
 {
-    if (!IsSettingOn("PlayMusic"))
+    if (!m_session.settings().isOn(SettingKey::PlayMusic))
         return;
-    m_session.Sound().StopMusic();
-    m_session.Sound().StartMusic(m_state.paths.AssetFile("mid/si-3.mid"));
+    m_session.sound().stopMusic();
+    m_session.sound().startMusic(m_state.paths.AssetFile("mid/si-3.mid"));
 }
 
 bool MainMenu::eventFilter(QObject* watched, QEvent* event)
@@ -454,7 +452,7 @@ bool MainMenu::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-bool MainMenu::KeyPreview(QKeyEvent* event, QWidget* receiver)
+bool MainMenu::keyPreview(QKeyEvent* event, QWidget* receiver)
 {
     switch (event->key()) {
     case Qt::Key_Escape:
@@ -490,7 +488,7 @@ void MainMenu::resizeEvent(QResizeEvent* event)
 
 void MainMenu::showEvent(QShowEvent* event)
 {
-    m_session.SetScreen(this);
+    m_session.setScreen(this);
     QWidget::showEvent(event);
     RunAnimations(!isMinimized());
 }
@@ -530,18 +528,18 @@ void MainMenu::changeEvent(QEvent* event)
             ReleasePictures();
     }
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        m_session.SetScreen(this);
-        if (IsSettingOn("PlayMusic"))
-            m_session.Sound().PlayMenuMusic(m_state.paths);
+        m_session.setScreen(this);
+        if (m_session.settings().isOn(SettingKey::PlayMusic))
+            m_session.sound().playMenuMusic(m_state.paths);
     }
     QWidget::changeEvent(event);
 }
 
 void MainMenu::closeEvent(QCloseEvent* event)
 {
-    m_session.Sound().StopMusic();
+    m_session.sound().stopMusic();
     BoxOptions->WriteSettings();
-    m_session.Sound().StopMusic();
+    m_session.sound().stopMusic();
     RunAnimations(false);
     event->accept();
     emit menuClosed();

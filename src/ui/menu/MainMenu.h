@@ -108,7 +108,7 @@ private:
     // on the screen: hidden or minimised (behind the control center), it stops them.
     void RunAnimations(bool run);
 
-    bool KeyPreview(QKeyEvent* event, QWidget* receiver);
+    bool keyPreview(QKeyEvent* event, QWidget* receiver);
     void ItemHovered(int item);
     void ItemReleased();
     void StartGameMusic();

@@ -11,7 +11,7 @@ MenuPictureBox::MenuPictureBox(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void MenuPictureBox::SetPicture(const QPixmap& picture)
+void MenuPictureBox::setPicture(const QPixmap& picture)
 {
     m_picture = picture;
     m_file.clear();
@@ -26,7 +26,7 @@ void MenuPictureBox::SetPictureFile(std::filesystem::path file)
     update();
 }
 
-const QPixmap& MenuPictureBox::Picture() const
+const QPixmap& MenuPictureBox::picture() const
 {
     if (!m_file.empty() && !m_read) {
         m_picture = LoadPicture(m_file);
@@ -46,13 +46,13 @@ void MenuPictureBox::ReleasePicture()
 void MenuPictureBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QPixmap& picture = Picture();
-    if (picture.isNull()) {
+    const QPixmap& shown = picture();
+    if (shown.isNull()) {
         painter.fillRect(rect(), Qt::black);
         return;
     }
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(rect(), picture);
+    painter.drawPixmap(rect(), shown);
 }
 
 void MenuPictureBox::mouseMoveEvent(QMouseEvent* event)

@@ -11,11 +11,11 @@ class MenuPictureBox : public QWidget {
 public:
     explicit MenuPictureBox(QWidget* parent = nullptr);
 
-    void SetPicture(const QPixmap& picture);
+    void setPicture(const QPixmap& picture);
     // The picture is read from `file` when it is first painted or asked for: a box the player
     // never opens costs neither the time to decode it nor the memory to hold it.
     void SetPictureFile(std::filesystem::path file);
-    const QPixmap& Picture() const;
+    const QPixmap& picture() const;
     // Lets go of a picture read from its file, to be read again when next painted or asked for.
     void ReleasePicture();
 

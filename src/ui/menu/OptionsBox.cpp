@@ -2,7 +2,7 @@
 
 #include "platform/DisplayScale.h"
 #include "platform/GameFont.h"
-#include "platform/SettingsStore.h"
+#include "platform/GameSettings.h"
 #include "platform/Twips.h"
 #include "ui/common/GameSession.h"
 
@@ -33,11 +33,6 @@ QRadioButton* MakeRadio(const QString& caption, int left, int top, QWidget* pare
     return radio;
 }
 
-QString Flag(const QCheckBox* box)
-{
-    return box->isChecked() ? "1" : "0";
-}
-
 QCheckBox* MakeCheck(const QString& caption, int top, QWidget* parent)
 {
     auto* check = new QCheckBox(caption, parent);
@@ -63,14 +58,14 @@ OptionsBox::OptionsBox(GameSession& session, QWidget* parent)
 
     // clicked() comes from the player only; setting the boxes from the store writes nothing.
     connect(chkMusic, &QCheckBox::clicked, this, [this](bool on) {
-        SaveSetting("PlayMusic", Flag(chkMusic));
+        m_session.settings().setOn(SettingKey::PlayMusic, chkMusic->isChecked());
         if (on)
-            m_session.Sound().PlayMenuMusic(m_session.Paths());
+            m_session.sound().playMenuMusic(m_session.paths());
         else
-            m_session.Sound().StopMusic();
+            m_session.sound().stopMusic();
     });
-    connect(chkSound, &QCheckBox::clicked, this, [this] { SaveSetting("PlaySound", Flag(chkSound)); });
-    connect(chkSave, &QCheckBox::clicked, this, [this] { SaveSetting("SaveOnExit", Flag(chkSave)); });
+    connect(chkSound, &QCheckBox::clicked, this, [this] { m_session.settings().setOn(SettingKey::PlaySound, chkSound->isChecked()); });
+    connect(chkSave, &QCheckBox::clicked, this, [this] { m_session.settings().setOn(SettingKey::SaveOnExit, chkSave->isChecked()); });
 
     optFit = MakeRadio("Fit screen", 840, 4320, this);
     optFit->setObjectName("optFit");
@@ -78,9 +73,9 @@ OptionsBox::OptionsBox(GameSession& session, QWidget* parent)
     optActual->setObjectName("optActual");
     for (QRadioButton* option : {optFit, optActual})
         connect(option, &QRadioButton::clicked, this, [this] {
-            if (optFit->isChecked() == FitScreenChosen())
+            if (optFit->isChecked() == FitScreenChosen(m_session.settings()))
                 return;
-            ChooseFitScreen(optFit->isChecked());
+            ChooseFitScreen(m_session.settings(), optFit->isChecked());
             if (onDisplayChanged)
                 onDisplayChanged();
         });
@@ -88,15 +83,15 @@ OptionsBox::OptionsBox(GameSession& session, QWidget* parent)
 
 void OptionsBox::ReadSettings()
 {
-    chkMusic->setChecked(IsSettingOn("PlayMusic"));
-    chkSound->setChecked(IsSettingOn("PlaySound"));
-    chkSave->setChecked(IsSettingOn("SaveOnExit"));
-    (FitScreenChosen() ? optFit : optActual)->setChecked(true);
+    chkMusic->setChecked(m_session.settings().isOn(SettingKey::PlayMusic));
+    chkSound->setChecked(m_session.settings().isOn(SettingKey::PlaySound));
+    chkSave->setChecked(m_session.settings().isOn(SettingKey::SaveOnExit));
+    (FitScreenChosen(m_session.settings()) ? optFit : optActual)->setChecked(true);
 }
 
 void OptionsBox::WriteSettings() const
 {
-    SaveSetting("SaveOnExit", Flag(chkSave));
-    SaveSetting("PlaySound", Flag(chkSound));
-    SaveSetting("PlayMusic", Flag(chkMusic));
+    m_session.settings().setOn(SettingKey::SaveOnExit, chkSave->isChecked());
+    m_session.settings().setOn(SettingKey::PlaySound, chkSound->isChecked());
+    m_session.settings().setOn(SettingKey::PlayMusic, chkMusic->isChecked());
 }

@@ -11,7 +11,7 @@
 
 #include "platform/GameFont.h"
 #include "platform/PictureLoader.h"
-#include "platform/SettingsStore.h"
+#include "platform/GameSettings.h"
 #include "platform/Twips.h"
 #include "persist/SavedAgents.h"
 #include "rules/menu/MenuNavigation.h"
@@ -89,7 +89,8 @@ QPixmap ChoicePicture(int choice, const QSize& size)
 
 } // namespace
 
-StartScreen::StartScreen(const GamePaths& paths, QWidget* parent) : QWidget(parent), m_paths(paths)
+StartScreen::StartScreen(const GamePaths& paths, GameSettings& settings, QWidget* parent)
+    : QWidget(parent), m_paths(paths), m_settings(settings)
 {
     setObjectName("StartScreen");
     setWindowTitle("Corvexis Hacker");
@@ -119,7 +120,7 @@ StartScreen::StartScreen(const GamePaths& paths, QWidget* parent) : QWidget(pare
     Command1->setObjectName("Command1");
     Command3->setObjectName("Command3");
     Command2->setObjectName("Command2");
-    Command3->SetPressedOffset(false);
+    Command3->setPressedOffset(false);
     connect(Command1, &PictureButton::clicked, this, [this] { StartGamenOw(); });
     connect(Command3, &PictureButton::clicked, this, [this] { OpenHelpPage(); });
     connect(Command2, &PictureButton::clicked, this, &QWidget::close);
@@ -159,7 +160,7 @@ StartScreen::StartScreen(const GamePaths& paths, QWidget* parent) : QWidget(pare
     Shape3->setGeometry(TwipRect(Shape3Home, 3960, Shape3Width, 105));
     Shape3->setStyleSheet("background: #33ff66;");
     m_stepLight = std::make_unique<SteppingLight>(Shape3, Shape3Home, Shape3LastLeft, Shape3Width + 15);
-    new ScreenKeyPreview(this, [this](QKeyEvent* event, QWidget*) { return KeyPreview(event); });
+    new ScreenKeyPreview(this, [this](QKeyEvent* event, QWidget*) { return keyPreview(event); });
 
     Timer1.setInterval(1000);
     Timer2.setInterval(400);
@@ -212,7 +213,7 @@ void StartScreen::SetXt(int choice)
 
 void StartScreen::SetOpt(const QString& value)
 {
-    SaveSetting("DisplayConf", value);
+    m_settings.setValue(SettingKey::DisplayConf, value);
 }
 
 void StartScreen::Hovered(int choice)
@@ -266,7 +267,7 @@ void StartScreen::Timer1_Timer()
 
 void StartScreen::Timer2_Timer()
 {
-    m_stepLight->Step();
+    m_stepLight->step();
 }
 
 bool StartScreen::eventFilter(QObject* watched, QEvent* event)
@@ -279,7 +280,7 @@ bool StartScreen::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-bool StartScreen::KeyPreview(QKeyEvent* event)
+bool StartScreen::keyPreview(QKeyEvent* event)
 {
     switch (event->key()) {
     case Qt::Key_Up:

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "core/GamePaths.h"
+#include "platform/GameSettings.h"
 #include "platform/ScreenFrame.h"
 
 class PictureButton;
@@ -23,7 +24,7 @@ class StartScreen : public QWidget {
     Q_OBJECT
 
 public:
-    explicit StartScreen(const GamePaths& paths, QWidget* parent = nullptr);
+    StartScreen(const GamePaths& paths, GameSettings& settings, QWidget* parent = nullptr);
 
     // Shows the main menu; called once the start screen has stored the display setting.
     std::function<void()> onStartGame;
@@ -73,9 +74,10 @@ private:
     PictureButton* Choice(int choice) const;
     void Hovered(int choice);
     void Select(int choice);
-    bool KeyPreview(QKeyEvent* event);
+    bool keyPreview(QKeyEvent* event);
 
     GamePaths m_paths;
+    GameSettings& m_settings;
     std::array<QPixmap, 4> m_choicePicture;  // 1..3, shown in Image4
     int m_selection = 1;
     int m_framed = 1;

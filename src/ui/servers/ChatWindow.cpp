@@ -30,13 +30,12 @@ ChatWindow::ChatWindow(GameSession& session, QWidget* screen) : ToolWindow(sessi
 {
     setObjectName("ChatWindow");
     setWindowTitle("Corvexis Hacker");
-    Head->setGeometry(TwipRect(360, 120, 2895, 255));
-    closeHotArea->setObjectName("Label3");
-    Image5->setGeometry(TwipRect(3480, 165, 135, 150));
-    closeHotArea->setGeometry(TwipRect(3360, 0, 375, 495));
+    m_heading->setGeometry(TwipRect(360, 120, 2895, 255));
+    m_closeCross->setGeometry(TwipRect(3480, 165, 135, 150));
+    m_closeHotArea->setGeometry(TwipRect(3360, 0, 375, 495));
     // The bottom corner spots sit in the very corners, clear of the hint beside them.
-    Image4->setGeometry(TwipRect(0, 3240, 180, 225));
-    Image3->setGeometry(TwipRect(3585, 3240, 180, 225));
+    m_snapBottomLeft->setGeometry(TwipRect(0, 3240, 180, 225));
+    m_snapBottomRight->setGeometry(TwipRect(3585, 3240, 180, 225));
 
     List1 = MakeServerList(this, TwipRect(120, 600, 3495, 1785));
     List1->setFocusPolicy(Qt::NoFocus);  // the keyboard stays in the send box
@@ -62,8 +61,8 @@ ChatWindow::ChatWindow(GameSession& session, QWidget* screen) : ToolWindow(sessi
     Label2->setFont(GameFont(8.25));
     SetTextColour(Label2, 0x00FFFFFF);
 
-    for (QWidget* chrome : {static_cast<QWidget*>(Image6), static_cast<QWidget*>(Image5),
-                            static_cast<QWidget*>(closeHotArea)})
+    for (QWidget* chrome : {static_cast<QWidget*>(m_closeButton), static_cast<QWidget*>(m_closeCross),
+                            static_cast<QWidget*>(m_closeHotArea)})
         chrome->raise();
 
     tmrSay.setInterval(ReplyDelayMs);
@@ -73,7 +72,7 @@ ChatWindow::ChatWindow(GameSession& session, QWidget* screen) : ToolWindow(sessi
 
 void ChatWindow::Activate()
 {
-    Head->setText("Chat - " + MyTalker);
+    m_heading->setText("Chat - " + MyTalker);
     txtSend->setFocus(Qt::OtherFocusReason);
     txtSend->selectAll();
 }
@@ -119,14 +118,14 @@ void ChatWindow::AddIT(const QString& line)
     List1->scrollToBottom();
 }
 
-bool ChatWindow::KeyPreview(QKeyEvent* event)
+bool ChatWindow::keyPreview(QKeyEvent* event)
 {
     // Enter anywhere in the window sends, as the window's default button did.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         SendX();
         return true;
     }
-    return ToolWindow::KeyPreview(event);
+    return ToolWindow::keyPreview(event);
 }
 
 bool ChatWindow::eventFilter(QObject* watched, QEvent* event)
@@ -135,7 +134,7 @@ bool ChatWindow::eventFilter(QObject* watched, QEvent* event)
     if (watched == List1->viewport()) {
         if (event->type() == QEvent::MouseButtonPress)
             txtSend->setFocus(Qt::MouseFocusReason);
-        return DragThrough(event);
+        return dragThrough(event);
     }
     return ToolWindow::eventFilter(watched, event);
 }

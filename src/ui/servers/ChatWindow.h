@@ -36,7 +36,7 @@ public:
     QTimer tmrSay;             // 3000 ms, started by a send
 
 protected:
-    bool KeyPreview(QKeyEvent* event) override;
+    bool keyPreview(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void showEvent(QShowEvent* event) override;

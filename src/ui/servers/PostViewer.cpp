@@ -61,7 +61,6 @@ PostViewer::PostViewer(GameSession& session, QWidget* screen)
 {
     setObjectName("PostViewer");
     setWindowTitle("Corvexis Hacker");
-    closeHotArea->setObjectName("Label2");
 
     Label1 = new PostTextBox(this);
     Label1->setObjectName("Label1");
@@ -84,16 +83,16 @@ PostViewer::PostViewer(GameSession& session, QWidget* screen)
     iup = new PictureButton(this);
     iup->setObjectName("iup");
     iup->setGeometry(TwipRect(3360, 600, 225, 180));
-    iup->SetPicture(ArrowPicture(iup->size(), true));
-    iup->SetPressedOffset(false);
+    iup->setPicture(ArrowPicture(iup->size(), true));
+    iup->setPressedOffset(false);
     connect(iup, &PictureButton::pressed, this, [this] { ArrowHeld(m_upHeld, true); });
     connect(iup, &PictureButton::released, this, [this] { ArrowHeld(m_upHeld, false); });
 
     idown = new PictureButton(this);
     idown->setObjectName("idown");
     idown->setGeometry(TwipRect(3360, 2760, 225, 180));
-    idown->SetPicture(ArrowPicture(idown->size(), false));
-    idown->SetPressedOffset(false);
+    idown->setPicture(ArrowPicture(idown->size(), false));
+    idown->setPressedOffset(false);
     connect(idown, &PictureButton::pressed, this, [this] { ArrowHeld(m_downHeld, true); });
     connect(idown, &PictureButton::released, this, [this] { ArrowHeld(m_downHeld, false); });
 
@@ -102,7 +101,7 @@ PostViewer::PostViewer(GameSession& session, QWidget* screen)
     Image7->setGeometry(TwipRect(1680, 3000, 825, 300));
     connect(Image7, &PictureButton::clicked, this, &PostViewer::Image7_Click);
 
-    Image6->setGeometry(TwipRect(2640, 3000, 825, 300));
+    m_closeButton->setGeometry(TwipRect(2640, 3000, 825, 300));
 
     // Started by an arrow's press: an idle viewer has no timer running.
     Timer2.setInterval(ScrollIntervalMs);
@@ -129,7 +128,7 @@ void PostViewer::showEvent(QShowEvent* event)
 
 void PostViewer::ShowTexts()
 {
-    Head->setText(QString::fromStdString(ViewerHeading(MyHead.toStdString())));
+    m_heading->setText(QString::fromStdString(ViewerHeading(MyHead.toStdString())));
     // The text box keeps one line break per CR LF pair.
     QString body = Percent == PercentSigns::BreakLines ? QString::fromStdString(ExpandLineBreaks(MyMain.toStdString()))
                                                        : MyMain;
@@ -143,8 +142,8 @@ void PostViewer::PickAddress(const QString& selection)
     const AddressPick pick = ::PickAddress(selection.toStdString());
     switch (pick.result) {
     case PickResult::EmptySelection:
-        SayMessage(m_session, QString::fromUtf8(AddIpHeading.data(), static_cast<qsizetype>(AddIpHeading.size())),
-                   QString::fromUtf8(EmptyPickText.data(), static_cast<qsizetype>(EmptyPickText.size())), 0);
+        ShowMessage(m_session, QString::fromUtf8(AddIpHeading.data(), static_cast<qsizetype>(AddIpHeading.size())),
+                   QString::fromUtf8(EmptyPickText.data(), static_cast<qsizetype>(EmptyPickText.size())), MessageMode::Modeless);
         break;
     case PickResult::NoAddress:
         break;
@@ -156,8 +155,8 @@ void PostViewer::PickAddress(const QString& selection)
 
 void PostViewer::Image7_Click()
 {
-    SayMessage(m_session, QString::fromUtf8(AddIpHeading.data(), static_cast<qsizetype>(AddIpHeading.size())),
-               QString::fromUtf8(AddIpHelpText.data(), static_cast<qsizetype>(AddIpHelpText.size())), 0);
+    ShowMessage(m_session, QString::fromUtf8(AddIpHeading.data(), static_cast<qsizetype>(AddIpHeading.size())),
+               QString::fromUtf8(AddIpHelpText.data(), static_cast<qsizetype>(AddIpHelpText.size())), MessageMode::Modeless);
 }
 
 void PostViewer::ArrowHeld(bool& held, bool now)

@@ -42,12 +42,11 @@ ServerBrowser::ServerBrowser(GameSession& session, QWidget* screen)
 
     // The chrome laid out for this wider window: the heading keeps its width, the close cross and
     // its hot area sit in the top right corner, the bottom corner spots beside the button row.
-    Head->setGeometry(TwipRect(360, 120, 2655, 255));
-    Image5->setGeometry(TwipRect(5880, 165, 135, 150));
-    closeHotArea->setObjectName("Label1");
-    closeHotArea->setGeometry(TwipRect(5640, 0, 495, 495));
-    Image4->setGeometry(TwipRect(0, 3240, 180, 225));
-    Image3->setGeometry(TwipRect(5985, 3240, 150, 225));
+    m_heading->setGeometry(TwipRect(360, 120, 2655, 255));
+    m_closeCross->setGeometry(TwipRect(5880, 165, 135, 150));
+    m_closeHotArea->setGeometry(TwipRect(5640, 0, 495, 495));
+    m_snapBottomLeft->setGeometry(TwipRect(0, 3240, 180, 225));
+    m_snapBottomRight->setGeometry(TwipRect(5985, 3240, 150, 225));
 
     List1 = MakeServerList(this, TwipRect(120, 540, 5895, 1785));
     List1->viewport()->installEventFilter(this);
@@ -76,10 +75,10 @@ ServerBrowser::ServerBrowser(GameSession& session, QWidget* screen)
     connect(Image7, &PictureButton::clicked, this, &ServerBrowser::Image7_Click);
 
     // The chrome's CLOSE button becomes the OPEN button here; Image9 closes.
-    disconnect(Image6, &PictureButton::clicked, this, &QWidget::close);
-    Image6->SetCaption("OPEN");
-    Image6->setGeometry(TwipRect(4200, 3000, 825, 300));
-    connect(Image6, &PictureButton::clicked, this, &ServerBrowser::ShowN);
+    disconnect(m_closeButton, &PictureButton::clicked, this, &QWidget::close);
+    m_closeButton->setCaption("OPEN");
+    m_closeButton->setGeometry(TwipRect(4200, 3000, 825, 300));
+    connect(m_closeButton, &PictureButton::clicked, this, &ServerBrowser::ShowN);
 
     Image9 = new PictureButton("CLOSE", this);
     Image9->setObjectName("Image9");
@@ -108,7 +107,7 @@ void ServerBrowser::ServerIniT()
     const ::ServerMode mode = Mode();
     if (mode == ServerMode::None)
         return;
-    Head->setText(FromStd(ServerHeading(mode)));
+    m_heading->setText(FromStd(ServerHeading(mode)));
     if (mode == ServerMode::Hacker)
         m_filledPosts = m_state.hackerPosts;
     else if (mode == ServerMode::News)
@@ -178,7 +177,7 @@ void ServerBrowser::Image8_Click()
 void ServerBrowser::Image7_Click()
 {
     if (const auto information = ServerInformation(Mode(), List1->count()))
-        SayMessage(m_session, FromStd(information->heading), FromStd(information->text), 0);
+        ShowMessage(m_session, FromStd(information->heading), FromStd(information->text), MessageMode::Modeless);
 }
 
 bool ServerBrowser::eventFilter(QObject* watched, QEvent* event)
@@ -186,7 +185,7 @@ bool ServerBrowser::eventFilter(QObject* watched, QEvent* event)
     // A press on the list chooses a row as usual and also takes hold of the window: moving with
     // the button held drags it instead of sweeping the selection.
     if (watched == List1->viewport())
-        return DragThrough(event);
+        return dragThrough(event);
     return ToolWindow::eventFilter(watched, event);
 }
 
@@ -221,7 +220,7 @@ ServerBrowser* OpenInfoServer(GameSession& session, const QString& mode, QWidget
     if (wanted == ServerMode::None)
         return nullptr;
     // One window per mode: the open one of this mode closes.
-    for (ToolWindow* window : session.OpenToolWindows())
+    for (ToolWindow* window : session.openToolWindows())
         if (auto* open = qobject_cast<ServerBrowser*>(window);
             open && ServerModeFromText(open->ServerMode.toStdString()) == wanted)
             open->close();

@@ -12,11 +12,11 @@ void RegisterServerWindows(GameSession& session)
     } servers[] = {{ToolEntry::NewsServer, "News"}, {ToolEntry::HackerServer, "Hacker"}, {ToolEntry::ChatServer, "Chat"}};
     for (const auto& server : servers) {
         const QString mode = server.mode;
-        session.SetToolOpener(server.entry, [mode](GameSession& session, QWidget* screen) {
+        session.setToolOpener(server.entry, [mode](GameSession& session, QWidget* screen) {
             OpenInfoServer(session, mode, screen);
         });
     }
-    session.SetPostViewerOpener([](GameSession& session, const QString& heading, const QString& text, QWidget* screen) {
+    session.setPostViewerOpener([](GameSession& session, const QString& heading, const QString& text, QWidget* screen) {
         // The session's texts come with their line breaks as CR LF: a "%" in them stays.
         PostViewer::ShowText(session, heading, text, screen, PostViewer::PercentSigns::Keep);
     });

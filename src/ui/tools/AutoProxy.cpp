@@ -32,12 +32,12 @@ AutoProxy::AutoProxy(GameSession& session, QWidget* screen) : ToolWindow(session
     setWindowTitle("Corvexis Hacker");
 
     // The chrome's button becomes ABOUT AUTOPROXY; the window has no CLOSE button, only its cross.
-    disconnect(Image6, &PictureButton::clicked, this, &QWidget::close);
-    Image6->SetCaption("ABOUT AUTOPROXY");
-    Image6->setGeometry(TwipRect(840, 600, 2235, 375));
-    connect(Image6, &PictureButton::clicked, this, &AutoProxy::Image6_Click);
-    Image4->setGeometry(TwipRect(120, 840, 225, 225));
-    Image3->setGeometry(TwipRect(360, 840, 225, 225));
+    disconnect(m_closeButton, &PictureButton::clicked, this, &QWidget::close);
+    m_closeButton->setCaption("ABOUT AUTOPROXY");
+    m_closeButton->setGeometry(TwipRect(840, 600, 2235, 375));
+    connect(m_closeButton, &PictureButton::clicked, this, &AutoProxy::Image6_Click);
+    m_snapBottomLeft->setGeometry(TwipRect(120, 840, 225, 225));
+    m_snapBottomRight->setGeometry(TwipRect(360, 840, 225, 225));
 
     m_state.trace.proxyActive = true;
 }
@@ -46,9 +46,9 @@ AutoProxy::~AutoProxy()
 {
     // Gone without a close (its screen went first): the proxy goes with it, unless a proxy
     // opened since is running.
-    if (IsClosed())
+    if (isClosed())
         return;
-    for (ToolWindow* window : m_session.OpenToolWindows())
+    for (ToolWindow* window : m_session.openToolWindows())
         if (window != this && qobject_cast<AutoProxy*>(window))
             return;
     m_state.trace.proxyActive = false;
@@ -56,13 +56,13 @@ AutoProxy::~AutoProxy()
 
 void AutoProxy::Image6_Click()
 {
-    m_session.OpenPostViewer("Automatic Proxy", QString::fromStdString(ExpandLineBreaks(AboutText)), parentWidget());
+    m_session.openPostViewer("Automatic Proxy", QString::fromStdString(ExpandLineBreaks(AboutText)), parentWidget());
 }
 
 void AutoProxy::closeEvent(QCloseEvent* event)
 {
     // A second close of a window already closed must not switch off a proxy opened since.
-    const bool wasOpen = !IsClosed();
+    const bool wasOpen = !isClosed();
     ToolWindow::closeEvent(event);
     if (wasOpen && event->isAccepted())
         m_state.trace.proxyActive = false;

@@ -53,7 +53,7 @@ protected:
     {
         QPainter painter(this);
         painter.fillRect(rect(), Qt::black);
-        const QPixmap& background = m_window->Background();
+        const QPixmap& background = m_window->background();
         if (!background.isNull())
             painter.drawPixmap(rect(), background, geometry());
     }
@@ -104,10 +104,10 @@ ConnectionWindow::~ConnectionWindow() = default;
 
 void ConnectionWindow::BuildControls()
 {
-    Head->setGeometry(TwipRect(360, 120, 3255, 255));
-    Image6->setGeometry(TwipRect(3720, 3600, 825, 300));
-    Image5->setGeometry(TwipRect(4960, 165, 135, 150));
-    closeHotArea->setGeometry(TwipRect(4800, 0, 435, 495));
+    m_heading->setGeometry(TwipRect(360, 120, 3255, 255));
+    m_closeButton->setGeometry(TwipRect(3720, 3600, 825, 300));
+    m_closeCross->setGeometry(TwipRect(4960, 165, 135, 150));
+    m_closeHotArea->setGeometry(TwipRect(4800, 0, 435, 495));
 
     txtTarget = MakeTargetBox(this, TwipRect(600, 600, 2655, 285));
     txtTarget->setStyleSheet(QStringLiteral("background: black; color: %1; border: 1px solid #303030;")
@@ -140,8 +140,8 @@ void ConnectionWindow::BuildControls()
     BuildMoneyBox();
     BuildPassBox();
 
-    for (QWidget* chrome : {static_cast<QWidget*>(Image6), static_cast<QWidget*>(Image5),
-                            static_cast<QWidget*>(closeHotArea)})
+    for (QWidget* chrome : {static_cast<QWidget*>(m_closeButton), static_cast<QWidget*>(m_closeCross),
+                            static_cast<QWidget*>(m_closeHotArea)})
         chrome->raise();
 }
 
@@ -182,8 +182,8 @@ void ConnectionWindow::BuildMenuBox()
     auto entry = [&](int top, const QString& caption, PictureButton*& image, ClickLabel*& label) {
         image = new PictureButton(Box);
         image->setGeometry(TwipRect(120, top, 480, 480));
-        image->SetPicture(entryPicture);
-        image->SetPressedOffset(false);
+        image->setPicture(entryPicture);
+        image->setPressedOffset(false);
         label = new ClickLabel(caption, Box);
         label->setGeometry(TwipRect(720, top + 60, 2400, 375));
         label->setFont(GameFont(14.25));
@@ -272,12 +272,12 @@ void ConnectionWindow::Connect_Now()
     const ConnectAttempt attempt = ::Connect_Now(m_state, m_state.trace, txtTarget->text().toStdString());
     switch (attempt.outcome) {
     case ConnectOutcome::AlreadyConnected:
-        SayMessage(m_session, "Already Connected",
+        ShowMessage(m_session, "Already Connected",
                    "You are already connected to a computer on the password cracker. Please wait until "
-                   "that operation is complete.", 0);
+                   "that operation is complete.", MessageMode::Modeless);
         return;
     case ConnectOutcome::UnableToConnect:
-        SayMessage(m_session, "Unable to Connect", "Check you are using the correct IP Address or hostname", 0);
+        ShowMessage(m_session, "Unable to Connect", "Check you are using the correct IP Address or hostname", MessageMode::Modeless);
         return;
     default:
         break;
@@ -372,13 +372,13 @@ void ConnectionWindow::Transfer_Click()
     const QString code = tAcc->text();
     switch (CheckTransfer(m_connectTarget, code.toStdString())) {
     case TransferRefusal::InvalidAccount:
-        SayMessage(m_session, "Invalid Account",
+        ShowMessage(m_session, "Invalid Account",
                    "The Bank Code you entered (" + code
                        + ") is not recognized by our system. You can check your Bank Code at the bottom "
-                         "of the screen.", 0);
+                         "of the screen.", MessageMode::Modeless);
         return;
     case TransferRefusal::AccountEmpty:
-        SayMessage(m_session, "Account Empty", "There is no money here to transfer.", 0);
+        ShowMessage(m_session, "Account Empty", "There is no money here to transfer.", MessageMode::Modeless);
         return;
     case TransferRefusal::None:
         break;
@@ -391,7 +391,7 @@ void ConnectionWindow::TransferNOW()
 {
     tmrOK.start();
     if (::TransferNOW(m_state, m_connectTarget) == CrackedOutcome::ReachedElite)
-        m_session.QueueWinSequence();
+        m_session.queueWinSequence();
 }
 
 void ConnectionWindow::tmrOK_Timer()
@@ -405,7 +405,7 @@ void ConnectionWindow::tmrOK_Timer()
 
 void ConnectionWindow::Files_Click()
 {
-    if (auto* browser = m_session.OpenToolWindow<FileBrowser>()) {
+    if (auto* browser = m_session.openToolWindow<FileBrowser>()) {
         browser->raise();
         browser->InitSet();
         return;
@@ -436,7 +436,7 @@ void ConnectionWindow::Disconnect()
 
 void ConnectionWindow::CloseFileBrowser()
 {
-    if (auto* browser = m_session.OpenToolWindow<FileBrowser>())
+    if (auto* browser = m_session.openToolWindow<FileBrowser>())
         browser->close();
 }
 
@@ -473,7 +473,7 @@ bool ConnectionWindow::eventFilter(QObject* watched, QEvent* event)
 
 void ConnectionWindow::closeEvent(QCloseEvent* event)
 {
-    if (!IsClosed()) {
+    if (!isClosed()) {
         tmrTrace.stop();
         tmrx.stop();
         tmrError.stop();

@@ -84,8 +84,8 @@ void FileBrowser::BuildControls()
     ff->setFont(GameFont(8.25, true));
     SetTextColour(ff, 0x0000FF00);
 
-    for (QWidget* chrome : {static_cast<QWidget*>(Image6), static_cast<QWidget*>(Image5),
-                            static_cast<QWidget*>(closeHotArea)})
+    for (QWidget* chrome : {static_cast<QWidget*>(m_closeButton), static_cast<QWidget*>(m_closeCross),
+                            static_cast<QWidget*>(m_closeHotArea)})
         chrome->raise();
 }
 
@@ -135,7 +135,7 @@ void FileBrowser::FileSold(const std::string& fileName)
 void FileBrowser::mousePressEvent(QMouseEvent* event)
 {
     // A press on the heading only drags; anywhere else on the window it drops the pick first.
-    if (event->button() == Qt::LeftButton && childAt(event->position().toPoint()) != Head)
+    if (event->button() == Qt::LeftButton && childAt(event->position().toPoint()) != m_heading)
         SelFile(0);
     ToolWindow::mousePressEvent(event);
 }

@@ -68,8 +68,8 @@ void FileRipper::BuildControls()
                     "this file is stored, without losing the file.",
                     TwipRect(240, 2160, 3285, 735));
 
-    for (QWidget* chrome : {static_cast<QWidget*>(Image6), static_cast<QWidget*>(Image5),
-                            static_cast<QWidget*>(closeHotArea)})
+    for (QWidget* chrome : {static_cast<QWidget*>(m_closeButton), static_cast<QWidget*>(m_closeCross),
+                            static_cast<QWidget*>(m_closeHotArea)})
         chrome->raise();
 }
 

@@ -40,7 +40,7 @@ LookupWindow::LookupWindow(GameSession& session, LookupKind kind, QWidget* scree
 
 void LookupWindow::BuildControls()
 {
-    Head->setGeometry(TwipRect(360, 120, 2895, 255));
+    m_heading->setGeometry(TwipRect(360, 120, 2895, 255));
 
     txtTarget = MakeTargetBox(this, TwipRect(360, 600, 3015, 285));
     txtTarget->setFrame(false);
@@ -94,14 +94,14 @@ void LookupWindow::BuildControls()
         top += 255;
     }
 
-    for (QWidget* chrome : {static_cast<QWidget*>(Image6), static_cast<QWidget*>(Image5),
-                            static_cast<QWidget*>(closeHotArea)})
+    for (QWidget* chrome : {static_cast<QWidget*>(m_closeButton), static_cast<QWidget*>(m_closeCross),
+                            static_cast<QWidget*>(m_closeHotArea)})
         chrome->raise();
 }
 
 void LookupWindow::UnableToConnect()
 {
-    SayMessage(m_session, "Unable to Connect", "Check you are using the correct IP Address or hostname", 0);
+    ShowMessage(m_session, "Unable to Connect", "Check you are using the correct IP Address or hostname", MessageMode::Modeless);
 }
 
 void LookupWindow::LookITUP()

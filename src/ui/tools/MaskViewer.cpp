@@ -64,8 +64,8 @@ MaskViewer::MaskViewer(GameSession& session, QWidget* screen) : ToolWindow(sessi
         button->setObjectName(name);
         button->setGeometry(TwipRect(3375, top, 225, 180));
         const ArrowDirection points = direction == MaskScrollDirection::Up ? ArrowDirection::Up : ArrowDirection::Down;
-        button->SetPicture(ArrowPicture(button->size(), points, false, Qt::black));
-        button->SetPressedOffset(false);
+        button->setPicture(ArrowPicture(button->size(), points, false, Qt::black));
+        button->setPressedOffset(false);
         // A pointer that leaves the arrow while held lets go too (the button reports a release).
         connect(button, &PictureButton::pressed, this, [this, direction] { SetScrolling(direction, true); });
         connect(button, &PictureButton::released, this, [this, direction] { SetScrolling(direction, false); });
@@ -146,7 +146,7 @@ void MaskViewer::Timer3_Timer()
 
 void MaskViewer::Image9_Click()
 {
-    m_session.OpenPostViewer("Mask File", QString::fromStdString(ExpandLineBreaks(AboutText)), parentWidget());
+    m_session.openPostViewer("Mask File", QString::fromStdString(ExpandLineBreaks(AboutText)), parentWidget());
 }
 
 void MaskViewer::focusInEvent(QFocusEvent* event)
@@ -157,7 +157,7 @@ void MaskViewer::focusInEvent(QFocusEvent* event)
 
 void MaskViewer::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!IsDragging())
+    if (!isDragging())
         White(0);
     ToolWindow::mouseMoveEvent(event);
 }

@@ -44,7 +44,7 @@ int DrawCrackerToken(RandomSource& random)
 } // namespace
 
 PasswordCracker::PasswordCracker(GameSession& session, QWidget* screen)
-    : ToolWindow(session, CrackerOptions(), screen), m_crackerToken(DrawCrackerToken(session.State().random))
+    : ToolWindow(session, CrackerOptions(), screen), m_crackerToken(DrawCrackerToken(session.state().random))
 {
     setObjectName("PasswordCracker");
     BuildControls();
@@ -56,14 +56,14 @@ PasswordCracker::PasswordCracker(GameSession& session, QWidget* screen)
     tmrUp.setInterval(ActivityFrameMs);
     connect(&tmrUp, &QTimer::timeout, this, &PasswordCracker::tmrUp_Timer);
     // A cracker opened while another one's trace runs starts locked.
-    TraceChanged();
+    traceChanged();
 }
 
 PasswordCracker::~PasswordCracker() = default;
 
 void PasswordCracker::BuildControls()
 {
-    Head->setGeometry(TwipRect(360, 120, 2895, 255));
+    m_heading->setGeometry(TwipRect(360, 120, 2895, 255));
 
     txtTarget = MakeTargetBox(this, TwipRect(360, 600, 3015, 285));
     txtTarget->setStyleSheet(QStringLiteral("QLineEdit { background: black; color: %1; border: 1px solid #303030; }"
@@ -125,8 +125,8 @@ void PasswordCracker::BuildControls()
     SetSomeColors();
 
     // The chrome stays above the tool's own controls.
-    for (QWidget* chrome : {static_cast<QWidget*>(Image6), static_cast<QWidget*>(Image5),
-                            static_cast<QWidget*>(closeHotArea)})
+    for (QWidget* chrome : {static_cast<QWidget*>(m_closeButton), static_cast<QWidget*>(m_closeCross),
+                            static_cast<QWidget*>(m_closeHotArea)})
         chrome->raise();
 }
 
@@ -171,19 +171,19 @@ void PasswordCracker::CrackNow()
 {
     const CrackStart start = PrepareCrack(m_state, m_state.trace, txtTarget->text().toStdString());
     if (start.refusal == CrackRefusal::AlreadyConnected) {
-        SayMessage(m_session, "Already Connected",
-                   "You are already connected to a computer. Please wait until that operation is complete.", 0);
+        ShowMessage(m_session, "Already Connected",
+                   "You are already connected to a computer. Please wait until that operation is complete.", MessageMode::Modeless);
         return;
     }
     SetUnknown();
     txtTarget->setText(QString::fromStdString(start.targetText));
     if (start.refusal == CrackRefusal::UnableToConnect) {
-        SayMessage(m_session, "Unable to Connect", "Check you are using the correct IP Address or hostname", 0);
+        ShowMessage(m_session, "Unable to Connect", "Check you are using the correct IP Address or hostname", MessageMode::Modeless);
         return;
     }
     if (start.refusal == CrackRefusal::NoPassword) {
-        SayMessage(m_session, "No Password",
-                   "This server (" + QString::fromStdString(start.target.ip) + ") is not password protected.", 0);
+        ShowMessage(m_session, "No Password",
+                   "This server (" + QString::fromStdString(start.target.ip) + ") is not password protected.", MessageMode::Modeless);
         return;
     }
 
@@ -286,13 +286,13 @@ void PasswordCracker::tmrUp_Timer()
     ++m_shapeIndex;
 }
 
-void PasswordCracker::TraceChanged()
+void PasswordCracker::traceChanged()
 {
     const TraceState& trace = m_state.trace;
     txtTarget->setEnabled(!(trace.traceActive && trace.traceKind == TraceKind::Cracker));
 }
 
-bool PasswordCracker::KeyPreview(QKeyEvent* event)
+bool PasswordCracker::keyPreview(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape && txtTarget->hasFocus()) {
         close();
@@ -322,7 +322,7 @@ void PasswordCracker::focusInEvent(QFocusEvent* event)
 
 void PasswordCracker::closeEvent(QCloseEvent* event)
 {
-    if (IsClosed()) {  // closed already, waiting to be deleted: its trace is long over
+    if (isClosed()) {  // closed already, waiting to be deleted: its trace is long over
         ToolWindow::closeEvent(event);
         return;
     }

@@ -40,7 +40,7 @@ public:
 
     // Locks the target box while a cracker's trace runs (this cracker's or another's), unlocks it
     // otherwise.
-    void TraceChanged() override;
+    void traceChanged() override;
 
     QLineEdit* txtTarget = nullptr;
     PictureButton* lo = nullptr;
@@ -58,7 +58,7 @@ public:
     QTimer tmrUp;
 
 protected:
-    bool KeyPreview(QKeyEvent* event) override;
+    bool keyPreview(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -12,7 +12,7 @@ namespace {
 template <typename Window>
 void ShowOrOpen(GameSession& session, QWidget* screen)
 {
-    if (auto* open = session.OpenToolWindow<Window>()) {
+    if (auto* open = session.openToolWindow<Window>()) {
         open->raise();
         open->setFocus(Qt::OtherFocusReason);
         return;
@@ -24,7 +24,7 @@ void ShowOrOpen(GameSession& session, QWidget* screen)
 template <typename Window>
 void OpenFresh(GameSession& session, QWidget* screen)
 {
-    if (auto* open = session.OpenToolWindow<Window>())
+    if (auto* open = session.openToolWindow<Window>())
         open->close();
     (new Window(session, screen))->show();
 }
@@ -33,10 +33,10 @@ void OpenFresh(GameSession& session, QWidget* screen)
 
 void RegisterSupportToolWindows(GameSession& session)
 {
-    session.SetToolOpener(ToolEntry::BasicLookup, &ShowOrOpen<BasicLookup>);
-    session.SetToolOpener(ToolEntry::IpLookup, &ShowOrOpen<AdvancedLookup>);
+    session.setToolOpener(ToolEntry::BasicLookup, &ShowOrOpen<BasicLookup>);
+    session.setToolOpener(ToolEntry::IpLookup, &ShowOrOpen<AdvancedLookup>);
     // Closing the open proxy switches it off; the new one switches it on again at once.
-    session.SetToolOpener(ToolEntry::AutoProxy, &OpenFresh<AutoProxy>);
+    session.setToolOpener(ToolEntry::AutoProxy, &OpenFresh<AutoProxy>);
     // The report is built when the viewer opens, so a fresh viewer shows the mask file as it is now.
-    session.SetToolOpener(ToolEntry::MaskViewer, &OpenFresh<MaskViewer>);
+    session.setToolOpener(ToolEntry::MaskViewer, &OpenFresh<MaskViewer>);
 }

@@ -9,14 +9,14 @@
 void RegisterToolWindows(GameSession& session)
 {
     // A fresh cracker every time: closing the open one ends its trace.
-    session.SetToolOpener(ToolEntry::PassCracker, [](GameSession& session, QWidget* screen) {
-        if (auto* open = session.OpenToolWindow<PasswordCracker>())
+    session.setToolOpener(ToolEntry::PassCracker, [](GameSession& session, QWidget* screen) {
+        if (auto* open = session.openToolWindow<PasswordCracker>())
             open->close();
         (new PasswordCracker(session, screen))->show();
     });
     // The ripper is simply shown: an open one keeps its state and comes forward.
-    session.SetToolOpener(ToolEntry::FileRipper, [](GameSession& session, QWidget* screen) {
-        if (auto* open = session.OpenToolWindow<FileRipper>()) {
+    session.setToolOpener(ToolEntry::FileRipper, [](GameSession& session, QWidget* screen) {
+        if (auto* open = session.openToolWindow<FileRipper>()) {
             open->raise();
             open->setFocus(Qt::OtherFocusReason);
             return;
@@ -24,8 +24,8 @@ void RegisterToolWindows(GameSession& session)
         (new FileRipper(session, screen))->show();
     });
     // The control center refuses while the connection's trace runs; otherwise a fresh window.
-    session.SetToolOpener(ToolEntry::Connect, [](GameSession& session, QWidget* screen) {
-        if (auto* open = session.OpenToolWindow<ConnectionWindow>())
+    session.setToolOpener(ToolEntry::Connect, [](GameSession& session, QWidget* screen) {
+        if (auto* open = session.openToolWindow<ConnectionWindow>())
             open->close();
         (new ConnectionWindow(session, screen))->show();
     });

@@ -29,8 +29,8 @@ TestScreen::TestScreen(GameSession& session, QSize size, QPoint workAreaAt)
     workArea = new QWidget(this);
     workArea->setObjectName("Picture1");
     workArea->setGeometry(QRect(workAreaAt, QSize(1024, 768)));
-    session.SetScreen(this);
-    session.SetWorkArea(workArea);
+    session.setScreen(this);
+    session.setWorkArea(workArea);
     show();
     if (!QTest::qWaitForWindowExposed(this))
         qWarning("the test screen was never exposed");

@@ -62,7 +62,7 @@ std::vector<Window*> OpenWindowsOf(QWidget* screen)
 {
     std::vector<Window*> open;
     for (Window* window : screen->findChildren<Window*>())
-        if (!window->IsClosed())
+        if (!window->isClosed())
             open.push_back(window);
     return open;
 }
