@@ -34,7 +34,7 @@ struct FullAgent {
             state.newsPosts[slot] = "Day 12 (6 PM) InterNIC Report: New IP Address Listed%%10.9.8." + std::to_string(slot);
         }
         for (int i = 1; i <= 30; ++i)
-            state.DataList.push_back("172.16.4." + std::to_string(i) + " *");
+            state.quickList.push_back("172.16.4." + std::to_string(i) + " *");
         for (int slot = 1; slot <= ServerSlots; ++slot)
             state.servers[slot] = ServerRecord{"10.0.1." + std::to_string(slot), "crimsonharbor.com", "tidepool",
                                                4200, "memo.txt", "ledger.txt", 2, 31};

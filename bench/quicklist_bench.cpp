@@ -18,7 +18,7 @@ void BM_QuickListAdd(benchmark::State& run)
 {
     QuickList list = QuickListOf(run.range(0));
     for (auto _ : run) {
-        zAdD(list, NewEntry);
+        AddToQuickList(list, NewEntry);
         benchmark::DoNotOptimize(list.data());
         list.pop_back();
     }
@@ -31,7 +31,7 @@ void BM_QuickListAddRepeat(benchmark::State& run)
     QuickList list = QuickListOf(run.range(0));
     const std::string repeat = list.back();
     for (auto _ : run) {
-        zAdD(list, repeat);
+        AddToQuickList(list, repeat);
         benchmark::DoNotOptimize(list.data());
     }
 }

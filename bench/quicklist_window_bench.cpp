@@ -48,8 +48,8 @@ ControlScreen* screen = nullptr;
 // The list box shows `entries` addresses before the benchmark starts.
 ControlCenter& ShowingEntries(long entries)
 {
-    screen->state.DataList = QuickListOf(entries);
-    screen->control->RefreshDataList();
+    screen->state.quickList = QuickListOf(entries);
+    screen->control->showQuickList();
     return *screen->control;
 }
 
@@ -58,10 +58,10 @@ void BM_WindowQuickListAdd(benchmark::State& run)
 {
     ControlCenter& control = ShowingEntries(run.range(0));
     for (auto _ : run) {
-        control.zAdD("172.16.0.1 ?");
+        control.addToQuickList("172.16.0.1 ?");
         run.PauseTiming();
-        screen->state.DataList.pop_back();
-        control.RefreshDataList();
+        screen->state.quickList.pop_back();
+        control.showQuickList();
         run.ResumeTiming();
     }
 }
@@ -72,7 +72,7 @@ void BM_QuickListAdd(benchmark::State& run)
 {
     QuickList list = QuickListOf(run.range(0));
     for (auto _ : run) {
-        zAdD(list, "172.16.0.1 ?");
+        AddToQuickList(list, "172.16.0.1 ?");
         run.PauseTiming();
         list.pop_back();
         run.ResumeTiming();
@@ -84,14 +84,14 @@ BENCHMARK(BM_QuickListAdd)->ArgName("entries")->Arg(1000);
 void BM_ListBoxRebuild(benchmark::State& run)
 {
     ControlCenter& control = ShowingEntries(run.range(0));
-    QuickList list = screen->state.DataList;
+    QuickList list = screen->state.quickList;
     list.push_back("172.16.0.1 ?");
     for (auto _ : run) {
         QStringList rows;
         for (const std::string& entry : list)
             rows << QString::fromUtf8(entry.data(), static_cast<qsizetype>(entry.size()));
-        control.DataList->clear();
-        control.DataList->addItems(rows);
+        control.findChild<QListWidget*>("quickList")->clear();
+        control.findChild<QListWidget*>("quickList")->addItems(rows);
     }
 }
 BENCHMARK(BM_ListBoxRebuild)->ArgName("entries")->Arg(1000);

@@ -42,8 +42,8 @@ struct AgentRecord {
 };
 
 struct AgentState : AgentRecord {
-    std::string gfile;   // file picked in the file browser; saved but never restored
-    std::string gxfile;  // file held by the file ripper, waiting to be sold
+    std::string pickedFile;  // picked in the file browser; saved as "gfile:" but never restored
+    std::string heldFile;    // held by the file ripper, waiting to be sold; saved as "gxfile:"
 
     // Declared so that two agents compare whole, never through AgentRecord's comparison alone.
     bool operator==(const AgentState&) const = default;
@@ -108,7 +108,7 @@ struct GameState {
     PostList chatUsers;
     OneBased<std::string, PublicFileSlots> publicFiles;
 
-    std::vector<std::string> DataList;  // the quick list, in list order
+    std::vector<std::string> quickList;  // in list order
     OneBased<std::string, SavedQuickListSlots> savedQuickList;
 
     TraceState trace;                 // the one running trace; a sign-up or load starts with none

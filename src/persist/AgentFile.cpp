@@ -29,14 +29,14 @@ std::vector<std::string> BuildAgentLines(const GameState& state)
         "location:" + agent.location,
         "score:" + std::to_string(agent.cash),
         "cpuspeed:" + std::to_string(agent.cpuSpeed),
-        "gfile:" + agent.gfile,
-        "gxfile:" + agent.gxfile,
+        "gfile:" + agent.pickedFile,
+        "gxfile:" + agent.heldFile,
         "timeday:" + std::to_string(state.clock.day),
         "timehour:" + std::to_string(state.clock.hour),
         "timeminute:" + std::to_string(state.clock.minute),
         BuildToolsLine(state.tools, state.clock),
     };
-    for (const std::string& entry : state.DataList)
+    for (const std::string& entry : state.quickList)
         lines.push_back("datalist:" + Trim(entry));
     // Newest-last order: the reader adds them back in file order and each lands in its old slot.
     for (int slot = PostSlots; slot >= 1; --slot) {
@@ -172,7 +172,7 @@ struct AgentFileReader {
             {"hackerserver:", [](AgentFileReader& r, std::string_view v) { AddToServerList(r.state, std::string(v), HackerList); }},
             {"newsserver:", [](AgentFileReader& r, std::string_view v) { AddToServerList(r.state, std::string(v), NewsList); }},
             {"gfile:", [](AgentFileReader&, std::string_view) {}},  // the browser's pick is not restored
-            {"gxfile:", [](AgentFileReader& r, std::string_view v) { r.state.agent.gxfile = v; }},
+            {"gxfile:", [](AgentFileReader& r, std::string_view v) { r.state.agent.heldFile = v; }},
             {"datalist:", [](AgentFileReader& r, std::string_view v) {
                  if (r.quickListFill <= SavedQuickListSlots)
                      r.state.savedQuickList[r.quickListFill] = v;

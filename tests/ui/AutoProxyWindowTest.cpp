@@ -16,7 +16,7 @@ namespace {
 AutoProxy* OpenProxy(Game& game)
 {
     game.state.tools.autoProxy = true;
-    game.ChooseTool(1, "Auto Proxy");
+    game.ChooseTool(ToolMenu::Advanced, "Auto Proxy");
     return game.session.openToolWindow<AutoProxy>();
 }
 

@@ -30,7 +30,7 @@ ServerBrowser* ChatServer(Game& game)
     for (const char* handle : {"Dude", "127.0.0.1"})
         AddToServerList(game.state, handle, ChatList);
     game.state.tools.chatServer = true;
-    game.ChooseTool(1, "Chat Server");
+    game.ChooseTool(ToolMenu::Advanced, "Chat Server");
     ServerBrowser* browser = game.session.openToolWindow<ServerBrowser>();
     if (browser)
         browser->Timer1_Timer();

@@ -109,7 +109,7 @@ private slots:
         }
         QVERIFY(!connection->tmrError.isActive());
 
-        game.control->tmrTrace_Timer();
+        game.control->traceTick();
         QCOMPARE(trace.traceSeconds, 39);
         for (int attempt = 0; attempt < 3; ++attempt) {
             connection->tpass->setText("wrong");
@@ -118,7 +118,7 @@ private slots:
         QCOMPARE(trace.traceSeconds, 39);  // later attempts keep the running trace
         QVERIFY(connection->PassBox->isVisible());
 
-        connection->tmrTrace_Timer();
+        connection->traceTick();
         QCOMPARE(connection->Status->text(), QString("You are being traced... (39)"));
         QVERIFY(connection->Status->styleSheet().contains("#ff0000"));
     }
@@ -127,18 +127,18 @@ private slots:
     {
         Game game;
         for (const char* entry : {"10.1.1.1 *", "10.1.1.10 *", "10.1.1.1 ?", "red.fox.com *"})
-            game.control->zAdD(entry);
+            game.control->addToQuickList(entry);
         ConnectionWindow* connection = OpenConnection(game);
         LogIn(connection, "10.1.1.1", "  ABCDEFGH ");
         QVERIFY(!connection->PassBox->isVisible());
         QVERIFY(connection->Box->isVisible());
         QVERIFY(connection->f2->isVisible() && connection->l2->isVisible());
         const std::vector<std::string> expected = {"10.1.1.1", "10.1.1.10 *", "10.1.1.1", "red.fox.com *"};
-        QCOMPARE(game.state.DataList, expected);
+        QCOMPARE(game.state.quickList, expected);
         game.Shown();
-        QCOMPARE(game.control->DataList->item(0)->text(), QString("10.1.1.1"));
-        QCOMPARE(game.control->DataList->item(2)->text(), QString("10.1.1.1"));
-        QCOMPARE(game.control->DataList->item(1)->text(), QString("10.1.1.10 *"));
+        QCOMPARE(game.control->findChild<QListWidget*>("quickList")->item(0)->text(), QString("10.1.1.1"));
+        QCOMPARE(game.control->findChild<QListWidget*>("quickList")->item(2)->text(), QString("10.1.1.1"));
+        QCOMPARE(game.control->findChild<QListWidget*>("quickList")->item(1)->text(), QString("10.1.1.10 *"));
 
         // A server without files offers no file browser.
         connection->Disconnect();
@@ -189,9 +189,9 @@ private slots:
         QCOMPARE(connection->Status->text(), QString("Transfer Complete"));
         // Long enough to read (two seconds of countdown ticks), then the countdown is back.
         for (int tick = 0; tick < 20; ++tick)
-            connection->tmrTrace_Timer();
+            connection->traceTick();
         QCOMPARE(connection->Status->text(), QString("Transfer Complete"));
-        connection->tmrTrace_Timer();
+        connection->traceTick();
         QVERIFY(connection->Status->text().startsWith("You are being traced... ("));
         QCOMPARE(connection->lblMoney->text(), QString("$0"));
         QVERIFY(!connection->MoneyBox->isVisible());
@@ -203,8 +203,8 @@ private slots:
         QCOMPARE(game.state.agent.cash, 2700);
         QCOMPARE(game.state.agent.owned, 1);
 
-        game.control->tmrTime_Timer();
-        QVERIFY(game.control->lCash->text().contains("2700"));
+        game.control->clockTick();
+        QVERIFY(game.control->findChild<QLabel*>("cashLabel")->text().contains("2700"));
 
         QCOMPARE(FindCrackedServer(game.state, "10.1.1.1").ip, std::string());
         QVERIFY(SaveAgentFile(game.state));
@@ -339,11 +339,11 @@ private slots:
     void theConnectButtonOpensAFreshWindow()
     {
         Game game;
-        game.control->Menu1_Click(3);
+        game.control->menuImageClicked(MenuImage::Connect);
         QPointer<ConnectionWindow> first = game.session.openToolWindow<ConnectionWindow>();
         QVERIFY(first);
         ConnectTo(first, "10.1.1.1");
-        game.control->Menu1_Click(3);
+        game.control->menuImageClicked(MenuImage::Connect);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!first);
         QVERIFY(game.session.openToolWindow<ConnectionWindow>());

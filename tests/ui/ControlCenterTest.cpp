@@ -32,10 +32,10 @@ private slots:
         // A new agent starts at 12:00 PM of day 1; opening is one step.
         QCOMPARE(c->lTime->text(), QString(" 12:01 PM "));
         QCOMPARE(c->lDay->text(), QString("Day 1"));
-        c->tmrTime_Timer();
+        c->clockTick();
         QCOMPARE(c->lTime->text(), QString(" 12:02 PM "));
         for (int i = 0; i < 58; ++i)
-            c->tmrTime_Timer();
+            c->clockTick();
         QCOMPARE(c->lTime->text(), QString(" 1:00 PM "));
 
         QCOMPARE(c->lblAgent->text(), QString("Agent ace"));
@@ -82,7 +82,7 @@ private slots:
         AgentState& agent = f->session.state().agent;
         agent.codename = std::string(60, 'w');
         agent.cash = -2147483647;
-        c->tmrTime_Timer();
+        c->clockTick();
         QVERIFY(c->lblAgent->text().endsWith(QChar(0x2026)));
         QCOMPARE(c->lblAgent->toolTip(), "Agent " + QString(60, 'w'));
         QCOMPARE(c->lCash->text(), QString("$-2147483647"));
@@ -122,7 +122,7 @@ private slots:
         ControlCenter* c = f->control;
         f->state.clock = {1, 11, 59, true};
         f->state.agent.cash = 100;
-        c->tmrTime_Timer();
+        c->clockTick();
         QCOMPARE(f->state.agent.cash, -100);
         QCOMPARE(c->lDay->text(), QString("Day 2"));
         QCOMPARE(c->lTime->text(), QString(" 12:00 AM "));
@@ -134,7 +134,7 @@ private slots:
                          "This cost covers hire of our equipment and operation services."));
         QCOMPARE(ModalDepth(), 0);  // beside the game
         QVERIFY(c->tmrTime.isActive());
-        c->tmrTime_Timer();
+        c->clockTick();
         QCOMPARE(c->lCash->text(), QString("$-100"));
         boxes.front()->close();
         QVERIFY(c->tmrTime.isActive());
@@ -150,7 +150,7 @@ private slots:
         QVERIFY(c->Timer1.isActive());
 
         std::filesystem::remove(f->AgentFile());
-        c->Menu1_Click(5);
+        c->menuImageClicked(MenuImage::SaveGame);
         QVERIFY(std::filesystem::exists(f->AgentFile()));
         QCOMPARE(c->SayCap->text(), QString("Game Saved [ace.mlk]"));
     }
@@ -173,7 +173,7 @@ private slots:
         QCOMPARE(boxes(), QStringList{"Agent Not Saved"});
         c->Timer1_Timer();  // a minute later: no second box
         QCOMPARE(boxes().size(), 1);
-        c->Menu1_Click(5);  // the player asks: he is told again
+        c->menuImageClicked(MenuImage::SaveGame);  // the player asks: he is told again
         QCOMPARE(boxes().size(), 2);
         QVERIFY(!c->SayCap->text().startsWith("Game Saved"));
         for (MessageBox* box : c->findChildren<MessageBox*>())
@@ -321,7 +321,7 @@ private slots:
         ServerRecord target;
         target.traceTime = 30;
         tracetest::StartTraceFor(c, target, ConnectionTraceToken, TraceKind::Connection);
-        c->Menu1_Click(3);
+        c->menuImageClicked(MenuImage::Connect);
         QCOMPARE(opened, 0);
         const auto boxes = OpenWindows<MessageBox>(c);
         QCOMPARE(boxes.size(), 1);
@@ -330,7 +330,7 @@ private slots:
                  QString("You are already connected to a computer. Please disconnect from that system first.."));
 
         tracetest::StartTraceFor(c, target, 4, TraceKind::Cracker);  // a crack's trace does not refuse
-        c->Menu1_Click(3);
+        c->menuImageClicked(MenuImage::Connect);
         QCOMPARE(opened, 1);
     }
 

@@ -89,10 +89,10 @@ private slots:
         QVERIFY(!cracker->Image9->isVisible());
         QVERIFY(!trace.traceActive);
         game.Shown();
-        QCOMPARE(game.control->SayCap->text(), QString("Trace Lost..."));
-        QCOMPARE(game.control->Label18->text(), QString("abcdefgh"));
-        QCOMPARE(game.state.DataList, std::vector<std::string>{"10.1.1.1 *"});
-        QCOMPARE(game.control->DataList->count(), 1);
+        QCOMPARE(game.control->findChild<QLabel*>("statusLine")->text(), QString("Trace Lost..."));
+        QCOMPARE(game.control->findChild<QLabel*>("crackedPassword")->text(), QString("abcdefgh"));
+        QCOMPARE(game.state.quickList, std::vector<std::string>{"10.1.1.1 *"});
+        QCOMPARE(game.control->findChild<QListWidget*>("quickList")->count(), 1);
         for (int i = 1; i <= PasswordPositions; ++i) {
             QCOMPARE(cracker->Pass[static_cast<std::size_t>(i)]->text(), QString(QChar('A' + i - 1)));
             QVERIFY(IsWhite(cracker->Pass[static_cast<std::size_t>(i)]));
@@ -112,7 +112,7 @@ private slots:
         QCOMPARE(game.control->state().trace.traceSeconds, 12);
         QCOMPARE(RunCrack(cracker, 300), 208);
         game.Shown();
-        QCOMPARE(game.control->Label18->text(), QString("zzzzzzzz"));
+        QCOMPARE(game.control->findChild<QLabel*>("crackedPassword")->text(), QString("zzzzzzzz"));
     }
 
     void cancelKeepsTheFoundLettersWhite()
@@ -132,14 +132,14 @@ private slots:
         QVERIFY(!cracker->Image9->isVisible());
         QVERIFY(!game.control->state().trace.traceActive);
         game.Shown();
-        QCOMPARE(game.control->Label8->text(), QString());
+        QCOMPARE(game.control->findChild<QLabel*>("traceSeconds")->text(), QString());
         QCOMPARE(cracker->Pass[1]->text(), QString("C"));
         QVERIFY(IsWhite(cracker->Pass[1]));
         QCOMPARE(cracker->Pass[2]->text(), QString("A"));
         QVERIFY(!IsWhite(cracker->Pass[2]));
         QCOMPARE(cracker->Pass[3]->text(), QString("?"));
-        QVERIFY(game.state.DataList.empty());
-        QCOMPARE(game.control->Label18->text(), QString());
+        QVERIFY(game.state.quickList.empty());
+        QCOMPARE(game.control->findChild<QLabel*>("crackedPassword")->text(), QString());
     }
 
     void aPositionWithoutALetterEndsInCrackFailed()
@@ -156,8 +156,8 @@ private slots:
         QCOMPARE(cracker->Pass[3]->text(), QString("Z"));
         QVERIFY(!IsWhite(cracker->Pass[3]));
         game.Shown();
-        QCOMPARE(game.control->Label18->text(), QString("earlier1"));
-        QVERIFY(game.state.DataList.empty());
+        QCOMPARE(game.control->findChild<QLabel*>("crackedPassword")->text(), QString("earlier1"));
+        QVERIFY(game.state.quickList.empty());
         // A new crack can start at once.
         cracker->txtTarget->setText("10.1.1.1");
         cracker->CrackNow();
@@ -224,9 +224,9 @@ private slots:
     void arrowsStepThroughTheQuickListWithoutMarks()
     {
         Game game;
-        game.control->zAdD("10.1.1.1 *");
-        game.control->zAdD("red.fox.com ?");
-        game.control->zAdD("10.1.1.10");
+        game.control->addToQuickList("10.1.1.1 *");
+        game.control->addToQuickList("red.fox.com ?");
+        game.control->addToQuickList("10.1.1.10");
         PasswordCracker* cracker = OpenCracker(game);
         uitest::Click(game.control, uitest::CentreIn(game.control, cracker->ko));
         QCOMPARE(cracker->txtTarget->text(), QString("red.fox.com"));
@@ -241,13 +241,13 @@ private slots:
         PasswordCracker* cracker = OpenCracker(game);
         cracker->txtTarget->setText("10.1.1.1");
         cracker->CrackNow();
-        game.control->Refresh();  // as when the handler has returned
+        game.control->refresh();  // as when the handler has returned
         QVERIFY(!cracker->txtTarget->isEnabled());
         // Any cracker's trace locks every cracker, one opened meanwhile included.
         PasswordCracker* second = OpenCracker(game);
         QVERIFY(!second->txtTarget->isEnabled());
         cracker->Cancel();
-        game.control->Refresh();
+        game.control->refresh();
         QVERIFY(cracker->txtTarget->isEnabled());
         QVERIFY(second->txtTarget->isEnabled());
     }
@@ -270,14 +270,14 @@ private slots:
     void theMenuEntryOpensAFreshCracker()
     {
         Game game;
-        game.ChooseTool(2, "Pass Cracker");
+        game.ChooseTool(ToolMenu::Basic, "Pass Cracker");
         QPointer<PasswordCracker> first = game.session.openToolWindow<PasswordCracker>();
         QVERIFY(first);
         first->txtTarget->setText("10.1.1.1");
         first->CrackNow();
         QVERIFY(game.control->state().trace.traceActive);
 
-        game.ChooseTool(2, "Pass Cracker");
+        game.ChooseTool(ToolMenu::Basic, "Pass Cracker");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!first);
         PasswordCracker* second = game.session.openToolWindow<PasswordCracker>();

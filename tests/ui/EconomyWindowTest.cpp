@@ -19,7 +19,6 @@ using namespace uitest;
 
 namespace {
 
-constexpr int Basic = 2;
 
 template <typename Window>
 Window* Opened(Game& game)
@@ -30,9 +29,9 @@ Window* Opened(Game& game)
 // The file the ripper holds and shows as stored, as copying it from the browser leaves it.
 FileRipper* RipperStoring(Game& game, const std::string& file)
 {
-    game.ChooseTool(Basic, "File Ripper");
+    game.ChooseTool(ToolMenu::Basic, "File Ripper");
     auto* ripper = Opened<FileRipper>(game);
-    game.state.agent.gfile = file;
+    game.state.agent.pickedFile = file;
     ripper->Timer2_Timer();
     ripper->CopyFile_Click();
     return ripper;
@@ -63,7 +62,7 @@ private slots:
     {
         Game game;
         game.state.tools.darkMarket = true;
-        game.ChooseTool(Basic, "Dark Market");
+        game.ChooseTool(ToolMenu::Basic, "Dark Market");
         DarkMarket* market = Opened<DarkMarket>(game);
         QVERIFY(market);
         QVERIFY(Offers(market, {}, 0));
@@ -80,11 +79,11 @@ private slots:
         market->Command2_Click();
         market->Timer2_Timer();
         QVERIFY(Offers(market, {}, 0));  // the ripper is closed, though gxfile still holds the name
-        QCOMPARE(game.state.agent.gxfile, std::string("diary.txt"));
+        QCOMPARE(game.state.agent.heldFile, std::string("diary.txt"));
 
         // A second "Dark Market" keeps the open window and its state.
         market->Command1_Click();
-        game.ChooseTool(Basic, "Dark Market");
+        game.ChooseTool(ToolMenu::Basic, "Dark Market");
         QCOMPARE(Opened<DarkMarket>(game), market);
         QVERIFY(market->BoxBuy->isVisible());
     }
@@ -104,11 +103,11 @@ private slots:
         auto* browser = Opened<FileBrowser>(game);
         QVERIFY(browser);
         browser->SelFile(1);
-        game.ChooseTool(Basic, "File Ripper");
+        game.ChooseTool(ToolMenu::Basic, "File Ripper");
         auto* ripper = Opened<FileRipper>(game);
         ripper->Timer2_Timer();
         ripper->CopyFile_Click();
-        game.ChooseTool(Basic, "Dark Market");
+        game.ChooseTool(ToolMenu::Basic, "Dark Market");
         DarkMarket* market = Opened<DarkMarket>(game);
         QVERIFY(Offers(market, "diary.txt", 40));
 
@@ -117,7 +116,7 @@ private slots:
         QCOMPARE(game.state.agent.cash, cash + 40);
         QVERIFY(Offers(market, {}, 0));  // at once: no second sale from a fast second click
         QVERIFY(!browser->f1->isVisible() && !browser->Shape1->isVisible());
-        QCOMPARE(game.state.agent.gxfile, std::string());
+        QCOMPARE(game.state.agent.heldFile, std::string());
         ripper->Timer2_Timer();
         QCOMPARE(ripper->theFile->text(), QString("No File Selected"));
 
@@ -135,7 +134,7 @@ private slots:
         game.state.tools.darkMarket = true;
         game.state.publicFiles[1] = "lottery_algorithm.c";
         game.state.publicFiles[2] = "";
-        game.ChooseTool(Basic, "Dark Market");
+        game.ChooseTool(ToolMenu::Basic, "Dark Market");
         DarkMarket* market = Opened<DarkMarket>(game);
         market->Command1_Click();
         QCOMPARE(market->f[0]->text(), QString("lottery_algorithm.c"));
@@ -158,7 +157,7 @@ private slots:
         RegisterServerWindows(game.session);
         game.state.tools.fileRipper = false;
         game.state.agent.cash = 3000;
-        game.ChooseTool(Basic, "Software");
+        game.ChooseTool(ToolMenu::Basic, "Software");
         SoftwareShop* shop = Opened<SoftwareShop>(game);
         QVERIFY(shop);
         QCOMPARE(shop->lTool->text(), QString("Automatic Proxy"));
@@ -185,9 +184,9 @@ private slots:
         QCOMPARE(game.state.agent.cash, 0);
 
         game.state.agent.cash = 5000;
-        game.ChooseTool(Basic, "File Ripper");  // listed now
+        game.ChooseTool(ToolMenu::Basic, "File Ripper");  // listed now
         QVERIFY(Opened<FileRipper>(game));
-        game.ChooseTool(Basic, "Software");
+        game.ChooseTool(ToolMenu::Basic, "Software");
         shop = Opened<SoftwareShop>(game);
         shop->lis->setCurrentRow(3);
         shop->Image7->click();
@@ -201,7 +200,7 @@ private slots:
         Game game;
         game.state.agent.cash = 1500;
         game.state.agent.cpuSpeed = 133;
-        game.ChooseTool(Basic, "Hardware");
+        game.ChooseTool(ToolMenu::Basic, "Hardware");
         HardwareShop* shop = Opened<HardwareShop>(game);
         QVERIFY(shop);
         QCOMPARE(shop->listcpus->item(0)->text(), QString("133 Mhz - $1500"));
@@ -224,8 +223,8 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!closing);
         QCOMPARE(game.state.agent.cash, 0);
-        game.control->tmrTime_Timer();  // the one-second refresh
-        QCOMPARE(game.control->lblCPU->text(), QString("166 Mhz"));
+        game.control->clockTick();  // the one-second refresh
+        QCOMPARE(game.control->findChild<QLabel*>("cpuLabel")->text(), QString("166 Mhz"));
     }
 };
 

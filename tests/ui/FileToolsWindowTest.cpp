@@ -1,5 +1,5 @@
-// The file browser and the file ripper over a running control center. They meet only in `gfile`
-// and `gxfile`: a pick, a copy, a disconnect and a new pick, driven with clicks and the ripper's
+// The file browser and the file ripper over a running control center. They meet only in `pickedFile`
+// and `heldFile`: a pick, a copy, a disconnect and a new pick, driven with clicks and the ripper's
 // 300 ms check.
 #include <QTest>
 
@@ -66,7 +66,7 @@ private slots:
         QCOMPARE(browser->f2->text(), QString("memo.txt"));
         QVERIFY(browser->f1->isVisible() && browser->f2->isVisible());
 
-        game.ChooseTool(2, "File Ripper");
+        game.ChooseTool(ToolMenu::Basic, "File Ripper");
         FileRipper* ripper = game.session.openToolWindow<FileRipper>();
         QVERIFY(ripper);
         QVERIFY(RipperShows(ripper, Shows::Empty, {}));
@@ -77,11 +77,11 @@ private slots:
         QVERIFY(browser->FileSel->isVisible());
         QCOMPARE(browser->FileSel->geometry().topLeft(),
                  browser->Shape2->geometry().topLeft() - QPoint(4, 4));
-        QCOMPARE(game.state.agent.gfile, std::string("memo.txt"));
+        QCOMPARE(game.state.agent.pickedFile, std::string("memo.txt"));
         QVERIFY(RipperShows(ripper, Shows::Empty, {}));  // until its next check
         ripper->Timer2_Timer();
         QVERIFY(RipperShows(ripper, Shows::Holding, "memo.txt"));
-        QCOMPARE(game.state.agent.gxfile, std::string("memo.txt"));
+        QCOMPARE(game.state.agent.heldFile, std::string("memo.txt"));
 
         Click(game.control, CentreIn(game.control, ripper->i7));
         QVERIFY(RipperShows(ripper, Shows::Stored, "memo.txt"));
@@ -91,13 +91,13 @@ private slots:
         Click(game.control, browser->mapTo(game.control, QPoint(browser->width() / 2, browser->height() - 12)));
         QVERIFY(!browser->FileSel->isVisible());
         QCOMPARE(browser->ff->text(), QString("2 Files"));
-        QCOMPARE(game.state.agent.gfile, std::string());
+        QCOMPARE(game.state.agent.pickedFile, std::string());
         ripper->Timer2_Timer();
         QVERIFY(RipperShows(ripper, Shows::Stored, "memo.txt"));
 
         // Picking again empties the ripper's memory; it takes the pick and hides its notices.
         Click(game.control, CentreIn(game.control, browser->f1));
-        QCOMPARE(game.state.agent.gxfile, std::string());
+        QCOMPARE(game.state.agent.heldFile, std::string());
         ripper->Timer2_Timer();
         QVERIFY(RipperShows(ripper, Shows::Holding, "plans.txt"));
         ripper->CopyFile_Click();
@@ -107,10 +107,10 @@ private slots:
         QPointer<FileBrowser> guard = browser;
         connection->Disconnect();
         QVERIFY(!game.session.openToolWindow<FileBrowser>());
-        QCOMPARE(game.state.agent.gfile, std::string());
+        QCOMPARE(game.state.agent.pickedFile, std::string());
         ripper->Timer2_Timer();
         QVERIFY(RipperShows(ripper, Shows::Stored, "plans.txt"));
-        QCOMPARE(game.state.agent.gxfile, std::string("plans.txt"));
+        QCOMPARE(game.state.agent.heldFile, std::string("plans.txt"));
         ripper->CopyFile_Click();
         QVERIFY(RipperShows(ripper, Shows::Stored, "plans.txt"));
 
@@ -128,8 +128,8 @@ private slots:
         QVERIFY(RipperShows(ripper, Shows::Holding, "codes.txt"));
 
         // The sale (the dark market) empties both fields: back to empty at the next check.
-        game.state.agent.gfile.clear();
-        game.state.agent.gxfile.clear();
+        game.state.agent.pickedFile.clear();
+        game.state.agent.heldFile.clear();
         ripper->Timer2_Timer();
         QVERIFY(RipperShows(ripper, Shows::Empty, {}));
     }
@@ -174,7 +174,7 @@ private slots:
         ConnectionWindow* connection = LoggedIn(game, "10.1.1.1", "abcdefgh");
         QPointer<FileBrowser> browser = OpenFiles(connection);
         browser->SelFile(2);
-        QCOMPARE(game.state.agent.gfile, std::string("memo.txt"));
+        QCOMPARE(game.state.agent.pickedFile, std::string("memo.txt"));
         switch (path) {
         case 0: Click(game.control, CentreIn(game.control, browser->findChild<PictureButton*>("closeButton"))); break;
         case 1:
@@ -188,21 +188,21 @@ private slots:
         default: tracetest::StopTraceFor(game.control, ConnectionTraceToken); break;
         }
         QVERIFY(!browser || browser->isClosed());
-        QCOMPARE(game.state.agent.gfile, std::string());
+        QCOMPARE(game.state.agent.pickedFile, std::string());
     }
 
     void aRipperOpenedAgainShowsNothingUntilTheNextPick()
     {
         Game game;
-        game.state.agent.gxfile = "plans.txt";
-        game.ChooseTool(2, "File Ripper");
+        game.state.agent.heldFile = "plans.txt";
+        game.ChooseTool(ToolMenu::Basic, "File Ripper");
         FileRipper* ripper = game.session.openToolWindow<FileRipper>();
         QVERIFY(RipperShows(ripper, Shows::Empty, {}));
         ripper->Timer2_Timer();
         QVERIFY(RipperShows(ripper, Shows::Empty, {}));
         QVERIFY(!ripper->ShowsStoredNotice());
         // Choosing the entry again keeps the open window.
-        game.ChooseTool(2, "File Ripper");
+        game.ChooseTool(ToolMenu::Basic, "File Ripper");
         QCOMPARE(game.session.openToolWindow<FileRipper>(), ripper);
     }
 };

@@ -21,10 +21,10 @@ LookupWindow* OpenLookup(Game& game, bool advanced)
 {
     game.state.tools.ipLookup = true;
     if (advanced) {
-        game.ChooseTool(1, "IP Lookup");
+        game.ChooseTool(ToolMenu::Advanced, "IP Lookup");
         return game.session.openToolWindow<AdvancedLookup>();
     }
-    game.ChooseTool(2, "Basic Lookup");
+    game.ChooseTool(ToolMenu::Basic, "Basic Lookup");
     return game.session.openToolWindow<BasicLookup>();
 }
 
@@ -55,7 +55,7 @@ private slots:
         QFETCH(QString, money);
         QFETCH(QString, files);
         Game game;
-        game.state.DataList = {"10.3.3.3 *", "RED.Fox.com ?", "10.1.1.10"};
+        game.state.quickList = {"10.3.3.3 *", "RED.Fox.com ?", "10.1.1.10"};
         LookupWindow* lookup = OpenLookup(game, advanced);
         QVERIFY(lookup);
         QCOMPARE(lookup->findChild<QLabel*>("heading")->text(), heading);
@@ -99,7 +99,7 @@ private slots:
     void theFirstLeftArrowShowsTheLastEntry()
     {
         Game game;
-        game.state.DataList = {"10.3.3.3 *", "RED.Fox.com ?", "10.1.1.10"};
+        game.state.quickList = {"10.3.3.3 *", "RED.Fox.com ?", "10.1.1.10"};
         LookupWindow* lookup = OpenLookup(game, false);
         lookup->StepTarget(-1);
         QCOMPARE(lookup->txtTarget->text(), QString("10.1.1.10"));

@@ -27,7 +27,7 @@ void RecordServers(GameState& state, int first, int count)
 
 MaskViewer* OpenMask(Game& game)
 {
-    game.control->Menu1_Click(4);
+    game.control->menuImageClicked(MenuImage::MaskViewer);
     return game.session.openToolWindow<MaskViewer>();
 }
 

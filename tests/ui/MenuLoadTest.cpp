@@ -150,12 +150,12 @@ private slots:
         QCOMPARE(Box()->lAgentName->text(), QString("None Specified"));
         QCOMPARE(Box()->lScore->text(), QString("0"));
 
-        m_state->agent.gxfile = "mine.txt";
+        m_state->agent.heldFile = "mine.txt";
         m_state->hackerPosts[12] = "a post of the game in memory";
         ClickFile("ace.mlk");
         QCOMPARE(Box()->lAgentName->text(), QString("ace"));
         QCOMPARE(Box()->lScore->text(), QString("4321"));
-        QCOMPARE(m_state->agent.gxfile, std::string("mine.txt"));
+        QCOMPARE(m_state->agent.heldFile, std::string("mine.txt"));
         QCOMPARE(m_state->hackerPosts[12], std::string("a post of the game in memory"));
         QCOMPARE(m_state->savedQuickList[1], std::string());
         QVERIFY(m_started.empty());
@@ -178,10 +178,10 @@ private slots:
 
     void loadingWithNoFileSelectedSaysSo()
     {
-        m_state->DataList = {"9.9.9.9 ?"};
+        m_state->quickList = {"9.9.9.9 ?"};
         ClickButton(Box()->imLOAD);
         QCOMPARE(TakeMessage(), std::make_pair(QString("No File Selected"), QString("Please select a file to load.")));
-        QVERIFY(m_state->DataList.empty());  // the Load button empties the quick list first
+        QVERIFY(m_state->quickList.empty());  // the Load button empties the quick list first
         QVERIFY(m_started.empty());
         QCOMPARE(m_menu->VisibleBox(), 2);
     }
@@ -189,7 +189,7 @@ private slots:
     void loadButtonLoadsTheSelectedAgent()
     {
         MediaRecorder media(m_session->sound());
-        m_state->DataList = {"9.9.9.9 ?"};
+        m_state->quickList = {"9.9.9.9 ?"};
         ClickFile("ace.mlk");
         ClickButton(Box()->imLOAD);
 
@@ -197,9 +197,9 @@ private slots:
         QCOMPARE(m_state->agent.codename, std::string("ace"));
         QCOMPARE(m_state->agent.cash, 4321);
         QCOMPARE(m_state->agent.cpuSpeed, 300);
-        QCOMPARE(m_state->agent.gxfile, std::string("loot.txt"));
+        QCOMPARE(m_state->agent.heldFile, std::string("loot.txt"));
         QCOMPARE(m_state->clock.day, 4);
-        QVERIFY(m_state->DataList.empty());
+        QVERIFY(m_state->quickList.empty());
         QCOMPARE(m_state->savedQuickList[1], std::string("1.2.3.4 *"));
         QCOMPARE(m_state->savedQuickList[2], std::string("5.6.7.8"));
         QCOMPARE(m_menu->VisibleBox(), 0);

@@ -112,18 +112,18 @@ private slots:
 
         // Inside the brackets: the whole bracketed word is selected, the bare address is added.
         QCOMPARE(DoubleClickCharacter(viewer, IndexOf(viewer, "1.2.3)")), QString("(10.1.2.3)"));
-        QCOMPARE(m_state->DataList, (std::vector<std::string>{"10.1.2.3 *"}));
+        QCOMPARE(m_state->quickList, (std::vector<std::string>{"10.1.2.3 *"}));
 
         // The same address again leaves the quick list as it was.
         QCOMPARE(DoubleClickCharacter(viewer, IndexOf(viewer, "(10.1.2.3)")), QString("(10.1.2.3)"));
-        QCOMPARE(m_state->DataList, (std::vector<std::string>{"10.1.2.3 *"}));
+        QCOMPARE(m_state->quickList, (std::vector<std::string>{"10.1.2.3 *"}));
 
         // First word of a line, with a question mark; a word with letters glued on; the fake
         // competitor address.
         QCOMPARE(DoubleClickCharacter(viewer, IndexOf(viewer, "2.3.4?")), QString("10.2.3.4?"));
         QCOMPARE(DoubleClickCharacter(viewer, IndexOf(viewer, "helo")), QString("10.3.4.5helo"));
         QCOMPARE(DoubleClickCharacter(viewer, IndexOf(viewer, "0.0.0")), QString("0.0.0"));
-        QCOMPARE(m_state->DataList,
+        QCOMPARE(m_state->quickList,
                  (std::vector<std::string>{"10.1.2.3 *", "10.2.3.4 *", "10.3.4.5 *", "0.0.0 *"}));
         QVERIFY(OpenWindowsOf<MessageBox>(m_screen.get()).empty());
     }
@@ -134,7 +134,7 @@ private slots:
         QCOMPARE(DoubleClickCharacter(viewer, IndexOf(viewer, "harrowgate.net")), QString("mail.harrowgate.net"));
         QCOMPARE(DoubleClickCharacter(viewer, IndexOf(viewer, "25")), QString("25"));
         QCOMPARE(DoubleClickCharacter(viewer, IndexOf(viewer, "anyone")), QString("anyone"));
-        QVERIFY(m_state->DataList.empty());
+        QVERIFY(m_state->quickList.empty());
         QVERIFY(OpenWindowsOf<MessageBox>(m_screen.get()).empty());
     }
 
@@ -149,7 +149,7 @@ private slots:
         const QRect firstLine = box->cursorRect(QTextCursor(box->document()->firstBlock()));
         const QPoint pastEnd(box->viewport()->width() - 2, firstLine.center().y() + firstLine.height() * 2);
         DoubleClick(m_screen.get(), box->viewport()->mapTo(m_screen.get(), pastEnd));
-        QVERIFY(m_state->DataList.empty());
+        QVERIFY(m_state->quickList.empty());
         const auto boxes = OpenWindowsOf<MessageBox>(m_screen.get());
         QCOMPARE(boxes.size(), std::size_t{2});
         QCOMPARE(boxes.front()->heading(), QString("Add IP"));

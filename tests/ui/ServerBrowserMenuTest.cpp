@@ -47,21 +47,21 @@ private slots:
         game.state.tools.newsServer = game.state.tools.hackerServer = game.state.tools.chatServer = true;
         AddToServerList(game.state, "Day 1 (12 PM) first news", NewsList);
 
-        game.ChooseTool(1, "News Server");
+        game.ChooseTool(ToolMenu::Advanced, "News Server");
         QPointer<ServerBrowser> news = BrowserOf("News");
         QVERIFY(news);
         QCOMPARE(news->parentWidget(), game.control.data());
         news->Timer1_Timer();
         QCOMPARE(news->List1->count(), 1);
 
-        game.ChooseTool(1, "Hacker Server");
-        game.ChooseTool(1, "Chat Server");
+        game.ChooseTool(ToolMenu::Advanced, "Hacker Server");
+        game.ChooseTool(ToolMenu::Advanced, "Chat Server");
         QVERIFY(BrowserOf("Hacker") && BrowserOf("Chat"));
         QCOMPARE(OpenWindows<ServerBrowser>().size(), std::size_t{3});
 
         // The News Server chosen again reloads: the old window goes, a new one shows the new post.
         AddToServerList(game.state, "Day 1 (12 PM) second news", NewsList);
-        game.ChooseTool(1, "News Server");
+        game.ChooseTool(ToolMenu::Advanced, "News Server");
         QVERIFY(!news || news->isClosed());
         ServerBrowser* reloaded = BrowserOf("News");
         QVERIFY(reloaded && reloaded != news);
@@ -95,16 +95,16 @@ private slots:
             QCOMPARE(box->textCursor().selectedText(), QString("(10.1.1.1)"));
         }
         game.Shown();
-        QCOMPARE(game.control->DataList->count(), 1);
-        QCOMPARE(game.control->DataList->item(0)->text(), QString("10.1.1.1 *"));
-        QCOMPARE(game.state.DataList, (std::vector<std::string>{"10.1.1.1 *"}));
+        QCOMPARE(game.control->findChild<QListWidget*>("quickList")->count(), 1);
+        QCOMPARE(game.control->findChild<QListWidget*>("quickList")->item(0)->text(), QString("10.1.1.1 *"));
+        QCOMPARE(game.state.quickList, (std::vector<std::string>{"10.1.1.1 *"}));
     }
 
     void controlCenterTextsOpenInAViewer()
     {
         Game game;
         RegisterServerWindows(game.session);
-        game.control->Label8_Click();
+        game.control->openTraceHelp();
         const auto viewers = OpenWindows<PostViewer>();
         QCOMPARE(viewers.size(), std::size_t{1});
         QCOMPARE(viewers[0]->findChild<QLabel*>("heading")->text(), QString("Trace Tracker"));

@@ -15,7 +15,7 @@ namespace {
 QStringList Captions(const ControlCenter& control)
 {
     QStringList captions;
-    for (const ControlLabel* tool : control.Tool())
+    for (const ControlLabel* tool : control.toolEntries())
         captions << tool->text();
     return captions;
 }
@@ -23,7 +23,7 @@ QStringList Captions(const ControlCenter& control)
 QList<int> Tops(const ControlCenter& control)
 {
     QList<int> tops;
-    for (const ControlLabel* tool : control.Tool())
+    for (const ControlLabel* tool : control.toolEntries())
         tops << uitest::PosTwips(tool).y();
     return tops;
 }
@@ -90,7 +90,7 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(Captions(*c), captions);
         QCOMPARE(Tops(*c), OnPixelGrid(tops));
-        for (const ControlLabel* tool : c->Tool()) {
+        for (const ControlLabel* tool : c->toolEntries()) {
             QVERIFY(tool->isVisible());
             QCOMPARE(uitest::PosTwips(tool).x(), PixelsToTwips(TwipsToPixels(ToolTemplateLeft)));
         }
@@ -101,7 +101,7 @@ private slots:
         QCOMPARE(uitest::PosTwips(c->Menu1[2]).y(), PixelsToTwips(TwipsToPixels(basicTop)));
 
         c->HideAllTooLs();
-        QVERIFY(c->Tool().empty());
+        QVERIFY(c->toolEntries().empty());
         QCOMPARE(uitest::PosTwips(c->Menu1[2]), QPoint(360, 1920));
         QVERIFY(!c->DataList->isVisible());  // until Show_DaTa_LiST
         c->Show_DaTa_LiST();
@@ -121,7 +121,7 @@ private slots:
     {
         ControlCenter* c = f->control;
         c->ShowBTools();
-        ControlLabel* third = c->Tool()[2];
+        ControlLabel* third = c->toolEntries()[2];
         QTest::mouseMove(third, QPoint(10, 5));
         QCOMPARE(c->SelectedTool(), 3);
         QVERIFY(c->Bit->isVisible() && c->Bit2->isVisible() && c->Image3->isVisible());
@@ -138,7 +138,7 @@ private slots:
         QTest::mouseRelease(third, Qt::LeftButton, {}, QPoint(40, 30));  // released elsewhere: no click
         QCOMPARE(third->pos(), home);
         QCoreApplication::processEvents();
-        QCOMPARE(c->Tool().size(), std::size_t{6});
+        QCOMPARE(c->toolEntries().size(), std::size_t{6});
 
         // Over a menu image: the entry highlight goes, that image lights up.
         QTest::mouseMove(c->Menu1[4], QPoint(5, 5));
@@ -184,27 +184,27 @@ private slots:
             opened << "Pass Cracker";
         });
         c->ShowBTools();
-        c->Tool_Click(3);  // Pass Cracker
+        c->toolEntryClicked(3);  // Pass Cracker
         QCOMPARE(opened, QStringList({"Pass Cracker"}));
-        QVERIFY(c->Tool().empty());
+        QVERIFY(c->toolEntries().empty());
         QVERIFY(c->DataList->isVisible());
 
         // An entry whose window does not exist yet is listed and opens nothing.
         QVERIFY(!f->session.hasToolOpener(ToolEntry::Hardware));
         c->ShowBTools();
-        QCOMPARE(c->Tool()[1]->text(), QString("Hardware"));
-        uitest::Click(c, c->Tool()[1]->mapTo(c, QPoint(10, 5)));
+        QCOMPARE(c->toolEntries()[1]->text(), QString("Hardware"));
+        uitest::Click(c, c->toolEntries()[1]->mapTo(c, QPoint(10, 5)));
         QCoreApplication::processEvents();
-        QVERIFY(c->Tool().empty());
+        QVERIFY(c->toolEntries().empty());
         QCOMPARE(opened.size(), 1);
 
         c->ShowATools();
-        c->Tool_Click(3);  // Cancel
-        QVERIFY(c->Tool().empty());
+        c->toolEntryClicked(3);  // Cancel
+        QVERIFY(c->toolEntries().empty());
         QVERIFY(c->isVisible());
 
         c->ShowBTools();
-        c->Tool_Click(6);  // Exit...
+        c->toolEntryClicked(6);  // Exit...
         QVERIFY(!f->control || !f->control->isVisible());
         QCOMPARE(f->session.controlCenter(), nullptr);
     }
@@ -214,13 +214,13 @@ private slots:
         ControlCenter* c = f->control;
         c->ShowATools();
         QTest::mouseMove(c->Label9, QPoint(50, 50));
-        QVERIFY(c->Tool().empty());
+        QVERIFY(c->toolEntries().empty());
         QVERIFY(c->DataList->isVisible());
 
         c->ShowBTools();
         c->SelMenu1(1);
         QTest::mouseMove(c, QPoint(2, 2));  // outside the play area
-        QVERIFY(c->Tool().empty());
+        QVERIFY(c->toolEntries().empty());
         QCOMPARE(c->SelectedMenu(), 0);
         QVERIFY(c->DataList->isVisible());
 
@@ -231,7 +231,7 @@ private slots:
         viewer->show();
         c->ShowATools();
         QTest::mouseMove(viewer, QPoint(100, 100));
-        QVERIFY(c->Tool().empty());
+        QVERIFY(c->toolEntries().empty());
         QVERIFY(c->DataList->isVisible());
         QVERIFY(!f->session.closeToolMenus());  // nothing open any more
         viewer->close();

@@ -98,12 +98,12 @@ public:
     }
 
     // Opens a tool the way the player does: its menu column, then its entry.
-    void ChooseTool(int menu, const QString& caption)
+    void ChooseTool(ToolMenu menu, const QString& caption)
     {
-        control->Menu1_Click(menu);
-        for (std::size_t i = 0; i < control->Tool().size(); ++i)
-            if (control->Tool()[i]->text() == caption) {
-                control->Tool_Click(static_cast<int>(i) + 1);
+        control->menuImageClicked(menu == ToolMenu::Advanced ? MenuImage::AdvancedTools : MenuImage::BasicTools);
+        for (std::size_t i = 0; i < control->toolEntries().size(); ++i)
+            if (control->toolEntries()[i]->text() == caption) {
+                control->toolEntryClicked(static_cast<int>(i) + 1);
                 return;
             }
         qWarning("no tool entry %s", qPrintable(caption));
@@ -114,7 +114,7 @@ public:
     void Shown()
     {
         if (control)
-            control->Refresh();
+            control->refresh();
     }
 
     uitest::TestSession session;

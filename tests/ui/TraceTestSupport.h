@@ -10,13 +10,13 @@ namespace tracetest {
 inline void StartTraceFor(ControlCenter* control, const ServerRecord& record, int token, TraceKind kind)
 {
     StartTrace(control->state().trace, record, token, kind);
-    control->Refresh();
+    control->refresh();
 }
 
 inline void StopTraceFor(ControlCenter* control, int token)
 {
     StopTrace(control->state().trace, token);
-    control->Refresh();
+    control->refresh();
 }
 
 } // namespace tracetest

@@ -106,7 +106,7 @@ private slots:
         QList<int> warned;
         int red = -1;
         for (int left = traceTime - 1; left >= 0; --left) {
-            c->tmrTrace_Timer();
+            c->traceTick();
             QCOMPARE(c->Label8->text(), QString::number(left));
             QCOMPARE(VisibleSegments(*c), std::min(left, TraceSegments));
             if (c->SayCap->text() == "Trace Warning") {
@@ -129,7 +129,7 @@ private slots:
         f->menu->showMinimized();
         CaughtClicker clicker(c);
         QPointer<ControlCenter> guard = c;
-        c->tmrTrace_Timer();  // one second after 0
+        c->traceTick();  // one second after 0
         QCOMPARE(clicker.clicked, 1);
         QVERIFY(!guard || !guard->isVisible());
         QCOMPARE(f->session.controlCenter(), nullptr);
@@ -153,7 +153,7 @@ private slots:
         ControlCenter* c = f->control;
         c->state().trace.proxyActive = true;
         tracetest::StartTraceFor(c, Target(traceTime), 1, TraceKind::Cracker);
-        c->tmrTrace_Timer();
+        c->traceTick();
         QCOMPARE(c->Label8->text(), QString::number(afterOneSecond));
     }
 
@@ -170,7 +170,7 @@ private slots:
 
         tracetest::StartTraceFor(c, Target(10), 3, TraceKind::Cracker);
         for (int i = 0; i < 7; ++i)
-            c->tmrTrace_Timer();
+            c->traceTick();
         QCOMPARE(c->Label8->text(), QString("3"));
         tracetest::StopTraceFor(c, ConnectionTraceToken);  // not the owner
         QVERIFY(c->state().trace.traceActive);
@@ -188,9 +188,9 @@ private slots:
 
         // The bar keeps its three segments until the idle animation repairs it.
         QCOMPARE(VisibleSegments(*c), 3);
-        c->tmrTrace_Timer();
+        c->traceTick();
         QCOMPARE(VisibleSegments(*c), TraceSegments);
-        c->tmrTrace_Timer();
+        c->traceTick();
         QCOMPARE(VisibleSegments(*c), TraceSegments - 1);
         QVERIFY(!c->tt[1]->isVisible());
         delete other.data();
@@ -204,8 +204,8 @@ private slots:
         bool clockStayedOff = true;
         InsideModal inside(1, [&] {
             clockStayedOff = !c->tmrTime.isActive();
-            c->tmrTrace_Timer();  // 0 left
-            c->tmrTrace_Timer();  // caught: the caught screen runs on top of the pause box
+            c->traceTick();  // 0 left
+            c->traceTick();  // caught: the caught screen runs on top of the pause box
         });
         c->t3_Click();
         QVERIFY(inside.Ran());
@@ -240,7 +240,7 @@ private slots:
             toolClosedUnderneath = !tool || tool->isClosed();
             browserLeftUnderneath = browser && !browser->isClosed();
         });
-        c->tmrTrace_Timer();
+        c->traceTick();
         QCOMPARE(clicker.clicked, 1);
         QVERIFY(toolClosedUnderneath);
         QVERIFY(browserLeftUnderneath);
@@ -254,7 +254,7 @@ private slots:
         tracetest::StartTraceFor(first, Target(0), 5, TraceKind::Cracker);
         {
             CaughtClicker clicker(first);
-            first->tmrTrace_Timer();
+            first->traceTick();
             QCOMPARE(clicker.clicked, 1);
         }
         f->Settle();
@@ -267,7 +267,7 @@ private slots:
         QVERIFY(!f->state.closeAllTools);
         QCOMPARE(LightOf(*again, f->state.paths), Light::Blue);
         tracetest::StartTraceFor(again, Target(30), 1, TraceKind::Cracker);
-        again->tmrTrace_Timer();
+        again->traceTick();
         QCOMPARE(again->Label8->text(), QString("29"));
     }
 
@@ -279,7 +279,7 @@ private slots:
             heading = h;
             text = t;
         });
-        f->control->Label8_Click();
+        f->control->openTraceHelp();
         QCOMPARE(heading, QString("Trace Tracker"));
         QVERIFY(text.startsWith("Use the trace tracker to check if you are being traced by servers you "
                                 "are cracking.\r\n\r\nYou should disconnect it"));

@@ -78,15 +78,15 @@ TEST_F(AgentFile, WholeStateRoundTrips)
     MakeAgent(state, "ace");
     state.agent.owned = 7;  // no mask records, so the "owned:" line counts
     state.agent.cash = -150;
-    state.agent.gfile = "picked.txt";
-    state.agent.gxfile = "held.txt";
+    state.agent.pickedFile = "picked.txt";
+    state.agent.heldFile = "held.txt";
     state.clock = GameClock{9, 3, 59, false};
     for (int slot = 1; slot <= PostSlots; ++slot) {
         state.hackerPosts[slot] = "Day 1 (2 PM) hacker " + std::to_string(slot) + "%%10.0.0." + std::to_string(slot);
         state.newsPosts[slot] = "Day 1 (1 PM) news " + std::to_string(slot);
     }
     for (int i = 1; i <= 31; ++i)
-        state.DataList.push_back("10.0.0." + std::to_string(i) + " *");
+        state.quickList.push_back("10.0.0." + std::to_string(i) + " *");
     // Every field of a record differs from the others, so a field read into its neighbour shows.
     const ServerRecord first{"1.2.3.4", "redfox.com", "abcdefgh", 900, "memo.txt", "list.txt", 2, 35};
     const ServerRecord second{"5.6.7.8", "bluecat.org", "qwertyui", -3, "a.txt", "", 1, 20};
@@ -96,13 +96,13 @@ TEST_F(AgentFile, WholeStateRoundTrips)
 
     GameState loaded;
     loaded.paths = home.paths();
-    loaded.agent.gfile = "kept";
+    loaded.agent.pickedFile = "kept";
     ASSERT_TRUE(LoadAgentFile(loaded, home.dir() / "saved/ace.mlk"));
 
     const AgentRecord expectedAgent{"ace", "ace@cda.net", 7, "Lisbon", -150, 100};
     EXPECT_EQ(static_cast<const AgentRecord&>(loaded.agent), expectedAgent);
-    EXPECT_EQ(loaded.agent.gfile, "kept");  // the browser's pick is not restored
-    EXPECT_EQ(loaded.agent.gxfile, "held.txt");
+    EXPECT_EQ(loaded.agent.pickedFile, "kept");  // the browser's pick is not restored
+    EXPECT_EQ(loaded.agent.heldFile, "held.txt");
     EXPECT_EQ(loaded.clock.day, 9);
     EXPECT_EQ(loaded.clock.hour, 3);
     EXPECT_EQ(loaded.clock.minute, 59);
@@ -157,13 +157,13 @@ TEST_F(AgentFile, ValuesAreReadByTheirRules)
     bytes += "  " + EncodeLine("location:Oslo") + " \r\n";
     home.write("saved/ace.mlk", bytes);
 
-    state.agent.gfile = "before";
+    state.agent.pickedFile = "before";
     const AgentReadResult read = ReadAgentFile(state, home.dir() / "saved/ace.mlk");
     ASSERT_TRUE(read.opened);
     EXPECT_EQ(read.agent.owned, 7);
     EXPECT_EQ(read.agent.cash, 12);
     EXPECT_EQ(read.agent.location, "Oslo");
-    EXPECT_EQ(state.agent.gfile, "before");
+    EXPECT_EQ(state.agent.pickedFile, "before");
     EXPECT_EQ(state.servers[1].money, 0);
     EXPECT_EQ(state.servers[1].traceTime, 0);  // out of range: kept the blank record's 0
     EXPECT_EQ(state.servers[1].fileCount, 2);

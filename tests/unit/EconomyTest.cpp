@@ -146,26 +146,26 @@ protected:
 
 TEST_F(DarkMarket, OffersTheStoredFileAndSellsItAgainForHalfPlusOne)
 {
-    state.agent.gxfile = "memo.txt";
+    state.agent.heldFile = "memo.txt";
     EXPECT_FALSE(CheckMarketOffer(state, false).offering);  // ripper closed or not storing
     const MarketOffer offer = CheckMarketOffer(state, true);
     EXPECT_TRUE(offer.offering);
     EXPECT_EQ(offer.file, "memo.txt");
     EXPECT_EQ(offer.price, 250);
 
-    state.agent.gfile = "memo.txt";
+    state.agent.pickedFile = "memo.txt";
     const Sale first = SellHeldFile(state, true);
     EXPECT_EQ(first.result, SaleResult::Sold);
     EXPECT_EQ(first.paid, 250);
     EXPECT_EQ(state.agent.cash, 1250);
-    EXPECT_EQ(state.agent.gxfile, "");
-    EXPECT_EQ(state.agent.gfile, "");
+    EXPECT_EQ(state.agent.heldFile, "");
+    EXPECT_EQ(state.agent.pickedFile, "");
 
     // A second click before the window has caught up sells nothing.
     EXPECT_EQ(SellHeldFile(state, true).result, SaleResult::NothingOffered);
     EXPECT_EQ(state.agent.cash, 1250);
 
-    state.agent.gxfile = "memo.txt";  // the same file ripped again
+    state.agent.heldFile = "memo.txt";  // the same file ripped again
     EXPECT_EQ(CheckMarketOffer(state, true).price, 126);
     EXPECT_EQ(SellHeldFile(state, true).paid, 126);
     EXPECT_EQ(state.agent.cash, 1376);
@@ -173,29 +173,29 @@ TEST_F(DarkMarket, OffersTheStoredFileAndSellsItAgainForHalfPlusOne)
 
 TEST_F(DarkMarket, DamagedFilesNeverTakeMoneyNorOverflowTheCash)
 {
-    state.agent.gxfile = "debt.txt";
+    state.agent.heldFile = "debt.txt";
     EXPECT_EQ(CheckMarketOffer(state, true).price, 0);
     EXPECT_EQ(SellHeldFile(state, true).paid, 0);
     EXPECT_EQ(state.agent.cash, 1000);
 
-    state.agent.gxfile = "missing.txt";  // not in id/files: 0, then 1 once sold
+    state.agent.heldFile = "missing.txt";  // not in id/files: 0, then 1 once sold
     EXPECT_EQ(SellHeldFile(state, true).paid, 0);
-    state.agent.gxfile = "missing.txt";
+    state.agent.heldFile = "missing.txt";
     EXPECT_EQ(SellHeldFile(state, true).paid, 1);
 
     state.agent.cash = std::numeric_limits<std::int32_t>::max() - 100;
-    state.agent.gxfile = "memo.txt";
+    state.agent.heldFile = "memo.txt";
     const Sale refused = SellHeldFile(state, true);
     EXPECT_EQ(refused.result, SaleResult::CashFull);
     EXPECT_EQ(state.agent.cash, std::numeric_limits<std::int32_t>::max() - 100);
-    EXPECT_EQ(state.agent.gxfile, "memo.txt");  // he keeps the file
+    EXPECT_EQ(state.agent.heldFile, "memo.txt");  // he keeps the file
     EXPECT_EQ(OfferPrice(state, "memo.txt", 250), 250);  // and it is not on the sold list
 }
 
 TEST_F(DarkMarket, AnUnwritableSoldListStillPaysAndKeepsTheAgentFile)
 {
     std::filesystem::permissions(home.dir() / "saved", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    state.agent.gxfile = "memo.txt";
+    state.agent.heldFile = "memo.txt";
     const Sale sale = SellHeldFile(state, true);
     std::filesystem::permissions(home.dir() / "saved", std::filesystem::perms::owner_all);
     EXPECT_EQ(sale.result, SaleResult::Sold);

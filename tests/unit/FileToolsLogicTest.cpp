@@ -58,12 +58,12 @@ TEST(FileTools, PickCopyDisconnectAndANewPick)
     EXPECT_EQ(ripper.theFile, "No File Selected");
 
     EXPECT_EQ(SelFile(browser, agent, 1).status, "File #1 Selected");
-    EXPECT_EQ(agent.gfile, "plans.txt");
-    EXPECT_EQ(agent.gxfile, "");
+    EXPECT_EQ(agent.pickedFile, "plans.txt");
+    EXPECT_EQ(agent.heldFile, "");
     ChEcKFiLe(ripper, agent);
     EXPECT_EQ(ripper.display, RipperDisplay::Holding);
     EXPECT_EQ(ripper.theFile, "plans.txt");
-    EXPECT_EQ(agent.gxfile, "plans.txt");
+    EXPECT_EQ(agent.heldFile, "plans.txt");
 
     CopyFile(ripper, agent);
     EXPECT_EQ(ripper.display, RipperDisplay::Stored);
@@ -72,13 +72,13 @@ TEST(FileTools, PickCopyDisconnectAndANewPick)
 
     // Dropping the pick (a press on the browser's background) keeps the ripper's file.
     EXPECT_EQ(SelFile(browser, agent, 0).status, "2 Files");
-    EXPECT_EQ(agent.gfile, "");
+    EXPECT_EQ(agent.pickedFile, "");
     ChEcKFiLe(ripper, agent);
     EXPECT_EQ(ripper.display, RipperDisplay::Stored);
-    EXPECT_EQ(agent.gxfile, "plans.txt");
+    EXPECT_EQ(agent.heldFile, "plans.txt");
 
     // A disconnect closes the browser, which empties gfile: the ripper still holds its file.
-    agent.gfile.clear();
+    agent.pickedFile.clear();
     ChEcKFiLe(ripper, agent);
     EXPECT_EQ(ripper.display, RipperDisplay::Stored);
     EXPECT_EQ(ripper.theFile, "plans.txt");
@@ -86,15 +86,15 @@ TEST(FileTools, PickCopyDisconnectAndANewPick)
     // A new pick on another server replaces the held file and hides the notices.
     FileBrowserState other = Browser(1, "codes.txt", "");
     EXPECT_EQ(SelFile(other, agent, 1).status, "File #1 Selected");
-    EXPECT_EQ(agent.gxfile, "");
+    EXPECT_EQ(agent.heldFile, "");
     ChEcKFiLe(ripper, agent);
     EXPECT_EQ(ripper.display, RipperDisplay::Holding);
     EXPECT_EQ(ripper.theFile, "codes.txt");
-    EXPECT_EQ(agent.gxfile, "codes.txt");
+    EXPECT_EQ(agent.heldFile, "codes.txt");
 
     // A sale empties both fields: back to nothing at the next check.
-    agent.gfile.clear();
-    agent.gxfile.clear();
+    agent.pickedFile.clear();
+    agent.heldFile.clear();
     ChEcKFiLe(ripper, agent);
     EXPECT_EQ(ripper.display, RipperDisplay::Empty);
     EXPECT_EQ(ripper.theFile, "No File Selected");
@@ -103,11 +103,11 @@ TEST(FileTools, PickCopyDisconnectAndANewPick)
 TEST(FileTools, TheSecondEntryPicksTheSecondFile)
 {
     AgentState agent;
-    agent.gxfile = "older.txt";
+    agent.heldFile = "older.txt";
     FileBrowserState browser = Browser(2);
     EXPECT_EQ(SelFile(browser, agent, 2).status, "File #2 Selected");
-    EXPECT_EQ(agent.gfile, "memo.txt");
-    EXPECT_EQ(agent.gxfile, "");
+    EXPECT_EQ(agent.pickedFile, "memo.txt");
+    EXPECT_EQ(agent.heldFile, "");
     EXPECT_EQ(browser.picked, 2);
 }
 
@@ -116,6 +116,6 @@ TEST(FileTools, CopyWithNothingShownHoldsNothing)
     AgentState agent;
     FileRipperState ripper;
     CopyFile(ripper, agent);
-    EXPECT_EQ(agent.gxfile, "");
+    EXPECT_EQ(agent.heldFile, "");
     EXPECT_EQ(ripper.display, RipperDisplay::Empty);
 }

@@ -79,8 +79,8 @@ TEST_F(NewAgentTest, NewAgentStateFieldByFieldAndTheFirstSave)
     WriteGameFile("memo.txt", "100\nhello\n");
     // Leftovers of an earlier game that sign-up must replace, and two fields it must keep.
     static_cast<AgentRecord&>(state.agent) = AgentRecord{"old", "old@x", 7, "there", 99, 500};
-    state.agent.gfile = "picked.txt";
-    state.agent.gxfile = "held.txt";
+    state.agent.pickedFile = "picked.txt";
+    state.agent.heldFile = "held.txt";
     state.clock = GameClock{9, 5, 33, false};
     state.tools.ipLookup = state.tools.autoProxy = state.tools.chatServer = true;
     state.tools.darkMarket = state.tools.fileRipper = true;
@@ -91,7 +91,7 @@ TEST_F(NewAgentTest, NewAgentStateFieldByFieldAndTheFirstSave)
     state.servers[1].ip = "1.2.3.4";
     state.servers[50].ip = "5.6.7.8";
     state.crackedCount = 12;
-    state.DataList = {"1.2.3.4 *"};
+    state.quickList = {"1.2.3.4 *"};
 
     CreateAgentState(state, "ace", "Berlin", "ace@cda.example");
 
@@ -102,15 +102,15 @@ TEST_F(NewAgentTest, NewAgentStateFieldByFieldAndTheFirstSave)
     EXPECT_EQ(agent.cash, 2000);
     EXPECT_EQ(agent.cpuSpeed, 100);
     EXPECT_EQ(agent.owned, 0);
-    EXPECT_EQ(agent.gfile, "picked.txt");
-    EXPECT_EQ(agent.gxfile, "held.txt");
+    EXPECT_EQ(agent.pickedFile, "picked.txt");
+    EXPECT_EQ(agent.heldFile, "held.txt");
     EXPECT_EQ(state.crackedCount, 0);
     EXPECT_EQ(BuildToolsLine(state.tools, state.clock), "tools:01110000111");
     EXPECT_EQ(state.clock.day, 1);
     EXPECT_EQ(state.clock.hour, 12);
     EXPECT_EQ(state.clock.minute, 0);
     EXPECT_TRUE(state.clock.pm);
-    EXPECT_TRUE(state.DataList.empty());
+    EXPECT_TRUE(state.quickList.empty());
     EXPECT_EQ(state.newsPosts, PostList{});
     EXPECT_EQ(state.hackerPosts, PostList{});
     for (const ServerRecord& server : state.servers)

@@ -41,7 +41,7 @@ TEST(QuickList, AddingKeepsTheFirstOfEqualEntries)
     for (const AddCase& c : cases) {
         SCOPED_TRACE(c.name);
         QuickList list = c.before;
-        zAdD(list, c.added);
+        AddToQuickList(list, c.added);
         EXPECT_EQ(list, c.after);
     }
 }
@@ -51,34 +51,34 @@ TEST(QuickList, TypedEntriesAndDelete)
     QuickList list;
     EXPECT_EQ(TypedEntry(""), std::nullopt);
     EXPECT_EQ(TypedEntry("   "), std::nullopt);
-    zAdD(list, "?");
-    zAdD(list, *TypedEntry("  example.net "));
+    AddToQuickList(list, "?");
+    AddToQuickList(list, *TypedEntry("  example.net "));
     EXPECT_EQ(list, (QuickList{"?", "example.net ?"}));
 
     // No selection: nothing goes, the first entry is selected.
-    EXPECT_EQ(DelListItem(list, -1), 0);
+    EXPECT_EQ(RemoveQuickListEntry(list, -1), 0);
     EXPECT_EQ(list.size(), 2u);
-    EXPECT_EQ(DelListItem(list, 2), 0);
+    EXPECT_EQ(RemoveQuickListEntry(list, 2), 0);
     EXPECT_EQ(list.size(), 2u);
-    EXPECT_EQ(DelListItem(list, 1), 0);
+    EXPECT_EQ(RemoveQuickListEntry(list, 1), 0);
     EXPECT_EQ(list, QuickList{"?"});
-    EXPECT_EQ(DelListItem(list, 0), -1);
+    EXPECT_EQ(RemoveQuickListEntry(list, 0), -1);
     EXPECT_TRUE(list.empty());
-    EXPECT_EQ(DelListItem(list, 0), -1);
+    EXPECT_EQ(RemoveQuickListEntry(list, 0), -1);
 }
 
 TEST(QuickList, NoSizeLimitAndRepeatsFoundAnywhereInALongList)
 {
     QuickList list;
     for (int i = 0; i < 1000; ++i)
-        zAdD(list, "10.0." + std::to_string(i / 256) + "." + std::to_string(i % 256) + " *");
+        AddToQuickList(list, "10.0." + std::to_string(i / 256) + "." + std::to_string(i % 256) + " *");
     ASSERT_EQ(list.size(), 1000u);
     EXPECT_EQ(list.front(), "10.0.0.0 *");
     EXPECT_EQ(list.back(), "10.0.3.231 *");
 
     // New entries go last and come off again; the thousand stay as they were.
     for (int i = 0; i < 200; ++i) {
-        zAdD(list, "172.16.0." + std::to_string(i) + " ?");
+        AddToQuickList(list, "172.16.0." + std::to_string(i) + " ?");
         ASSERT_EQ(list.size(), 1001u);
         list.pop_back();
     }
@@ -88,12 +88,12 @@ TEST(QuickList, NoSizeLimitAndRepeatsFoundAnywhereInALongList)
     // does not count there either.
     for (const char* repeat : {"10.0.0.0 *", "10.0.1.244 *", "10.0.3.231 *", "10.0.2.100 *"}) {
         SCOPED_TRACE(repeat);
-        zAdD(list, repeat);
+        AddToQuickList(list, repeat);
         EXPECT_EQ(list.size(), 1000u);
         EXPECT_EQ(list.back(), "10.0.3.231 *");
     }
-    zAdD(list, "HOST.EXAMPLE ?");
-    zAdD(list, "host.example ?");
+    AddToQuickList(list, "HOST.EXAMPLE ?");
+    AddToQuickList(list, "host.example ?");
     EXPECT_EQ(list.size(), 1001u);
     EXPECT_EQ(list.back(), "HOST.EXAMPLE ?");
 }
@@ -113,14 +113,14 @@ TEST(QuickList, RepeatsFoundWhateverTheCaseAndLength)
                 c = static_cast<char>(c - 'a' + 'A');
         SCOPED_TRACE(key);
         QuickList list{"x", key, "y"};
-        zAdD(list, swapped);
+        AddToQuickList(list, swapped);
         EXPECT_EQ(list, (QuickList{"x", key, "y"}));
         // The neighbours of the letters are no letters: '@' is not '`', nor '[' '{'.
         if (key.find_first_of("@[") != std::string::npos) {
             std::string shifted = key;
             for (char& c : shifted)
                 c = c == '@' ? '`' : c == '[' ? '{' : c;
-            zAdD(list, shifted);
+            AddToQuickList(list, shifted);
             EXPECT_EQ(list.size(), 4u);
         }
     }
@@ -128,13 +128,13 @@ TEST(QuickList, RepeatsFoundWhateverTheCaseAndLength)
     // Bytes from 128 up are left as they are: 0xC1 and 0xE1 differ as 'A' and 'a' do, but are
     // different entries.
     QuickList list{"host\xC1"};
-    zAdD(list, "host\xE1");
+    AddToQuickList(list, "host\xE1");
     EXPECT_EQ(list, (QuickList{"host\xC1", "host\xE1"}));
 
     // Past the 99th character nothing counts, whatever case the first 99 are in.
     const std::string long99 = std::string(96, 'q') + "ABC";
     list = {long99 + "first"};
-    zAdD(list, std::string(96, 'Q') + "abc" + "second");
+    AddToQuickList(list, std::string(96, 'Q') + "abc" + "second");
     EXPECT_EQ(list, QuickList{long99 + "first"});
 }
 
@@ -144,15 +144,15 @@ TEST(QuickList, DuplicatesMadeByALoginGoAtTheNextAddition)
     // then holds it twice until the next addition of any entry keeps only the first.
     QuickList list;
     for (const char* entry : {"10.1.1.1 *", "5.5.5.5 *", "10.1.1.1 ?", "6.6.6.6 ?"})
-        zAdD(list, entry);
+        AddToQuickList(list, entry);
     connectedNow(list, "10.1.1.1");
     EXPECT_EQ(list, (QuickList{"10.1.1.1", "5.5.5.5 *", "10.1.1.1", "6.6.6.6 ?"}));
-    zAdD(list, "7.7.7.7 *");
+    AddToQuickList(list, "7.7.7.7 *");
     EXPECT_EQ(list, (QuickList{"10.1.1.1", "5.5.5.5 *", "6.6.6.6 ?", "7.7.7.7 *"}));
 
     // The same when the entry added is the repeated one, or one already there.
     connectedNow(list, "6.6.6.6");
     list.push_back("6.6.6.6");  // as a second login of the same address would leave it
-    zAdD(list, "5.5.5.5 *");
+    AddToQuickList(list, "5.5.5.5 *");
     EXPECT_EQ(list, (QuickList{"10.1.1.1", "5.5.5.5 *", "6.6.6.6", "7.7.7.7 *"}));
 }

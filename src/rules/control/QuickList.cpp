@@ -138,13 +138,13 @@ bool SameQuickListEntry(std::string_view a, std::string_view b)
     return CaseBlindEqual(KeyPart(a), KeyPart(b));
 }
 
-void zAdD(QuickList& list, std::string_view text)
+void AddToQuickList(QuickList& list, std::string_view text)
 {
     list.push_back(Trim(text));
-    kIlLdUpEdAtA(list);
+    CleanUpQuickList(list);
 }
 
-void kIlLdUpEdAtA(QuickList& list)
+void CleanUpQuickList(QuickList& list)
 {
     // The first entry of each key survives; a later equal one is blanked and every blank entry then
     // goes. One pass with a table of the keys seen gives the same list as comparing every pair.
@@ -180,7 +180,7 @@ std::optional<std::string> TypedEntry(std::string_view typed)
     return text + " ?";
 }
 
-int DelListItem(QuickList& list, int selected)
+int RemoveQuickListEntry(QuickList& list, int selected)
 {
     if (selected >= 0 && static_cast<std::size_t>(selected) < list.size())
         list.erase(list.begin() + selected);

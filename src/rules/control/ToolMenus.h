@@ -7,7 +7,12 @@
 
 #include "core/GameState.h"
 
-enum class ToolMenu { Advanced = 1, Basic = 2 };  // Menu1(1) and Menu1(2)
+// The five menu images down the left of the control center: the two tool menus, connect, the mask
+// viewer and save.
+enum class MenuImage { AdvancedTools = 1, BasicTools, Connect, MaskViewer, SaveGame };
+
+// The two menu images that open a column of tool entries.
+enum class ToolMenu { Advanced = 1, Basic = 2 };
 
 enum class ToolEntry {
     NewsServer, AutoProxy, ChatServer, IpLookup, HackerServer,

@@ -9,10 +9,10 @@
 MarketOffer CheckMarketOffer(const GameState& state, bool ripperShowsStored)
 {
     MarketOffer offer;
-    if (Trim(state.agent.gxfile).empty() || !ripperShowsStored)
+    if (Trim(state.agent.heldFile).empty() || !ripperShowsStored)
         return offer;
     offer.offering = true;
-    offer.file = state.agent.gxfile;
+    offer.file = state.agent.heldFile;
     const std::int16_t price = ReadFilePrice(state.paths, offer.file);
     // A damaged file with a negative price pays nothing rather than taking money.
     offer.price = std::max<std::int32_t>(0, OfferPrice(state, offer.file, price));
@@ -34,8 +34,8 @@ Sale SellHeldFile(GameState& state, bool ripperShowsStored)
     state.agent.cash = *cash;
     sale.paid = offer.price;
     RecordSoldFile(state, offer.file);
-    state.agent.gxfile.clear();
-    state.agent.gfile.clear();
+    state.agent.heldFile.clear();
+    state.agent.pickedFile.clear();
     sale.result = SaleResult::Sold;
     return sale;
 }

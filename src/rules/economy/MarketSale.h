@@ -8,7 +8,7 @@
 
 struct MarketOffer {
     bool offering = false;  // false: "No File Selected" and no sell controls
-    std::string file;       // the held file, as `gxfile` holds it
+    std::string file;       // the held file, as `heldFile` holds it
     std::int32_t price = 0; // what the sale pays now; never negative
 };
 
@@ -24,7 +24,7 @@ struct Sale {
 };
 
 // Sells the held file when the market offers it now: the offer is paid, the name goes on the
-// sold-files list, and `gxfile` and `gfile` are emptied. Nothing happens when nothing is offered
+// sold-files list, and `heldFile` and `pickedFile` are emptied. Nothing happens when nothing is offered
 // (a second click after the sale, the ripper closed meanwhile), nor when the payment would take
 // the cash past the 32-bit range: the agent keeps the file and his cash.
 Sale SellHeldFile(GameState& state, bool ripperShowsStored);

@@ -93,7 +93,7 @@ void CreateAgentState(GameState& state, const std::string& codename, const std::
     tools.shops = true;
 
     state.clock = GameClock{1, 12, 0, true};
-    state.DataList.clear();
+    state.quickList.clear();
 
     // A failed first save is not reported: the control center saves again within a minute.
     SaveAgentFile(state);

@@ -34,13 +34,13 @@ FileBrowserView SelFile(FileBrowserState& browser, AgentState& agent, int index)
     FileBrowserView view = InitSet(browser);
     if (index == 1 || index == 2) {
         browser.picked = index;
-        agent.gfile = index == 1 ? view.f1Caption : view.f2Caption;
-        agent.gxfile.clear();
+        agent.pickedFile = index == 1 ? view.f1Caption : view.f2Caption;
+        agent.heldFile.clear();
         view.status = index == 1 ? "File #1 Selected" : "File #2 Selected";
         return view;
     }
     browser.picked = 0;
-    agent.gfile.clear();
+    agent.pickedFile.clear();
     return view;
 }
 
@@ -67,22 +67,22 @@ bool MarkFileSold(FileBrowserState& browser, FileBrowserView& view, std::string_
 
 void ChEcKFiLe(FileRipperState& ripper, AgentState& agent)
 {
-    if (!Trim(agent.gxfile).empty())
+    if (!Trim(agent.heldFile).empty())
         return;
-    if (Trim(agent.gfile).empty()) {
+    if (Trim(agent.pickedFile).empty()) {
         ripper.display = RipperDisplay::Empty;
         ripper.theFile = "No File Selected";
         return;
     }
     ripper.display = RipperDisplay::Holding;
-    ripper.theFile = agent.gfile;
-    agent.gxfile = agent.gfile;
+    ripper.theFile = agent.pickedFile;
+    agent.heldFile = agent.pickedFile;
 }
 
 void CopyFile(FileRipperState& ripper, AgentState& agent)
 {
     if (ripper.display == RipperDisplay::Empty)  // no button is shown then
         return;
-    agent.gxfile = ripper.theFile;
+    agent.heldFile = ripper.theFile;
     ripper.display = RipperDisplay::Stored;
 }

@@ -1,6 +1,6 @@
 // The file browser and the file ripper. They never talk to each other: the browser writes the
-// picked file to `gfile` (and empties `gxfile`), the ripper's check takes it into `gxfile`, and the
-// dark market sells what `gxfile` holds. This unit holds what each window shows, as plain values.
+// picked file to `pickedFile` (and empties `heldFile`), the ripper's check takes it into `heldFile`, and the
+// dark market sells what `heldFile` holds. This unit holds what each window shows, as plain values.
 #pragma once
 #include <string>
 #include <string_view>
@@ -28,8 +28,8 @@ struct FileBrowserView {
 // browser then, but a damaged record may say 0) shows "No Files" and no entry.
 FileBrowserView InitSet(const FileBrowserState& browser);
 
-// Picks entry 1 or 2 (the file goes to `gfile`, and `gxfile` is emptied so the ripper takes the
-// new pick), or 0 to drop the pick (`gfile` emptied, `gxfile` kept). Returns what the window shows.
+// Picks entry 1 or 2 (the file goes to `pickedFile`, and `heldFile` is emptied so the ripper takes the
+// new pick), or 0 to drop the pick (`pickedFile` emptied, `heldFile` kept). Returns what the window shows.
 FileBrowserView SelFile(FileBrowserState& browser, AgentState& agent, int index);
 
 // A sale on the dark market: every entry whose name (trimmed, case-blind) is the sold file is no
@@ -49,5 +49,5 @@ struct FileRipperState {
 // The 300 ms check: a held file stays as it is; otherwise the picked file is taken and held.
 void ChEcKFiLe(FileRipperState& ripper, AgentState& agent);
 
-// The copy button: the shown file is held (`gxfile`) and stored.
+// The copy button: the shown file is held (`heldFile`) and stored.
 void CopyFile(FileRipperState& ripper, AgentState& agent);

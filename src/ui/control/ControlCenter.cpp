@@ -70,7 +70,7 @@ ControlCenter::ControlCenter(GameSession& session, QWidget* mainMenu)
       m_edges(std::make_unique<EdgeControls>(m_playArea, m_state.paths)),
       m_traceBar(std::make_unique<TraceBarBox>(m_playArea, m_state.paths)),
       m_toolMenus(std::make_unique<ToolMenuBox>(m_playArea)),
-      m_quickList(std::make_unique<QuickListBox>(m_playArea, m_state.DataList)),
+      m_quickList(std::make_unique<QuickListBox>(m_playArea, m_state.quickList)),
       m_figures(std::make_unique<FigurePanels>(m_playArea)),
       m_tutorialBox(std::make_unique<TutorialBox>(m_playArea))
 {
@@ -124,12 +124,12 @@ ControlCenter::ControlCenter(GameSession& session, QWidget* mainMenu)
             setGeometry(screen->geometry());
     }
     // 4. The quick list comes back from the agent file.
-    m_state.DataList.clear();
+    m_state.quickList.clear();
     DataList->clear();
     for (const std::string& entry : m_state.savedQuickList)
         if (!TrimView(entry).empty())
-            ::zAdD(m_state.DataList, entry);
-    RefreshDataList();
+            AddToQuickList(m_state.quickList, entry);
+    showQuickList();
     // 5. A fresh trace: no proxy, the bar's animation from the start; no cracked password shown.
     m_state.trace = TraceState{};
     m_state.lastCrackedPassword.clear();
@@ -157,7 +157,7 @@ ControlCenter::ControlCenter(GameSession& session, QWidget* mainMenu)
     new ScreenKeyPreview(this, [this](QKeyEvent* event, QWidget* receiver) { return keyPreview(event, receiver); });
     // What tools changed shows once their handler returns, before the program waits again.
     if (auto* dispatcher = QAbstractEventDispatcher::instance())
-        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &ControlCenter::Refresh);
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &ControlCenter::refresh);
 }
 
 ControlCenter::~ControlCenter() = default;
@@ -169,7 +169,7 @@ void ControlCenter::StartTimers()
         QTimer* timer;
         std::chrono::milliseconds interval;
         void (ControlCenter::*handler)();
-    } timers[] = {{&tmrTime, ClockInterval, &ControlCenter::tmrTime_Timer}, {&tmrTrace, TraceInterval, &ControlCenter::tmrTrace_Timer},
+    } timers[] = {{&tmrTime, ClockInterval, &ControlCenter::clockTick}, {&tmrTrace, TraceInterval, &ControlCenter::traceTick},
                   {&Timer1, AutosaveInterval, &ControlCenter::Timer1_Timer}, {&Timer2, BlinkInterval, &ControlCenter::Timer2_Timer},
                   {&Timer3, StepInterval, &ControlCenter::Timer3_Timer},     {&FlashiON, FlashInterval, &ControlCenter::FlashiON_Timer},
                   {&tmrSay, SayInterval, nullptr}};
@@ -193,10 +193,10 @@ void ControlCenter::ConnectControls()
     // Queued: acting on a character may run the win sequence's modal boxes, which must not start
     // inside the text box's own key handling.
     connect(t, &QLineEdit::textChanged, this, &ControlCenter::ConsoleTyped, Qt::QueuedConnection);
-    connect(Label8, &ControlLabel::clicked, this, &ControlCenter::Label8_Click, Qt::QueuedConnection);
+    connect(Label8, &ControlLabel::clicked, this, &ControlCenter::openTraceHelp, Qt::QueuedConnection);
 
-    m_toolMenus->onMenuClicked = [this](int index) { Menu1_Click(index); };
-    m_toolMenus->onToolClicked = [this](int index) { Tool_Click(index); };
+    m_toolMenus->onMenuClicked = [this](int index) { menuImageClicked(static_cast<MenuImage>(index)); };
+    m_toolMenus->onToolClicked = [this](int index) { toolEntryClicked(index); };
     m_toolMenus->onMenuReleased = [this] { PlayClick(); };
     m_toolMenus->onMenuHovered = [this] { m_edges->ShowLabel10Hover(false); };
 
@@ -220,7 +220,7 @@ void ControlCenter::Load_Images()
     m_toolMenus->Load_Images(m_state.paths);
 }
 
-void ControlCenter::Refresh()
+void ControlCenter::refresh()
 {
     if (m_closing)
         return;
@@ -237,7 +237,7 @@ void ControlCenter::Refresh()
     if (!notices.empty())
         for (ToolWindow* window : m_session.openToolWindows())
             window->traceChanged();
-    RefreshDataList();
+    showQuickList();
     m_quickList->ShowPassword(m_state.lastCrackedPassword);
 }
 
@@ -250,7 +250,7 @@ void ControlCenter::Set_Stats()
         DailyPaymentCharged();
 }
 
-void ControlCenter::tmrTime_Timer()
+void ControlCenter::clockTick()
 {
     m_session.sound().loopMusic();
     Set_Stats();
@@ -303,9 +303,9 @@ void ControlCenter::ShowTraceLost()
     S_Blue();
 }
 
-void ControlCenter::tmrTrace_Timer()
+void ControlCenter::traceTick()
 {
-    Refresh();
+    refresh();
     if (!m_state.trace.traceActive) {
         m_traceBar->IdleStep();
         return;
@@ -392,9 +392,9 @@ void ControlCenter::PlayClick()
         m_session.sound().playWave(m_state.paths.AssetFile("mid/si-5.wav"));
 }
 
-void ControlCenter::Tool_Click(int index)
+void ControlCenter::toolEntryClicked(int index)
 {
-    if (index < 1 || index > static_cast<int>(Tool().size()))
+    if (index < 1 || index > static_cast<int>(toolEntries().size()))
         return;
     const ToolEntry entry = m_toolMenus->EntryOf(index);
     if (entry == ToolEntry::Exit) {
@@ -408,18 +408,18 @@ void ControlCenter::Tool_Click(int index)
         CloseToolColumn();
 }
 
-void ControlCenter::Menu1_Click(int index)
+void ControlCenter::menuImageClicked(MenuImage image)
 {
-    switch (index) {
-    case 1:
+    switch (image) {
+    case MenuImage::AdvancedTools:
         Image3->hide();
         ShowATools();
         break;
-    case 2:
+    case MenuImage::BasicTools:
         Image3->hide();
         ShowBTools();
         break;
-    case 3:
+    case MenuImage::Connect:
         if (m_state.trace.traceKind == TraceKind::Connection) {
             ShowMessage(m_session, "Already Connected",
                        "You are already connected to a computer. Please disconnect from that system first..", MessageMode::Modeless);
@@ -427,13 +427,11 @@ void ControlCenter::Menu1_Click(int index)
         }
         m_session.openTool(ToolEntry::Connect, this);
         break;
-    case 4:
+    case MenuImage::MaskViewer:
         m_session.openTool(ToolEntry::MaskViewer, this);
         break;
-    case 5:
+    case MenuImage::SaveGame:
         SaveAgent(SaveOccasion::SaveButton);
-        break;
-    default:
         break;
     }
 }
@@ -461,7 +459,7 @@ void ControlCenter::RightAreaMoved()
     tAdd->hide();
 }
 
-void ControlCenter::Label8_Click()
+void ControlCenter::openTraceHelp()
 {
     openPostViewer("Trace Tracker", QString::fromStdString(ExpandLineBreaks(TraceTrackerHelp)));
 }

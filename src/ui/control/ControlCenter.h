@@ -52,7 +52,7 @@ public:
     // countdown; the file browser closes when a trace is lost), the quick list and the last
     // cracked password. Runs when the event loop is about to wait, so a change shows as soon as
     // the handler that made it returns, and on the trace tick.
-    void Refresh();
+    void refresh();
 
     // Refreshes the figures and steps the game clock one minute.
     void Set_Stats();
@@ -72,11 +72,11 @@ public:
     // ---- The quick list --------------------------------------------------------------------------
 
     // Adds an entry (trimmed; duplicates removed) and shows it.
-    void zAdD(const std::string& text) { m_quickList->Add(text); }
-    void zAdD(const QString& text) { zAdD(text.toStdString()); }
-    void zAdD(const char* text) { zAdD(std::string(text)); }
+    void addToQuickList(const std::string& text) { m_quickList->Add(text); }
+    void addToQuickList(const QString& text) { addToQuickList(text.toStdString()); }
+    void addToQuickList(const char* text) { addToQuickList(std::string(text)); }
     // Shows GameState::DataList as it is now.
-    void RefreshDataList() { m_quickList->ShowList(); }
+    void showQuickList() { m_quickList->ShowList(); }
     void iXadd() { m_quickList->AddTyped(); }
     void DelListItem() { m_quickList->DeleteSelected(); }
     void kIlLdUpEdAtA() { m_quickList->kIlLdUpEdAtA(); }
@@ -97,10 +97,10 @@ public:
     int SelectedMenu() const { return m_toolMenus->SelectedMenu(); }
     int SelectedTool() const { return m_toolMenus->SelectedTool(); }
     // A click on Tool(index) (1-based), as the player's click does.
-    void Tool_Click(int index);
-    // A click on Menu1(index): the two tool menus, connect, mask viewer, save.
-    void Menu1_Click(int index);
-    const std::vector<ControlLabel*>& Tool() const { return m_toolMenus->Tool(); }  // Tool(1)..Tool(n): [n - 1]
+    void toolEntryClicked(int index);
+    // A click on a menu image: the two tool menus, connect, mask viewer, save.
+    void menuImageClicked(MenuImage image);
+    const std::vector<ControlLabel*>& toolEntries() const { return m_toolMenus->Tool(); }  // Tool(1)..Tool(n): [n - 1]
 
     // ---- The screen's own operations ------------------------------------------------------------
 
@@ -133,7 +133,7 @@ public:
     }
 
     // The trace-tracker help.
-    void Label8_Click();
+    void openTraceHelp();
 
     // The tutorial arrows (next, previous) and F2.
     void Image1_Click() { m_tutorialBox->Next(); }
@@ -154,8 +154,8 @@ public:
     void DailyPaymentCharged();
 
     // Timer handlers; tests call them instead of waiting.
-    void tmrTime_Timer();
-    void tmrTrace_Timer();
+    void clockTick();
+    void traceTick();
     void Timer1_Timer();  // the autosave
 
     // Saves the agent. A failure is never silent: the status line says so and a message box says

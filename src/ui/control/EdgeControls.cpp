@@ -38,7 +38,7 @@ EdgeControls::EdgeControls(QWidget* playArea, const GamePaths& paths) : m_paths(
     Label9->setGeometry(TwipRect(3360, 240, 11895, 9615));
 
     SayCap = new QLabel(playArea);
-    SayCap->setObjectName("SayCap");
+    SayCap->setObjectName("statusLine");
     SayCap->setGeometry(TwipRect(7200, 960, 7815, 255));
     SayCap->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     SayCap->setFont(GameFont(8.25, true));

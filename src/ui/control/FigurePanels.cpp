@@ -61,7 +61,7 @@ FigurePanels::FigurePanels(QWidget* playArea)
 
     Label(p, "Label13", "Your System Specs", TwipRect(7080, 9660, 2400, 255), true, Heading);
     Label(p, "Label5", "CPU Speed", TwipRect(7560, 10080, 950, 255), false, Caption);
-    lblCPU = Label(p, "lblCPU", "", TwipRect(8520, 10080, 1200, 255), true);
+    lblCPU = Label(p, "cpuLabel", "", TwipRect(8520, 10080, 1200, 255), true);
     Label(p, "Label6", "Memory", TwipRect(7560, 10380, 800, 255), false, Caption);
     Label(p, "Label7", "512 MB", TwipRect(8400, 10380, 1100, 255), true);
     Label(p, "Label2", "Owned", TwipRect(7560, 10680, 800, 255), false, Caption);
@@ -85,7 +85,7 @@ FigurePanels::FigurePanels(QWidget* playArea)
     lSkill = Label(p, "lSkill", "", TwipRect(11760, 10035, 2000, 255), true);
     Label(p, "Label4", "Cash...", TwipRect(11760, 10305, 1200, 255), false, Caption);
     // Within its panel: the tutorial box begins right of it.
-    lCash = Label(p, "lCash", "$", TwipRect(11340, 10560, 1320, 400), false, Money);
+    lCash = Label(p, "cashLabel", "$", TwipRect(11340, 10560, 1320, 400), false, Money);
     lCash->setAlignment(Qt::AlignCenter);
     lCash->setFont(GameFont(14.25));
 }

@@ -18,7 +18,7 @@ QuickListBox::QuickListBox(QWidget* playArea, std::vector<std::string>& list) : 
     io->setPixmap(QuickListHeadingPicture(io->size()));
 
     DataList = new QListWidget(playArea);
-    DataList->setObjectName("DataList");
+    DataList->setObjectName("quickList");
     DataList->setGeometry(TwipRect(360, 2715, 2175, 2955));
     DataList->setFont(GameFont(8.25, true));
     DataList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -60,7 +60,7 @@ QuickListBox::QuickListBox(QWidget* playArea, std::vector<std::string>& list) : 
     SetTextColour(Label16, QColor(Qt::white));
 
     Label18 = new QLabel(playArea);
-    Label18->setObjectName("Label18");
+    Label18->setObjectName("crackedPassword");
     Label18->setGeometry(TwipRect(360, 6840, 2175, 375));
     Label18->setFont(GameFont(14.25));
     Label18->setAlignment(Qt::AlignCenter);
@@ -96,13 +96,13 @@ void QuickListBox::ShowList()
 
 void QuickListBox::Add(const std::string& text)
 {
-    zAdD(m_list, text);
+    AddToQuickList(m_list, text);
     ShowList();
 }
 
 void QuickListBox::kIlLdUpEdAtA()
 {
-    ::kIlLdUpEdAtA(m_list);
+    CleanUpQuickList(m_list);
     ShowList();
 }
 
@@ -122,7 +122,7 @@ void QuickListBox::AddTyped()
 void QuickListBox::DeleteSelected()
 {
     const int selected = DataList->selectedItems().isEmpty() ? -1 : DataList->currentRow();
-    const int next = DelListItem(m_list, selected);
+    const int next = RemoveQuickListEntry(m_list, selected);
     ShowList();
     DataList->setFocus();
     if (next >= 0)

@@ -13,7 +13,7 @@
 TraceBarBox::TraceBarBox(QWidget* playArea, const GamePaths& paths)
 {
     Label8 = new ControlLabel(playArea);
-    Label8->setObjectName("Label8");
+    Label8->setObjectName("traceSeconds");
     Label8->setText("0");
     Label8->setGeometry(TwipRect(2760, 1560, 495, 210));
     Label8->setFont(GameFont(8.25, true));

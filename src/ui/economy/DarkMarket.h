@@ -1,7 +1,7 @@
 // The dark market: the "Sell Files" box offers the file the file ripper holds and stores, for its
 // price (half plus one when the agent sold that name before); the "View Public Files" box lists
 // the four files going round the community, each readable in the post viewer. The sell box meets
-// the ripper only through `gxfile` and the ripper's stored notice, checked every 300 ms.
+// the ripper only through `heldFile` and the ripper's stored notice, checked every 300 ms.
 #pragma once
 #include <QLabel>
 #include <QTimer>

@@ -71,7 +71,7 @@ LoadAgentBox::LoadAgentBox(GameSession& session, QWidget* parent)
     imCONF->hide();
 
     connect(imLOAD, &PictureButton::clicked, this, [this] {
-        m_state.DataList.clear();
+        m_state.quickList.clear();
         if (onLoad)
             onLoad();
     });

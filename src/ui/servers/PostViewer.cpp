@@ -148,7 +148,7 @@ void PostViewer::PickAddress(const QString& selection)
     case PickResult::NoAddress:
         break;
     case PickResult::Add:
-        zAdD(m_state.DataList, pick.entry);
+        AddToQuickList(m_state.quickList, pick.entry);
         break;
     }
 }

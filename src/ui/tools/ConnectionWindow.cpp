@@ -90,7 +90,7 @@ ConnectionWindow::ConnectionWindow(GameSession& session, QWidget* screen) : Tool
     BuildControls();
 
     tmrTrace.setInterval(CountdownMs);
-    connect(&tmrTrace, &QTimer::timeout, this, &ConnectionWindow::tmrTrace_Timer);
+    connect(&tmrTrace, &QTimer::timeout, this, &ConnectionWindow::traceTick);
     tmrTrace.start();
     tmrx.setInterval(UnknownTargetMs);
     connect(&tmrx, &QTimer::timeout, this, &ConnectionWindow::tmrx_Timer);
@@ -324,7 +324,7 @@ void ConnectionWindow::CheckPass()
         const bool hasFiles = m_connectTarget.fileCount != 0;
         l2->setVisible(hasFiles);
         f2->setVisible(hasFiles);
-        connectedNow(m_state.DataList, m_connectTarget.ip);
+        connectedNow(m_state.quickList, m_connectTarget.ip);
         PassBox->hide();
         Box->show();
         return;
@@ -442,11 +442,11 @@ void ConnectionWindow::CloseFileBrowser()
 
 void ConnectionWindow::StepTarget(int step)
 {
-    if (const std::optional<std::string> entry = StepQuickList(m_state.DataList, m_listIndex, step))
+    if (const std::optional<std::string> entry = StepQuickList(m_state.quickList, m_listIndex, step))
         txtTarget->setText(QString::fromStdString(*entry));
 }
 
-void ConnectionWindow::tmrTrace_Timer()
+void ConnectionWindow::traceTick()
 {
     if (m_statusHeldTicks > 0) {
         --m_statusHeldTicks;

@@ -37,7 +37,7 @@ public:
     void ShutDown_Click();      // f3
 
     // Timer handlers; tests call them instead of waiting.
-    void tmrTrace_Timer();
+    void traceTick();
     void tmrx_Timer();
     void tmrError_Timer();
     void tmrOK_Timer();

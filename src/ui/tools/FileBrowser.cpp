@@ -148,6 +148,6 @@ void FileBrowser::focusInEvent(QFocusEvent* event)
 
 void FileBrowser::closeEvent(QCloseEvent* event)
 {
-    m_state.agent.gfile.clear();
+    m_state.agent.pickedFile.clear();
     ToolWindow::closeEvent(event);
 }

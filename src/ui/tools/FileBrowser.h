@@ -1,5 +1,5 @@
 // The file browser: the files of the server the player is connected to. Picking one puts its name
-// in `gfile` for the file ripper to take; it never talks to the ripper itself. It works on its own
+// in `pickedFile` for the file ripper to take; it never talks to the ripper itself. It works on its own
 // copy of the server record, taken when it opens, and offers both files again each time it opens.
 // The connection's disconnect and the end of the connection's trace close it.
 #pragma once

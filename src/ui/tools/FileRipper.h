@@ -1,6 +1,6 @@
-// The file ripper: takes the file picked in the file browser into its memory (`gxfile`) and, once
+// The file ripper: takes the file picked in the file browser into its memory (`heldFile`) and, once
 // the player presses its copy button, keeps it stored for the dark market even after he
-// disconnects. It meets the browser only through `gfile` and `gxfile`, checked every 300 ms.
+// disconnects. It meets the browser only through `pickedFile` and `heldFile`, checked every 300 ms.
 #pragma once
 #include <QTimer>
 

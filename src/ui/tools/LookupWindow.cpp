@@ -130,7 +130,7 @@ void LookupWindow::LookITUP()
 
 void LookupWindow::StepTarget(int step)
 {
-    if (const std::optional<std::string> entry = StepQuickList(m_state.DataList, m_listIndex, step))
+    if (const std::optional<std::string> entry = StepQuickList(m_state.quickList, m_listIndex, step))
         txtTarget->setText(FromStd(*entry));
 }
 

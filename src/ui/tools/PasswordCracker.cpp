@@ -225,7 +225,7 @@ void PasswordCracker::CrackComplete()
     tmrCrack.stop();
     StopTrace(m_state.trace, m_crackerToken);
     SetTextColour(Status, CrackedColour);
-    zAdD(m_state.DataList, m_crackTarget.ip + " *");
+    AddToQuickList(m_state.quickList, m_crackTarget.ip + " *");
     tmrUp.stop();
     tmrDown.stop();
     LoadShapeZ();
@@ -260,7 +260,7 @@ void PasswordCracker::Cancel()
 
 void PasswordCracker::StepTarget(int step)
 {
-    if (const std::optional<std::string> entry = StepQuickList(m_state.DataList, m_listIndex, step))
+    if (const std::optional<std::string> entry = StepQuickList(m_state.quickList, m_listIndex, step))
         txtTarget->setText(QString::fromStdString(*entry));
 }
 
