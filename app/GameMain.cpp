@@ -8,19 +8,19 @@
 #include <chrono>
 #include <memory>
 
-#include "ui/control/GameStart.h"
-#include "ui/economy/EconomyWindows.h"
 #include "platform/AfterFirstPaint.h"
 #include "platform/DisplayScale.h"
 #include "platform/GameFont.h"
-#include "platform/sound/MediaDevice.h"
-#include "platform/PictureLoader.h"
 #include "platform/GameSettings.h"
-#include "ui/servers/ServerWindows.h"
+#include "platform/PictureLoader.h"
+#include "platform/sound/MediaDevice.h"
 #include "ui/common/GameSession.h"
-#include "ui/menu/OptionsBox.h"
+#include "ui/control/GameStart.h"
+#include "ui/economy/EconomyWindows.h"
 #include "ui/menu/MainMenu.h"
+#include "ui/menu/OptionsBox.h"
 #include "ui/menu/StartScreen.h"
+#include "ui/servers/ServerWindows.h"
 #include "ui/tools/ToolWindows.h"
 
 namespace {

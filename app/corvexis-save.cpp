@@ -9,9 +9,9 @@
 
 #include "core/GameState.h"
 #include "core/Text.h"
+#include "persist/AgentFile.h"
 #include "persist/AgentPaths.h"
 #include "persist/AtomicFile.h"
-#include "persist/AgentFile.h"
 #include "persist/LineCodec.h"
 
 namespace {

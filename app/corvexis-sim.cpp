@@ -10,11 +10,11 @@
 #include <string>
 #include <system_error>
 
-#include "rules/game/GameClock.h"
 #include "core/GameState.h"
-#include "rules/game/NewAgent.h"
 #include "core/Text.h"
 #include "persist/AgentFile.h"
+#include "rules/game/GameClock.h"
+#include "rules/game/NewAgent.h"
 #include "world/Posts.h"
 
 namespace {

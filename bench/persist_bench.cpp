@@ -9,9 +9,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "persist/AgentFile.h"
 #include "persist/AtomicFile.h"
 #include "persist/MaskFile.h"
-#include "persist/AgentFile.h"
 
 namespace fs = std::filesystem;
 

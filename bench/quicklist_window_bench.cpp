@@ -13,9 +13,9 @@
 
 #include "BenchRatios.h"
 #include "QuickListEntries.h"
-#include "ui/control/ControlCenter.h"
 #include "rules/game/NewAgent.h"
 #include "ui/common/GameSession.h"
+#include "ui/control/ControlCenter.h"
 
 namespace {
 

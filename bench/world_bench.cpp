@@ -7,10 +7,10 @@
 
 #include "BenchRatios.h"
 
-#include "rules/game/GameClock.h"
 #include "core/GameState.h"
-#include "world/TargetGeneration.h"
+#include "rules/game/GameClock.h"
 #include "world/GameFiles.h"
+#include "world/TargetGeneration.h"
 #include "world/WordList.h"
 
 namespace {

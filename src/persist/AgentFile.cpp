@@ -9,8 +9,8 @@
 #include "core/CommonRules.h"
 #include "core/Text.h"
 #include "persist/AgentPaths.h"
-#include "persist/MaskFile.h"
 #include "persist/LineCodec.h"
+#include "persist/MaskFile.h"
 #include "persist/RecordFields.h"
 #include "persist/SavePair.h"
 #include "world/ServerListRefresh.h"
@@ -169,8 +169,8 @@ struct AgentFileReader {
             {"timeday:", [](AgentFileReader& r, std::string_view v) { r.ClockNumber(0, r.state.clock.day, "timeday", v); }},
             {"timehour:", [](AgentFileReader& r, std::string_view v) { r.ClockNumber(1, r.state.clock.hour, "timehour", v); }},
             {"timeminute:", [](AgentFileReader& r, std::string_view v) { r.ClockNumber(2, r.state.clock.minute, "timeminute", v); }},
-            {"hackerserver:", [](AgentFileReader& r, std::string_view v) { AddToServerList(r.state, std::string(v), HackerList); }},
-            {"newsserver:", [](AgentFileReader& r, std::string_view v) { AddToServerList(r.state, std::string(v), NewsList); }},
+            {"hackerserver:", [](AgentFileReader& r, std::string_view v) { AddToServerList(r.state, std::string(v), ServerListKind::Hacker); }},
+            {"newsserver:", [](AgentFileReader& r, std::string_view v) { AddToServerList(r.state, std::string(v), ServerListKind::News); }},
             {"gfile:", [](AgentFileReader&, std::string_view) {}},  // the browser's pick is not restored
             {"gxfile:", [](AgentFileReader& r, std::string_view v) { r.state.agent.heldFile = v; }},
             {"datalist:", [](AgentFileReader& r, std::string_view v) {

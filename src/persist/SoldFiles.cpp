@@ -4,9 +4,9 @@
 #include <fstream>
 
 #include "core/Text.h"
+#include "persist/AgentFile.h"
 #include "persist/AgentPaths.h"
 #include "persist/AtomicFile.h"
-#include "persist/AgentFile.h"
 #include "persist/LineCodec.h"
 
 namespace {

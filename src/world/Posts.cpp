@@ -4,8 +4,8 @@
 #include <cassert>
 #include <string_view>
 
-#include "world/TargetGeneration.h"
 #include "world/ServerLists.h"
+#include "world/TargetGeneration.h"
 
 namespace {
 
@@ -134,7 +134,7 @@ void MakeNewsPost(GameState& state)
     const std::string stamp = PostTimeStamp(state.clock);
     const int slot = 1 + static_cast<int>(NewsSlots * state.random.r());
     const std::string body = NewsPostBody(NewsTemplateForSlot(slot), [&state] { return MakeTarget(state); });
-    AddToServerList(state, stamp + " " + body, NewsList);
+    AddToServerList(state, stamp + " " + body, ServerListKind::News);
 }
 
 void MakeHackerPost(GameState& state)
@@ -142,5 +142,5 @@ void MakeHackerPost(GameState& state)
     const std::string stamp = PostTimeStamp(state.clock);
     const int number = 1 + static_cast<int>(HackerTemplates * state.random.r());
     const std::string body = HackerPostBody(number, [&state] { return MakeTarget(state); });
-    AddToServerList(state, stamp + " " + body, HackerList);
+    AddToServerList(state, stamp + " " + body, ServerListKind::Hacker);
 }

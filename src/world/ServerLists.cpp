@@ -4,16 +4,6 @@
 
 namespace {
 
-PostList* ListOfKind(GameState& state, int kind)
-{
-    switch (kind) {
-    case NewsList: return &state.newsPosts;
-    case HackerList: return &state.hackerPosts;
-    case ChatList: return &state.chatUsers;
-    default: return nullptr;
-    }
-}
-
 bool IsBlank(const std::string& text)
 {
     return Trim(text).empty();
@@ -21,37 +11,50 @@ bool IsBlank(const std::string& text)
 
 } // namespace
 
-void ShiftServerList(GameState& state, int kind)
+PostList& ServerList(GameState& state, ServerListKind kind)
 {
-    PostList* list = ListOfKind(state, kind);
-    if (!list)
-        return;
-    for (int slot = PostSlots; slot >= 2; --slot)
-        (*list)[slot] = (*list)[slot - 1];
-    (*list)[1].clear();
+    switch (kind) {
+    case ServerListKind::News: return state.newsPosts;
+    case ServerListKind::Hacker: return state.hackerPosts;
+    case ServerListKind::Chat: break;
+    }
+    return state.chatUsers;
 }
 
-void AddToServerList(GameState& state, const std::string& text, int kind)
+const PostList& ServerList(const GameState& state, ServerListKind kind)
 {
-    PostList* list = ListOfKind(state, kind);
-    if (!list || IsBlank(text))
+    return ServerList(const_cast<GameState&>(state), kind);
+}
+
+void ShiftServerList(GameState& state, ServerListKind kind)
+{
+    PostList& list = ServerList(state, kind);
+    for (int slot = PostSlots; slot >= 2; --slot)
+        list[slot] = list[slot - 1];
+    list[1].clear();
+}
+
+void AddToServerList(GameState& state, const std::string& text, ServerListKind kind)
+{
+    PostList& list = ServerList(state, kind);
+    if (IsBlank(text))
         return;
-    if (kind == NewsList) {
+    if (kind == ServerListKind::News) {
         ShiftServerList(state, kind);
-        (*list)[1] = text;
+        list[1] = text;
         return;
     }
     // Hacker posts fill from the bottom, chat users from the top.
-    const bool fromBottom = kind == HackerList;
+    const bool fromBottom = kind == ServerListKind::Hacker;
     for (int i = 1; i <= PostSlots; ++i) {
         const int slot = fromBottom ? PostSlots + 1 - i : i;
-        if (IsBlank((*list)[slot])) {
-            (*list)[slot] = text;
+        if (IsBlank(list[slot])) {
+            list[slot] = text;
             return;
         }
     }
     ShiftServerList(state, kind);
-    (*list)[1] = text;
+    list[1] = text;
 }
 
 void ClearServerLists(GameState& state)

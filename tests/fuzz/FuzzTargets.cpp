@@ -7,8 +7,8 @@
 #include <string>
 
 #include "core/GameState.h"
-#include "persist/MaskFile.h"
 #include "persist/AgentFile.h"
+#include "persist/MaskFile.h"
 #include "persist/SoldFiles.h"
 
 namespace fs = std::filesystem;

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "SoundTestSupport.h"
 #include "platform/sound/MediaCommands.h"
 #include "platform/sound/MediaDevice.h"
+#include "SoundTestSupport.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "SoundTestSupport.h"
 #include "platform/sound/MidiFile.h"
 #include "platform/sound/MidiWriter.h"
+#include "SoundTestSupport.h"
 
 namespace {
 

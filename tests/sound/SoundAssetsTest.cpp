@@ -4,8 +4,8 @@
 #include <map>
 #include <set>
 
-#include "SoundTestSupport.h"
 #include "platform/sound/MidiFile.h"
+#include "SoundTestSupport.h"
 
 namespace {
 

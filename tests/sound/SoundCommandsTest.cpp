@@ -4,10 +4,10 @@
 
 #include <map>
 
-#include "SoundTestSupport.h"
 #include "core/GamePaths.h"
 #include "platform/sound/MediaCommands.h"
 #include "platform/sound/SoundOutput.h"
+#include "SoundTestSupport.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <thread>
 
-#include "SoundTestSupport.h"
 #include "platform/sound/MediaCommands.h"
 #include "platform/sound/SoundOutput.h"
+#include "SoundTestSupport.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <QTest>
 
 #include "ToolTestGame.h"
-#include "ui/servers/ServerWindows.h"
-#include "ui/servers/ServerBrowser.h"
 #include "ui/servers/ChatWindow.h"
+#include "ui/servers/ServerBrowser.h"
+#include "ui/servers/ServerWindows.h"
 #include "world/ServerLists.h"
 
 using tooltest::Game;
@@ -28,7 +28,7 @@ ServerBrowser* ChatServer(Game& game)
 {
     RegisterServerWindows(game.session);
     for (const char* handle : {"Dude", "127.0.0.1"})
-        AddToServerList(game.state, handle, ChatList);
+        AddToServerList(game.state, handle, ServerListKind::Chat);
     game.state.tools.chatServer = true;
     game.ChooseTool(ToolMenu::Advanced, "Chat Server");
     ServerBrowser* browser = game.session.openToolWindow<ServerBrowser>();

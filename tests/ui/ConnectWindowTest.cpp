@@ -3,12 +3,12 @@
 // handlers and timer handlers.
 #include <QTest>
 
-#include "ToolTestGame.h"
-#include "persist/MaskFile.h"
 #include "persist/AgentFile.h"
-#include "ui/tools/ToolControls.h"
+#include "persist/MaskFile.h"
+#include "ToolTestGame.h"
 #include "ui/tools/ConnectionWindow.h"
 #include "ui/tools/PasswordCracker.h"
+#include "ui/tools/ToolControls.h"
 
 using tooltest::Game;
 

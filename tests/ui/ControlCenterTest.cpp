@@ -6,12 +6,12 @@
 #include <QTest>
 
 #include "ControlTestSupport.h"
-#include "ui/control/ControlLabel.h"
 #include "persist/MaskFile.h"
 #include "platform/GameSettings.h"
 #include "platform/Twips.h"
 #include "rules/game/GameClock.h"
 #include "ui/common/MessageBox.h"
+#include "ui/control/ControlLabel.h"
 
 using namespace controltest;
 

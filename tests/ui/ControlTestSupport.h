@@ -10,12 +10,12 @@
 #include <memory>
 
 #include "MenuTestSupport.h"
-#include "TraceTestSupport.h"
-#include "ui/control/ControlCenter.h"
-#include "rules/game/NewAgent.h"
-#include "ui/common/MessageBox.h"
 #include "platform/ModalLoop.h"
+#include "rules/game/NewAgent.h"
+#include "TraceTestSupport.h"
+#include "ui/common/MessageBox.h"
 #include "ui/control/CaughtScreen.h"
+#include "ui/control/ControlCenter.h"
 #include "ui/control/WinScreen.h"
 
 namespace controltest {

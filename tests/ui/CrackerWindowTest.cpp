@@ -2,11 +2,11 @@
 // cancel, failure, refusals and the tool-menu entry, driven through its timer handlers.
 #include <QTest>
 
-#include "ToolTestGame.h"
 #include "core/Text.h"
-#include "persist/MaskFile.h"
 #include "persist/AgentFile.h"
+#include "persist/MaskFile.h"
 #include "platform/Twips.h"
+#include "ToolTestGame.h"
 #include "ui/tools/PasswordCracker.h"
 
 using tooltest::Game;

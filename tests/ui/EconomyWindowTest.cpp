@@ -7,12 +7,12 @@
 #include "ui/economy/HardwareShop.h"
 #include "ui/economy/SoftwareShop.h"
 #include "ui/servers/PostTextBox.h"
-#include "ui/servers/ServerWindows.h"
 #include "ui/servers/PostViewer.h"
-#include "ui/tools/ToolControls.h"
+#include "ui/servers/ServerWindows.h"
 #include "ui/tools/ConnectionWindow.h"
-#include "ui/tools/FileRipper.h"
 #include "ui/tools/FileBrowser.h"
+#include "ui/tools/FileRipper.h"
+#include "ui/tools/ToolControls.h"
 
 using tooltest::Game;
 using namespace uitest;

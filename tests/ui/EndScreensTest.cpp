@@ -4,10 +4,10 @@
 #include <QTest>
 
 #include "platform/Twips.h"
+#include "support/UiTestSupport.h"
 #include "ui/common/PictureButton.h"
 #include "ui/control/CaughtScreen.h"
 #include "ui/control/WinScreen.h"
-#include "support/UiTestSupport.h"
 
 using namespace uitest;
 

@@ -4,10 +4,10 @@
 #include <QTest>
 
 #include "ToolTestGame.h"
-#include "ui/tools/ToolControls.h"
 #include "ui/tools/ConnectionWindow.h"
-#include "ui/tools/FileRipper.h"
 #include "ui/tools/FileBrowser.h"
+#include "ui/tools/FileRipper.h"
+#include "ui/tools/ToolControls.h"
 
 using tooltest::Game;
 using namespace uitest;

@@ -3,9 +3,9 @@
 // "Unable to Connect" box.
 #include <QTest>
 
-#include "ToolTestGame.h"
-#include "persist/MaskFile.h"
 #include "persist/AgentFile.h"
+#include "persist/MaskFile.h"
+#include "ToolTestGame.h"
 #include "ui/tools/AdvancedLookup.h"
 #include "ui/tools/BasicLookup.h"
 

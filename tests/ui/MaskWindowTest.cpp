@@ -4,11 +4,11 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "ToolTestGame.h"
 #include "persist/MaskFile.h"
-#include "ui/servers/ServerWindows.h"
+#include "ToolTestGame.h"
 #include "ui/servers/PostTextBox.h"
 #include "ui/servers/PostViewer.h"
+#include "ui/servers/ServerWindows.h"
 #include "ui/tools/MaskViewer.h"
 
 using tooltest::Game;

@@ -5,10 +5,10 @@
 #include "MenuTestSupport.h"
 #include "platform/DisplayScale.h"
 #include "platform/GameSettings.h"
-#include "ui/menu/OptionsBox.h"
-#include "ui/menu/TopAgentsBox.h"
 #include "ui/common/PictureButton.h"
 #include "ui/menu/MainMenu.h"
+#include "ui/menu/OptionsBox.h"
+#include "ui/menu/TopAgentsBox.h"
 
 using namespace uitest;
 using namespace menutest;

@@ -5,12 +5,12 @@
 #include <QTest>
 
 #include "MenuTestSupport.h"
-#include "persist/AtomicFile.h"
 #include "persist/AgentFile.h"
+#include "persist/AtomicFile.h"
 #include "platform/GameSettings.h"
+#include "ui/common/PictureButton.h"
 #include "ui/menu/DamagedSaveBox.h"
 #include "ui/menu/LoadAgentBox.h"
-#include "ui/common/PictureButton.h"
 #include "ui/menu/MainMenu.h"
 
 using namespace uitest;

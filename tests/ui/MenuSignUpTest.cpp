@@ -6,11 +6,11 @@
 #include <fstream>
 
 #include "MenuTestSupport.h"
-#include "platform/GameSettings.h"
 #include "persist/SavedAgents.h"
-#include "ui/menu/SignUpBox.h"
+#include "platform/GameSettings.h"
 #include "ui/common/PictureButton.h"
 #include "ui/menu/MainMenu.h"
+#include "ui/menu/SignUpBox.h"
 
 using namespace uitest;
 using namespace menutest;

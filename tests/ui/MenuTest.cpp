@@ -7,13 +7,13 @@
 #include "MenuTestSupport.h"
 #include "platform/GameSettings.h"
 #include "platform/Twips.h"
-#include "ui/menu/LoadAgentBox.h"
-#include "ui/menu/SignUpBox.h"
-#include "ui/menu/OptionsBox.h"
-#include "ui/menu/MenuPictureBox.h"
-#include "ui/menu/TopAgentsBox.h"
 #include "ui/common/PictureButton.h"
+#include "ui/menu/LoadAgentBox.h"
 #include "ui/menu/MainMenu.h"
+#include "ui/menu/MenuPictureBox.h"
+#include "ui/menu/OptionsBox.h"
+#include "ui/menu/SignUpBox.h"
+#include "ui/menu/TopAgentsBox.h"
 
 using namespace uitest;
 using namespace menutest;

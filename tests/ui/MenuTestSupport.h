@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "core/GameState.h"
-#include "ui/common/MessageBox.h"
 #include "persist/LineCodec.h"
 #include "platform/ModalLoop.h"
 #include "platform/sound/SoundOutput.h"
 #include "support/UiTestSupport.h"
+#include "ui/common/MessageBox.h"
 
 namespace menutest {
 

@@ -4,10 +4,10 @@
 #include <QTest>
 #include <QTimer>
 
-#include "ui/common/MessageBox.h"
 #include "platform/ModalLoop.h"
-#include "ui/common/PictureButton.h"
 #include "support/UiTestSupport.h"
+#include "ui/common/MessageBox.h"
+#include "ui/common/PictureButton.h"
 
 using namespace uitest;
 

@@ -3,10 +3,10 @@
 #include <QTest>
 #include <QTimer>
 
-#include "ui/common/MessageBox.h"
 #include "platform/ModalLoop.h"
-#include "ui/control/CaughtScreen.h"
 #include "support/UiTestSupport.h"
+#include "ui/common/MessageBox.h"
+#include "ui/control/CaughtScreen.h"
 
 using namespace uitest;
 

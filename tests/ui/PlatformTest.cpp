@@ -9,9 +9,9 @@
 
 #include "platform/DisplayScale.h"
 #include "platform/GameFont.h"
+#include "platform/GameSettings.h"
 #include "platform/PictureLoader.h"
 #include "platform/PngDownscale.h"
-#include "platform/GameSettings.h"
 #include "platform/Twips.h"
 
 namespace {

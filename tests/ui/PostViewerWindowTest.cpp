@@ -6,10 +6,10 @@
 #include <QTest>
 #include <QTextBlock>
 
+#include "support/UiTestSupport.h"
 #include "ui/common/MessageBox.h"
 #include "ui/servers/PostTextBox.h"
 #include "ui/servers/PostViewer.h"
-#include "support/UiTestSupport.h"
 
 using namespace uitest;
 

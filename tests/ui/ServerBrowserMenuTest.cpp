@@ -7,9 +7,9 @@
 
 #include "ToolTestGame.h"
 #include "ui/servers/PostTextBox.h"
-#include "ui/servers/ServerWindows.h"
 #include "ui/servers/PostViewer.h"
 #include "ui/servers/ServerBrowser.h"
+#include "ui/servers/ServerWindows.h"
 #include "world/ServerLists.h"
 
 using tooltest::Game;
@@ -45,7 +45,7 @@ private slots:
         Game game;
         RegisterServerWindows(game.session);
         game.state.tools.newsServer = game.state.tools.hackerServer = game.state.tools.chatServer = true;
-        AddToServerList(game.state, "Day 1 (12 PM) first news", NewsList);
+        AddToServerList(game.state, "Day 1 (12 PM) first news", ServerListKind::News);
 
         game.ChooseTool(ToolMenu::Advanced, "News Server");
         QPointer<ServerBrowser> news = BrowserOf("News");
@@ -60,7 +60,7 @@ private slots:
         QCOMPARE(OpenWindows<ServerBrowser>().size(), std::size_t{3});
 
         // The News Server chosen again reloads: the old window goes, a new one shows the new post.
-        AddToServerList(game.state, "Day 1 (12 PM) second news", NewsList);
+        AddToServerList(game.state, "Day 1 (12 PM) second news", ServerListKind::News);
         game.ChooseTool(ToolMenu::Advanced, "News Server");
         QVERIFY(!news || news->isClosed());
         ServerBrowser* reloaded = BrowserOf("News");
@@ -74,7 +74,7 @@ private slots:
     {
         Game game;
         RegisterServerWindows(game.session);
-        AddToServerList(game.state, "Day 1 (12 PM) We (10.1.1.1) are working on it.", NewsList);
+        AddToServerList(game.state, "Day 1 (12 PM) We (10.1.1.1) are working on it.", ServerListKind::News);
         ServerBrowser* browser = OpenInfoServer(game.session, "News", game.control);
         browser->Timer1_Timer();
         browser->List1->setCurrentRow(0);

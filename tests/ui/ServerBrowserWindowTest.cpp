@@ -4,11 +4,11 @@
 #include <QPointer>
 #include <QTest>
 
+#include "support/UiTestSupport.h"
 #include "ui/common/MessageBox.h"
+#include "ui/servers/ChatWindow.h"
 #include "ui/servers/PostViewer.h"
 #include "ui/servers/ServerBrowser.h"
-#include "ui/servers/ChatWindow.h"
-#include "support/UiTestSupport.h"
 #include "world/ServerLists.h"
 
 using namespace uitest;
@@ -67,9 +67,9 @@ private slots:
     void hackerRowsOpenTheirSlots()
     {
         // Posts land in slots 12, 11, 10; the newest is listed first.
-        AddToServerList(*m_state, "Day 1 (3 AM) Hacker Challenge%%They are at 10.1.1.1", HackerList);
-        AddToServerList(*m_state, "Day 1 (6 AM) second", HackerList);
-        AddToServerList(*m_state, "  Day 1 (9 AM) third  ", HackerList);
+        AddToServerList(*m_state, "Day 1 (3 AM) Hacker Challenge%%They are at 10.1.1.1", ServerListKind::Hacker);
+        AddToServerList(*m_state, "Day 1 (6 AM) second", ServerListKind::Hacker);
+        AddToServerList(*m_state, "  Day 1 (9 AM) third  ", ServerListKind::Hacker);
         ServerBrowser* browser = OpenFilled("Hacker");
         QCOMPARE(browser->findChild<QLabel*>("heading")->text(), QString("Hackers Server"));
         QCOMPARE(Rows(browser), (QStringList{"Day 1 (9 AM) third", "Day 1 (6 AM) second", "Day 1 (3 AM) Hacker Challenge"}));
@@ -91,7 +91,7 @@ private slots:
 
     void singleHackerPostAndRepeatedOpening()
     {
-        AddToServerList(*m_state, "Day 1 (3 AM) only", HackerList);
+        AddToServerList(*m_state, "Day 1 (3 AM) only", ServerListKind::Hacker);
         ServerBrowser* browser = OpenFilled("Hacker");
         PostViewer* first = OpenRow(browser, 0);
         PostViewer* second = OpenRow(browser, 0);
@@ -105,7 +105,7 @@ private slots:
         ServerBrowser* empty = OpenFilled("News");
         QCOMPARE(empty->List1->count(), 0);
         empty->ShowN();
-        AddToServerList(*m_state, "Day 1 (3 AM) news", NewsList);
+        AddToServerList(*m_state, "Day 1 (3 AM) news", ServerListKind::News);
         ServerBrowser* news = OpenFilled("News");
         news->List1->setCurrentRow(-1);
         news->ShowN();
@@ -118,14 +118,14 @@ private slots:
 
     void refreshShowsNewPostsAndRowsKeepTheirPosts()
     {
-        AddToServerList(*m_state, "Day 1 (3 AM) older", NewsList);
-        AddToServerList(*m_state, "Day 1 (6 AM) newer", NewsList);
+        AddToServerList(*m_state, "Day 1 (3 AM) older", ServerListKind::News);
+        AddToServerList(*m_state, "Day 1 (6 AM) newer", ServerListKind::News);
         ServerBrowser* browser = OpenFilled("News");
         QCOMPARE(Rows(browser), (QStringList{"Day 1 (6 AM) newer", "Day 1 (3 AM) older"}));
 
         // A new post pushes the list down; until a refresh the window keeps its rows, and each
         // row still opens the post it shows.
-        AddToServerList(*m_state, "Day 1 (9 AM) newest", NewsList);
+        AddToServerList(*m_state, "Day 1 (9 AM) newest", ServerListKind::News);
         QCOMPARE(Rows(browser).size(), 2);
         PostViewer* viewer = OpenRow(browser, 1);
         QCOMPARE(viewer->MyMain, QString("Day 1 (3 AM) older"));
@@ -143,7 +143,7 @@ private slots:
 
     void doubleClickAndOpenButtonOpenTheChosenRow()
     {
-        AddToServerList(*m_state, "Day 1 (3 AM) news", NewsList);
+        AddToServerList(*m_state, "Day 1 (3 AM) news", ServerListKind::News);
         ServerBrowser* browser = OpenFilled("News");
         QListWidget* list = browser->List1;
         const QPoint place = browser->pos();
@@ -158,7 +158,7 @@ private slots:
 
     void pressOnTheListDragsTheWindow()
     {
-        AddToServerList(*m_state, "Day 1 (3 AM) news", NewsList);
+        AddToServerList(*m_state, "Day 1 (3 AM) news", ServerListKind::News);
         ServerBrowser* browser = OpenFilled("News");
         QListWidget* list = browser->List1;
         const QPoint start = browser->pos();
@@ -185,7 +185,7 @@ private slots:
         QFETCH(QString, heading);
         QFETCH(QString, text);
         for (const char* handle : {"Dude", "the plague", "Dude"})
-            AddToServerList(*m_state, handle, ChatList);
+            AddToServerList(*m_state, handle, ServerListKind::Chat);
         ServerBrowser* browser = OpenFilled(mode);
         Click(m_screen.get(), CentreIn(m_screen.get(), browser->Image7));
         const auto boxes = OpenWindowsOf<MessageBox>(m_screen.get());
@@ -197,7 +197,7 @@ private slots:
     void chatModeListsHandlesAndOpensAChat()
     {
         for (const char* handle : {"Dude", "angler ed"})
-            AddToServerList(*m_state, handle, ChatList);
+            AddToServerList(*m_state, handle, ServerListKind::Chat);
         ServerBrowser* browser = OpenFilled("Chat");
         QCOMPARE(browser->findChild<QLabel*>("heading")->text(), QString("Chat Server"));
         QCOMPARE(Rows(browser), (QStringList{"Dude", "angler ed"}));
@@ -210,7 +210,7 @@ private slots:
 
     void oneWindowPerMode()
     {
-        AddToServerList(*m_state, "Day 1 (3 AM) news", NewsList);
+        AddToServerList(*m_state, "Day 1 (3 AM) news", ServerListKind::News);
         QPointer<ServerBrowser> news = OpenInfoServer(*m_session, "News");
         QPointer<ServerBrowser> hacker = OpenInfoServer(*m_session, "Hacker");
         QPointer<ServerBrowser> chat = OpenInfoServer(*m_session, "Chat");
@@ -222,7 +222,7 @@ private slots:
         QCOMPARE(news->List1->count(), 1);
 
         // Choosing News again closes its window and opens a fresh one, filled anew.
-        AddToServerList(*m_state, "Day 1 (6 AM) more news", NewsList);
+        AddToServerList(*m_state, "Day 1 (6 AM) more news", ServerListKind::News);
         QPointer<ServerBrowser> again = OpenInfoServer(*m_session, "News");
         QVERIFY(!news || news->isClosed());
         QVERIFY(hacker && !hacker->isClosed() && chat && !chat->isClosed());
@@ -242,7 +242,7 @@ private slots:
     {
         // A closed window may already be deleted: hold each by a guarded pointer.
         const auto gone = [](const QPointer<ServerBrowser>& browser) { return !browser || browser->isClosed(); };
-        AddToServerList(*m_state, "Day 1 (3 AM) news", NewsList);
+        AddToServerList(*m_state, "Day 1 (3 AM) news", ServerListKind::News);
 
         QPointer<ServerBrowser> byEsc = OpenFilled("News");
         byEsc->List1->setCurrentRow(0);

@@ -6,11 +6,11 @@
 #include <QUrl>
 
 #include "MenuTestSupport.h"
-#include "platform/Twips.h"
-#include "ui/common/PictureButton.h"
 #include "platform/GameSettings.h"
-#include "ui/menu/StartScreen.h"
+#include "platform/Twips.h"
 #include "ui/common/MessageBox.h"
+#include "ui/common/PictureButton.h"
+#include "ui/menu/StartScreen.h"
 
 using namespace uitest;
 

@@ -3,10 +3,10 @@
 #include <QTest>
 
 #include "ControlTestSupport.h"
-#include "ui/control/ControlLabel.h"
 #include "platform/GameSettings.h"
 #include "platform/Twips.h"
 #include "ui/common/ToolWindow.h"
+#include "ui/control/ControlLabel.h"
 
 using namespace controltest;
 

@@ -10,13 +10,13 @@
 #include <memory>
 #include <vector>
 
-#include "ui/control/ControlLabel.h"
+#include "support/UiTestSupport.h"
 #include "TraceTestSupport.h"
-#include "ui/control/ControlCenter.h"
-#include "ui/economy/EconomyWindows.h"
 #include "ui/common/MessageBox.h"
 #include "ui/common/ToolWindow.h"
-#include "support/UiTestSupport.h"
+#include "ui/control/ControlCenter.h"
+#include "ui/control/ControlLabel.h"
+#include "ui/economy/EconomyWindows.h"
 #include "ui/tools/ToolWindows.h"
 
 namespace tooltest {

@@ -3,10 +3,10 @@
 #include <QPointer>
 #include <QTest>
 
-#include "ui/common/MessageBox.h"
 #include "platform/Twips.h"
-#include "ui/common/ToolWindow.h"
 #include "support/UiTestSupport.h"
+#include "ui/common/MessageBox.h"
+#include "ui/common/ToolWindow.h"
 
 using namespace uitest;
 

@@ -4,9 +4,9 @@
 #include <QTest>
 
 #include "ControlTestSupport.h"
-#include "ui/control/ControlLabel.h"
 #include "platform/PictureLoader.h"
 #include "ui/common/ToolWindow.h"
+#include "ui/control/ControlLabel.h"
 
 using namespace controltest;
 

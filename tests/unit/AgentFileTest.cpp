@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
+#include "persist/AgentFile.h"
+#include "persist/AtomicFile.h"
+#include "persist/LineCodec.h"
 #include "RecordPrinters.h"
 #include "TempHome.h"
-#include "persist/AtomicFile.h"
-#include "persist/AgentFile.h"
-#include "persist/LineCodec.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include <climits>
 
-#include "WorldFixture.h"
-#include "rules/game/GameClock.h"
 #include "core/Text.h"
+#include "rules/game/GameClock.h"
 #include "world/ServerTable.h"
+#include "WorldFixture.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <limits>
 
-#include "TempHome.h"
-#include "persist/MaskFile.h"
 #include "persist/AgentFile.h"
+#include "persist/MaskFile.h"
 #include "rules/tools/Connection.h"
+#include "TempHome.h"
 
 namespace {
 

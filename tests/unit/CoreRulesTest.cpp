@@ -182,31 +182,24 @@ TEST(ServerLists, NewsFromTopHackerFromBottomChatFromTop)
 {
     GameState state;
     for (int i = 1; i <= 13; ++i)
-        AddToServerList(state, "news " + std::to_string(i), NewsList);
+        AddToServerList(state, "news " + std::to_string(i), ServerListKind::News);
     EXPECT_EQ(state.newsPosts[1], "news 13");
     EXPECT_EQ(state.newsPosts[12], "news 2");  // news 1 pushed out
 
     for (int i = 1; i <= 3; ++i)
-        AddToServerList(state, "hack " + std::to_string(i), HackerList);
+        AddToServerList(state, "hack " + std::to_string(i), ServerListKind::Hacker);
     EXPECT_EQ(state.hackerPosts[12], "hack 1");
     EXPECT_EQ(state.hackerPosts[10], "hack 3");
-    AddToServerList(state, "hack 4", HackerList);
+    AddToServerList(state, "hack 4", ServerListKind::Hacker);
     EXPECT_EQ(state.hackerPosts[9], "hack 4");
     for (int i = 5; i <= 13; ++i)
-        AddToServerList(state, "hack " + std::to_string(i), HackerList);
+        AddToServerList(state, "hack " + std::to_string(i), ServerListKind::Hacker);
     EXPECT_EQ(state.hackerPosts[1], "hack 13");
     EXPECT_EQ(state.hackerPosts[12], "hack 2");
 
-    AddToServerList(state, "  ", ChatList);
-    AddToServerList(state, " Ice", ChatList);
+    AddToServerList(state, "  ", ServerListKind::Chat);
+    AddToServerList(state, " Ice", ServerListKind::Chat);
     EXPECT_EQ(state.chatUsers[1], " Ice");  // stored untrimmed
-
-    const GameState before = state;
-    AddToServerList(state, "anything", 4);
-    ShiftServerList(state, 0);
-    EXPECT_EQ(state.newsPosts, before.newsPosts);
-    EXPECT_EQ(state.hackerPosts, before.hackerPosts);
-    EXPECT_EQ(state.chatUsers, before.chatUsers);
 
     state.publicFiles[1] = "memo.txt";
     ClearServerLists(state);

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "TempHome.h"
 #include "core/Text.h"
-#include "persist/MaskFile.h"
 #include "persist/AgentFile.h"
+#include "persist/MaskFile.h"
 #include "rules/tools/PasswordCrack.h"
 #include "rules/tools/ToolTarget.h"
+#include "TempHome.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <limits>
 #include <unistd.h>
 
-#include "TempHome.h"
-#include "rules/economy/MarketSale.h"
-#include "rules/economy/CpuCatalogue.h"
-#include "rules/economy/SoftwareCatalogue.h"
 #include "persist/SoldFiles.h"
+#include "rules/economy/CpuCatalogue.h"
+#include "rules/economy/MarketSale.h"
+#include "rules/economy/SoftwareCatalogue.h"
+#include "TempHome.h"
 
 TEST(HardwareShop, CpuListKeepsWholePairsItCanPrice)
 {

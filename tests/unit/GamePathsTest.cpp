@@ -2,8 +2,8 @@
 // folder, then an installation's share folder beside its bin folder, wherever it was installed.
 #include <gtest/gtest.h>
 
-#include "TempHome.h"
 #include "core/GamePaths.h"
+#include "TempHome.h"
 
 TEST(GamePaths, AnInstalledGameFindsItsDataBesideItsProgramFolder)
 {

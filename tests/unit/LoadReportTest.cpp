@@ -3,9 +3,9 @@
 // record without its end line.
 #include <gtest/gtest.h>
 
-#include "TempHome.h"
 #include "persist/AgentFile.h"
 #include "persist/LineCodec.h"
+#include "TempHome.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // when the "Unable to Connect" box is due.
 #include <gtest/gtest.h>
 
-#include "TempHome.h"
-#include "persist/MaskFile.h"
 #include "persist/AgentFile.h"
+#include "persist/MaskFile.h"
 #include "rules/tools/Lookup.h"
+#include "TempHome.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "RecordPrinters.h"
-#include "TempHome.h"
-#include "persist/MaskFile.h"
 #include "persist/AgentFile.h"
 #include "persist/LineCodec.h"
+#include "persist/MaskFile.h"
+#include "RecordPrinters.h"
+#include "TempHome.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 // field with its first save, and the welcome post.
 #include <gtest/gtest.h>
 
-#include "WorldFixture.h"
-#include "rules/game/NewAgent.h"
 #include "core/Text.h"
-#include "persist/AtomicFile.h"
 #include "persist/AgentFile.h"
+#include "persist/AtomicFile.h"
 #include "persist/LineCodec.h"
+#include "rules/game/NewAgent.h"
+#include "WorldFixture.h"
 
 TEST(SignUpChecks, FirstFailingCheckGivesItsMessage)
 {

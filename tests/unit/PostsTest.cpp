@@ -6,10 +6,10 @@
 #include <regex>
 #include <set>
 
-#include "WorldFixture.h"
 #include "core/Text.h"
 #include "world/Posts.h"
 #include "world/ServerTable.h"
+#include "WorldFixture.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 
 #include <random>
 
-#include "TempHome.h"
-#include "persist/MaskFile.h"
 #include "persist/AgentFile.h"
+#include "persist/MaskFile.h"
+#include "TempHome.h"
 
 namespace fs = std::filesystem;
 

@@ -5,14 +5,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "TempHome.h"
+#include "persist/AgentFile.h"
 #include "persist/AgentPaths.h"
 #include "persist/AtomicFile.h"
-#include "persist/MaskFile.h"
-#include "persist/AgentFile.h"
 #include "persist/LineCodec.h"
-#include "persist/SavePair.h"
+#include "persist/MaskFile.h"
 #include "persist/SavedAgents.h"
+#include "persist/SavePair.h"
+#include "TempHome.h"
 
 namespace fs = std::filesystem;
 

@@ -6,9 +6,9 @@
 
 #include <cstdlib>
 
-#include "TempHome.h"
 #include "persist/AgentFile.h"
 #include "persist/LineCodec.h"
+#include "TempHome.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 namespace {
 
 // Fills a row matrix the way the browser does while it lists `kind`, and returns the rows' count.
-int FillMatrix(const GameState& state, int kind, PostRowMap& matrix)
+int FillMatrix(const GameState& state, ServerListKind kind, PostRowMap& matrix)
 {
     matrix.ClEArIMaTRiX();
     const auto rows = ServerListRows(state, kind);
@@ -23,11 +23,11 @@ TEST(ServerBrowserRules, HackerRowsOpenTheSlotTheyShow)
 {
     GameState state;
     for (const char* post : {"Day 1 (3 AM) first", "Day 1 (6 AM) second", "Day 1 (9 AM) third"})
-        AddToServerList(state, post, HackerList);  // slots 12, 11, 10
+        AddToServerList(state, post, ServerListKind::Hacker);  // slots 12, 11, 10
     ASSERT_EQ(state.hackerPosts[10], "Day 1 (9 AM) third");
 
     PostRowMap matrix;
-    const int items = FillMatrix(state, HackerList, matrix);
+    const int items = FillMatrix(state, ServerListKind::Hacker, matrix);
     ASSERT_EQ(items, 3);
     EXPECT_EQ(matrix.Place(1), 12);  // registered last
     EXPECT_EQ(matrix.Place(3), 10);
@@ -40,15 +40,15 @@ TEST(ServerBrowserRules, HackerRowsOpenTheSlotTheyShow)
 TEST(ServerBrowserRules, SingleHackerPostAndFullList)
 {
     GameState state;
-    AddToServerList(state, "Day 1 (3 AM) only", HackerList);
+    AddToServerList(state, "Day 1 (3 AM) only", ServerListKind::Hacker);
     PostRowMap matrix;
-    ASSERT_EQ(FillMatrix(state, HackerList, matrix), 1);
+    ASSERT_EQ(FillMatrix(state, ServerListKind::Hacker, matrix), 1);
     for (int row = 0; row < 12; ++row)
         EXPECT_EQ(PostSlotForRow(ServerMode::Hacker, row, matrix, 1), 12);
 
     for (int i = 0; i < 14; ++i)
-        AddToServerList(state, "Day 2 (3 AM) post " + std::to_string(i), HackerList);
-    ASSERT_EQ(FillMatrix(state, HackerList, matrix), 12);
+        AddToServerList(state, "Day 2 (3 AM) post " + std::to_string(i), ServerListKind::Hacker);
+    ASSERT_EQ(FillMatrix(state, ServerListKind::Hacker, matrix), 12);
     for (int row = 0; row < 12; ++row) {
         SCOPED_TRACE(row);
         EXPECT_EQ(PostSlotForRow(ServerMode::Hacker, row, matrix, 12), row + 1);
@@ -83,9 +83,9 @@ TEST(ServerBrowserRules, ReviseAndMatrixShifts)
 TEST(ServerBrowserRules, NewsRowsAndChatRows)
 {
     GameState state;
-    AddToServerList(state, "Day 1 (3 AM) older%second line", NewsList);
-    AddToServerList(state, "  Day 1 (6 AM) newer  ", NewsList);
-    const auto news = ServerListRows(state, NewsList);
+    AddToServerList(state, "Day 1 (3 AM) older%second line", ServerListKind::News);
+    AddToServerList(state, "  Day 1 (6 AM) newer  ", ServerListKind::News);
+    const auto news = ServerListRows(state, ServerListKind::News);
     ASSERT_EQ(news.size(), 2u);
     EXPECT_EQ(news[0].slot, 1);
     EXPECT_EQ(news[0].text, "Day 1 (6 AM) newer");  // trimmed
@@ -97,13 +97,11 @@ TEST(ServerBrowserRules, NewsRowsAndChatRows)
     state.chatUsers[1] = "Dude";
     state.chatUsers[2] = "   ";
     state.chatUsers[3] = "angler ed";
-    const auto chat = ServerListRows(state, ChatList);
+    const auto chat = ServerListRows(state, ServerListKind::Chat);
     ASSERT_EQ(chat.size(), 2u);
     EXPECT_EQ(chat[1].text, "angler ed");
     EXPECT_EQ(chat[1].slot, 3);
 
-    EXPECT_TRUE(ServerListRows(state, 4).empty());
-    EXPECT_TRUE(ServerListRows(state, 0).empty());
 }
 
 TEST(ServerBrowserRules, ModesHeadingsAndInformation)
@@ -114,8 +112,8 @@ TEST(ServerBrowserRules, ModesHeadingsAndInformation)
     EXPECT_EQ(ServerModeFromText("news"), ServerMode::None);
     EXPECT_EQ(ServerModeFromText(""), ServerMode::None);
     EXPECT_EQ(ServerHeading(ServerMode::Hacker), "Hackers Server");
-    EXPECT_EQ(ServerListKindFor(ServerMode::Hacker), HackerList);
-    EXPECT_EQ(ServerListKindFor(ServerMode::None), 0);
+    EXPECT_EQ(ServerListKindFor(ServerMode::Hacker), ServerListKind::Hacker);
+    EXPECT_EQ(ServerListKindFor(ServerMode::None), std::nullopt);
 
     const auto hacker = ServerInformation(ServerMode::Hacker, 5);
     ASSERT_TRUE(hacker);

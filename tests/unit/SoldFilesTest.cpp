@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "TempHome.h"
 #include "persist/LineCodec.h"
 #include "persist/SoldFiles.h"
+#include "TempHome.h"
 
 TEST(SoldFiles, ResaleFetchesHalfPlusOne)
 {

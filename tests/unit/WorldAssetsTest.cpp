@@ -7,10 +7,10 @@
 #include <set>
 
 #include "core/GameState.h"
-#include "rules/game/NewAgent.h"
 #include "core/Text.h"
-#include "world/TargetGeneration.h"
+#include "rules/game/NewAgent.h"
 #include "world/GameFiles.h"
+#include "world/TargetGeneration.h"
 
 namespace {
 

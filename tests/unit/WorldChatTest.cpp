@@ -4,9 +4,9 @@
 #include <map>
 #include <set>
 
-#include "WorldFixture.h"
 #include "core/Text.h"
 #include "world/ServerListRefresh.h"
+#include "WorldFixture.h"
 
 class ChatUsersTest : public WorldFixture {};
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "TempHome.h"
 #include "core/GameState.h"
+#include "TempHome.h"
 #include "world/WordList.h"
 
 inline std::string CodedWord(int line)

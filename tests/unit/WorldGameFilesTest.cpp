@@ -7,8 +7,8 @@
 
 #include <map>
 
-#include "WorldFixture.h"
 #include "world/GameFiles.h"
+#include "WorldFixture.h"
 
 class GameFilesTest : public WorldFixture {};
 

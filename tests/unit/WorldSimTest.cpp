@@ -8,11 +8,11 @@
 #include <regex>
 #include <sys/wait.h>
 
-#include "TempHome.h"
 #include "core/CommonRules.h"
 #include "core/Text.h"
 #include "persist/AgentFile.h"
 #include "rules/servers/PostViewerRules.h"
+#include "TempHome.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <regex>
 #include <set>
 
-#include "WorldFixture.h"
 #include "core/CommonRules.h"
 #include "core/Random.h"
 #include "core/Text.h"
 #include "world/TargetGeneration.h"
+#include "WorldFixture.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // and a list changed on disk must be read again.
 #include <gtest/gtest.h>
 
-#include "WorldFixture.h"
 #include "world/TargetGeneration.h"
 #include "world/WordList.h"
+#include "WorldFixture.h"
 
 class WordListTest : public WorldFixture {
 protected:

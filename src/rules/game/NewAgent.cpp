@@ -4,8 +4,8 @@
 
 #include "core/CommonRules.h"
 #include "core/Text.h"
-#include "persist/AgentPaths.h"
 #include "persist/AgentFile.h"
+#include "persist/AgentPaths.h"
 #include "world/ServerListRefresh.h"
 #include "world/ServerLists.h"
 #include "world/ServerTable.h"

@@ -22,15 +22,15 @@ ServerMode ServerModeFromText(std::string_view text)
     return ServerMode::None;
 }
 
-int ServerListKindFor(ServerMode mode)
+std::optional<ServerListKind> ServerListKindFor(ServerMode mode)
 {
     switch (mode) {
-    case ServerMode::News: return NewsList;
-    case ServerMode::Hacker: return HackerList;
-    case ServerMode::Chat: return ChatList;
+    case ServerMode::News: return ServerListKind::News;
+    case ServerMode::Hacker: return ServerListKind::Hacker;
+    case ServerMode::Chat: return ServerListKind::Chat;
     case ServerMode::None: break;
     }
-    return 0;
+    return std::nullopt;
 }
 
 std::string ServerHeading(ServerMode mode)
@@ -44,15 +44,9 @@ std::string ServerHeading(ServerMode mode)
     return {};
 }
 
-std::vector<ServerListRow> ServerListRows(const GameState& state, int kind)
+std::vector<ServerListRow> ServerListRows(const GameState& state, ServerListKind kind)
 {
-    const PostList* list = nullptr;
-    switch (kind) {
-    case NewsList: list = &state.newsPosts; break;
-    case HackerList: list = &state.hackerPosts; break;
-    case ChatList: list = &state.chatUsers; break;
-    default: return {};
-    }
+    const PostList* list = &ServerList(state, kind);
     std::vector<ServerListRow> rows;
     for (int slot = 1; slot <= PostSlots; ++slot) {
         const std::string entry = Trim((*list)[slot]);

@@ -9,12 +9,13 @@
 
 #include "core/GameState.h"
 #include "rules/servers/PostRowMap.h"
+#include "world/ServerLists.h"
 
 // "Hacker", "News" or "Chat", exactly; anything else is ServerMode::None and leaves the window empty.
 ServerMode ServerModeFromText(std::string_view text);
 
-// The list behind a mode (1 news, 2 hacker, 3 chat); 0 for none.
-int ServerListKindFor(ServerMode mode);
+// The list behind a mode; none for ServerMode::None.
+std::optional<ServerListKind> ServerListKindFor(ServerMode mode);
 
 // "Hackers Server", "News Server", "Chat Server"; empty for none.
 std::string ServerHeading(ServerMode mode);
@@ -24,8 +25,8 @@ struct ServerListRow {
     std::string text;   // the entry's first line, trimmed first
 };
 
-// One row per non-blank slot of list `kind`, in slot order; no rows for an unknown kind.
-std::vector<ServerListRow> ServerListRows(const GameState& state, int kind);
+// One row per non-blank slot of list `kind`, in slot order.
+std::vector<ServerListRow> ServerListRows(const GameState& state, ServerListKind kind);
 
 struct MessageText {
     std::string heading;

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "rules/control/TraceRules.h"
 #include "core/GameState.h"
 #include "persist/MaskFile.h"
+#include "rules/control/TraceRules.h"
 
 // The agent's bank code, as the control center shows it.
 constexpr std::string_view BankCode = "482690";

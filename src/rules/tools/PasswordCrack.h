@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "rules/control/TraceRules.h"
 #include "core/GameState.h"
+#include "rules/control/TraceRules.h"
 
 constexpr int PasswordPositions = 8;
 

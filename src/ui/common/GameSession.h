@@ -16,11 +16,11 @@
 #include <memory>
 #include <vector>
 
-#include "rules/control/ToolMenus.h"
 #include "core/GameState.h"
 #include "core/WindowGeometry.h"
 #include "platform/GameSettings.h"
 #include "platform/sound/SoundOutput.h"
+#include "rules/control/ToolMenus.h"
 #include "ui/common/ToolWindowRegistry.h"
 
 class ToolWindow;

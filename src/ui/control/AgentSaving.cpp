@@ -2,10 +2,10 @@
 // is shown to the player.
 #include <QApplication>
 
-#include "ui/control/ControlCenter.h"
 #include "persist/AgentFile.h"
 #include "ui/common/GameSession.h"
 #include "ui/common/MessageBox.h"
+#include "ui/control/ControlCenter.h"
 
 bool ControlCenter::SaveAgent(SaveOccasion occasion)
 {

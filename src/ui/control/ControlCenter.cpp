@@ -8,23 +8,23 @@
 #include <QScreen>
 #include <chrono>
 
-#include "ui/control/ControlLabel.h"
-#include "rules/control/DevConsole.h"
-#include "rules/control/QuickList.h"
-#include "rules/game/GameClock.h"
 #include "core/CommonRules.h"
 #include "core/Text.h"
 #include "persist/AgentFile.h"
 #include "platform/GameFont.h"
+#include "platform/GameSettings.h"
 #include "platform/ModalLoop.h"
 #include "platform/PictureLoader.h"
 #include "platform/ScreenFrame.h"
-#include "platform/GameSettings.h"
 #include "platform/Twips.h"
+#include "rules/control/DevConsole.h"
+#include "rules/control/QuickList.h"
+#include "rules/game/GameClock.h"
 #include "ui/common/GameSession.h"
+#include "ui/common/MessageBox.h"
 #include "ui/common/ToolWindow.h"
 #include "ui/control/CaughtScreen.h"
-#include "ui/common/MessageBox.h"
+#include "ui/control/ControlLabel.h"
 #include "ui/control/WinScreen.h"
 
 namespace {

@@ -24,15 +24,15 @@
 #include <string>
 #include <vector>
 
+#include "core/GameState.h"
 #include "rules/control/TraceRules.h"
+#include "rules/control/Tutorial.h"
 #include "ui/control/EdgeControls.h"
 #include "ui/control/FigurePanels.h"
 #include "ui/control/QuickListBox.h"
 #include "ui/control/ToolMenuBox.h"
 #include "ui/control/TraceBarBox.h"
-#include "rules/control/Tutorial.h"
 #include "ui/control/TutorialBox.h"
-#include "core/GameState.h"
 
 class ControlLabel;
 class GameSession;

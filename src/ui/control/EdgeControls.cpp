@@ -2,12 +2,12 @@
 
 #include <QLineEdit>
 
-#include "ui/control/ControlLabel.h"
 #include "core/GamePaths.h"
 #include "platform/GameFont.h"
 #include "platform/LabelColour.h"
 #include "platform/PictureLoader.h"
 #include "platform/Twips.h"
+#include "ui/control/ControlLabel.h"
 
 namespace {
 

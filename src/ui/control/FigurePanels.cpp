@@ -1,9 +1,6 @@
 #include "ui/control/FigurePanels.h"
 
 
-#include "ui/control/ControlArt.h"
-#include "ui/control/ControlLabel.h"
-#include "rules/game/GameClock.h"
 #include "core/CommonRules.h"
 #include "core/GameState.h"
 #include "core/Text.h"
@@ -11,6 +8,9 @@
 #include "platform/LabelColour.h"
 #include "platform/LabelFit.h"
 #include "platform/Twips.h"
+#include "rules/game/GameClock.h"
+#include "ui/control/ControlArt.h"
+#include "ui/control/ControlLabel.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <QWidget>
 
-#include "ui/control/ControlCenter.h"
 #include "rules/game/NewAgent.h"
 #include "ui/common/GameSession.h"
+#include "ui/control/ControlCenter.h"
 #include "world/Posts.h"
 
 ControlCenter* StartGame(GameSession& session, QWidget* mainMenu, GameStartKind kind)

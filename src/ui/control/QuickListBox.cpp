@@ -3,12 +3,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-#include "ui/control/ControlArt.h"
-#include "ui/control/ControlLabel.h"
-#include "rules/control/QuickList.h"
 #include "platform/GameFont.h"
 #include "platform/LabelColour.h"
 #include "platform/Twips.h"
+#include "rules/control/QuickList.h"
+#include "ui/control/ControlArt.h"
+#include "ui/control/ControlLabel.h"
 
 QuickListBox::QuickListBox(QWidget* playArea, std::vector<std::string>& list) : m_list(list)
 {

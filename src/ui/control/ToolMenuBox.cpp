@@ -3,13 +3,13 @@
 #include <QLabel>
 #include <string>
 
-#include "ui/control/ControlArt.h"
-#include "ui/control/ControlLabel.h"
 #include "core/GamePaths.h"
 #include "platform/GameFont.h"
 #include "platform/LabelColour.h"
 #include "platform/PictureLoader.h"
 #include "platform/Twips.h"
+#include "ui/control/ControlArt.h"
+#include "ui/control/ControlLabel.h"
 
 namespace {
 

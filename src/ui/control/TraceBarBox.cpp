@@ -3,12 +3,12 @@
 #include <QLabel>
 #include <string>
 
-#include "ui/control/ControlLabel.h"
 #include "core/GamePaths.h"
 #include "platform/GameFont.h"
 #include "platform/LabelColour.h"
 #include "platform/PictureLoader.h"
 #include "platform/Twips.h"
+#include "ui/control/ControlLabel.h"
 
 TraceBarBox::TraceBarBox(QWidget* playArea, const GamePaths& paths)
 {

@@ -2,11 +2,11 @@
 
 #include <QFrame>
 
-#include "ui/control/ControlArt.h"
-#include "ui/control/ControlLabel.h"
 #include "platform/GameFont.h"
 #include "platform/LabelColour.h"
 #include "platform/Twips.h"
+#include "ui/control/ControlArt.h"
+#include "ui/control/ControlLabel.h"
 
 TutorialBox::TutorialBox(QWidget* playArea)
 {

@@ -4,8 +4,8 @@
 #include <QPainterPath>
 
 #include "core/GamePaths.h"
-#include "platform/PictureLoader.h"
 #include "platform/GameFont.h"
+#include "platform/PictureLoader.h"
 #include "platform/Twips.h"
 #include "ui/common/PictureButton.h"
 

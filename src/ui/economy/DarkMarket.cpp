@@ -2,15 +2,15 @@
 
 #include <chrono>
 
-#include "ui/economy/EconomyControls.h"
 #include "platform/GameFont.h"
 #include "platform/LabelColour.h"
 #include "platform/PictureLoader.h"
 #include "platform/Twips.h"
 #include "ui/common/GameSession.h"
 #include "ui/common/MessageBox.h"
-#include "ui/tools/FileRipper.h"
+#include "ui/economy/EconomyControls.h"
 #include "ui/tools/FileBrowser.h"
+#include "ui/tools/FileRipper.h"
 #include "world/GameFiles.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "ui/economy/EconomyWindows.h"
 
+#include "ui/common/GameSession.h"
 #include "ui/economy/DarkMarket.h"
 #include "ui/economy/HardwareShop.h"
 #include "ui/economy/SoftwareShop.h"
-#include "ui/common/GameSession.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "ui/economy/HardwareShop.h"
 
-#include "rules/economy/CpuCatalogue.h"
-#include "ui/economy/EconomyControls.h"
 #include "platform/Twips.h"
+#include "rules/economy/CpuCatalogue.h"
 #include "ui/common/GameSession.h"
 #include "ui/common/MessageBox.h"
+#include "ui/economy/EconomyControls.h"
 
 namespace {
 

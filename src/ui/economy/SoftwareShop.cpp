@@ -2,13 +2,13 @@
 
 #include <QKeyEvent>
 
-#include "ui/economy/EconomyControls.h"
-#include "rules/economy/SoftwareCatalogue.h"
 #include "platform/GameFont.h"
 #include "platform/LabelColour.h"
 #include "platform/Twips.h"
+#include "rules/economy/SoftwareCatalogue.h"
 #include "ui/common/GameSession.h"
 #include "ui/common/MessageBox.h"
+#include "ui/economy/EconomyControls.h"
 
 namespace {
 

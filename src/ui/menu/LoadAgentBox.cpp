@@ -3,12 +3,12 @@
 #include <memory>
 
 #include "core/GameState.h"
-#include "ui/common/MessageBox.h"
 #include "persist/AgentFile.h"
+#include "persist/SavedAgents.h"
 #include "platform/GameFont.h"
 #include "platform/Twips.h"
-#include "persist/SavedAgents.h"
 #include "ui/common/GameSession.h"
+#include "ui/common/MessageBox.h"
 #include "ui/common/PictureButton.h"
 
 namespace {

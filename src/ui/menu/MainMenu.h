@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "platform/ScreenFrame.h"
-#include "rules/menu/ScrollingText.h"
 #include "rules/menu/MenuNavigation.h"
+#include "rules/menu/ScrollingText.h"
 
 class GameSession;
 struct GamePaths;

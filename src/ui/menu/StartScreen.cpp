@@ -9,14 +9,14 @@
 #include <QScreen>
 #include <QUrl>
 
-#include "platform/GameFont.h"
-#include "platform/PictureLoader.h"
-#include "platform/GameSettings.h"
-#include "platform/Twips.h"
 #include "persist/SavedAgents.h"
+#include "platform/GameFont.h"
+#include "platform/GameSettings.h"
+#include "platform/PictureLoader.h"
+#include "platform/Twips.h"
 #include "rules/menu/MenuNavigation.h"
-#include "ui/common/PictureButton.h"
 #include "ui/common/MessageBox.h"
+#include "ui/common/PictureButton.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <QListWidget>
 #include <vector>
 
-#include "ui/menu/MenuPictureBox.h"
 #include "rules/menu/TopAgents.h"
+#include "ui/menu/MenuPictureBox.h"
 
 class TopAgentsBox : public MenuPictureBox {
 public:

@@ -7,8 +7,8 @@
 #include "platform/LabelColour.h"
 #include "platform/Twips.h"
 #include "rules/servers/ChatSend.h"
-#include "ui/servers/ServerBrowser.h"
 #include "ui/common/GameSession.h"
+#include "ui/servers/ServerBrowser.h"
 
 namespace {
 

@@ -4,15 +4,15 @@
 #include <QPainterPath>
 #include <QTextCursor>
 
-#include "rules/control/QuickList.h"
 #include "core/CommonRules.h"
-#include "platform/PictureLoader.h"
-#include "ui/common/MessageBox.h"
 #include "platform/GameFont.h"
+#include "platform/PictureLoader.h"
 #include "platform/Twips.h"
-#include "ui/servers/PostTextBox.h"
+#include "rules/control/QuickList.h"
 #include "rules/servers/PostViewerRules.h"
 #include "ui/common/GameSession.h"
+#include "ui/common/MessageBox.h"
+#include "ui/servers/PostTextBox.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 
 
 #include "core/Text.h"
-#include "ui/common/MessageBox.h"
 #include "platform/GameFont.h"
 #include "platform/Twips.h"
 #include "rules/servers/ServerBrowserRules.h"
-#include "ui/servers/PostViewer.h"
-#include "ui/servers/ChatWindow.h"
 #include "ui/common/GameSession.h"
+#include "ui/common/MessageBox.h"
+#include "ui/servers/ChatWindow.h"
+#include "ui/servers/PostViewer.h"
 #include "world/ServerLists.h"
 
 namespace {
@@ -112,7 +112,7 @@ void ServerBrowser::ServerIniT()
         m_filledPosts = m_state.hackerPosts;
     else if (mode == ServerMode::News)
         m_filledPosts = m_state.newsPosts;
-    FillServerList(m_state, ServerListKindFor(mode), List1, this);
+    FillServerList(m_state, *ServerListKindFor(mode), List1, this);
 }
 
 void ServerBrowser::AddMatrix(int i)
@@ -204,12 +204,12 @@ QListWidget* MakeServerList(QWidget* parent, const QRect& place)
     return list;
 }
 
-void FillServerList(const GameState& state, int kind, QListWidget* listBox, ServerBrowser* browser)
+void FillServerList(const GameState& state, ServerListKind kind, QListWidget* listBox, ServerBrowser* browser)
 {
     listBox->clear();
     for (const ServerListRow& row : ServerListRows(state, kind)) {
         listBox->addItem(FromStd(row.text));
-        if ((kind == NewsList || kind == HackerList) && browser)
+        if (kind != ServerListKind::Chat && browser)
             browser->AddMatrix(row.slot);
     }
 }

@@ -10,6 +10,7 @@
 
 #include "rules/servers/PostRowMap.h"
 #include "ui/common/ToolWindow.h"
+#include "world/ServerLists.h"
 
 class ServerBrowser : public ToolWindow {
     Q_OBJECT
@@ -64,9 +65,9 @@ private:
 // on dark green, no frame, no sideways scrolling.
 QListWidget* MakeServerList(QWidget* parent, const QRect& place);
 
-// Fills `listBox` from list `kind` (1 news, 2 hacker, 3 chat), one row per non-blank entry, and for
+// Fills `listBox` from list `kind`, one row per non-blank entry, and for
 // posts registers every row's slot with the browser.
-void FillServerList(const GameState& state, int kind, QListWidget* listBox, ServerBrowser* browser);
+void FillServerList(const GameState& state, ServerListKind kind, QListWidget* listBox, ServerBrowser* browser);
 
 // Each mode has one browser window: an open one is closed and the mode opens afresh, filled from
 // the lists as they are now. Returns the new window; null for a text that names no mode.

@@ -1,8 +1,8 @@
 #include "ui/servers/ServerWindows.h"
 
+#include "ui/common/GameSession.h"
 #include "ui/servers/PostViewer.h"
 #include "ui/servers/ServerBrowser.h"
-#include "ui/common/GameSession.h"
 
 void RegisterServerWindows(GameSession& session)
 {

@@ -3,17 +3,17 @@
 #include <QEvent>
 #include <QPainter>
 
-#include "rules/control/QuickList.h"
 #include "core/Text.h"
-#include "ui/common/MessageBox.h"
 #include "platform/GameFont.h"
 #include "platform/LabelFit.h"
 #include "platform/PictureLoader.h"
 #include "platform/Twips.h"
-#include "ui/common/GameSession.h"
-#include "ui/tools/ToolControls.h"
+#include "rules/control/QuickList.h"
 #include "rules/tools/ToolTarget.h"
+#include "ui/common/GameSession.h"
+#include "ui/common/MessageBox.h"
 #include "ui/tools/FileBrowser.h"
+#include "ui/tools/ToolControls.h"
 
 namespace {
 

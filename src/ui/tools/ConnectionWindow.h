@@ -9,8 +9,8 @@
 #include <QLineEdit>
 #include <QTimer>
 
-#include "ui/common/ToolWindow.h"
 #include "rules/tools/Connection.h"
+#include "ui/common/ToolWindow.h"
 
 class ClickLabel;
 

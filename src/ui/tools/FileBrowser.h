@@ -6,8 +6,8 @@
 #include <QFrame>
 #include <QTimer>
 
-#include "ui/common/ToolWindow.h"
 #include "rules/tools/FileTools.h"
+#include "ui/common/ToolWindow.h"
 
 class ClickLabel;
 

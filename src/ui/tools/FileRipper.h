@@ -4,8 +4,8 @@
 #pragma once
 #include <QTimer>
 
-#include "ui/common/ToolWindow.h"
 #include "rules/tools/FileTools.h"
+#include "ui/common/ToolWindow.h"
 
 class FileRipper : public ToolWindow {
     Q_OBJECT

@@ -5,10 +5,10 @@
 #include "core/Text.h"
 #include "platform/GameFont.h"
 #include "platform/Twips.h"
-#include "ui/common/MessageBox.h"
 #include "rules/tools/Lookup.h"
-#include "ui/tools/ToolControls.h"
 #include "rules/tools/ToolTarget.h"
+#include "ui/common/MessageBox.h"
+#include "ui/tools/ToolControls.h"
 
 namespace {
 

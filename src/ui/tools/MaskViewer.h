@@ -7,8 +7,8 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 
-#include "ui/common/ToolWindow.h"
 #include "rules/tools/MaskScroll.h"
+#include "ui/common/ToolWindow.h"
 
 class MaskViewer : public ToolWindow {
     Q_OBJECT

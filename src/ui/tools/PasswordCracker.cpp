@@ -2,16 +2,16 @@
 
 #include <QKeyEvent>
 
-#include "rules/control/TraceRules.h"
-#include "rules/control/QuickList.h"
 #include "core/Random.h"
 #include "core/Text.h"
-#include "ui/common/MessageBox.h"
 #include "platform/GameFont.h"
 #include "platform/Twips.h"
-#include "ui/common/GameSession.h"
-#include "ui/tools/ToolControls.h"
+#include "rules/control/QuickList.h"
+#include "rules/control/TraceRules.h"
 #include "rules/tools/ToolTarget.h"
+#include "ui/common/GameSession.h"
+#include "ui/common/MessageBox.h"
+#include "ui/tools/ToolControls.h"
 
 namespace {
 

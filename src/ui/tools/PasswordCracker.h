@@ -11,8 +11,8 @@
 #include <QTimer>
 #include <array>
 
-#include "ui/common/ToolWindow.h"
 #include "rules/tools/PasswordCrack.h"
+#include "ui/common/ToolWindow.h"
 
 class PasswordCracker : public ToolWindow {
     Q_OBJECT

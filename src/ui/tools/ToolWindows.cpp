@@ -3,8 +3,8 @@
 #include "ui/common/GameSession.h"
 #include "ui/tools/ConnectionWindow.h"
 #include "ui/tools/FileRipper.h"
-#include "ui/tools/SupportToolWindows.h"
 #include "ui/tools/PasswordCracker.h"
+#include "ui/tools/SupportToolWindows.h"
 
 void RegisterToolWindows(GameSession& session)
 {
