@@ -116,7 +116,7 @@ MainMenu::MainMenu(GameSession& session, QWidget* parent)
     flyFont.setStyleHint(QFont::Monospace);
     flyFont.setPixelSize(11);
     flyFont.setBold(true);
-    for (int i = 0; i < FlyPanelLines; ++i) {
+    for (int i = 0; i < ScrollingPanelLines; ++i) {
         auto* line = new QLabel(Picture3);
         line->setGeometry(TwipRect(120, 90 + i * FlyLineSpacing, 2790, FlyLineSpacing));
         line->setFont(flyFont);
@@ -172,7 +172,7 @@ MainMenu::MainMenu(GameSession& session, QWidget* parent)
     ClearServerTable(m_state.servers);
     BoxOptions->ReadSettings();
     Set_File_Path();
-    m_fly = ScrollingText(ReadFlyLines(m_state.paths.AssetFile("fly.txt")));
+    m_fly = ScrollingText(ReadScrollingLines(m_state.paths.AssetFile("fly.txt")));
     ShowFlyPanel();
     m_selection = 1;
     SetSel(1);
@@ -276,35 +276,35 @@ void MainMenu::SetSel(int item)
 
 void MainMenu::MoveSquare()
 {
-    m_squares.MoveSquare();
+    m_squares.advance();
     PlaceSquares();
 }
 
 void MainMenu::PlaceSquares()
 {
-    const SquarePositions at = m_squares.Current();
-    s1->setGeometry(TwipRect(at.s1.x, at.s1.y, SquareSize, SquareSize));
-    s2->setGeometry(TwipRect(at.s2.x, at.s2.y, SquareSize, SquareSize));
+    const SquarePositions at = m_squares.current();
+    s1->setGeometry(TwipRect(at.left.x, at.left.y, SquareSize, SquareSize));
+    s2->setGeometry(TwipRect(at.right.x, at.right.y, SquareSize, SquareSize));
 }
 
 void MainMenu::MoveDUp(const std::string& line)
 {
-    m_fly.MoveDUp(line);
+    m_fly.scrollIn(line);
     ShowFlyPanel();
 }
 
 void MainMenu::ShowFlyPanel()
 {
-    const auto& panel = m_fly.Panel();
+    const auto& panel = m_fly.panel();
     for (std::size_t i = 0; i < panel.size(); ++i)
         d[i]->setText(QString::fromStdString(panel[i]));
 }
 
 void MainMenu::tmrFly_Timer()
 {
-    if (m_fly.StoredLineCount() == 0)
+    if (m_fly.storedLineCount() == 0)
         return;
-    m_fly.Tick();
+    m_fly.tick();
     ShowFlyPanel();
 }
 
@@ -459,12 +459,12 @@ bool MainMenu::keyPreview(QKeyEvent* event, QWidget* receiver)
         close();
         return true;
     case Qt::Key_Down:
-        m_selection = NextSelection(m_selection, MenuItemCount);
+        m_selection = static_cast<int>(NextItem(static_cast<MenuItem>(m_selection)));
         SetSel(m_selection);
         MoveSquare();
         return true;
     case Qt::Key_Up:
-        m_selection = PreviousSelection(m_selection, MenuItemCount);
+        m_selection = static_cast<int>(PreviousItem(static_cast<MenuItem>(m_selection)));
         SetSel(m_selection);
         MoveSquare();
         return true;

@@ -78,7 +78,7 @@ public:
     TopAgentsBox* BoxScores = nullptr;
     MenuPictureBox* BoxAbout = nullptr;
     QWidget* Picture3 = nullptr;
-    std::array<QLabel*, FlyPanelLines> d{};
+    std::array<QLabel*, ScrollingPanelLines> d{};
     QLabel* Label6 = nullptr;
     QLabel* lblResolution = nullptr;
     QWidget* Label4 = nullptr;  // ends the program
