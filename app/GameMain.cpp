@@ -89,7 +89,7 @@ int RunGame(int argc, char* argv[], const std::function<void()>& applicationRead
         };
         QObject::connect(menu.get(), &MainMenu::menuClosed, &app, &QCoreApplication::quit,
                          Qt::QueuedConnection);
-        menu->BoxOptions->onDisplayChanged = [scale] {
+        menu->onDisplayChanged = [scale] {
             QMetaObject::invokeMethod(qApp, [scale] { RestartAtMenu(scale); }, Qt::QueuedConnection);
         };
         menu->show();
@@ -104,7 +104,7 @@ int RunGame(int argc, char* argv[], const std::function<void()>& applicationRead
         // are decoded.
         AfterFirstPaint(&start, [&session, prepareAudio] {
             prepareAudio();
-            PrefetchPictures(MainMenu::FirstPictures(session.paths()));
+            PrefetchPictures(MainMenu::firstPictures(session.paths()));
         });
     }
     return app.exec();
