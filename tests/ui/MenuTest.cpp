@@ -8,6 +8,7 @@
 
 #include "MenuTestSupport.h"
 #include "platform/GameSettings.h"
+#include "platform/PictureLoader.h"
 #include "platform/Twips.h"
 #include "ui/common/PictureButton.h"
 #include "ui/menu/MainMenu.h"
@@ -101,6 +102,41 @@ private slots:
         QVERIFY(!Item(MenuItem::LoadAgent)->picture().isNull());
         QVERIFY(!Find<MenuPictureBox>(m_menu.get(), "signUpBox")->picture().isNull());
         VerifySquaresAt(1);
+    }
+
+    void menuTakesItsFirstPicturesDecodedAhead()
+    {
+        // The first pictures change after they were decoded ahead (as the start screen showed):
+        // the menu shows the decoded ones, once.
+        m_menu.reset();
+        m_state->paths = HomePaths(*m_home, /*ownAssets*/ true);
+        const std::vector<std::filesystem::path> first = MainMenu::firstPictures(m_state->paths);
+        std::filesystem::create_directories(first.front().parent_path());
+        const auto paint = [&first](QColor colour) {
+            QImage picture(8, 6, QImage::Format_RGB32);
+            picture.fill(colour);
+            for (const std::filesystem::path& file : first)
+                QVERIFY(picture.save(QString::fromStdString(file.string()), "PNG"));
+        };
+        paint(Qt::green);
+        PicturePrefetch prefetch;
+        prefetch.start(first);
+        prefetch.waitUntilDecoded();
+        paint(Qt::red);
+
+        m_menu = std::make_unique<MainMenu>(*m_session, &prefetch);
+        const auto colour = [](const QPixmap& picture) { return picture.toImage().pixelColor(0, 0); };
+        QCOMPARE(colour(PlayArea()->picture()), QColor(Qt::green));
+        QCOMPARE(colour(Find<MenuPictureBox>(m_menu.get(), "welcomeBox")->picture()), QColor(Qt::green));
+        QCOMPARE(colour(Item(MenuItem::NewAgent)->picture()), QColor(Qt::green));  // highlighted
+        QCOMPARE(colour(Item(MenuItem::Exit)->picture()), QColor(Qt::green));
+        m_menu->highlight(MenuItem::Exit);
+        QCOMPARE(colour(Item(MenuItem::Exit)->picture()), QColor(Qt::green));
+
+        // Let go behind the control center, the play area is read again as the file is now.
+        m_menu->releasePictures();
+        QCOMPARE(colour(PlayArea()->picture()), QColor(Qt::red));
+        QCOMPARE(colour(prefetch.take(first.front())), QColor(Qt::red));  // handed out once
     }
 
     void highlightShowsTheSelectedPictureOnlyOnOneItem()

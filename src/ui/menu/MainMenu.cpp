@@ -94,7 +94,7 @@ std::string ItemPicture(MenuItem item, bool highlighted)
 
 } // namespace
 
-MainMenu::MainMenu(GameSession& session, QWidget* parent)
+MainMenu::MainMenu(GameSession& session, PicturePrefetch* prefetched, QWidget* parent)
     : QWidget(parent), m_session(session), m_state(session.state())
 {
     setObjectName("MainMenu");
@@ -208,7 +208,7 @@ MainMenu::MainMenu(GameSession& session, QWidget* parent)
         resize(m_playArea->size());
 
     placeItems();
-    loadPictures();
+    loadPictures(prefetched);
     ClearServerLists(m_state);
     ClearServerTable(m_state.servers);
     m_optionsBox->readSettings();
@@ -251,17 +251,25 @@ std::vector<std::filesystem::path> MainMenu::firstPictures(const GamePaths& path
     return files;
 }
 
-void MainMenu::loadPictures()
+void MainMenu::loadPictures(PicturePrefetch* prefetched)
 {
     const GamePaths& paths = m_state.paths;
-    m_playArea->setPictureFile(paths.AssetFile(BackgroundPicture));
+    const auto load = [prefetched](const std::filesystem::path& file) {
+        return prefetched ? prefetched->take(file) : LoadPicture(file);
+    };
+    // The play area and the welcome box take their pictures decoded ahead; without them they read
+    // theirs when first painted, as the other boxes do when the player opens them.
+    const auto ahead = [prefetched](const std::filesystem::path& file) {
+        return prefetched ? prefetched->take(file) : QPixmap();
+    };
+    const std::filesystem::path background = paths.AssetFile(BackgroundPicture);
+    m_playArea->setPictureFile(background, ahead(background));
     for (const MenuItem item : Items) {
-        m_itemPictures[Index(item)] = LoadPicture(paths.AssetFile(ItemPicture(item, false)));
-        m_itemHighlights[Index(item)] = LoadPicture(paths.AssetFile(ItemPicture(item, true)));
+        m_itemPictures[Index(item)] = load(paths.AssetFile(ItemPicture(item, false)));
+        m_itemHighlights[Index(item)] = load(paths.AssetFile(ItemPicture(item, true)));
     }
-    // The boxes read their pictures when first painted: the welcome box at once (its picture was
-    // decoded ahead), the others when the player opens them.
-    m_welcomeBox->setPictureFile(paths.AssetFile(WelcomePicture));
+    const std::filesystem::path welcome = paths.AssetFile(WelcomePicture);
+    m_welcomeBox->setPictureFile(welcome, ahead(welcome));
     m_signUpBox->loadPictures(paths);
     m_loadAgentBox->loadPictures(paths);
     m_optionsBox->loadPictures(paths);

@@ -26,6 +26,7 @@ class LoadAgentBox;
 class OptionsBox;
 class TopAgentsBox;
 class PictureButton;
+class PicturePrefetch;
 
 class MainMenu : public QWidget {
     Q_OBJECT
@@ -33,7 +34,9 @@ class MainMenu : public QWidget {
 public:
     enum class GameStart { SignedUp, LoadedAgent };
 
-    explicit MainMenu(GameSession& session, QWidget* parent = nullptr);
+    // The menu's first pictures (`firstPictures`) come from `prefetched` when it has decoded them
+    // ahead; without it they are read as the menu opens.
+    explicit MainMenu(GameSession& session, PicturePrefetch* prefetched = nullptr, QWidget* parent = nullptr);
     ~MainMenu() override;
 
     // Called once a new agent is created or an agent file is loaded; the menu stays usable.
@@ -95,7 +98,7 @@ private:
     // on the screen: hidden or minimised (behind the control center), it stops them.
     void runAnimations(bool run);
 
-    void loadPictures();
+    void loadPictures(PicturePrefetch* prefetched);
     void placeItems();
     PictureButton* itemButton(MenuItem item) const;
     bool keyPreview(QKeyEvent* event, QWidget* receiver);
