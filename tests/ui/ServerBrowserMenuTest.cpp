@@ -2,8 +2,8 @@
 // opens one browser per server, a post opened from it sends a double-clicked address to the
 // control center's quick list, and the control center's own titled texts open in a viewer.
 #include <QListWidget>
-#include <QTextCursor>
 #include <QTest>
+#include <QTextCursor>
 
 #include "ToolTestGame.h"
 #include "ui/servers/PostTextBox.h"

@@ -63,7 +63,7 @@ TEST(PostViewerRules, DoubleClickSelectsBetweenBlanksAndLineBreaksOnly)
     // On a blank, a line break, an empty line or outside the text: nothing.
     for (const std::ptrdiff_t index : {2, 13, 17, 27, 32, 33, -1, 37, 100}) {
         SCOPED_TRACE(index);
-        EXPECT_TRUE(WordAt(text, index).Empty());
+        EXPECT_TRUE(WordAt(text, index).empty());
     }
 }
 

@@ -29,7 +29,7 @@ struct WordSpan {
     std::size_t start = 0;
     std::size_t end = 0;
 
-    bool Empty() const { return start == end; }
+    bool empty() const { return start == end; }
     bool operator==(const WordSpan&) const = default;
 };
 
