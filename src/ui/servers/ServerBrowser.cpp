@@ -70,9 +70,9 @@ ServerBrowser::ServerBrowser(GameSession& session, ServerMode mode, QWidget* scr
     m_infoButton->setGeometry(TwipRect(3240, 3000, 825, 300));
     connect(m_infoButton, &PictureButton::clicked, this, &ServerBrowser::showInformation);
 
-    // The chrome's CLOSE button becomes the OPEN button here; a button of the browser's own closes.
+    // The chrome's CLOSE button (object name "closeButton", as in every tool window) becomes the
+    // OPEN button here; a button of the browser's own closes.
     disconnect(m_closeButton, &PictureButton::clicked, this, &QWidget::close);
-    m_closeButton->setObjectName("openButton");
     m_closeButton->setCaption("OPEN");
     m_closeButton->setGeometry(TwipRect(4200, 3000, 825, 300));
     connect(m_closeButton, &PictureButton::clicked, this, &ServerBrowser::openChosenRow);
