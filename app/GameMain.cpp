@@ -79,17 +79,20 @@ int RunGame(int argc, char* argv[], const std::function<void()>& applicationRead
             PrepareAudio(music);
     };
 
+    // The main menu's first pictures, decoded while the player reads the start screen; declared
+    // before both screens so that it outlives them.
+    PicturePrefetch menuPictures;
     std::unique_ptr<MainMenu> menu;
     StartScreen start(session.paths(), session.settings());
     start.onStartGame = [&] {
-        menu = std::make_unique<MainMenu>(session);
+        menu = std::make_unique<MainMenu>(session, &menuPictures);
         menu->onGameStarted = [&](MainMenu::GameStart kind) {
             StartGame(session, menu.get(),
                       kind == MainMenu::GameStart::SignedUp ? GameStartKind::SignedUp : GameStartKind::LoadedAgent);
         };
         QObject::connect(menu.get(), &MainMenu::menuClosed, &app, &QCoreApplication::quit,
                          Qt::QueuedConnection);
-        menu->BoxOptions->onDisplayChanged = [scale] {
+        menu->onDisplayChanged = [scale] {
             QMetaObject::invokeMethod(qApp, [scale] { RestartAtMenu(scale); }, Qt::QueuedConnection);
         };
         menu->show();
@@ -102,9 +105,9 @@ int RunGame(int argc, char* argv[], const std::function<void()>& applicationRead
         start.show();
         // While the player reads the start screen, the sound is readied and the menu's pictures
         // are decoded.
-        AfterFirstPaint(&start, [&session, prepareAudio] {
+        AfterFirstPaint(&start, [&session, &menuPictures, prepareAudio] {
             prepareAudio();
-            PrefetchPictures(MainMenu::FirstPictures(session.paths()));
+            menuPictures.start(MainMenu::firstPictures(session.paths()));
         });
     }
     return app.exec();

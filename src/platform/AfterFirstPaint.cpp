@@ -8,7 +8,8 @@
 namespace {
 
 // Watches every paint through the application and removes itself after the first paint of a
-// window `isWatched` accepts.
+// window `isWatched` accepts. It must watch the whole application: the paint that shows a window
+// first may go to any of its widgets, and the window of AfterFirstPaintOf does not exist yet.
 class FirstPaintWatcher : public QObject {
 public:
     FirstPaintWatcher(std::function<bool(QWidget*)> isWatched, std::function<void(QWidget*)> action)
@@ -49,6 +50,9 @@ void AfterFirstPaint(QWidget* window, std::function<void()> action)
 
 void AfterFirstPaintOf(const char* windowClass, std::function<void(QWidget* window)> action)
 {
-    qApp->installEventFilter(new FirstPaintWatcher(
-        [windowClass](QWidget* painted) { return painted->inherits(windowClass); }, std::move(action)));
+    auto* watcher = new FirstPaintWatcher([windowClass](QWidget* painted) { return painted->inherits(windowClass); },
+                                          std::move(action));
+    // Goes with the application, should no such window ever paint.
+    watcher->setParent(qApp);
+    qApp->installEventFilter(watcher);
 }

@@ -87,61 +87,78 @@ QImage DecodePicture(const std::filesystem::path& file, double ratio)
     return shown;
 }
 
+// A decoded picture ready for the UI thread to draw; null for a picture that could not be read.
+QPixmap ShownPicture(QImage image, double ratio)
+{
+    if (image.isNull())
+        return QPixmap();
+    QPixmap pixmap = QPixmap::fromImage(std::move(image));
+    pixmap.setDevicePixelRatio(ratio);
+    return pixmap;
+}
+
+} // namespace
+
 // A picture to be decoded ahead. Whoever claims it first decodes it: the prefetch thread, or a
-// LoadPicture that comes before the thread has reached it and would otherwise wait.
-struct Prefetched {
-    Prefetched(std::filesystem::path file, double ratio) : file(std::move(file)), ratio(ratio) {}
+// take that comes before the thread has reached it and would otherwise wait.
+struct PicturePrefetch::Picture {
+    Picture(std::filesystem::path file, double ratio) : file(std::move(file)), ratio(ratio) {}
     const std::filesystem::path file;
     const double ratio;
     std::atomic<bool> claimed{false};
     std::promise<QImage> decoded;
 };
 
-// Pictures being decoded ahead of need, by file; used by the UI thread only.
-std::map<std::filesystem::path, std::shared_ptr<Prefetched>>& PrefetchedPictures()
+PicturePrefetch::PicturePrefetch() : m_thread(std::make_unique<QThreadPool>())
 {
-    static std::map<std::filesystem::path, std::shared_ptr<Prefetched>> pictures;
-    return pictures;
+    m_thread->setMaxThreadCount(1);
 }
 
-} // namespace
+PicturePrefetch::~PicturePrefetch() = default;
 
-void PrefetchPictures(const std::vector<std::filesystem::path>& files)
+void PicturePrefetch::start(const std::vector<std::filesystem::path>& files)
 {
     const double ratio = DisplayPixelRatio();
-    // One after another on one thread, in the order given, beside the UI thread.
-    std::vector<std::shared_ptr<Prefetched>> decodes;
+    std::vector<std::shared_ptr<Picture>> decodes;
     for (const std::filesystem::path& file : files) {
-        if (PrefetchedPictures().count(file))
+        if (m_pictures.count(file))
             continue;
-        decodes.push_back(std::make_shared<Prefetched>(file, ratio));
-        PrefetchedPictures()[file] = decodes.back();
+        decodes.push_back(std::make_shared<Picture>(file, ratio));
+        m_pictures[file] = decodes.back();
     }
+    // The task owns what it decodes: a picture taken meanwhile stays alive until it is done.
     if (!decodes.empty())
-        QThreadPool::globalInstance()->start([decodes] {
-            for (const std::shared_ptr<Prefetched>& picture : decodes)
+        m_thread->start([decodes] {
+            for (const std::shared_ptr<Picture>& picture : decodes)
                 if (!picture->claimed.exchange(true))
                     picture->decoded.set_value(DecodePicture(picture->file, picture->ratio));
         });
 }
 
-QPixmap LoadPicture(const std::filesystem::path& file)
+void PicturePrefetch::waitUntilDecoded()
+{
+    m_thread->waitForDone();
+}
+
+QPixmap PicturePrefetch::take(const std::filesystem::path& file)
 {
     const double ratio = DisplayPixelRatio();
     QImage image;
-    const auto prefetched = PrefetchedPictures().find(file);
-    if (prefetched != PrefetchedPictures().end()) {
+    const auto prefetched = m_pictures.find(file);
+    if (prefetched != m_pictures.end()) {
         // Handed out once: the window keeps the picture from here on.
-        const std::shared_ptr<Prefetched> picture = prefetched->second;
-        PrefetchedPictures().erase(prefetched);
+        const std::shared_ptr<Picture> picture = prefetched->second;
+        m_pictures.erase(prefetched);
         if (picture->claimed.exchange(true) && picture->ratio == ratio)
             image = picture->decoded.get_future().get();  // decoded, or being decoded, by the thread
     }
     if (image.isNull())
         image = DecodePicture(file, ratio);
-    if (image.isNull())
-        return QPixmap();
-    QPixmap pixmap = QPixmap::fromImage(std::move(image));
-    pixmap.setDevicePixelRatio(ratio);
-    return pixmap;
+    return ShownPicture(std::move(image), ratio);
+}
+
+QPixmap LoadPicture(const std::filesystem::path& file)
+{
+    const double ratio = DisplayPixelRatio();
+    return ShownPicture(DecodePicture(file, ratio), ratio);
 }

@@ -4,14 +4,39 @@
 #pragma once
 #include <QPixmap>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <vector>
+
+class QThreadPool;
 
 QPixmap LoadPicture(const std::filesystem::path& file);
 
-// Starts decoding `files`, in turn on a background thread, so that a later LoadPicture of one of them finds
-// it ready, or waits only for the rest of its decoding. Each prefetched picture is handed out once.
-// For a screen's pictures while the screen before it waits for the player.
-void PrefetchPictures(const std::vector<std::filesystem::path>& files);
+// Pictures decoded ahead of need, one after another on a thread of its own beside the UI thread,
+// for a screen's pictures while the screen before it waits for the player: the game starts the
+// main menu's first pictures while the start screen shows, and the menu takes them. Used from the
+// UI thread only.
+class PicturePrefetch {
+public:
+    PicturePrefetch();
+    // Waits for a decoding still under way.
+    ~PicturePrefetch();
+    PicturePrefetch(const PicturePrefetch&) = delete;
+    PicturePrefetch& operator=(const PicturePrefetch&) = delete;
+
+    // Starts decoding `files` in the order given; a file already started is left alone.
+    void start(const std::vector<std::filesystem::path>& files);
+    // The picture of `file` as LoadPicture reads it: the one decoded ahead, ready or waited for,
+    // handed out once; a file not started, or taken before, is read now.
+    QPixmap take(const std::filesystem::path& file);
+    // Waits until every picture started is decoded.
+    void waitUntilDecoded();
+
+private:
+    struct Picture;
+    std::map<std::filesystem::path, std::shared_ptr<Picture>> m_pictures;
+    std::unique_ptr<QThreadPool> m_thread;
+};
 
 // The display's pixels per window pixel: 1 at actual size, more when the play area is scaled up.
 double DisplayPixelRatio();

@@ -47,7 +47,7 @@ private slots:
         const auto viewers = OpenWindowsOf<PostViewer>(game.control);
         QCOMPARE(viewers.size(), std::size_t{1});
         QCOMPARE(viewers[0]->findChild<QLabel*>("heading")->text(), QString("Automatic Proxy"));
-        QVERIFY(viewers[0]->Label1->toPlainText().endsWith(
+        QVERIFY(viewers[0]->bodyText().endsWith(
             "by at least several seconds, which is usually all the time you need."));
         QVERIFY(!proxy->isClosed() && game.state.trace.proxyActive);
     }

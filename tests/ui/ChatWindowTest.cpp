@@ -18,8 +18,8 @@ namespace {
 ChatWindow* ChatWith(Game& game, ServerBrowser* browser, int row)
 {
     const auto before = OpenWindowsOf<ChatWindow>(game.control).size();
-    browser->List1->setCurrentRow(row);
-    browser->ShowN();
+    browser->findChild<QListWidget*>("serverList")->setCurrentRow(row);
+    browser->openChosenRow();
     const auto chats = OpenWindowsOf<ChatWindow>(game.control);
     return chats.size() == before ? nullptr : chats.back();
 }
@@ -33,23 +33,20 @@ ServerBrowser* ChatServer(Game& game)
     game.ChooseTool(ToolMenu::Advanced, "Chat Server");
     ServerBrowser* browser = game.session.openToolWindow<ServerBrowser>();
     if (browser)
-        browser->Timer1_Timer();
+        browser->fillTick();
     return browser;
 }
 
-QStringList Lines(const ChatWindow* chat)
+QLineEdit* SendBox(const ChatWindow* chat)
 {
-    QStringList lines;
-    for (int row = 0; row < chat->List1->count(); ++row)
-        lines << chat->List1->item(row)->text();
-    return lines;
+    return chat->findChild<QLineEdit*>("sendBox");
 }
 
 // Types `text` into the send box and presses Enter, as the player does.
 void Send(Game& game, ChatWindow* chat, const QString& text)
 {
-    chat->txtSend->setFocus();
-    chat->txtSend->setText(text);
+    SendBox(chat)->setFocus();
+    SendBox(chat)->setText(text);
     Key(game.control, Qt::Key_Return);
 }
 
@@ -68,20 +65,20 @@ private slots:
         QVERIFY(browser);
         ChatWindow* chat = ChatWith(game, browser, 0);
         QVERIFY(chat);
-        QCOMPARE(chat->MyTalker, QString("Dude"));
+        QCOMPARE(chat->talker(), QString("Dude"));
         QCOMPARE(chat->findChild<QLabel*>("heading")->text(), QString("Chat - Dude"));
-        QCOMPARE(chat->txtSend->text(), QString("tallk here"));
-        QVERIFY(chat->txtSend->hasFocus());
-        QCOMPARE(chat->txtSend->selectedText(), QString("tallk here"));  // typing replaces it
+        QCOMPARE(SendBox(chat)->text(), QString("tallk here"));
+        QVERIFY(SendBox(chat)->hasFocus());
+        QCOMPARE(SendBox(chat)->selectedText(), QString("tallk here"));  // typing replaces it
 
         Send(game, chat, "  hi ");
-        QCOMPARE(Lines(chat), QStringList{"ace: hi"});
-        QCOMPARE(chat->txtSend->text(), QString());
-        QVERIFY(chat->tmrSay.isActive());
-        QCOMPARE(chat->tmrSay.interval(), 3000);
-        chat->tmrSay_Timer();
-        QVERIFY(!chat->tmrSay.isActive());
-        const QStringList lines = Lines(chat);
+        QCOMPARE(chat->conversation(), QStringList{"ace: hi"});
+        QCOMPARE(SendBox(chat)->text(), QString());
+        QVERIFY(chat->replyTimer().isActive());
+        QCOMPARE(chat->replyTimer().interval(), 3000);
+        chat->replyTick();
+        QVERIFY(!chat->replyTimer().isActive());
+        const QStringList lines = chat->conversation();
         QCOMPARE(lines.size(), 2);
         QVERIFY(lines[1].startsWith("Dude: "));
         QVERIFY(ShortGreetings.contains(lines[1].mid(6)));
@@ -89,8 +86,8 @@ private slots:
         // Each opening is a chat of its own, also with the same user.
         ChatWindow* second = ChatWith(game, browser, 0);
         QVERIFY(second && second != chat);
-        QVERIFY(Lines(second).isEmpty());
-        QCOMPARE(Lines(chat).size(), 2);
+        QVERIFY(second->conversation().isEmpty());
+        QCOMPARE(chat->conversation().size(), 2);
     }
 
     void aSecondSendReplacesTheWaitingReply()
@@ -99,8 +96,8 @@ private slots:
         ChatWindow* chat = ChatWith(game, ChatServer(game), 0);
         Send(game, chat, "never mind");
         Send(game, chat, "what time is it?");
-        chat->tmrSay_Timer();
-        QCOMPARE(Lines(chat), (QStringList{"ace: never mind", "ace: what time is it?", "Dude: look at the clock"}));
+        chat->replyTick();
+        QCOMPARE(chat->conversation(), (QStringList{"ace: never mind", "ace: what time is it?", "Dude: look at the clock"}));
     }
 
     void blanksSendNothing()
@@ -108,19 +105,19 @@ private slots:
         Game game;
         ChatWindow* chat = ChatWith(game, ChatServer(game), 0);
         Send(game, chat, "     ");
-        QVERIFY(Lines(chat).isEmpty());
-        QVERIFY(!chat->tmrSay.isActive());
-        QCOMPARE(chat->txtSend->text(), QString());
+        QVERIFY(chat->conversation().isEmpty());
+        QVERIFY(!chat->replyTimer().isActive());
+        QCOMPARE(SendBox(chat)->text(), QString());
     }
 
     void theSendAreaSendsToo()
     {
         Game game;
         ChatWindow* chat = ChatWith(game, ChatServer(game), 0);
-        chat->txtSend->setText("pizza");
-        Click(game.control, CentreIn(game.control, chat->Label1));
-        chat->tmrSay_Timer();
-        QCOMPARE(Lines(chat), (QStringList{"ace: pizza", "Dude: pizza is way to yum"}));
+        SendBox(chat)->setText("pizza");
+        Click(game.control, CentreIn(game.control, chat->findChild<HotSpot*>("sendArea")));
+        chat->replyTick();
+        QCOMPARE(chat->conversation(), (QStringList{"ace: pizza", "Dude: pizza is way to yum"}));
     }
 
     void theEchoUserRepeatsThePlayer()
@@ -129,8 +126,8 @@ private slots:
         ChatWindow* chat = ChatWith(game, ChatServer(game), 1);
         QCOMPARE(chat->findChild<QLabel*>("heading")->text(), QString("Chat - 127.0.0.1"));
         Send(game, chat, " Hello There, Älmhult? ");
-        chat->tmrSay_Timer();
-        QCOMPARE(Lines(chat), (QStringList{"ace: Hello There, Älmhult?", "127.0.0.1: Hello There, Älmhult?"}));
+        chat->replyTick();
+        QCOMPARE(chat->conversation(), (QStringList{"ace: Hello There, Älmhult?", "127.0.0.1: Hello There, Älmhult?"}));
     }
 
     void theConversationKeepsElevenLines()
@@ -138,24 +135,24 @@ private slots:
         Game game;
         ChatWindow* chat = ChatWith(game, ChatServer(game), 0);
         for (int i = 1; i <= 15; ++i)
-            chat->AddIT(QString("line %1").arg(i));
-        const QStringList lines = Lines(chat);
+            chat->addLine(QString("line %1").arg(i));
+        const QStringList lines = chat->conversation();
         QCOMPARE(lines.size(), 11);
         QCOMPARE(lines.front(), QString("line 5"));
         QCOMPARE(lines.back(), QString("line 15"));
-        QCOMPARE(chat->List1->currentRow(), 10);
+        QCOMPARE(chat->findChild<QListWidget*>("conversation")->currentRow(), 10);
     }
 
     void theSendBoxTakesTwentySixCharacters()
     {
         Game game;
         ChatWindow* chat = ChatWith(game, ChatServer(game), 0);
-        chat->txtSend->setFocus();
-        chat->txtSend->selectAll();
-        QTest::keyClicks(chat->txtSend, "abcdefghijklmnopqrstuvwxyz0123");
-        QCOMPARE(chat->txtSend->text(), QString("abcdefghijklmnopqrstuvwxyz"));
+        SendBox(chat)->setFocus();
+        SendBox(chat)->selectAll();
+        QTest::keyClicks(SendBox(chat), "abcdefghijklmnopqrstuvwxyz0123");
+        QCOMPARE(SendBox(chat)->text(), QString("abcdefghijklmnopqrstuvwxyz"));
         Key(game.control, Qt::Key_Return);
-        QCOMPARE(Lines(chat), QStringList{"ace: abcdefghijklmnopqrstuvwxyz"});
+        QCOMPARE(chat->conversation(), QStringList{"ace: abcdefghijklmnopqrstuvwxyz"});
     }
 
     void closesWithTheOthersAndByEsc()
@@ -164,7 +161,7 @@ private slots:
         ServerBrowser* browser = ChatServer(game);
         QPointer<ChatWindow> first = ChatWith(game, browser, 0);
         QPointer<ChatWindow> second = ChatWith(game, browser, 1);
-        second->txtSend->setFocus();
+        SendBox(second)->setFocus();
         Key(game.control, Qt::Key_Escape);
         QVERIFY(!second || second->isClosed());
         QVERIFY(first && !first->isClosed());

@@ -144,11 +144,11 @@ private slots:
         QCOMPARE(Viewers(game).size(), std::size_t(1));
         PostViewer* viewer = Viewers(game).front();
         QCOMPARE(viewer->findChild<QLabel*>("heading")->text(), QString("lottery_algorithm.c"));
-        QVERIFY(viewer->Label1->toPlainText().contains("% 49) + 1;"));
+        QVERIFY(viewer->bodyText().contains("% 49) + 1;"));
 
         market->ViewPublicFile(2);  // an empty row: an empty viewer
         QCOMPARE(Viewers(game).size(), std::size_t(2));
-        QCOMPARE(Viewers(game).back()->Label1->toPlainText(), QString());
+        QCOMPARE(Viewers(game).back()->bodyText(), QString());
     }
 
     void softwareShowsTheSelectionAndBuysWhatIsAffordable()
@@ -169,7 +169,7 @@ private slots:
         shop->lis->setCurrentRow(0);
         shop->Image8->click();
         QCOMPARE(Viewers(game).size(), std::size_t(1));
-        const QString description = Viewers(game).front()->Label1->toPlainText();
+        const QString description = Viewers(game).front()->bodyText();
         QVERIFY2(description.contains("by 50%, which"), qPrintable(description));
         QVERIFY(description.contains("server.\n\nThis increases"));
 

@@ -140,7 +140,7 @@ private slots:
         const auto viewers = OpenWindowsOf<PostViewer>(game.control);
         QCOMPARE(viewers.size(), std::size_t{1});
         QCOMPARE(viewers[0]->findChild<QLabel*>("heading")->text(), QString("Mask File"));
-        QCOMPARE(viewers[0]->Label1->toPlainText(),
+        QCOMPARE(viewers[0]->bodyText(),
                  QString("Your mask file holds your agent information, as well as data on all the servers you "
                          "have stolen from and passwords.\n\nAs you progress, this file will grow larger."));
     }

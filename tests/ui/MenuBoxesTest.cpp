@@ -1,5 +1,8 @@
 // The menu's options box tied to the settings store and music, and the scores box built from the
 // agent files in `saved`.
+#include <QCheckBox>
+#include <QListWidget>
+#include <QRadioButton>
 #include <QTest>
 
 #include "MenuTestSupport.h"
@@ -7,8 +10,6 @@
 #include "platform/GameSettings.h"
 #include "ui/common/PictureButton.h"
 #include "ui/menu/MainMenu.h"
-#include "ui/menu/OptionsBox.h"
-#include "ui/menu/TopAgentsBox.h"
 
 using namespace uitest;
 using namespace menutest;
@@ -32,6 +33,9 @@ class MenuBoxesTest : public QObject {
     }
 
     void ClickCheck(QCheckBox* box) { Click(m_menu.get(), CentreIn(m_menu.get(), box)); }
+    QCheckBox* Check(const char* name) const { return Find<QCheckBox>(m_menu.get(), name); }
+    QRadioButton* Option(const char* name) const { return Find<QRadioButton>(m_menu.get(), name); }
+    QListWidget* List(const char* name) const { return Find<QListWidget>(m_menu.get(), name); }
 
     static QStringList Rows(const QListWidget* list)
     {
@@ -65,31 +69,30 @@ private slots:
         GameSettings().setValue(SettingKey::PlaySound, "0");
         GameSettings().setValue(SettingKey::SaveOnExit, "2");  // only 1 is on
         OpenMenu();
-        OptionsBox* options = m_menu->BoxOptions;
-        QVERIFY(options->chkMusic->isChecked());
-        QVERIFY(!options->chkSound->isChecked());
-        QVERIFY(!options->chkSave->isChecked());
-        QCOMPARE(options->chkMusic->text(), QString("Enable Background Music"));
-        QCOMPARE(options->chkSound->text(), QString("Enable Background Sounds"));
-        QCOMPARE(options->chkSave->text(), QString("Save Game on Exit"));
+        QVERIFY(Check("musicCheck")->isChecked());
+        QVERIFY(!Check("soundCheck")->isChecked());
+        QVERIFY(!Check("saveOnExitCheck")->isChecked());
+        QCOMPARE(Check("musicCheck")->text(), QString("Enable Background Music"));
+        QCOMPARE(Check("soundCheck")->text(), QString("Enable Background Sounds"));
+        QCOMPARE(Check("saveOnExitCheck")->text(), QString("Save Game on Exit"));
         QCOMPARE(StoredSetting("PlayMusic"), QString());  // reading writes nothing
     }
 
     void clickingACheckBoxWritesItsKeyAtOnce_data()
     {
         QTest::addColumn<QString>("key");
-        QTest::newRow("sounds") << "PlaySound";
-        QTest::newRow("save on exit") << "SaveOnExit";
-        QTest::newRow("music") << "PlayMusic";
+        QTest::addColumn<QString>("check");
+        QTest::newRow("sounds") << "PlaySound" << "soundCheck";
+        QTest::newRow("save on exit") << "SaveOnExit" << "saveOnExitCheck";
+        QTest::newRow("music") << "PlayMusic" << "musicCheck";
     }
     void clickingACheckBoxWritesItsKeyAtOnce()
     {
         QFETCH(QString, key);
+        QFETCH(QString, check);
         OpenMenu();
-        m_menu->ShowBox(3);
-        OptionsBox* options = m_menu->BoxOptions;
-        QCheckBox* box = key == "PlaySound" ? options->chkSound
-                       : key == "SaveOnExit" ? options->chkSave : options->chkMusic;
+        m_menu->showBox(MenuBox::Options);
+        QCheckBox* box = Check(check.toLatin1().constData());
         ClickCheck(box);
         QCOMPARE(StoredSetting(key), QString("0"));
         ClickCheck(box);
@@ -99,34 +102,33 @@ private slots:
     void displaySizeIsRememberedAndAppliedOnlyWhenItChanges()
     {
         OpenMenu();
-        m_menu->ShowBox(3);
-        OptionsBox* options = m_menu->BoxOptions;
-        QVERIFY(options->optFit->isChecked());  // fit the screen unless told otherwise
+        m_menu->showBox(MenuBox::Options);
+        QVERIFY(Option("fitScreenOption")->isChecked());  // fit the screen unless told otherwise
         int applied = 0;
-        options->onDisplayChanged = [&applied] { ++applied; };
+        m_menu->onDisplayChanged = [&applied] { ++applied; };
 
-        Click(m_menu.get(), CentreIn(m_menu.get(), options->optFit));
+        Click(m_menu.get(), CentreIn(m_menu.get(), Option("fitScreenOption")));
         QCOMPARE(applied, 0);  // already so
-        Click(m_menu.get(), CentreIn(m_menu.get(), options->optActual));
+        Click(m_menu.get(), CentreIn(m_menu.get(), Option("actualSizeOption")));
         QCOMPARE(applied, 1);
         QCOMPARE(StoredSetting("Display"), QString("actual"));
         QVERIFY(!FitScreenChosen(GameSettings()));
 
         OpenMenu();  // as the restarted game opens it
-        QVERIFY(m_menu->BoxOptions->optActual->isChecked());
+        QVERIFY(Option("actualSizeOption")->isChecked());
     }
 
     void musicBoxStopsAndStartsTheMenuMusic()
     {
         OpenMenu();
-        m_menu->ShowBox(3);
+        m_menu->showBox(MenuBox::Options);
         MediaRecorder media(m_session->sound());
-        ClickCheck(m_menu->BoxOptions->chkMusic);
+        ClickCheck(Check("musicCheck"));
         QVERIFY(media.Sent("stop MenuMusic") && media.Sent("stop Midi"));
         QVERIFY(!media.Sent("play MenuMusic repeat"));
 
         media.commands.clear();
-        ClickCheck(m_menu->BoxOptions->chkMusic);
+        ClickCheck(Check("musicCheck"));
         QVERIFY(media.Sent("open \"" + m_state->paths.AssetFile("mid/si-1.mid").string() + "\" alias MenuMusic"));
         QVERIFY(media.Sent("play MenuMusic repeat"));
     }
@@ -138,27 +140,26 @@ private slots:
         for (int i = 0; i < 10; ++i)
             WriteAgentFile(m_state->paths.savedDir, QString("a%1").arg(i).toStdString(), cash[i]);
         OpenMenu();
-        Click(m_menu.get(), CentreIn(m_menu.get(), m_menu->Menu[4]));
-        QCOMPARE(m_menu->VisibleBox(), 4);
+        Click(m_menu.get(), CentreIn(m_menu.get(), ItemButton(m_menu.get(), MenuItem::TopAgents)));
+        QCOMPARE(m_menu->visibleBox(), MenuBox::TopAgents);
 
-        TopAgentsBox* scores = m_menu->BoxScores;
-        QCOMPARE(Rows(scores->l1), (QStringList{"a3", "a1", "a4", "a8", "a7", "a0", "a2", "a6", "a5"}));
-        QCOMPARE(Rows(scores->l2),
+        QCOMPARE(Rows(List("codenameList")), (QStringList{"a3", "a1", "a4", "a8", "a7", "a0", "a2", "a6", "a5"}));
+        QCOMPARE(Rows(List("cashList")),
                  (QStringList{"1,234,567", "2,000", "2,000", "1,000", "999", "500", "500", "500", "-1,234"}));
     }
 
     void scoresAreRebuiltEachTimeTheBoxOpens()
     {
         OpenMenu();
-        m_menu->ShowBox(4);
-        QVERIFY(Rows(m_menu->BoxScores->l1).isEmpty());
+        m_menu->showBox(MenuBox::TopAgents);
+        QVERIFY(Rows(List("codenameList")).isEmpty());
         WriteAgentFile(m_state->paths.savedDir, "late", 12345);
         Key(m_menu.get(), Qt::Key_Down);
         Key(m_menu.get(), Qt::Key_Down);
         Key(m_menu.get(), Qt::Key_Down);
         Key(m_menu.get(), Qt::Key_Return);
-        QCOMPARE(Rows(m_menu->BoxScores->l1), QStringList{"late"});
-        QCOMPARE(Rows(m_menu->BoxScores->l2), QStringList{"12,345"});
+        QCOMPARE(Rows(List("codenameList")), QStringList{"late"});
+        QCOMPARE(Rows(List("cashList")), QStringList{"12,345"});
     }
 
     void selectingARowSelectsTheSameRowInTheOtherList()
@@ -166,14 +167,14 @@ private slots:
         for (int i = 0; i < 4; ++i)
             WriteAgentFile(m_state->paths.savedDir, QString("b%1").arg(i).toStdString(), 100 * i);
         OpenMenu();
-        m_menu->ShowBox(4);
-        TopAgentsBox* scores = m_menu->BoxScores;
-        QTest::mouseClick(scores->l1->viewport(), Qt::LeftButton, {},
-                          scores->l1->visualItemRect(scores->l1->item(2)).center());
-        QCOMPARE(scores->l2->currentRow(), 2);
-        QTest::mouseClick(scores->l2->viewport(), Qt::LeftButton, {},
-                          scores->l2->visualItemRect(scores->l2->item(0)).center());
-        QCOMPARE(scores->l1->currentRow(), 0);
+        m_menu->showBox(MenuBox::TopAgents);
+        QListWidget* codenames = List("codenameList");
+        QListWidget* cash = List("cashList");
+        QTest::mouseClick(codenames->viewport(), Qt::LeftButton, {},
+                          codenames->visualItemRect(codenames->item(2)).center());
+        QCOMPARE(cash->currentRow(), 2);
+        QTest::mouseClick(cash->viewport(), Qt::LeftButton, {}, cash->visualItemRect(cash->item(0)).center());
+        QCOMPARE(codenames->currentRow(), 0);
     }
 };
 

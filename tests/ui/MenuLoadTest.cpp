@@ -1,6 +1,7 @@
 // The menu's load box: the file list of `saved`, the preview, loading by button and double click,
 // refused files, a damaged save shown before the game starts with the restore of the previous save,
 // and the delete with its five-second confirmation.
+#include <QListWidget>
 #include <QPointer>
 #include <QTest>
 
@@ -26,27 +27,33 @@ class MenuLoadTest : public QObject {
     std::unique_ptr<MainMenu> m_menu;
     std::vector<MainMenu::GameStart> m_started;
 
-    LoadAgentBox* Box() const { return m_menu->BoxLoadFile; }
+    LoadAgentBox* Box() const { return Find<LoadAgentBox>(m_menu.get(), "loadAgentBox"); }
+    QListWidget* FileList() const { return Find<QListWidget>(m_menu.get(), "fileList"); }
+    PictureButton* Button(const char* name) const { return Find<PictureButton>(m_menu.get(), name); }
+    QWidget* ConfirmButton() const { return Button("confirmDeleteButton"); }
+    QString PreviewedCodename() const { return Find<QLabel>(m_menu.get(), "codenamePreview")->text(); }
+    QString PreviewedCash() const { return Find<QLabel>(m_menu.get(), "cashPreview")->text(); }
+    bool LoadingShown() const { return !Find(m_menu.get(), "loadingLabel")->isHidden(); }
     std::filesystem::path Saved() const { return m_state->paths.savedDir; }
 
     QStringList ListedFiles() const
     {
         QStringList names;
-        for (int row = 0; row < Box()->FileList->count(); ++row)
-            names << Box()->FileList->item(row)->text();
+        for (int row = 0; row < FileList()->count(); ++row)
+            names << FileList()->item(row)->text();
         return names;
     }
 
     QPoint FileRowCentre(const QString& name) const
     {
-        const auto found = Box()->FileList->findItems(name, Qt::MatchExactly);
+        const auto found = FileList()->findItems(name, Qt::MatchExactly);
         Q_ASSERT(!found.isEmpty());
-        return Box()->FileList->visualItemRect(found.front()).center();
+        return FileList()->visualItemRect(found.front()).center();
     }
 
     void ClickFile(const QString& name)
     {
-        QTest::mouseClick(Box()->FileList->viewport(), Qt::LeftButton, {}, FileRowCentre(name));
+        QTest::mouseClick(FileList()->viewport(), Qt::LeftButton, {}, FileRowCentre(name));
     }
 
     void ClickButton(QWidget* button) { Click(m_menu.get(), CentreIn(m_menu.get(), button)); }
@@ -78,7 +85,7 @@ class MenuLoadTest : public QObject {
         SaveAgentFile(cat);
         const std::string whole = ReadWholeFile(Saved() / "cat.mlk").bytes;
         std::ofstream(Saved() / "cat.mlk", std::ios::binary) << whole.substr(0, whole.size() * 2 / 5);
-        Box()->RefreshFileList();
+        Box()->refreshFileList();
         return ReadWholeFile(Saved() / "cat.mlk").bytes;
     }
 
@@ -133,8 +140,8 @@ private slots:
         m_menu->onGameStarted = [this](MainMenu::GameStart how) { m_started.push_back(how); };
         m_menu->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_menu.get()));
-        Click(m_menu.get(), CentreIn(m_menu.get(), m_menu->Menu[2]));
-        QCOMPARE(m_menu->VisibleBox(), 2);
+        Click(m_menu.get(), CentreIn(m_menu.get(), ItemButton(m_menu.get(), MenuItem::LoadAgent)));
+        QCOMPARE(m_menu->visibleBox(), MenuBox::LoadAgent);
     }
     void cleanup()
     {
@@ -147,14 +154,14 @@ private slots:
     void listsTheAgentFilesAndPreviewsWithoutTouchingTheGame()
     {
         QCOMPARE(ListedFiles(), (QStringList{"ace.mlk", "bob.mlk"}));
-        QCOMPARE(Box()->lAgentName->text(), QString("None Specified"));
-        QCOMPARE(Box()->lScore->text(), QString("0"));
+        QCOMPARE(PreviewedCodename(), QString("None Specified"));
+        QCOMPARE(PreviewedCash(), QString("0"));
 
         m_state->agent.heldFile = "mine.txt";
         m_state->hackerPosts[12] = "a post of the game in memory";
         ClickFile("ace.mlk");
-        QCOMPARE(Box()->lAgentName->text(), QString("ace"));
-        QCOMPARE(Box()->lScore->text(), QString("4321"));
+        QCOMPARE(PreviewedCodename(), QString("ace"));
+        QCOMPARE(PreviewedCash(), QString("4321"));
         QCOMPARE(m_state->agent.heldFile, std::string("mine.txt"));
         QCOMPARE(m_state->hackerPosts[12], std::string("a post of the game in memory"));
         QCOMPARE(m_state->savedQuickList[1], std::string());
@@ -162,28 +169,28 @@ private slots:
 
         // A file written after the menu opened shows up when an item is opened again.
         WriteAgentFile(Saved(), "carl", 1);
-        Click(m_menu.get(), CentreIn(m_menu.get(), m_menu->Menu[2]));
+        Click(m_menu.get(), CentreIn(m_menu.get(), ItemButton(m_menu.get(), MenuItem::LoadAgent)));
         QCOMPARE(ListedFiles(), (QStringList{"ace.mlk", "bob.mlk", "carl.mlk"}));
-        QCOMPARE(Box()->SelectedFile(), std::string("ace.mlk"));
+        QCOMPARE(Box()->selectedFile(), std::string("ace.mlk"));
     }
 
     void damagedFilePreviewsWhatCanBeRead()
     {
         std::ofstream(Saved() / "junk.mlk", std::ios::binary) << "\x01\x02 not a game file\r\n\xff\xfe\r\n";
-        Box()->RefreshFileList();
+        Box()->refreshFileList();
         ClickFile("junk.mlk");
-        QCOMPARE(Box()->lAgentName->text(), QString());
-        QCOMPARE(Box()->lScore->text(), QString("0"));
+        QCOMPARE(PreviewedCodename(), QString());
+        QCOMPARE(PreviewedCash(), QString("0"));
     }
 
     void loadingWithNoFileSelectedSaysSo()
     {
         m_state->quickList = {"9.9.9.9 ?"};
-        ClickButton(Box()->imLOAD);
+        ClickButton(Button("loadButton"));
         QCOMPARE(TakeMessage(), std::make_pair(QString("No File Selected"), QString("Please select a file to load.")));
         QVERIFY(m_state->quickList.empty());  // the Load button empties the quick list first
         QVERIFY(m_started.empty());
-        QCOMPARE(m_menu->VisibleBox(), 2);
+        QCOMPARE(m_menu->visibleBox(), MenuBox::LoadAgent);
     }
 
     void loadButtonLoadsTheSelectedAgent()
@@ -191,7 +198,7 @@ private slots:
         MediaRecorder media(m_session->sound());
         m_state->quickList = {"9.9.9.9 ?"};
         ClickFile("ace.mlk");
-        ClickButton(Box()->imLOAD);
+        ClickButton(Button("loadButton"));
 
         QCOMPARE(m_started, std::vector<MainMenu::GameStart>{MainMenu::GameStart::LoadedAgent});
         QCOMPARE(m_state->agent.codename, std::string("ace"));
@@ -202,8 +209,8 @@ private slots:
         QVERIFY(m_state->quickList.empty());
         QCOMPARE(m_state->savedQuickList[1], std::string("1.2.3.4 *"));
         QCOMPARE(m_state->savedQuickList[2], std::string("5.6.7.8"));
-        QCOMPARE(m_menu->VisibleBox(), 0);
-        QVERIFY(m_menu->Label6->isHidden());
+        QCOMPARE(m_menu->visibleBox(), MenuBox::Welcome);
+        QVERIFY(!LoadingShown());
         QVERIFY(media.Sent("open \"" + m_state->paths.AssetFile("mid/si-3.mid").string() + "\" alias Midi"));
     }
 
@@ -212,7 +219,7 @@ private slots:
         GameSettings().setValue(SettingKey::PlayMusic, "0");
         MediaRecorder media(m_session->sound());
         ClickFile("bob.mlk");
-        QTest::mouseDClick(Box()->FileList->viewport(), Qt::LeftButton, {}, FileRowCentre("bob.mlk"));
+        QTest::mouseDClick(FileList()->viewport(), Qt::LeftButton, {}, FileRowCentre("bob.mlk"));
         QCOMPARE(m_started.size(), std::size_t(1));
         QCOMPARE(m_state->agent.codename, std::string("bob"));
         QCOMPARE(m_state->agent.cash, 150);
@@ -230,18 +237,18 @@ private slots:
     {
         QFETCH(QString, codename);
         WriteAgentFile(Saved(), "bad.mlk", {"agent:" + codename.toStdString(), "score:99"});
-        Box()->RefreshFileList();
+        Box()->refreshFileList();
         ClickFile("bad.mlk");
         Box()->onLoad();
         const auto [heading, text] = TakeMessage();
         QCOMPARE(heading, QString("Unable to Load"));
         QVERIFY(text.contains("bad.mlk"));
         QVERIFY(m_started.empty());
-        QCOMPARE(m_menu->VisibleBox(), 2);
-        QVERIFY(m_menu->Label6->isHidden());
+        QCOMPARE(m_menu->visibleBox(), MenuBox::LoadAgent);
+        QVERIFY(!LoadingShown());
         // Still usable: another file loads.
         ClickFile("bob.mlk");
-        ClickButton(Box()->imLOAD);
+        ClickButton(Button("loadButton"));
         QCOMPARE(m_started.size(), std::size_t(1));
     }
 
@@ -252,7 +259,7 @@ private slots:
         QTimer timer;
         AnswerDamaged("restoreButton", damaged, answer, timer);
         ClickFile("cat.mlk");
-        ClickButton(Box()->imLOAD);
+        ClickButton(Button("loadButton"));
 
         QVERIFY(answer.fileUntouched);
         QVERIFY(answer.restoreOffered);
@@ -282,11 +289,11 @@ private slots:
         const QByteArray name = button.toLatin1();
         AnswerDamaged(name.constData(), damaged, answer, timer);
         ClickFile("cat.mlk");
-        ClickButton(Box()->imLOAD);
+        ClickButton(Button("loadButton"));
 
         QVERIFY(answer.fileUntouched);
         QCOMPARE(m_started.size(), std::size_t(started ? 1 : 0));
-        QCOMPARE(m_menu->VisibleBox(), started ? 0 : 2);
+        QCOMPARE(m_menu->visibleBox(), started ? MenuBox::Welcome : MenuBox::LoadAgent);
         QCOMPARE(ReadWholeFile(Saved() / "cat.mlk").bytes, damaged);
         if (started) {
             QCOMPARE(m_state->agent.codename, std::string("cat"));
@@ -296,43 +303,44 @@ private slots:
 
     void deleteAsksForAConfirmationThatExpires()
     {
-        QVERIFY(Box()->imCONF->isHidden());
-        QCOMPARE(Box()->tmrDel.interval(), 5000);
-        QVERIFY(!Box()->tmrDel.isActive());
+        const QTimer& confirmTimer = Box()->deleteConfirmTimer();
+        QVERIFY(ConfirmButton()->isHidden());
+        QCOMPARE(confirmTimer.interval(), 5000);
+        QVERIFY(!confirmTimer.isActive());
 
-        ClickButton(Box()->imDEL);
-        QVERIFY(Box()->imCONF->isVisible());
-        QVERIFY(Box()->tmrDel.isActive());
-        Box()->tmrDel_Timer();  // five seconds later
-        QVERIFY(Box()->imCONF->isHidden());
-        QVERIFY(!Box()->tmrDel.isActive());
+        ClickButton(Button("deleteButton"));
+        QVERIFY(ConfirmButton()->isVisible());
+        QVERIFY(confirmTimer.isActive());
+        Box()->deleteConfirmTick();  // five seconds later
+        QVERIFY(ConfirmButton()->isHidden());
+        QVERIFY(!confirmTimer.isActive());
 
         // Pressing delete twice keeps the confirmation up until the one running timer ends.
-        ClickButton(Box()->imDEL);
-        ClickButton(Box()->imDEL);
-        QVERIFY(Box()->imCONF->isVisible() && Box()->tmrDel.isActive());
-        QVERIFY(Box()->tmrDel.remainingTime() > 4000);
-        Box()->tmrDel_Timer();
-        QVERIFY(Box()->imCONF->isHidden());
+        ClickButton(Button("deleteButton"));
+        ClickButton(Button("deleteButton"));
+        QVERIFY(ConfirmButton()->isVisible() && confirmTimer.isActive());
+        QVERIFY(confirmTimer.remainingTime() > 4000);
+        Box()->deleteConfirmTick();
+        QVERIFY(ConfirmButton()->isHidden());
         QCOMPARE(ListedFiles().size(), 2);
     }
 
     void clickingAFileWithdrawsTheConfirmation()
     {
-        ClickButton(Box()->imDEL);
+        ClickButton(Button("deleteButton"));
         ClickFile("bob.mlk");
-        QVERIFY(Box()->imCONF->isHidden());
-        QVERIFY(!Box()->tmrDel.isActive());
+        QVERIFY(ConfirmButton()->isHidden());
+        QVERIFY(!Box()->deleteConfirmTimer().isActive());
     }
 
     void confirmingWithNoFileSelectedSaysSo()
     {
-        ClickButton(Box()->imDEL);
-        ClickButton(Box()->imCONF);
+        ClickButton(Button("deleteButton"));
+        ClickButton(ConfirmButton());
         QCOMPARE(TakeMessage(),
                  std::make_pair(QString("No File Selected"), QString("Please select a file to delete.")));
-        QVERIFY(Box()->imCONF->isHidden());
-        QVERIFY(!Box()->tmrDel.isActive());
+        QVERIFY(ConfirmButton()->isHidden());
+        QVERIFY(!Box()->deleteConfirmTimer().isActive());
         QCOMPARE(ListedFiles().size(), 2);
     }
 
@@ -341,23 +349,23 @@ private slots:
         for (const char* name : {"a.b.mlk", "a.b.msk", "a.b.mls", "a.b.mlk.bak", "a.b.msk.bak", ".a.b.mlk.Xy12Zw",
                                  "a.mlk", "a.msk", "a.mls", "a.mlk.bak", ".a.mlk.Xy12Zw"})
             std::ofstream(Saved() / name) << "x";
-        Box()->RefreshFileList();
+        Box()->refreshFileList();
         ClickFile("a.b.mlk");
-        ClickButton(Box()->imDEL);
-        ClickButton(Box()->imCONF);
-        QVERIFY(Box()->imCONF->isHidden());
+        ClickButton(Button("deleteButton"));
+        ClickButton(ConfirmButton());
+        QVERIFY(ConfirmButton()->isHidden());
         QCOMPARE(ListedFiles(), (QStringList{"a.mlk", "ace.mlk", "bob.mlk"}));
         for (const char* gone : {"a.b.mlk", "a.b.msk", "a.b.mls", "a.b.mlk.bak", "a.b.msk.bak", ".a.b.mlk.Xy12Zw"})
             QVERIFY(!std::filesystem::exists(Saved() / gone));
         for (const char* kept : {"a.mlk", "a.msk", "a.mls", "a.mlk.bak", ".a.mlk.Xy12Zw"})
             QVERIFY(std::filesystem::exists(Saved() / kept));
-        QCOMPARE(Box()->lAgentName->text(), QString("None Specified"));
-        QCOMPARE(Box()->SelectedFile(), std::string());
+        QCOMPARE(PreviewedCodename(), QString("None Specified"));
+        QCOMPARE(Box()->selectedFile(), std::string());
     }
 
     void buttonsShowTheirHoverPicturesAndShiftWhilePressed()
     {
-        for (PictureButton* button : {Box()->imLOAD, Box()->imDEL}) {
+        for (PictureButton* button : {Button("loadButton"), Button("deleteButton")}) {
             QVERIFY(!button->picture().isNull());
             const QPoint rest = button->pos();
             Press(m_menu.get(), CentreIn(m_menu.get(), button));

@@ -1,6 +1,7 @@
 // Signing up a new agent from the menu's new-agent box: the four checks in their order with their
 // exact messages, the two welcome boxes, the agent that is created, the animation's three timers,
 // the Enter chain through the fields and the fields' limits.
+#include <QLineEdit>
 #include <QPointer>
 #include <QTest>
 #include <fstream>
@@ -31,13 +32,18 @@ class MenuSignUpTest : public QObject {
     std::unique_ptr<MainMenu> m_menu;
     std::vector<MainMenu::GameStart> m_started;
 
-    SignUpBox* Box() const { return m_menu->BoxNewGame; }
+    SignUpBox* Box() const { return Find<SignUpBox>(m_menu.get(), "signUpBox"); }
+    QLineEdit* Field(const char* name) const { return Find<QLineEdit>(m_menu.get(), name); }
+    QLineEdit* CodenameField() const { return Field("codenameField"); }
+    QLineEdit* LocationField() const { return Field("locationField"); }
+    QLineEdit* EmailField() const { return Field("emailField"); }
+    QString Status() const { return Find<QLabel>(m_menu.get(), "connectionStatus")->text(); }
 
     void Fill(const QString& codename, const QString& location, const QString& email)
     {
-        Box()->txtName->setText(codename);
-        Box()->txtLocation->setText(location);
-        Box()->txtEmail->setText(email);
+        CodenameField()->setText(codename);
+        LocationField()->setText(location);
+        EmailField()->setText(email);
     }
 
     std::vector<MessageBox*> OpenBoxes() const
@@ -70,7 +76,7 @@ private slots:
         m_menu->onGameStarted = [this](MainMenu::GameStart how) { m_started.push_back(how); };
         m_menu->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_menu.get()));
-        m_menu->ShowBox(1);
+        m_menu->showBox(MenuBox::NewAgent);
     }
     void cleanup()
     {
@@ -101,7 +107,7 @@ private slots:
         QFETCH(QString, email);
         QFETCH(QString, line);
         Fill(codename, location, email);
-        m_menu->Init_New_Agent();
+        m_menu->signUp();
 
         const std::vector<MessageBox*> boxes = OpenBoxes();
         QCOMPARE(boxes.size(), std::size_t(1));
@@ -109,9 +115,9 @@ private slots:
         QCOMPARE(boxes[0]->heading(), QString("Corvexis response..."));
         QCOMPARE(boxes[0]->text(), line + Resubmit);
         // The box stays open with the player's inputs, and nothing was created.
-        QCOMPARE(m_menu->VisibleBox(), 1);
-        QCOMPARE(Box()->txtName->text(), codename);
-        QCOMPARE(Box()->txtLocation->text(), location);
+        QCOMPARE(m_menu->visibleBox(), MenuBox::NewAgent);
+        QCOMPARE(CodenameField()->text(), codename);
+        QCOMPARE(LocationField()->text(), location);
         QVERIFY(m_started.empty());
         QVERIFY(ListAgentFiles(m_state->paths.savedDir).empty());
     }
@@ -121,7 +127,7 @@ private slots:
         MediaRecorder media(m_session->sound());
         ModalAnswerer answers(m_menu.get());
         Fill(" Neo", "Zion ", " neo@zion.net ");
-        m_menu->Init_New_Agent();
+        m_menu->signUp();
 
         QCOMPARE(answers.boxes.size(), std::size_t(2));
         QCOMPARE(answers.boxes[0].heading, QString("Welcome to Corvexis"));
@@ -142,7 +148,7 @@ private slots:
         QVERIFY(std::filesystem::exists(m_state->paths.savedDir / "Neo.msk"));
 
         QCOMPARE(m_started, std::vector<MainMenu::GameStart>{MainMenu::GameStart::SignedUp});
-        QCOMPARE(m_menu->VisibleBox(), 0);
+        QCOMPARE(m_menu->visibleBox(), MenuBox::Welcome);
         QVERIFY(media.Sent("stop Midi"));
         QVERIFY(media.Sent("open \"" + m_state->paths.AssetFile("mid/si-3.mid").string() + "\" alias Midi"));
         QVERIFY(media.Sent("play Midi "));
@@ -153,7 +159,7 @@ private slots:
         std::filesystem::create_directories(m_state->paths.savedDir);
         std::ofstream(m_state->paths.savedDir / "neo.mlk", std::ios::binary) << "the old agent";
         Fill(" neo ", "Zion", "neo@zion.net");
-        m_menu->Init_New_Agent();
+        m_menu->signUp();
         const std::vector<MessageBox*> boxes = OpenBoxes();
         QCOMPARE(boxes.size(), std::size_t(1));
         QCOMPARE(boxes[0]->heading(), QString("Corvexis response..."));
@@ -167,7 +173,7 @@ private slots:
         // Another file name is another agent: the file system tells letter case apart.
         ModalAnswerer answers(m_menu.get());
         Fill("Neo", "Zion", "neo@zion.net");
-        m_menu->Init_New_Agent();
+        m_menu->signUp();
         QCOMPARE(m_started, std::vector<MainMenu::GameStart>{MainMenu::GameStart::SignedUp});
         QVERIFY(AgentFileExists("Neo"));
     }
@@ -178,7 +184,7 @@ private slots:
         MediaRecorder media(m_session->sound());
         ModalAnswerer answers(m_menu.get());
         Fill("trinity", "Zion", "t@zion.net");
-        m_menu->Init_New_Agent();
+        m_menu->signUp();
         QVERIFY(AgentFileExists("trinity"));
         QVERIFY(!media.SentContaining("si-3.mid"));
     }
@@ -187,31 +193,35 @@ private slots:
     {
         ModalAnswerer answers(m_menu.get());
         Fill("morpheus", "Zion", "m@zion.net");
-        QCOMPARE(Box()->tmr1.interval(), 1000);
-        QCOMPARE(Box()->tmr2.interval(), 1400);
-        QCOMPARE(Box()->tmr3.interval(), 800);
+        SignUpBox* box = Box();
+        const QTimer& connecting = box->connectingTimer();
+        const QTimer& sending = box->sendingTimer();
+        const QTimer& receiving = box->receivingTimer();
+        QCOMPARE(connecting.interval(), 1000);
+        QCOMPARE(sending.interval(), 1400);
+        QCOMPARE(receiving.interval(), 800);
 
-        m_menu->SubIT();
-        QCOMPARE(Box()->status->text(), QString("Connecting to Server..."));
-        QVERIFY(Box()->tmr1.isActive() && !Box()->tmr2.isActive() && !Box()->tmr3.isActive());
+        m_menu->submitSignUp();
+        QCOMPARE(Status(), QString("Connecting to Server..."));
+        QVERIFY(connecting.isActive() && !sending.isActive() && !receiving.isActive());
 
-        Box()->tmr1_Timer();
-        QCOMPARE(Box()->status->text(), QString("Sending Request..."));
-        QVERIFY(!Box()->tmr1.isActive() && Box()->tmr2.isActive() && !Box()->tmr3.isActive());
+        box->connectingTick();
+        QCOMPARE(Status(), QString("Sending Request..."));
+        QVERIFY(!connecting.isActive() && sending.isActive() && !receiving.isActive());
 
         // A second submit meanwhile changes nothing.
-        Click(m_menu.get(), CentreIn(m_menu.get(), Box()->imOK));
-        QCOMPARE(Box()->status->text(), QString("Sending Request..."));
-        QVERIFY(!Box()->tmr1.isActive() && Box()->tmr2.isActive());
+        Click(m_menu.get(), CentreIn(m_menu.get(), Find(m_menu.get(), "submitButton")));
+        QCOMPARE(Status(), QString("Sending Request..."));
+        QVERIFY(!connecting.isActive() && sending.isActive());
 
-        Box()->tmr2_Timer();
-        QCOMPARE(Box()->status->text(), QString("Receiving data from the Corvexis Agency.."));
-        QVERIFY(!Box()->tmr2.isActive() && Box()->tmr3.isActive());
+        box->sendingTick();
+        QCOMPARE(Status(), QString("Receiving data from the Corvexis Agency.."));
+        QVERIFY(!sending.isActive() && receiving.isActive());
         QVERIFY(answers.boxes.empty() && !AgentFileExists("morpheus"));
 
-        Box()->tmr3_Timer();
-        QCOMPARE(Box()->status->text(), QString());
-        QVERIFY(!Box()->IsAnimating());
+        box->receivingTick();
+        QCOMPARE(Status(), QString());
+        QVERIFY(!box->isAnimating());
         QCOMPARE(answers.boxes.size(), std::size_t(2));
         QVERIFY(AgentFileExists("morpheus"));
         QCOMPARE(m_started.size(), std::size_t(1));
@@ -220,11 +230,11 @@ private slots:
     void finishedAnimationOnAnotherBoxSignsNothingUp()
     {
         Fill("ghost", "Zion", "g@zion.net");
-        m_menu->SubIT();
-        m_menu->ShowBox(2);
-        Box()->tmr1_Timer();
-        Box()->tmr2_Timer();
-        Box()->tmr3_Timer();
+        m_menu->submitSignUp();
+        m_menu->showBox(MenuBox::LoadAgent);
+        Box()->connectingTick();
+        Box()->sendingTick();
+        Box()->receivingTick();
         QVERIFY(OpenBoxes().empty());
         QVERIFY(!AgentFileExists("ghost"));
         QVERIFY(m_started.empty());
@@ -232,25 +242,25 @@ private slots:
 
     void enterWalksTheFieldsAndSubmits()
     {
-        m_menu->ShowBox(0);
-        Key(m_menu.get(), Qt::Key_Return);  // item 1 is the keyboard selection
-        QCOMPARE(m_menu->VisibleBox(), 1);
-        QCOMPARE(QApplication::focusWidget(), Box()->txtName);
-        QTest::keyClicks(Box()->txtName, "switch");
-        QCOMPARE(Box()->txtName->text(), QString("switch"));  // the selected text was replaced
+        m_menu->showBox(MenuBox::Welcome);
+        Key(m_menu.get(), Qt::Key_Return);  // the first item is the keyboard selection
+        QCOMPARE(m_menu->visibleBox(), MenuBox::NewAgent);
+        QCOMPARE(QApplication::focusWidget(), CodenameField());
+        QTest::keyClicks(CodenameField(), "switch");
+        QCOMPARE(CodenameField()->text(), QString("switch"));  // the selected text was replaced
 
         Key(m_menu.get(), Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget(), Box()->txtLocation);
-        QCOMPARE(Box()->txtLocation->selectedText(), QString("unknown"));
+        QCOMPARE(QApplication::focusWidget(), LocationField());
+        QCOMPARE(LocationField()->selectedText(), QString("unknown"));
         Key(m_menu.get(), Qt::Key_Enter);
-        QCOMPARE(QApplication::focusWidget(), Box()->txtEmail);
-        QCOMPARE(Box()->txtEmail->selectedText(), Box()->txtEmail->text());
-        QVERIFY(!Box()->IsAnimating());
+        QCOMPARE(QApplication::focusWidget(), EmailField());
+        QCOMPARE(EmailField()->selectedText(), EmailField()->text());
+        QVERIFY(!Box()->isAnimating());
 
         Key(m_menu.get(), Qt::Key_Return);
-        QVERIFY(Box()->tmr1.isActive());
-        QCOMPARE(m_menu->VisibleBox(), 1);
-        QCOMPARE(QApplication::focusWidget(), Box()->txtEmail);  // not sent back to the codename
+        QVERIFY(Box()->connectingTimer().isActive());
+        QCOMPARE(m_menu->visibleBox(), MenuBox::NewAgent);
+        QCOMPARE(QApplication::focusWidget(), EmailField());  // not sent back to the codename
     }
 
     void fieldsKeepTheirLimits()
@@ -258,7 +268,7 @@ private slots:
         const struct {
             QLineEdit* field;
             int limit;
-        } fields[] = {{Box()->txtLocation, 16}, {Box()->txtEmail, 26}};
+        } fields[] = {{LocationField(), 16}, {EmailField(), 26}};
         for (const auto& f : fields) {
             f.field->clear();
             f.field->setFocus();
@@ -267,25 +277,25 @@ private slots:
             QTest::keyClicks(f.field, "y");
             QCOMPARE(f.field->text(), QString(f.limit, 'x'));
         }
-        Box()->txtName->clear();
-        QTest::keyClicks(Box()->txtName, QString(60, 'n'));
-        QCOMPARE(Box()->txtName->text().size(), 60);
-        QVERIFY(Box()->txtEmail->text().size() <= 26);
+        CodenameField()->clear();
+        QTest::keyClicks(CodenameField(), QString(60, 'n'));
+        QCOMPARE(CodenameField()->text().size(), 60);
+        QVERIFY(EmailField()->text().size() <= 26);
         QVERIFY(QString(SignUpBox::ExampleEmail).size() <= 26);
 
         // A full 26-character e-mail signs up.
         ModalAnswerer answers(m_menu.get());
         Fill("tank", "Zion", QString(26, 'e'));
-        m_menu->Init_New_Agent();
+        m_menu->signUp();
         QCOMPARE(m_state->agent.email, std::string(26, 'e'));
     }
 
     void clickingAFieldSelectsItsWholeText()
     {
-        Box()->txtName->setFocus();
-        Click(m_menu.get(), CentreIn(m_menu.get(), Box()->txtLocation));
-        QCOMPARE(QApplication::focusWidget(), Box()->txtLocation);
-        QCOMPARE(Box()->txtLocation->selectedText(), QString("unknown"));
+        CodenameField()->setFocus();
+        Click(m_menu.get(), CentreIn(m_menu.get(), LocationField()));
+        QCOMPARE(QApplication::focusWidget(), LocationField());
+        QCOMPARE(LocationField()->selectedText(), QString("unknown"));
     }
 };
 

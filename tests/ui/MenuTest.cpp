@@ -1,19 +1,18 @@
 // The main menu as a screen: its opening state, the items by keyboard and mouse with the squares,
 // the boxes they open, Esc and the other ways out, the decorations and the scrolling text.
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "MenuTestSupport.h"
 #include "platform/GameSettings.h"
+#include "platform/PictureLoader.h"
 #include "platform/Twips.h"
 #include "ui/common/PictureButton.h"
-#include "ui/menu/LoadAgentBox.h"
 #include "ui/menu/MainMenu.h"
 #include "ui/menu/MenuPictureBox.h"
-#include "ui/menu/OptionsBox.h"
-#include "ui/menu/SignUpBox.h"
-#include "ui/menu/TopAgentsBox.h"
 
 using namespace uitest;
 using namespace menutest;
@@ -39,30 +38,30 @@ class MenuTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(m_menu.get()));
     }
 
-    QWidget* Item(int item) const { return m_menu->Menu[static_cast<std::size_t>(item)]; }
+    PictureButton* Item(MenuItem item) const { return ItemButton(m_menu.get(), item); }
+    MenuPictureBox* PlayArea() const { return Find<MenuPictureBox>(m_menu.get(), "playArea"); }
+    QWidget* Child(const char* name) const { return Find(m_menu.get(), name); }
 
-    QWidget* BoxWidget(int box) const
+    void VerifyOnlyBox(MenuBox box)
     {
-        const std::array<QWidget*, 6> boxes{m_menu->BoxWelcome, m_menu->BoxNewGame, m_menu->BoxLoadFile,
-                                            m_menu->BoxOptions, m_menu->BoxScores, m_menu->BoxAbout};
-        return boxes[static_cast<std::size_t>(box)];
-    }
-
-    void VerifyOnlyBox(int box)
-    {
-        QCOMPARE(m_menu->VisibleBox(), box);
-        for (int i = 0; i <= 5; ++i)
-            QCOMPARE(BoxWidget(i)->isVisible(), i == box);
+        const std::pair<const char*, MenuBox> boxes[] = {
+            {"welcomeBox", MenuBox::Welcome}, {"signUpBox", MenuBox::NewAgent}, {"loadAgentBox", MenuBox::LoadAgent},
+            {"optionsBox", MenuBox::Options}, {"topAgentsBox", MenuBox::TopAgents}, {"aboutBox", MenuBox::About}};
+        QCOMPARE(m_menu->visibleBox(), box);
+        for (const auto& [name, each] : boxes)
+            QCOMPARE(Child(name)->isVisible(), each == box);
     }
 
     // The squares stand at the given step of their four-position walk.
     void VerifySquaresAt(int step)
     {
-        const QPoint s1[] = {{4640, 3150}, {4640, 3560}, {4240, 3560}, {4240, 3150}};
-        const QPoint s2[] = {{5500, 3150}, {5500, 3560}, {5890, 3560}, {5890, 3150}};
-        QCOMPARE(m_menu->s1->pos(), TwipPointToPixels(s1[step - 1].x(), s1[step - 1].y()));
-        QCOMPARE(m_menu->s2->pos(), TwipPointToPixels(s2[step - 1].x(), s2[step - 1].y()));
+        const QPoint left[] = {{4640, 3150}, {4640, 3560}, {4240, 3560}, {4240, 3150}};
+        const QPoint right[] = {{5500, 3150}, {5500, 3560}, {5890, 3560}, {5890, 3150}};
+        QCOMPARE(Child("leftSquare")->pos(), TwipPointToPixels(left[step - 1].x(), left[step - 1].y()));
+        QCOMPARE(Child("rightSquare")->pos(), TwipPointToPixels(right[step - 1].x(), right[step - 1].y()));
     }
+
+    QLineEdit* CodenameField() const { return Find<QLineEdit>(m_menu.get(), "codenameField"); }
 
 private slots:
     void initTestCase() { IsolateSettings(m_settings); }
@@ -90,69 +89,113 @@ private slots:
         OpenMenu();
         QCOMPARE(m_menu->windowTitle(), QString("Corvexis - Menu"));
         QVERIFY(m_menu->windowFlags() & Qt::FramelessWindowHint);
-        VerifyOnlyBox(0);
-        QCOMPARE(m_menu->KeyboardSelection(), 1);
-        QCOMPARE(m_menu->Highlighted(), 1);
-        QCOMPARE(m_menu->Picture1->size(), QSize(1024, 768));
-        QCOMPARE(m_menu->Picture1->geometry().center(), m_menu->rect().center());
+        VerifyOnlyBox(MenuBox::Welcome);
+        QCOMPARE(m_menu->keyboardSelection(), MenuItem::NewAgent);
+        QCOMPARE(m_menu->highlighted(), MenuItem::NewAgent);
+        QCOMPARE(PlayArea()->size(), QSize(1024, 768));
+        QCOMPARE(PlayArea()->geometry().center(), m_menu->rect().center());
         QCOMPARE(m_state->hackerPosts[3], std::string());
         QCOMPARE(m_state->servers[5].ip, std::string());
         QVERIFY(std::filesystem::is_directory(m_state->paths.savedDir));
         // The staged pictures are in place: the play area, an item, a box.
-        QVERIFY(!m_menu->Picture1->picture().isNull());
-        QVERIFY(!static_cast<PictureButton*>(Item(2))->picture().isNull());
-        QVERIFY(!m_menu->BoxNewGame->picture().isNull());
+        QVERIFY(!PlayArea()->picture().isNull());
+        QVERIFY(!Item(MenuItem::LoadAgent)->picture().isNull());
+        QVERIFY(!Find<MenuPictureBox>(m_menu.get(), "signUpBox")->picture().isNull());
         VerifySquaresAt(1);
+    }
+
+    void menuTakesItsFirstPicturesDecodedAhead()
+    {
+        // The first pictures change after they were decoded ahead (as the start screen showed):
+        // the menu shows the decoded ones, once.
+        m_menu.reset();
+        m_state->paths = HomePaths(*m_home, /*ownAssets*/ true);
+        const std::vector<std::filesystem::path> first = MainMenu::firstPictures(m_state->paths);
+        std::filesystem::create_directories(first.front().parent_path());
+        const auto paint = [&first](QColor colour) {
+            QImage picture(8, 6, QImage::Format_RGB32);
+            picture.fill(colour);
+            for (const std::filesystem::path& file : first)
+                QVERIFY(picture.save(QString::fromStdString(file.string()), "PNG"));
+        };
+        paint(Qt::green);
+        PicturePrefetch prefetch;
+        prefetch.start(first);
+        prefetch.waitUntilDecoded();
+        paint(Qt::red);
+
+        m_menu = std::make_unique<MainMenu>(*m_session, &prefetch);
+        const auto colour = [](const QPixmap& picture) { return picture.toImage().pixelColor(0, 0); };
+        QCOMPARE(colour(PlayArea()->picture()), QColor(Qt::green));
+        QCOMPARE(colour(Find<MenuPictureBox>(m_menu.get(), "welcomeBox")->picture()), QColor(Qt::green));
+        QCOMPARE(colour(Item(MenuItem::NewAgent)->picture()), QColor(Qt::green));  // highlighted
+        QCOMPARE(colour(Item(MenuItem::Exit)->picture()), QColor(Qt::green));
+        m_menu->highlight(MenuItem::Exit);
+        QCOMPARE(colour(Item(MenuItem::Exit)->picture()), QColor(Qt::green));
+
+        // Let go behind the control center, the play area is read again as the file is now.
+        m_menu->releasePictures();
+        QCOMPARE(colour(PlayArea()->picture()), QColor(Qt::red));
+        QCOMPARE(colour(prefetch.take(first.front())), QColor(Qt::red));  // handed out once
     }
 
     void highlightShowsTheSelectedPictureOnlyOnOneItem()
     {
-        // Item 1 is highlighted: its picture differs from the others' normal look and from its
-        // own normal picture, which comes back when another item is highlighted.
-        auto picture = [this](int item) { return static_cast<PictureButton*>(Item(item))->picture().toImage(); };
-        const QImage highlighted = picture(1);
-        m_menu->SetSel(2);
-        QVERIFY(picture(1) != highlighted);
-        QVERIFY(picture(2) != picture(1));
-        m_menu->SetSel(0);
-        QCOMPARE(m_menu->Highlighted(), 0);
-        m_menu->SetSel(1);
-        QCOMPARE(picture(1), highlighted);
+        // The first item is highlighted: its picture differs from the others' normal look and from
+        // its own normal picture, which comes back when another item is highlighted.
+        auto picture = [this](MenuItem item) { return Item(item)->picture().toImage(); };
+        const QImage highlighted = picture(MenuItem::NewAgent);
+        m_menu->highlight(MenuItem::LoadAgent);
+        QVERIFY(picture(MenuItem::NewAgent) != highlighted);
+        QVERIFY(picture(MenuItem::LoadAgent) != picture(MenuItem::NewAgent));
+        m_menu->highlight(std::nullopt);
+        QCOMPARE(m_menu->highlighted(), std::nullopt);
+        m_menu->highlight(MenuItem::NewAgent);
+        QCOMPARE(picture(MenuItem::NewAgent), highlighted);
     }
 
     void upAndDownWrapHighlightAndStepTheSquares()
     {
         const struct {
             int key;
-            int selection;
-        } steps[] = {{Qt::Key_Up, 6}, {Qt::Key_Up, 5}, {Qt::Key_Down, 6}, {Qt::Key_Down, 1}, {Qt::Key_Down, 2}};
+            MenuItem selection;
+        } steps[] = {{Qt::Key_Up, MenuItem::Exit},
+                     {Qt::Key_Up, MenuItem::About},
+                     {Qt::Key_Down, MenuItem::Exit},
+                     {Qt::Key_Down, MenuItem::NewAgent},
+                     {Qt::Key_Down, MenuItem::LoadAgent}};
         int squareStep = 1;
         for (const auto& step : steps) {
             Key(m_menu.get(), step.key);
             squareStep = squareStep % 4 + 1;
-            QCOMPARE(m_menu->KeyboardSelection(), step.selection);
-            QCOMPARE(m_menu->Highlighted(), step.selection);
+            QCOMPARE(m_menu->keyboardSelection(), step.selection);
+            QCOMPARE(m_menu->highlighted(), step.selection);
             VerifySquaresAt(squareStep);
         }
-        VerifyOnlyBox(0);  // moving the selection opens nothing
+        VerifyOnlyBox(MenuBox::Welcome);  // moving the selection opens nothing
     }
 
     void enterOpensTheSelectedItem_data()
     {
-        QTest::addColumn<int>("item");
-        for (int item = 1; item <= 5; ++item)
-            QTest::newRow(QByteArray::number(item)) << item;
+        QTest::addColumn<int>("downs");
+        QTest::addColumn<MenuBox>("box");
+        QTest::newRow("new agent") << 0 << MenuBox::NewAgent;
+        QTest::newRow("load agent") << 1 << MenuBox::LoadAgent;
+        QTest::newRow("options") << 2 << MenuBox::Options;
+        QTest::newRow("top agents") << 3 << MenuBox::TopAgents;
+        QTest::newRow("about") << 4 << MenuBox::About;
     }
     void enterOpensTheSelectedItem()
     {
-        QFETCH(int, item);
-        for (int i = 1; i < item; ++i)
+        QFETCH(int, downs);
+        QFETCH(MenuBox, box);
+        for (int i = 0; i < downs; ++i)
             Key(m_menu.get(), Qt::Key_Down);
         Key(m_menu.get(), Qt::Key_Return);
-        VerifyOnlyBox(item);
-        if (item == 1) {
-            QCOMPARE(QApplication::focusWidget(), m_menu->BoxNewGame->txtName);
-            QCOMPARE(m_menu->BoxNewGame->txtName->selectedText(), QString("new agent"));
+        VerifyOnlyBox(box);
+        if (box == MenuBox::NewAgent) {
+            QCOMPARE(QApplication::focusWidget(), CodenameField());
+            QCOMPARE(CodenameField()->selectedText(), QString("new agent"));
         }
         QVERIFY(m_menu->isVisible());
     }
@@ -169,7 +212,7 @@ private slots:
         QFETCH(QList<int>, keys);
         QSignalSpy closed(m_menu.get(), &MainMenu::menuClosed);
         MediaRecorder media(m_session->sound());
-        m_menu->BoxOptions->chkSound->setChecked(false);  // not clicked: nothing written yet
+        Find<QCheckBox>(m_menu.get(), "soundCheck")->setChecked(false);  // not clicked: nothing written yet
         QCOMPARE(StoredSetting("PlaySound"), QString());
         for (int key : keys)
             Key(m_menu.get(), key);
@@ -184,40 +227,40 @@ private slots:
     void arrowsWhileTypingMoveTheMenuNotTheCursor()
     {
         Key(m_menu.get(), Qt::Key_Return);
-        QLineEdit* name = m_menu->BoxNewGame->txtName;
+        QLineEdit* name = CodenameField();
         QTest::keyClicks(name, "neo");
         const int cursor = name->cursorPosition();
         Key(m_menu.get(), Qt::Key_Down);
         Key(m_menu.get(), Qt::Key_Down);
-        QCOMPARE(m_menu->KeyboardSelection(), 3);
+        QCOMPARE(m_menu->keyboardSelection(), MenuItem::Options);
         QCOMPARE(name->text(), QString("neo"));
         QCOMPARE(name->cursorPosition(), cursor);
         QCOMPARE(QApplication::focusWidget(), name);
-        VerifyOnlyBox(1);
+        VerifyOnlyBox(MenuBox::NewAgent);
     }
 
     void mouseHighlightsItemsAndTheBackgroundNone()
     {
-        MoveTo(m_menu.get(), CentreIn(m_menu.get(), Item(3)));
-        QCOMPARE(m_menu->Highlighted(), 3);
+        MoveTo(m_menu.get(), CentreIn(m_menu.get(), Item(MenuItem::Options)));
+        QCOMPARE(m_menu->highlighted(), MenuItem::Options);
         VerifySquaresAt(2);
-        MoveTo(m_menu.get(), CentreIn(m_menu.get(), Item(3)) + QPoint(3, 1));
+        MoveTo(m_menu.get(), CentreIn(m_menu.get(), Item(MenuItem::Options)) + QPoint(3, 1));
         VerifySquaresAt(2);  // the same item again: the squares stay
-        MoveTo(m_menu.get(), CentreIn(m_menu.get(), Item(1)));
-        QCOMPARE(m_menu->Highlighted(), 1);  // item 1 was the keyboard's, still a change
+        MoveTo(m_menu.get(), CentreIn(m_menu.get(), Item(MenuItem::NewAgent)));
+        QCOMPARE(m_menu->highlighted(), MenuItem::NewAgent);  // the keyboard's item, still a change
         VerifySquaresAt(3);
 
         // The background of the play area, left of the items and below the text panel.
-        MoveTo(m_menu.get(), m_menu->Picture1->mapTo(m_menu.get(), TwipPointToPixels(1800, 11000)));
-        QCOMPARE(m_menu->Highlighted(), 0);
+        MoveTo(m_menu.get(), PlayArea()->mapTo(m_menu.get(), TwipPointToPixels(1800, 11000)));
+        QCOMPARE(m_menu->highlighted(), std::nullopt);
         VerifySquaresAt(3);
-        QCOMPARE(m_menu->KeyboardSelection(), 1);  // only Up and Down change it
+        QCOMPARE(m_menu->keyboardSelection(), MenuItem::NewAgent);  // only Up and Down change it
     }
 
     void clickingAnItemShiftsItOpensItsBoxAndClicks()
     {
         MediaRecorder media(m_session->sound());
-        QWidget* scores = Item(4);
+        QWidget* scores = Item(MenuItem::TopAgents);
         const QPoint rest = scores->pos();
         const QPoint at = CentreIn(m_menu.get(), scores);
         Press(m_menu.get(), at);
@@ -225,7 +268,7 @@ private slots:
         QVERIFY(!media.SentContaining("wave"));
         Release(m_menu.get(), at);
         QCOMPARE(scores->pos(), rest);
-        VerifyOnlyBox(4);
+        VerifyOnlyBox(MenuBox::TopAgents);
         QVERIFY(media.Sent("close wave "));
         QVERIFY(media.Sent("open \"" + m_state->paths.AssetFile("mid/si-5.wav").string() + "\" alias wave"));
         QVERIFY(media.Sent("play wave "));
@@ -235,30 +278,31 @@ private slots:
     {
         GameSettings().setValue(SettingKey::PlaySound, "0");
         MediaRecorder media(m_session->sound());
-        Click(m_menu.get(), CentreIn(m_menu.get(), Item(2)));
-        VerifyOnlyBox(2);
+        Click(m_menu.get(), CentreIn(m_menu.get(), Item(MenuItem::LoadAgent)));
+        VerifyOnlyBox(MenuBox::LoadAgent);
         QVERIFY(!media.SentContaining("wave"));
     }
 
     void clickingTheLastItemOrTheCornerEnds()
     {
-        Click(m_menu.get(), CentreIn(m_menu.get(), Item(6)));
+        Click(m_menu.get(), CentreIn(m_menu.get(), Item(MenuItem::Exit)));
         QVERIFY(!m_menu->isVisible());
         OpenMenu();
-        Click(m_menu.get(), CentreIn(m_menu.get(), m_menu->Label4));
+        Click(m_menu.get(), CentreIn(m_menu.get(), Child("exitCorner")));
         QVERIFY(!m_menu->isVisible());
     }
 
     void cornerMinimises()
     {
-        Click(m_menu.get(), CentreIn(m_menu.get(), m_menu->Label5));
+        Click(m_menu.get(), CentreIn(m_menu.get(), Child("minimiseCorner")));
         QVERIFY(m_menu->windowState() & Qt::WindowMinimized);
     }
 
     void animationsRunOnlyWhileTheMenuIsOnTheScreen()
     {
         const auto timers = [this] {
-            return QList<bool>{m_menu->Timer1.isActive(), m_menu->Timer2.isActive(), m_menu->tmrFly.isActive()};
+            return QList<bool>{m_menu->blinkTimer().isActive(), m_menu->stepTimer().isActive(),
+                               m_menu->scrollTimer().isActive()};
         };
         const QList<bool> running{true, true, true};
         const QList<bool> stopped{false, false, false};
@@ -275,14 +319,11 @@ private slots:
 
     void showBoxShowsExactlyOneAndForgetsShutDownServers()
     {
-        const struct {
-            int item;
-            int box;
-        } cases[] = {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {0, 0}, {6, 0}, {7, 0}, {-1, 0}};
-        for (const auto& c : cases) {
+        for (const MenuBox box : {MenuBox::NewAgent, MenuBox::LoadAgent, MenuBox::Options, MenuBox::TopAgents,
+                                  MenuBox::About, MenuBox::Welcome}) {
             m_state->shutDownServers = {"1.2.3.4"};
-            m_menu->ShowBox(c.item);
-            VerifyOnlyBox(c.box);
+            m_menu->showBox(box);
+            VerifyOnlyBox(box);
             QVERIFY(m_state->shutDownServers.empty());
         }
     }
@@ -293,7 +334,7 @@ private slots:
         QPointer<MessageBox> box = ShowMessage(*m_session, "Heading", "Text", MessageMode::Modeless);
         QVERIFY(box && box->hasFocus());
         Key(m_menu.get(), Qt::Key_Down);
-        QCOMPARE(m_menu->KeyboardSelection(), 2);
+        QCOMPARE(m_menu->keyboardSelection(), MenuItem::LoadAgent);
         Key(m_menu.get(), Qt::Key_Escape);
         QVERIFY(!box || !box->isVisible());
         QVERIFY(m_menu->isVisible());
@@ -305,31 +346,30 @@ private slots:
         std::ofstream(m_home->path().toStdString() + "/id/fly.txt", std::ios::binary)
             << "first line\r\n\r\n ; \r\nthird line\r\n";
         OpenMenu(/*ownAssets*/ true);
-        for (QLabel* line : m_menu->d)
-            QCOMPARE(line->text(), QString());
+        QCOMPARE(m_menu->scrollingLines(), QStringList(34, QString()));
 
         const QString expected[] = {"first line", "", "third line", "first line", ""};
         for (int tick = 0; tick < 5; ++tick) {
-            m_menu->tmrFly_Timer();
-            QCOMPARE(m_menu->d[33]->text(), expected[tick]);
+            m_menu->scrollTick();
+            QCOMPARE(m_menu->scrollingLines()[33], expected[tick]);
         }
-        QCOMPARE(m_menu->d[32]->text(), QString("first line"));
-        QCOMPARE(m_menu->d[31]->text(), QString("third line"));
-        QCOMPARE(m_menu->d[29]->text(), QString("first line"));
-        QCOMPARE(m_menu->d[28]->text(), QString());
-        QCOMPARE(m_menu->tmrFly.interval(), 600);
+        const QStringList lines = m_menu->scrollingLines();
+        QCOMPARE(lines[32], QString("first line"));
+        QCOMPARE(lines[31], QString("third line"));
+        QCOMPARE(lines[29], QString("first line"));
+        QCOMPARE(lines[28], QString());
+        QCOMPARE(m_menu->scrollTimer().interval(), 600);
     }
 
     void withoutTheTextFileThePanelStaysEmpty()
     {
         OpenMenu(/*ownAssets*/ true);  // a game folder with no id at all: no pictures either
-        QVERIFY(m_menu->Picture1->picture().isNull());
+        QVERIFY(PlayArea()->picture().isNull());
         for (int tick = 0; tick < 3; ++tick)
-            m_menu->tmrFly_Timer();
-        for (QLabel* line : m_menu->d)
-            QCOMPARE(line->text(), QString());
+            m_menu->scrollTick();
+        QCOMPARE(m_menu->scrollingLines(), QStringList(34, QString()));
         Key(m_menu.get(), Qt::Key_Return);
-        VerifyOnlyBox(1);  // still usable
+        VerifyOnlyBox(MenuBox::NewAgent);  // still usable
     }
 
     void decorationsBlinkAndStep()
@@ -337,14 +377,14 @@ private slots:
         // 14420 -> 14560 -> 14700 (past 14580) -> 14420.
         const int expected[] = {14560, 14700, 14420, 14560};
         for (int left : expected) {
-            m_menu->Timer2_Timer();
-            QCOMPARE(m_menu->Shape3->x(), TwipsToPixels(left));
+            m_menu->stepTick();
+            QCOMPARE(Child("steppingSquare")->x(), TwipsToPixels(left));
         }
-        const bool shown = m_menu->Shape2->isVisible();
-        m_menu->Timer1_Timer();
-        QCOMPARE(m_menu->Shape2->isVisible(), !shown);
-        QCOMPARE(m_menu->Timer1.interval(), 900);
-        QCOMPARE(m_menu->Timer2.interval(), 400);
+        const bool shown = Child("blinkSquare")->isVisible();
+        m_menu->blinkTick();
+        QCOMPARE(Child("blinkSquare")->isVisible(), !shown);
+        QCOMPARE(m_menu->blinkTimer().interval(), 900);
+        QCOMPARE(m_menu->stepTimer().interval(), 400);
     }
 
     void becomingActiveStartsTheMenuMusicWhenOn_data()

@@ -15,10 +15,29 @@
 #include "persist/LineCodec.h"
 #include "platform/ModalLoop.h"
 #include "platform/sound/SoundOutput.h"
+#include "rules/menu/MenuNavigation.h"
 #include "support/UiTestSupport.h"
 #include "ui/common/MessageBox.h"
+#include "ui/common/PictureButton.h"
 
 namespace menutest {
+
+// A widget of the menu (or any screen) by its object name.
+template <typename Widget = QWidget>
+Widget* Find(const QWidget* screen, const char* name)
+{
+    Widget* found = screen->findChild<Widget*>(name);
+    Q_ASSERT_X(found, "menutest::Find", name);
+    return found;
+}
+
+// The menu's button of `item`.
+inline PictureButton* ItemButton(const QWidget* menu, MenuItem item)
+{
+    const char* const names[] = {"newAgentItem", "loadAgentItem", "optionsItem",
+                                 "topAgentsItem", "aboutItem", "exitItem"};
+    return Find<PictureButton>(menu, names[static_cast<int>(item) - 1]);
+}
 
 // Settings go to a temporary folder for the whole test program; call before anything reads them.
 inline void IsolateSettings(const QTemporaryDir& dir)

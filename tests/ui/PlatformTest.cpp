@@ -5,7 +5,6 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThreadPool>
 
 #include "platform/DisplayScale.h"
 #include "platform/GameFont.h"
@@ -121,13 +120,14 @@ private slots:
         QTemporaryDir dir;
         const auto green = Write(dir, "m-01.imz", Encoded("PNG"));
         const auto missing = std::filesystem::path(dir.filePath("m-02.imz").toStdString());
-        PrefetchPictures({green, missing});
-        QThreadPool::globalInstance()->waitForDone();
+        PicturePrefetch prefetch;
+        prefetch.start({green, missing});
+        prefetch.waitUntilDecoded();
         // The file changes after its decoding: the prefetched picture is the one handed out, once.
         Write(dir, "m-01.imz", Encoded("PNG", QSize(7, 5), Qt::red));
-        QCOMPARE(LoadPicture(green).toImage().pixelColor(0, 0), QColor(10, 200, 30));
-        QCOMPARE(LoadPicture(green).toImage().pixelColor(0, 0), QColor(Qt::red));
-        QVERIFY(LoadPicture(missing).isNull());
+        QCOMPARE(prefetch.take(green).toImage().pixelColor(0, 0), QColor(10, 200, 30));
+        QCOMPARE(prefetch.take(green).toImage().pixelColor(0, 0), QColor(Qt::red));
+        QVERIFY(prefetch.take(missing).isNull());
     }
 
     void pngReadStraightIntoASmallerSizeMatchesASmoothScale_data()

@@ -31,14 +31,16 @@ class PostViewerWindowTest : public QObject {
 
     PostViewer* Open(const QString& head, const QString& body)
     {
-        return PostViewer::ShowText(*m_session, head, body);
+        return PostViewer::showText(*m_session, head, body);
     }
+
+    static PostTextBox* Body(PostViewer* viewer) { return viewer->findChild<PostTextBox*>("body"); }
 
     // Double-clicks the character `index` of the body, a little inside its left edge, and returns
     // what the text box selected.
     QString DoubleClickCharacter(PostViewer* viewer, int index)
     {
-        PostTextBox* box = viewer->Label1;
+        PostTextBox* box = Body(viewer);
         QTextCursor at(box->document());
         at.setPosition(index);
         const QRect caret = box->cursorRect(at);
@@ -49,7 +51,7 @@ class PostViewerWindowTest : public QObject {
 
     int IndexOf(PostViewer* viewer, const QString& text)
     {
-        return static_cast<int>(viewer->Label1->document()->toPlainText().indexOf(text));
+        return static_cast<int>(viewer->bodyText().indexOf(text));
     }
 
 private slots:
@@ -88,22 +90,18 @@ private slots:
         QFETCH(QStringList, lines);
         PostViewer* viewer = Open(head, body);
         QCOMPARE(viewer->findChild<QLabel*>("heading")->text(), shownHead);
-        QCOMPARE(viewer->Label1->document()->toPlainText().split('\n'), lines);
+        QCOMPARE(viewer->bodyText().split('\n'), lines);
         QCOMPARE(viewer->windowTitle(), QString("Corvexis Hacker"));
     }
 
-    void textsAreTakenOnlyWhenFirstShown()
+    void textsStayThroughHidingAndShowingAgain()
     {
-        auto* viewer = new PostViewer(*m_session);
-        viewer->MyHead = "First";
-        viewer->MyMain = "first body";
+        auto* viewer = new PostViewer(*m_session, "First", "first body");
         viewer->show();
-        viewer->MyHead = "Second";
-        viewer->MyMain = "second body";
         viewer->hide();
         viewer->show();
         QCOMPARE(viewer->findChild<QLabel*>("heading")->text(), QString("First"));
-        QCOMPARE(viewer->Label1->toPlainText(), QString("first body"));
+        QCOMPARE(viewer->bodyText(), QString("first body"));
     }
 
     void doubleClickSelectsWholeWordsAndAddsAddresses()
@@ -145,7 +143,7 @@ private slots:
         QCOMPARE(DoubleClickCharacter(viewer, IndexOf(viewer, "\ntelnet")), QString());
         QCOMPARE(OpenWindowsOf<MessageBox>(m_screen.get()).size(), std::size_t{1});
         // Past the end of a line.
-        PostTextBox* box = viewer->Label1;
+        PostTextBox* box = Body(viewer);
         const QRect firstLine = box->cursorRect(QTextCursor(box->document()->firstBlock()));
         const QPoint pastEnd(box->viewport()->width() - 2, firstLine.center().y() + firstLine.height() * 2);
         DoubleClick(m_screen.get(), box->viewport()->mapTo(m_screen.get(), pastEnd));
@@ -159,7 +157,7 @@ private slots:
     void helpButtonExplainsHowToPick()
     {
         PostViewer* viewer = Open("Post", Post);
-        Click(m_screen.get(), CentreIn(m_screen.get(), viewer->Image7));
+        Click(m_screen.get(), CentreIn(m_screen.get(), viewer->findChild<PictureButton*>("helpButton")));
         const auto boxes = OpenWindowsOf<MessageBox>(m_screen.get());
         QCOMPARE(boxes.size(), std::size_t{1});
         QCOMPARE(boxes.front()->heading(), QString("Add IP"));
@@ -173,32 +171,35 @@ private slots:
         for (int line = 1; line <= 60; ++line)
             longText += QString("line %1%").arg(line);
         PostViewer* viewer = Open("Long", longText);
-        PostTextBox* box = viewer->Label1;
+        PostTextBox* box = Body(viewer);
         QScrollBar* bar = box->verticalScrollBar();
+        QWidget* down = viewer->findChild<PictureButton*>("scrollDownButton");
+        QWidget* up = viewer->findChild<PictureButton*>("scrollUpButton");
         QCOMPARE(bar->value(), 0);
-        QVERIFY(!viewer->Timer2.isActive());  // no arrow held: the viewer sleeps
+        QVERIFY(!viewer->scrollTimer().isActive());  // no arrow held: the viewer sleeps
 
-        Press(m_screen.get(), CentreIn(m_screen.get(), viewer->idown));
-        QVERIFY(viewer->Timer2.isActive());
-        QCOMPARE(viewer->Timer2.interval(), 16);
-        viewer->Timer2.stop();  // the test drives the ticks
+        // The test drives the ticks; no events are handled between them, so the running timer
+        // adds none there.
+        Press(m_screen.get(), CentreIn(m_screen.get(), down));
+        QVERIFY(viewer->scrollTimer().isActive());
+        QCOMPARE(viewer->scrollTimer().interval(), 16);
         const int pressedAt = box->textCursor().position();
         for (int tick = 0; tick < 10; ++tick)
-            viewer->Timer2_Timer();
+            viewer->scrollTick();
         QCOMPARE(box->textCursor().position(), pressedAt + 130);  // 13 characters a tick
         QVERIFY(bar->value() > 0);
-        Release(m_screen.get(), CentreIn(m_screen.get(), viewer->idown));
-        QVERIFY(!viewer->Timer2.isActive());
-        viewer->Timer2_Timer();
-        QCOMPARE(box->textCursor().position(), pressedAt + 130);
+        Release(m_screen.get(), CentreIn(m_screen.get(), down));
+        QVERIFY(!viewer->scrollTimer().isActive());
+        const int releasedAt = box->textCursor().position();
+        viewer->scrollTick();
+        QCOMPARE(box->textCursor().position(), releasedAt);
 
-        Press(m_screen.get(), CentreIn(m_screen.get(), viewer->iup));
-        QVERIFY(viewer->Timer2.isActive());
-        viewer->Timer2.stop();
+        Press(m_screen.get(), CentreIn(m_screen.get(), up));
+        QVERIFY(viewer->scrollTimer().isActive());
         for (int tick = 0; tick < 20; ++tick)
-            viewer->Timer2_Timer();
-        Release(m_screen.get(), CentreIn(m_screen.get(), viewer->iup));
-        QVERIFY(!viewer->Timer2.isActive());
+            viewer->scrollTick();
+        Release(m_screen.get(), CentreIn(m_screen.get(), up));
+        QVERIFY(!viewer->scrollTimer().isActive());
         QCOMPARE(box->textCursor().position(), 0);
         QCOMPARE(bar->value(), 0);
     }
@@ -216,7 +217,7 @@ private slots:
         m_state->closeAllTools = false;
 
         QPointer<PostViewer> byEsc = Open("b", "b");
-        byEsc->Label1->setFocus();
+        Body(byEsc)->setFocus();
         Key(m_screen.get(), Qt::Key_Escape);
         QVERIFY(gone(byEsc));
 

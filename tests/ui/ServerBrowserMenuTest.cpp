@@ -2,8 +2,8 @@
 // opens one browser per server, a post opened from it sends a double-clicked address to the
 // control center's quick list, and the control center's own titled texts open in a viewer.
 #include <QListWidget>
-#include <QTextCursor>
 #include <QTest>
+#include <QTextCursor>
 
 #include "ToolTestGame.h"
 #include "ui/servers/PostTextBox.h"
@@ -26,12 +26,17 @@ std::vector<Window*> OpenWindows()
     return open;
 }
 
-ServerBrowser* BrowserOf(const QString& mode)
+ServerBrowser* BrowserOf(ServerMode mode)
 {
     for (ServerBrowser* browser : OpenWindows<ServerBrowser>())
-        if (browser->ServerMode == mode)
+        if (browser->mode() == mode)
             return browser;
     return nullptr;
+}
+
+QListWidget* List(const ServerBrowser* browser)
+{
+    return browser->findChild<QListWidget*>("serverList");
 }
 
 } // namespace
@@ -48,25 +53,25 @@ private slots:
         AddToServerList(game.state, "Day 1 (12 PM) first news", ServerListKind::News);
 
         game.ChooseTool(ToolMenu::Advanced, "News Server");
-        QPointer<ServerBrowser> news = BrowserOf("News");
+        QPointer<ServerBrowser> news = BrowserOf(ServerMode::News);
         QVERIFY(news);
         QCOMPARE(news->parentWidget(), game.control.data());
-        news->Timer1_Timer();
-        QCOMPARE(news->List1->count(), 1);
+        news->fillTick();
+        QCOMPARE(List(news)->count(), 1);
 
         game.ChooseTool(ToolMenu::Advanced, "Hacker Server");
         game.ChooseTool(ToolMenu::Advanced, "Chat Server");
-        QVERIFY(BrowserOf("Hacker") && BrowserOf("Chat"));
+        QVERIFY(BrowserOf(ServerMode::Hacker) && BrowserOf(ServerMode::Chat));
         QCOMPARE(OpenWindows<ServerBrowser>().size(), std::size_t{3});
 
         // The News Server chosen again reloads: the old window goes, a new one shows the new post.
         AddToServerList(game.state, "Day 1 (12 PM) second news", ServerListKind::News);
         game.ChooseTool(ToolMenu::Advanced, "News Server");
         QVERIFY(!news || news->isClosed());
-        ServerBrowser* reloaded = BrowserOf("News");
+        ServerBrowser* reloaded = BrowserOf(ServerMode::News);
         QVERIFY(reloaded && reloaded != news);
-        reloaded->Timer1_Timer();
-        QCOMPARE(reloaded->List1->count(), 2);
+        reloaded->fillTick();
+        QCOMPARE(List(reloaded)->count(), 2);
         QCOMPARE(OpenWindows<ServerBrowser>().size(), std::size_t{3});
     }
 
@@ -75,10 +80,10 @@ private slots:
         Game game;
         RegisterServerWindows(game.session);
         AddToServerList(game.state, "Day 1 (12 PM) We (10.1.1.1) are working on it.", ServerListKind::News);
-        ServerBrowser* browser = OpenInfoServer(game.session, "News", game.control);
-        browser->Timer1_Timer();
-        browser->List1->setCurrentRow(0);
-        browser->ShowN();
+        ServerBrowser* browser = OpenInfoServer(game.session, ServerMode::News, game.control);
+        browser->fillTick();
+        List(browser)->setCurrentRow(0);
+        browser->openChosenRow();
         const auto viewers = OpenWindows<PostViewer>();
         QCOMPARE(viewers.size(), std::size_t{1});
         PostViewer* viewer = viewers[0];
@@ -86,7 +91,7 @@ private slots:
 
         // Double clicks on two places of the bracketed address (apart, so the second pair of
         // presses is not taken for a triple click).
-        PostTextBox* box = viewer->Label1;
+        auto* box = viewer->findChild<PostTextBox*>("body");
         for (const char* part : {"1.1.1)", "(10."}) {
             QTextCursor at(box->document());
             at.setPosition(static_cast<int>(box->toPlainText().indexOf(part)));
@@ -108,8 +113,8 @@ private slots:
         const auto viewers = OpenWindows<PostViewer>();
         QCOMPARE(viewers.size(), std::size_t{1});
         QCOMPARE(viewers[0]->findChild<QLabel*>("heading")->text(), QString("Trace Tracker"));
-        QVERIFY(viewers[0]->Label1->toPlainText().startsWith("Use the trace tracker to check"));
-        QVERIFY(viewers[0]->Label1->toPlainText().contains("\n\nREMEMBER:"));
+        QVERIFY(viewers[0]->bodyText().startsWith("Use the trace tracker to check"));
+        QVERIFY(viewers[0]->bodyText().contains("\n\nREMEMBER:"));
     }
 };
 

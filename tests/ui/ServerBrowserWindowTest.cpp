@@ -21,20 +21,21 @@ class ServerBrowserWindowTest : public QObject {
     std::unique_ptr<TestScreen> m_screen;
 
     // A browser of `mode`, filled as its timer would fill it.
-    ServerBrowser* OpenFilled(const QString& mode)
+    ServerBrowser* OpenFilled(ServerMode mode)
     {
-        auto* browser = new ServerBrowser(*m_session);
-        browser->ServerMode = mode;
+        auto* browser = new ServerBrowser(*m_session, mode);
         browser->show();
-        browser->Timer1_Timer();
+        browser->fillTick();
         return browser;
     }
 
-    QStringList Rows(const ServerBrowser* browser)
+    static QListWidget* List(const ServerBrowser* browser) { return browser->findChild<QListWidget*>("serverList"); }
+
+    static QStringList Rows(const ServerBrowser* browser)
     {
         QStringList rows;
-        for (int row = 0; row < browser->List1->count(); ++row)
-            rows << browser->List1->item(row)->text();
+        for (int row = 0; row < List(browser)->count(); ++row)
+            rows << List(browser)->item(row)->text();
         return rows;
     }
 
@@ -42,8 +43,8 @@ class ServerBrowserWindowTest : public QObject {
     PostViewer* OpenRow(ServerBrowser* browser, int row)
     {
         const auto before = OpenWindowsOf<PostViewer>(m_screen.get()).size();
-        browser->List1->setCurrentRow(row);
-        browser->ShowN();
+        List(browser)->setCurrentRow(row);
+        browser->openChosenRow();
         const auto viewers = OpenWindowsOf<PostViewer>(m_screen.get());
         if (viewers.size() == before)
             return nullptr;
@@ -70,57 +71,56 @@ private slots:
         AddToServerList(*m_state, "Day 1 (3 AM) Hacker Challenge%%They are at 10.1.1.1", ServerListKind::Hacker);
         AddToServerList(*m_state, "Day 1 (6 AM) second", ServerListKind::Hacker);
         AddToServerList(*m_state, "  Day 1 (9 AM) third  ", ServerListKind::Hacker);
-        ServerBrowser* browser = OpenFilled("Hacker");
+        ServerBrowser* browser = OpenFilled(ServerMode::Hacker);
         QCOMPARE(browser->findChild<QLabel*>("heading")->text(), QString("Hackers Server"));
         QCOMPARE(Rows(browser), (QStringList{"Day 1 (9 AM) third", "Day 1 (6 AM) second", "Day 1 (3 AM) Hacker Challenge"}));
-        QCOMPARE(browser->GetItems(), 3);
-        QCOMPARE(browser->rowMatrix.Place(1), 12);
-        QCOMPARE(browser->Revise(12), 10);
+        QCOMPARE(ShownRowCount(browser->listing()), 3);
+        QCOMPARE(browser->listing().rowMap.slotAt(1), 12);
 
-        const QString expectedHeads[] = {"  Day 1 (9 AM) third  ...", "Day 1 (6 AM) second...",
-                                         "Day 1 (3 AM) Hacker Challenge%%T..."};
+        // Each row's viewer is headed by its own post's first 32 characters, time stamp dropped.
+        const QString expectedHeadings[] = {"third  ...", "second...", "Hacker Challenge%%T..."};
         for (int row = 0; row < 3; ++row) {
             PostViewer* viewer = OpenRow(browser, row);
             QVERIFY(viewer);
-            QCOMPARE(viewer->MyHead, expectedHeads[row]);
+            QCOMPARE(viewer->findChild<QLabel*>("heading")->text(), expectedHeadings[row]);
         }
         const auto viewers = OpenWindowsOf<PostViewer>(m_screen.get());
-        QCOMPARE(viewers[0]->MyMain, QString("Day 1 (9 AM) third"));  // trimmed
-        QCOMPARE(viewers[2]->findChild<QLabel*>("heading")->text(), QString("Hacker Challenge%%T..."));
+        QCOMPARE(viewers[0]->bodyText(), QString("Day 1 (9 AM) third"));  // trimmed
+        QCOMPARE(viewers[2]->bodyText(), QString("Day 1 (3 AM) Hacker Challenge\n\nThey are at 10.1.1.1"));
     }
 
     void singleHackerPostAndRepeatedOpening()
     {
         AddToServerList(*m_state, "Day 1 (3 AM) only", ServerListKind::Hacker);
-        ServerBrowser* browser = OpenFilled("Hacker");
+        ServerBrowser* browser = OpenFilled(ServerMode::Hacker);
         PostViewer* first = OpenRow(browser, 0);
         PostViewer* second = OpenRow(browser, 0);
         QVERIFY(first && second && first != second);
-        QCOMPARE(second->MyMain, QString("Day 1 (3 AM) only"));
+        QCOMPARE(second->bodyText(), QString("Day 1 (3 AM) only"));
         QCOMPARE(OpenWindowsOf<PostViewer>(m_screen.get()).size(), std::size_t{2});
     }
 
     void nothingChosenOpensNothing()
     {
-        ServerBrowser* empty = OpenFilled("News");
-        QCOMPARE(empty->List1->count(), 0);
-        empty->ShowN();
+        ServerBrowser* empty = OpenFilled(ServerMode::News);
+        QCOMPARE(List(empty)->count(), 0);
+        empty->openChosenRow();
         AddToServerList(*m_state, "Day 1 (3 AM) news", ServerListKind::News);
-        ServerBrowser* news = OpenFilled("News");
-        news->List1->setCurrentRow(-1);
-        news->ShowN();
+        ServerBrowser* news = OpenFilled(ServerMode::News);
+        List(news)->setCurrentRow(-1);
+        news->openChosenRow();
         QVERIFY(OpenWindowsOf<PostViewer>(m_screen.get()).empty());
 
-        ServerBrowser* unknown = OpenFilled("news");
-        QCOMPARE(unknown->findChild<QLabel*>("heading")->text(), QString("Server"));
-        QCOMPARE(unknown->List1->count(), 0);
+        ServerBrowser* noMode = OpenFilled(ServerMode::None);
+        QCOMPARE(noMode->findChild<QLabel*>("heading")->text(), QString("Server"));
+        QCOMPARE(List(noMode)->count(), 0);
     }
 
     void refreshShowsNewPostsAndRowsKeepTheirPosts()
     {
         AddToServerList(*m_state, "Day 1 (3 AM) older", ServerListKind::News);
         AddToServerList(*m_state, "Day 1 (6 AM) newer", ServerListKind::News);
-        ServerBrowser* browser = OpenFilled("News");
+        ServerBrowser* browser = OpenFilled(ServerMode::News);
         QCOMPARE(Rows(browser), (QStringList{"Day 1 (6 AM) newer", "Day 1 (3 AM) older"}));
 
         // A new post pushes the list down; until a refresh the window keeps its rows, and each
@@ -128,29 +128,30 @@ private slots:
         AddToServerList(*m_state, "Day 1 (9 AM) newest", ServerListKind::News);
         QCOMPARE(Rows(browser).size(), 2);
         PostViewer* viewer = OpenRow(browser, 1);
-        QCOMPARE(viewer->MyMain, QString("Day 1 (3 AM) older"));
+        QCOMPARE(viewer->bodyText(), QString("Day 1 (3 AM) older"));
         viewer->close();  // it covers the browser's buttons
 
-        Click(m_screen.get(), CentreIn(m_screen.get(), browser->Image8));
-        QCOMPARE(browser->List1->count(), 0);
-        QVERIFY(browser->Timer1.isActive());
-        QCOMPARE(browser->Timer1.interval(), 200);
-        browser->Timer1_Timer();
-        QVERIFY(!browser->Timer1.isActive());
+        Click(m_screen.get(), CentreIn(m_screen.get(), browser->findChild<PictureButton*>("refreshButton")));
+        QCOMPARE(List(browser)->count(), 0);
+        QVERIFY(browser->fillTimer().isActive());
+        QCOMPARE(browser->fillTimer().interval(), 200);
+        browser->fillTick();
+        QVERIFY(!browser->fillTimer().isActive());
         QCOMPARE(Rows(browser), (QStringList{"Day 1 (9 AM) newest", "Day 1 (6 AM) newer", "Day 1 (3 AM) older"}));
-        QCOMPARE(OpenRow(browser, 0)->MyMain, QString("Day 1 (9 AM) newest"));
+        QCOMPARE(OpenRow(browser, 0)->bodyText(), QString("Day 1 (9 AM) newest"));
     }
 
     void doubleClickAndOpenButtonOpenTheChosenRow()
     {
         AddToServerList(*m_state, "Day 1 (3 AM) news", ServerListKind::News);
-        ServerBrowser* browser = OpenFilled("News");
-        QListWidget* list = browser->List1;
+        ServerBrowser* browser = OpenFilled(ServerMode::News);
+        QListWidget* list = List(browser);
         const QPoint place = browser->pos();
         DoubleClick(m_screen.get(), list->viewport()->mapTo(m_screen.get(), list->visualItemRect(list->item(0)).center()));
         QCOMPARE(OpenWindowsOf<PostViewer>(m_screen.get()).size(), std::size_t{1});
         QCOMPARE(browser->pos(), place);  // the presses held the window but did not move it
         browser->raise();
+        // The chrome's close button opens here.
         Click(m_screen.get(), CentreIn(m_screen.get(), browser->findChild<PictureButton*>("closeButton")));
         QCOMPARE(OpenWindowsOf<PostViewer>(m_screen.get()).size(), std::size_t{2});
         QVERIFY(!browser->isClosed());
@@ -159,8 +160,8 @@ private slots:
     void pressOnTheListDragsTheWindow()
     {
         AddToServerList(*m_state, "Day 1 (3 AM) news", ServerListKind::News);
-        ServerBrowser* browser = OpenFilled("News");
-        QListWidget* list = browser->List1;
+        ServerBrowser* browser = OpenFilled(ServerMode::News);
+        QListWidget* list = List(browser);
         const QPoint start = browser->pos();
         const QPoint from = list->viewport()->mapTo(m_screen.get(), list->visualItemRect(list->item(0)).center());
         Drag(m_screen.get(), from, from + QPoint(40, 30));
@@ -170,24 +171,24 @@ private slots:
 
     void informationBoxes_data()
     {
-        QTest::addColumn<QString>("mode");
+        QTest::addColumn<ServerMode>("mode");
         QTest::addColumn<QString>("heading");
         QTest::addColumn<QString>("text");
-        QTest::newRow("hacker") << "Hacker" << "Hackers Server"
+        QTest::newRow("hacker") << ServerMode::Hacker << "Hackers Server"
                                 << "th|s s3rv3r w6s h4x0r3d by fl4me! w00t!...\n\nThis server will be updated every few hours.";
-        QTest::newRow("news") << "News" << "News Server"
+        QTest::newRow("news") << ServerMode::News << "News Server"
                               << "News updates will be posted as it breaks... or whenever our staff can get around to updating it ;)";
-        QTest::newRow("chat") << "Chat" << "Chat Server" << "There are 3 users who are available for chatting.";
+        QTest::newRow("chat") << ServerMode::Chat << "Chat Server" << "There are 3 users who are available for chatting.";
     }
     void informationBoxes()
     {
-        QFETCH(QString, mode);
+        QFETCH(ServerMode, mode);
         QFETCH(QString, heading);
         QFETCH(QString, text);
         for (const char* handle : {"Dude", "the plague", "Dude"})
             AddToServerList(*m_state, handle, ServerListKind::Chat);
         ServerBrowser* browser = OpenFilled(mode);
-        Click(m_screen.get(), CentreIn(m_screen.get(), browser->Image7));
+        Click(m_screen.get(), CentreIn(m_screen.get(), browser->findChild<PictureButton*>("infoButton")));
         const auto boxes = OpenWindowsOf<MessageBox>(m_screen.get());
         QCOMPARE(boxes.size(), std::size_t{1});
         QCOMPARE(boxes[0]->heading(), heading);
@@ -198,44 +199,43 @@ private slots:
     {
         for (const char* handle : {"Dude", "angler ed"})
             AddToServerList(*m_state, handle, ServerListKind::Chat);
-        ServerBrowser* browser = OpenFilled("Chat");
+        ServerBrowser* browser = OpenFilled(ServerMode::Chat);
         QCOMPARE(browser->findChild<QLabel*>("heading")->text(), QString("Chat Server"));
         QCOMPARE(Rows(browser), (QStringList{"Dude", "angler ed"}));
-        QCOMPARE(browser->rowMatrix.Place(1), 0);
         QVERIFY(!OpenRow(browser, 1));
         const auto chats = OpenWindowsOf<ChatWindow>(m_screen.get());
         QCOMPARE(chats.size(), std::size_t{1});
-        QCOMPARE(chats[0]->MyTalker, QString("angler ed"));
+        QCOMPARE(chats[0]->talker(), QString("angler ed"));
     }
 
     void oneWindowPerMode()
     {
         AddToServerList(*m_state, "Day 1 (3 AM) news", ServerListKind::News);
-        QPointer<ServerBrowser> news = OpenInfoServer(*m_session, "News");
-        QPointer<ServerBrowser> hacker = OpenInfoServer(*m_session, "Hacker");
-        QPointer<ServerBrowser> chat = OpenInfoServer(*m_session, "Chat");
+        QPointer<ServerBrowser> news = OpenInfoServer(*m_session, ServerMode::News);
+        QPointer<ServerBrowser> hacker = OpenInfoServer(*m_session, ServerMode::Hacker);
+        QPointer<ServerBrowser> chat = OpenInfoServer(*m_session, ServerMode::Chat);
         QVERIFY(news && hacker && chat);
-        QCOMPARE(news->ServerMode, QString("News"));
+        QCOMPARE(news->mode(), ServerMode::News);
         QCOMPARE(OpenWindowsOf<ServerBrowser>(m_screen.get()).size(), std::size_t{3});
-        QVERIFY(news->Timer1.isActive());
-        news->Timer1_Timer();
-        QCOMPARE(news->List1->count(), 1);
+        QVERIFY(news->fillTimer().isActive());
+        news->fillTick();
+        QCOMPARE(List(news)->count(), 1);
 
         // Choosing News again closes its window and opens a fresh one, filled anew.
         AddToServerList(*m_state, "Day 1 (6 AM) more news", ServerListKind::News);
-        QPointer<ServerBrowser> again = OpenInfoServer(*m_session, "News");
+        QPointer<ServerBrowser> again = OpenInfoServer(*m_session, ServerMode::News);
         QVERIFY(!news || news->isClosed());
         QVERIFY(hacker && !hacker->isClosed() && chat && !chat->isClosed());
         QCOMPARE(OpenWindowsOf<ServerBrowser>(m_screen.get()).size(), std::size_t{3});
-        again->Timer1_Timer();
-        QCOMPARE(again->List1->count(), 2);
+        again->fillTick();
+        QCOMPARE(List(again)->count(), 2);
 
         // Closed by the player, it simply opens again.
         again->close();
-        QVERIFY(OpenInfoServer(*m_session, "News"));
+        QVERIFY(OpenInfoServer(*m_session, ServerMode::News));
         QCOMPARE(OpenWindowsOf<ServerBrowser>(m_screen.get()).size(), std::size_t{3});
 
-        QVERIFY(!OpenInfoServer(*m_session, "Scanner"));
+        QVERIFY(!OpenInfoServer(*m_session, ServerMode::None));
     }
 
     void closesByEscButtonsAndCloseAll()
@@ -244,25 +244,25 @@ private slots:
         const auto gone = [](const QPointer<ServerBrowser>& browser) { return !browser || browser->isClosed(); };
         AddToServerList(*m_state, "Day 1 (3 AM) news", ServerListKind::News);
 
-        QPointer<ServerBrowser> byEsc = OpenFilled("News");
-        byEsc->List1->setCurrentRow(0);
-        byEsc->List1->setFocus();
+        QPointer<ServerBrowser> byEsc = OpenFilled(ServerMode::News);
+        List(byEsc)->setCurrentRow(0);
+        List(byEsc)->setFocus();
         Key(m_screen.get(), Qt::Key_Escape);
         QVERIFY(gone(byEsc));
 
-        QPointer<ServerBrowser> byButton = OpenFilled("News");
-        Click(m_screen.get(), CentreIn(m_screen.get(), byButton->Image9));
+        QPointer<ServerBrowser> byButton = OpenFilled(ServerMode::News);
+        Click(m_screen.get(), CentreIn(m_screen.get(), byButton->findChild<PictureButton*>("closeWindowButton")));
         QVERIFY(gone(byButton));
 
-        QPointer<ServerBrowser> byCross = OpenFilled("News");
+        QPointer<ServerBrowser> byCross = OpenFilled(ServerMode::News);
         Click(m_screen.get(), CentreIn(m_screen.get(), byCross->findChild<PictureButton*>("closeCross")));
         QVERIFY(gone(byCross));
 
-        QPointer<ServerBrowser> byCorner = OpenFilled("News");
+        QPointer<ServerBrowser> byCorner = OpenFilled(ServerMode::News);
         Click(m_screen.get(), CentreIn(m_screen.get(), byCorner->findChild<HotSpot*>("closeHotArea")));
         QVERIFY(gone(byCorner));
 
-        QPointer<ServerBrowser> byGame = OpenFilled("News");
+        QPointer<ServerBrowser> byGame = OpenFilled(ServerMode::News);
         OpenRow(byGame, 0);
         m_session->closeGameWindows();
         QVERIFY(gone(byGame));

@@ -35,10 +35,19 @@ class StartScreenTest : public QObject {
     UrlCatcher m_urls;
     int m_starts = 0;
 
+    template <typename Widget = QWidget>
+    Widget* Child(const char* name) const
+    {
+        return m_start->findChild<Widget*>(name);
+    }
+    PictureButton* Button(const char* name) const { return Child<PictureButton>(name); }
+    QString Hint() const { return Child<QLabel>("hintLine")->text(); }
+    QPixmap ChoicePicture() const { return Child<QLabel>("choicePicture")->pixmap(); }
+
     // Frame placement rule: 120 twips left of the button, 100 above, 240 wider.
     void VerifyFrameAround(const QWidget* button)
     {
-        const QRect frame = m_start->Shape1->geometry();
+        const QRect frame = Child("selectionFrame")->geometry();
         QCOMPARE(frame.left(), button->x() - TwipsToPixels(120));
         QCOMPARE(frame.top(), button->y() - TwipsToPixels(100));
         QCOMPARE(frame.width(), button->width() + TwipsToPixels(240));
@@ -73,35 +82,35 @@ private slots:
     {
         QCOMPARE(m_start->windowTitle(), QString("Corvexis Hacker"));
         QCOMPARE(m_start->size(), QSize(341, 283));
-        QCOMPARE(m_start->Selection(), 1);
-        VerifyFrameAround(m_start->Command1);
-        QCOMPARE(m_start->Label3->text(), QString("// Start the game"));
-        QVERIFY(m_start->ll->isHidden());
+        QCOMPARE(m_start->selection(), StartChoice::StartGame);
+        VerifyFrameAround(Button("startButton"));
+        QCOMPARE(Hint(), QString("// Start the game"));
+        QVERIFY(Child("loadingLabel")->isHidden());
         QVERIFY(std::filesystem::is_directory(m_home->path().toStdString() + "/saved"));
     }
 
     void upAndDownWrapAndMoveOnlyTheFrame()
     {
-        const QPixmap picture = m_start->Image4->pixmap();
+        const QPixmap picture = ChoicePicture();
         const struct {
             int key;
-            int selection;
-            QWidget* framed;
+            StartChoice selection;
+            const char* framed;
         } steps[] = {
-            {Qt::Key_Down, 2, m_start->Command3}, {Qt::Key_Down, 3, m_start->Command2},
-            {Qt::Key_Down, 1, m_start->Command1}, {Qt::Key_Up, 3, m_start->Command2},
-            {Qt::Key_Up, 2, m_start->Command3},
+            {Qt::Key_Down, StartChoice::HowToPlay, "howToPlayButton"}, {Qt::Key_Down, StartChoice::Exit, "exitButton"},
+            {Qt::Key_Down, StartChoice::StartGame, "startButton"},     {Qt::Key_Up, StartChoice::Exit, "exitButton"},
+            {Qt::Key_Up, StartChoice::HowToPlay, "howToPlayButton"},
         };
         for (const auto& step : steps) {
             Key(m_start.get(), step.key);
-            QCOMPARE(m_start->Selection(), step.selection);
-            VerifyFrameAround(step.framed);
+            QCOMPARE(m_start->selection(), step.selection);
+            VerifyFrameAround(Button(step.framed));
         }
         // The hint line and the picture follow the keys too.
-        QVERIFY(m_start->Label3->text() != QString("// Start the game"));
-        QVERIFY(m_start->Image4->pixmap().cacheKey() != picture.cacheKey());
+        QVERIFY(Hint() != QString("// Start the game"));
+        QVERIFY(ChoicePicture().cacheKey() != picture.cacheKey());
         Key(m_start.get(), Qt::Key_Up);
-        QCOMPARE(m_start->Label3->text(), QString("// Start the game"));
+        QCOMPARE(Hint(), QString("// Start the game"));
     }
 
     void enterStartsOnTheFirstChoiceIgnoresTheSecondAndExitsOnTheThird()
@@ -125,26 +134,26 @@ private slots:
         QCOMPARE(m_starts, 1);
         QCOMPARE(menutest::StoredSetting("DisplayConf"), QString("2"));
         QVERIFY(!m_start->isVisible());
-        QVERIFY(!m_start->ll->isHidden());
-        QVERIFY(m_start->Command1->isHidden() && m_start->Command2->isHidden()
-                && m_start->Command3->isHidden() && m_start->Shape1->isHidden());
+        QVERIFY(!Child("loadingLabel")->isHidden());
+        QVERIFY(Button("startButton")->isHidden() && Button("exitButton")->isHidden()
+                && Button("howToPlayButton")->isHidden() && Child("selectionFrame")->isHidden());
     }
 
     void hoveringAButtonFramesSelectsAndExplainsIt()
     {
-        const QPixmap first = m_start->Image4->pixmap();
-        MoveTo(m_start.get(), CentreIn(m_start.get(), m_start->Command3));
-        QCOMPARE(m_start->Selection(), 2);
-        VerifyFrameAround(m_start->Command3);
-        QCOMPARE(m_start->Label3->text(), QString("// Learn how to play"));
-        QVERIFY(m_start->Image4->pixmap().cacheKey() != first.cacheKey());
+        const QPixmap first = ChoicePicture();
+        MoveTo(m_start.get(), CentreIn(m_start.get(), Button("howToPlayButton")));
+        QCOMPARE(m_start->selection(), StartChoice::HowToPlay);
+        VerifyFrameAround(Button("howToPlayButton"));
+        QCOMPARE(Hint(), QString("// Learn how to play"));
+        QVERIFY(ChoicePicture().cacheKey() != first.cacheKey());
 
-        MoveTo(m_start.get(), CentreIn(m_start.get(), m_start->Command2));
-        QCOMPARE(m_start->Selection(), 3);
-        QCOMPARE(m_start->Label3->text(), QString("// Exit"));
+        MoveTo(m_start.get(), CentreIn(m_start.get(), Button("exitButton")));
+        QCOMPARE(m_start->selection(), StartChoice::Exit);
+        QCOMPARE(Hint(), QString("// Exit"));
         // The keyboard goes on from the hovered choice.
         Key(m_start.get(), Qt::Key_Down);
-        QCOMPARE(m_start->Selection(), 1);
+        QCOMPARE(m_start->selection(), StartChoice::StartGame);
     }
 
     void helpButtonOpensThePageOrSaysWhereItIs()
@@ -155,7 +164,7 @@ private slots:
             return boxes.size() == 1 ? boxes.front()->text().remove(QChar(0x200B))
                                      : QString("%1 boxes").arg(boxes.size());
         };
-        Click(m_start.get(), CentreIn(m_start.get(), m_start->Command3));
+        Click(m_start.get(), CentreIn(m_start.get(), Button("howToPlayButton")));
         QVERIFY(m_urls.opened.isEmpty());  // no support.html in this game folder
         QVERIFY2(boxText().startsWith("The handbook is missing.") && boxText().endsWith(page), qPrintable(boxText()));
         qDeleteAll(m_start->findChildren<MessageBox*>());
@@ -164,14 +173,14 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("<html></html>");
         file.close();
-        Click(m_start.get(), CentreIn(m_start.get(), m_start->Command3));
+        Click(m_start.get(), CentreIn(m_start.get(), Button("howToPlayButton")));
         QCOMPARE(m_urls.opened.size(), 1);
         QCOMPARE(m_urls.opened.front(), QUrl::fromLocalFile(page));
         QVERIFY(m_start->isVisible());
         QVERIFY(m_start->findChildren<MessageBox*>().isEmpty());
 
         m_start->openUrl = [](const QUrl&) { return false; };  // no browser on this desktop
-        m_start->OpenHelpPage();
+        m_start->openHelpPage();
         QVERIFY2(boxText().startsWith("No web browser could be opened.") && boxText().endsWith(page),
                  qPrintable(boxText()));
     }
@@ -185,7 +194,7 @@ private slots:
     void startAndExitButtonsShiftWhilePressed()
     {
         QFETCH(int, choice);
-        PictureButton* button = choice == 1 ? m_start->Command1 : m_start->Command2;
+        PictureButton* button = Button(choice == 1 ? "startButton" : "exitButton");
         const QPoint rest = button->pos();
         const QPoint at = CentreIn(m_start.get(), button);
         Press(m_start.get(), at);
@@ -197,20 +206,22 @@ private slots:
 
     void cornerClickAreaEnds()
     {
-        Click(m_start.get(), CentreIn(m_start.get(), m_start->Label2));
+        Click(m_start.get(), CentreIn(m_start.get(), Child("closeCorner")));
         QVERIFY(!m_start->isVisible());
         QCOMPARE(m_starts, 0);
     }
 
     void decorationsRunOnlyWhileShown()
     {
-        QVERIFY(m_start->Timer1.isActive() && m_start->Timer2.isActive());
+        const auto running = [this] { return m_start->blinkTimer().isActive() && m_start->stepTimer().isActive(); };
+        const auto stopped = [this] { return !m_start->blinkTimer().isActive() && !m_start->stepTimer().isActive(); };
+        QVERIFY(running());
         m_start->hide();
-        QVERIFY(!m_start->Timer1.isActive() && !m_start->Timer2.isActive());
+        QVERIFY(stopped());
         m_start->show();
-        QVERIFY(m_start->Timer1.isActive() && m_start->Timer2.isActive());
+        QVERIFY(running());
         m_start->close();
-        QVERIFY(!m_start->Timer1.isActive() && !m_start->Timer2.isActive());
+        QVERIFY(stopped());
     }
 
     void steppingSquareCyclesBetweenItsEnds()
@@ -218,12 +229,14 @@ private slots:
         // 4190 -> 4265 -> 4340 -> 4415 (past 4340) -> 4190.
         const int expected[] = {4265, 4340, 4415, 4190, 4265};
         for (int left : expected) {
-            m_start->Timer2_Timer();
-            QCOMPARE(m_start->Shape3->x(), TwipsToPixels(left));
+            m_start->stepTick();
+            QCOMPARE(Child("steppingSquare")->x(), TwipsToPixels(left));
         }
-        const bool shown = m_start->Shape2->isVisible();
-        m_start->Timer1_Timer();
-        QCOMPARE(m_start->Shape2->isVisible(), !shown);
+        const bool shown = Child("blinkSquare")->isVisible();
+        m_start->blinkTick();
+        QCOMPARE(Child("blinkSquare")->isVisible(), !shown);
+        QCOMPARE(m_start->blinkTimer().interval(), 1000);
+        QCOMPARE(m_start->stepTimer().interval(), 400);
     }
 };
 

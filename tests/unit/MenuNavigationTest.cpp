@@ -5,21 +5,22 @@
 
 TEST(MenuNavigation, SelectionWrapsAtBothEnds)
 {
-    EXPECT_EQ(NextSelection(1, MenuItemCount), 2);
-    EXPECT_EQ(NextSelection(6, MenuItemCount), 1);
-    EXPECT_EQ(PreviousSelection(1, MenuItemCount), 6);
-    EXPECT_EQ(PreviousSelection(6, MenuItemCount), 5);
-    EXPECT_EQ(NextSelection(3, StartChoiceCount), 1);
-    EXPECT_EQ(PreviousSelection(1, StartChoiceCount), 3);
+    EXPECT_EQ(NextItem(MenuItem::NewAgent), MenuItem::LoadAgent);
+    EXPECT_EQ(NextItem(MenuItem::Exit), MenuItem::NewAgent);
+    EXPECT_EQ(PreviousItem(MenuItem::NewAgent), MenuItem::Exit);
+    EXPECT_EQ(PreviousItem(MenuItem::Exit), MenuItem::About);
+    EXPECT_EQ(NextChoice(StartChoice::Exit), StartChoice::StartGame);
+    EXPECT_EQ(NextChoice(StartChoice::StartGame), StartChoice::HowToPlay);
+    EXPECT_EQ(PreviousChoice(StartChoice::StartGame), StartChoice::Exit);
 }
 
 TEST(MenuNavigation, SquaresVisitTheFourPositionsInOrder)
 {
     SquareWalk walk;
-    EXPECT_EQ(walk.Current(), (SquarePositions{{4640, 3150}, {5500, 3150}}));
-    EXPECT_EQ(walk.MoveSquare(), (SquarePositions{{4640, 3560}, {5500, 3560}}));
-    EXPECT_EQ(walk.MoveSquare(), (SquarePositions{{4240, 3560}, {5890, 3560}}));
-    EXPECT_EQ(walk.MoveSquare(), (SquarePositions{{4240, 3150}, {5890, 3150}}));
-    EXPECT_EQ(walk.MoveSquare(), (SquarePositions{{4640, 3150}, {5500, 3150}}));
-    EXPECT_EQ(walk.Step(), 1);
+    EXPECT_EQ(walk.current(), (SquarePositions{{4640, 3150}, {5500, 3150}}));
+    EXPECT_EQ(walk.advance(), (SquarePositions{{4640, 3560}, {5500, 3560}}));
+    EXPECT_EQ(walk.advance(), (SquarePositions{{4240, 3560}, {5890, 3560}}));
+    EXPECT_EQ(walk.advance(), (SquarePositions{{4240, 3150}, {5890, 3150}}));
+    EXPECT_EQ(walk.advance(), (SquarePositions{{4640, 3150}, {5500, 3150}}));
+    EXPECT_EQ(walk.step(), 1);
 }

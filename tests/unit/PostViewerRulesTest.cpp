@@ -8,7 +8,7 @@
 TEST(PostViewerRules, HeadingDropsThePostTimeStamp)
 {
     const struct {
-        std::string myHead;
+        std::string heading;
         const char* shown;
     } cases[] = {
         {PostViewerHead("Day 5 (3 PM) ADVERTISEMENT from 10.1.2.3 - Bored?"), "ADVERTISEMENT from ..."},
@@ -19,8 +19,27 @@ TEST(PostViewerRules, HeadingDropsThePostTimeStamp)
         {"", ""},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.myHead);
-        EXPECT_EQ(ViewerHeading(c.myHead), c.shown);
+        SCOPED_TRACE(c.heading);
+        EXPECT_EQ(ViewerHeading(c.heading), c.shown);
+    }
+}
+
+TEST(PostViewerRules, BodyBreaksLinesAtPercentSignsUnlessTheyAreKept)
+{
+    const struct {
+        const char* text;
+        PercentSigns percent;
+        const char* body;
+    } cases[] = {
+        {"a%%b", PercentSigns::BreakLines, "a\n\nb"},
+        {"end%", PercentSigns::BreakLines, "end\n"},
+        {"x = (y % 49) + 1;\r\nnext", PercentSigns::Keep, "x = (y % 49) + 1;\nnext"},
+        {"lone\r and\n\r\r\n", PercentSigns::Keep, "lone\r and\n\r\n"},
+        {"", PercentSigns::BreakLines, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ViewerBody(c.text, c.percent), c.body);
     }
 }
 
@@ -44,7 +63,7 @@ TEST(PostViewerRules, DoubleClickSelectsBetweenBlanksAndLineBreaksOnly)
     // On a blank, a line break, an empty line or outside the text: nothing.
     for (const std::ptrdiff_t index : {2, 13, 17, 27, 32, 33, -1, 37, 100}) {
         SCOPED_TRACE(index);
-        EXPECT_TRUE(WordAt(text, index).Empty());
+        EXPECT_TRUE(WordAt(text, index).empty());
     }
 }
 

@@ -5,20 +5,6 @@
 #include "rules/servers/ServerBrowserRules.h"
 #include "world/ServerLists.h"
 
-namespace {
-
-// Fills a row matrix the way the browser does while it lists `kind`, and returns the rows' count.
-int FillMatrix(const GameState& state, ServerListKind kind, PostRowMap& matrix)
-{
-    matrix.ClEArIMaTRiX();
-    const auto rows = ServerListRows(state, kind);
-    for (const ServerListRow& row : rows)
-        matrix.AddMatrix(row.slot);
-    return static_cast<int>(rows.size());
-}
-
-} // namespace
-
 TEST(ServerBrowserRules, HackerRowsOpenTheSlotTheyShow)
 {
     GameState state;
@@ -26,14 +12,14 @@ TEST(ServerBrowserRules, HackerRowsOpenTheSlotTheyShow)
         AddToServerList(state, post, ServerListKind::Hacker);  // slots 12, 11, 10
     ASSERT_EQ(state.hackerPosts[10], "Day 1 (9 AM) third");
 
-    PostRowMap matrix;
-    const int items = FillMatrix(state, ServerListKind::Hacker, matrix);
+    const ServerListing listing = ListServer(state, ServerMode::Hacker);
+    const int items = ShownRowCount(listing);
     ASSERT_EQ(items, 3);
-    EXPECT_EQ(matrix.Place(1), 12);  // registered last
-    EXPECT_EQ(matrix.Place(3), 10);
+    EXPECT_EQ(listing.rowMap.slotAt(1), 12);  // registered last
+    EXPECT_EQ(listing.rowMap.slotAt(3), 10);
     for (int row = 0; row < 3; ++row) {
         SCOPED_TRACE(row);
-        EXPECT_EQ(PostSlotForRow(ServerMode::Hacker, row, matrix, items), 10 + row);
+        EXPECT_EQ(PostSlotForRow(ServerMode::Hacker, row, listing.rowMap, items), 10 + row);
     }
 }
 
@@ -41,21 +27,22 @@ TEST(ServerBrowserRules, SingleHackerPostAndFullList)
 {
     GameState state;
     AddToServerList(state, "Day 1 (3 AM) only", ServerListKind::Hacker);
-    PostRowMap matrix;
-    ASSERT_EQ(FillMatrix(state, ServerListKind::Hacker, matrix), 1);
+    const ServerListing single = ListServer(state, ServerMode::Hacker);
+    ASSERT_EQ(ShownRowCount(single), 1);
     for (int row = 0; row < 12; ++row)
-        EXPECT_EQ(PostSlotForRow(ServerMode::Hacker, row, matrix, 1), 12);
+        EXPECT_EQ(PostSlotForRow(ServerMode::Hacker, row, single.rowMap, 1), 12);
 
     for (int i = 0; i < 14; ++i)
         AddToServerList(state, "Day 2 (3 AM) post " + std::to_string(i), ServerListKind::Hacker);
-    ASSERT_EQ(FillMatrix(state, ServerListKind::Hacker, matrix), 12);
+    const ServerListing full = ListServer(state, ServerMode::Hacker);
+    ASSERT_EQ(ShownRowCount(full), 12);
     for (int row = 0; row < 12; ++row) {
         SCOPED_TRACE(row);
-        EXPECT_EQ(PostSlotForRow(ServerMode::Hacker, row, matrix, 12), row + 1);
+        EXPECT_EQ(PostSlotForRow(ServerMode::Hacker, row, full.rowMap, 12), row + 1);
     }
 }
 
-TEST(ServerBrowserRules, ReviseAndMatrixShifts)
+TEST(ServerBrowserRules, MirroredSlotsAndRowMapShifts)
 {
     const struct {
         int t, items, slot;
@@ -65,19 +52,19 @@ TEST(ServerBrowserRules, ReviseAndMatrixShifts)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.t) + " of " + std::to_string(c.items));
-        EXPECT_EQ(Revise(c.t, c.items), c.slot);
+        EXPECT_EQ(MirrorHackerSlot(c.t, c.items), c.slot);
     }
 
-    PostRowMap matrix;
+    PostRowMap rowMap;
     for (int slot = 1; slot <= 13; ++slot)
-        matrix.AddMatrix(slot);
-    EXPECT_EQ(matrix.Place(1), 13);
-    EXPECT_EQ(matrix.Place(12), 2);  // slot 1 fell out of place 12
-    matrix.MoveUpMatrix();
-    EXPECT_EQ(matrix.Place(1), 0);
-    EXPECT_EQ(matrix.Place(12), 3);
-    matrix.ClEArIMaTRiX();
-    EXPECT_EQ(matrix.Place(12), 0);
+        rowMap.registerRow(slot);
+    EXPECT_EQ(rowMap.slotAt(1), 13);
+    EXPECT_EQ(rowMap.slotAt(12), 2);  // slot 1 fell out of place 12
+    rowMap.shiftDown();
+    EXPECT_EQ(rowMap.slotAt(1), 0);
+    EXPECT_EQ(rowMap.slotAt(12), 3);
+    rowMap.clear();
+    EXPECT_EQ(rowMap.slotAt(12), 0);
 }
 
 TEST(ServerBrowserRules, NewsRowsAndChatRows)
@@ -101,16 +88,40 @@ TEST(ServerBrowserRules, NewsRowsAndChatRows)
     ASSERT_EQ(chat.size(), 2u);
     EXPECT_EQ(chat[1].text, "angler ed");
     EXPECT_EQ(chat[1].slot, 3);
+}
 
+TEST(ServerBrowserRules, RowsOpenThePostsOfTheirFillOrAChat)
+{
+    GameState state;
+    AddToServerList(state, "Day 1 (3 AM) older%second line", ServerListKind::News);
+    AddToServerList(state, "  Day 1 (6 AM) newer  ", ServerListKind::News);
+    const ServerListing news = ListServer(state, ServerMode::News);
+    // A post arriving after the fill pushes the game's list down; the listing keeps its posts.
+    AddToServerList(state, "Day 1 (9 AM) newest", ServerListKind::News);
+    const RowOpening older = OpenServerRow(news, 1);
+    EXPECT_EQ(older.kind, RowOpening::Kind::Post);
+    EXPECT_EQ(older.heading, "Day 1 (3 AM) older%second line...");
+    EXPECT_EQ(older.text, "Day 1 (3 AM) older%second line");
+    EXPECT_EQ(OpenServerRow(news, 0).text, "Day 1 (6 AM) newer");  // trimmed
+    for (const int row : {-1, 2})
+        EXPECT_EQ(OpenServerRow(news, row).kind, RowOpening::Kind::Nothing);
+
+    state.chatUsers[1] = "Dude";
+    state.chatUsers[2] = "%blank first line";
+    const ServerListing chat = ListServer(state, ServerMode::Chat);
+    const RowOpening dude = OpenServerRow(chat, 0);
+    EXPECT_EQ(dude.kind, RowOpening::Kind::Chat);
+    EXPECT_EQ(dude.talker, "Dude");
+    EXPECT_EQ(OpenServerRow(chat, 1).kind, RowOpening::Kind::Nothing);  // the row shows nothing
+    EXPECT_EQ(chat.rowMap.slotAt(1), 0);  // chat rows have no posts
+
+    const ServerListing none = ListServer(state, ServerMode::None);
+    EXPECT_TRUE(none.rows.empty());
+    EXPECT_EQ(OpenServerRow(none, 0).kind, RowOpening::Kind::Nothing);
 }
 
 TEST(ServerBrowserRules, ModesHeadingsAndInformation)
 {
-    EXPECT_EQ(ServerModeFromText("Hacker"), ServerMode::Hacker);
-    EXPECT_EQ(ServerModeFromText("News"), ServerMode::News);
-    EXPECT_EQ(ServerModeFromText("Chat"), ServerMode::Chat);
-    EXPECT_EQ(ServerModeFromText("news"), ServerMode::None);
-    EXPECT_EQ(ServerModeFromText(""), ServerMode::None);
     EXPECT_EQ(ServerHeading(ServerMode::Hacker), "Hackers Server");
     EXPECT_EQ(ServerListKindFor(ServerMode::Hacker), ServerListKind::Hacker);
     EXPECT_EQ(ServerListKindFor(ServerMode::None), std::nullopt);

@@ -1,15 +1,30 @@
-// Keyboard selection and the two decorative squares of the start screen and the main menu. The
-// selection wraps around its items; the squares walk four corners each time the highlight moves.
+// Keyboard selection on the start screen and the main menu, the box each menu item opens, and the
+// two decorative squares of the main menu. The selection wraps around its items; the squares walk
+// four corners each time the highlight moves.
 #pragma once
+#include <optional>
 
-constexpr int MenuItemCount = 6;   // main menu: new agent, load, options, scores, about, exit
-constexpr int StartChoiceCount = 3; // start screen: start, how to play, exit
+// The main menu's six items, top to bottom.
+enum class MenuItem { NewAgent = 1, LoadAgent, Options, TopAgents, About, Exit };
+constexpr int MenuItemCount = 6;
 
-// The next (Down) or previous (Up) of items 1..count, wrapping at both ends.
-int NextSelection(int selection, int count);
-int PreviousSelection(int selection, int count);
+// The start screen's three choices, top to bottom.
+enum class StartChoice { StartGame = 1, HowToPlay, Exit };
+constexpr int StartChoiceCount = 3;
 
-// The squares s1 and s2 visit four positions, in twips inside the menu's play area.
+// The item below (Down) or above (Up) `item`, wrapping at both ends.
+MenuItem NextItem(MenuItem item);
+MenuItem PreviousItem(MenuItem item);
+StartChoice NextChoice(StartChoice choice);
+StartChoice PreviousChoice(StartChoice choice);
+
+// The boxes of the main menu's play area: the welcome box, and one for each item but Exit.
+enum class MenuBox { Welcome, NewAgent, LoadAgent, Options, TopAgents, About };
+
+// The box `item` opens; none for Exit, which ends the program.
+std::optional<MenuBox> BoxOfItem(MenuItem item);
+
+// The two squares visit four positions, in twips inside the menu's play area.
 struct SquarePoint {
     int x = 0;
     int y = 0;
@@ -18,8 +33,8 @@ struct SquarePoint {
 };
 
 struct SquarePositions {
-    SquarePoint s1;
-    SquarePoint s2;
+    SquarePoint left;
+    SquarePoint right;
 
     bool operator==(const SquarePositions&) const = default;
 };
@@ -27,9 +42,9 @@ struct SquarePositions {
 class SquareWalk {
 public:
     // Advances to the next of the four positions (1, 2, 3, 4, 1, ...) and returns it.
-    SquarePositions MoveSquare();
-    SquarePositions Current() const;
-    int Step() const { return m_step; }
+    SquarePositions advance();
+    SquarePositions current() const;
+    int step() const { return m_step; }
 
 private:
     int m_step = 1;

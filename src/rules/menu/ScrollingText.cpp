@@ -3,7 +3,7 @@
 #include "core/Text.h"
 #include "persist/AtomicFile.h"
 
-std::vector<std::string> ReadFlyLines(const std::filesystem::path& file)
+std::vector<std::string> ReadScrollingLines(const std::filesystem::path& file)
 {
     std::vector<std::string> lines;
     const FileText text = ReadWholeFile(file);
@@ -13,29 +13,24 @@ std::vector<std::string> ReadFlyLines(const std::filesystem::path& file)
         if (Trim(line).empty())
             continue;
         lines.push_back(std::move(line));
-        if (lines.size() == static_cast<std::size_t>(MaxFlyLines))
+        if (lines.size() == static_cast<std::size_t>(MaxScrollingLines))
             break;
     }
     return lines;
 }
 
-void ScrollingText::Tick()
+void ScrollingText::tick()
 {
     if (m_lines.empty())
         return;
     const std::string& line = m_lines[static_cast<std::size_t>(m_next)];
     m_next = (m_next + 1) % static_cast<int>(m_lines.size());
-    MoveDUp(line);
+    scrollIn(line);
 }
 
-void ScrollingText::MoveDUp(const std::string& line)
+void ScrollingText::scrollIn(const std::string& line)
 {
     for (std::size_t i = 0; i + 1 < m_panel.size(); ++i)
         m_panel[i] = std::move(m_panel[i + 1]);
     m_panel.back() = Trim(line) == ";" ? std::string() : line;
-}
-
-void ScrollingText::ClearPanel()
-{
-    m_panel.fill(std::string());
 }

@@ -20,34 +20,34 @@ std::string AddressInWord(std::string_view text)
     if (text.find('.') == std::string_view::npos)
         return {};
 
-    const std::vector<std::string_view> t = SplitCharacters(TrimView(text));
-    const std::size_t length = t.size();
+    const std::vector<std::string_view> word = SplitCharacters(TrimView(text));
+    const std::size_t length = word.size();
 
-    // s and e count from 1, as positions in a word do.
-    std::size_t s = 0;
-    std::size_t e = 0;
+    // The first and the last digit's positions, counted from 1 as positions in a word are; 0: none.
+    std::size_t firstDigit = 0;
+    std::size_t lastDigit = 0;
     for (std::size_t i = 0; i < length; ++i) {
-        if (IsDigitCharacter(t[i])) {
-            if (s == 0)
-                s = i + 1;
-            e = i + 1;
+        if (IsDigitCharacter(word[i])) {
+            if (firstDigit == 0)
+                firstDigit = i + 1;
+            lastDigit = i + 1;
         }
     }
-    if (s == 0)
+    if (firstDigit == 0)
         return {};
 
-    // The piece is e characters long, not e - s + 1: a word with letters before its address keeps
-    // that many characters after the last digit too. Posts put nothing but the address's own
-    // closing bracket there, which the next step removes.
+    // The piece is `lastDigit` characters long, not lastDigit - firstDigit + 1: a word with letters
+    // before its address keeps that many characters after the last digit too. Posts put nothing
+    // but the address's own closing bracket there, which the next step removes.
     std::string piece;
-    for (std::size_t i = s - 1; i < length && i < s - 1 + e; ++i)
-        piece += t[i];
+    for (std::size_t i = firstDigit - 1; i < length && i < firstDigit - 1 + lastDigit; ++i)
+        piece += word[i];
     piece = Trim(piece);
 
     // The bracket test looks at position L - 1 of the piece, L being the whole word's length; for
     // an address in brackets that is the piece's last character.
-    const std::vector<std::string_view> p = SplitCharacters(piece);
-    if (length >= 2 && length - 1 <= p.size() && p[length - 2] == ")")
-        piece.resize(piece.size() - p.back().size());
+    const std::vector<std::string_view> pieceCharacters = SplitCharacters(piece);
+    if (length >= 2 && length - 1 <= pieceCharacters.size() && pieceCharacters[length - 2] == ")")
+        piece.resize(piece.size() - pieceCharacters.back().size());
     return piece;
 }

@@ -1,6 +1,7 @@
-// Which post slot each row of a server browser shows. While the list is filled every row's slot is
-// pushed onto `rowMatrix`, so place 1 holds the slot registered last; `Revise` turns a value read
-// back from it into the slot of a hacker post, whose posts stand at the bottom of their list.
+// Which post slot each row of a server browser opens. While the list is filled every row's slot is
+// pushed in at place 1, so place 1 holds the slot registered last and the first row's slot sits
+// furthest down; `MirrorHackerSlot` turns a slot read back from it into the slot of a hacker post,
+// whose posts stand at the bottom of their list.
 #pragma once
 #include <array>
 
@@ -10,25 +11,19 @@ class PostRowMap {
 public:
     static constexpr int Places = PostSlots;
 
-    // Registers post slot `slot` for the row just added.
-    void AddMatrix(int slot);
+    // Registers post slot `slot` for the row just added: every place moves one down first.
+    void registerRow(int slot);
     // Place k receives place k - 1 (k = 12 down to 2); place 12's entry is lost and place 1 is 0.
-    void MoveUpMatrix();
-    void ClEArIMaTRiX();
+    void shiftDown();
+    void clear();
 
-    // Place 1..12; 0 outside that range.
-    int Place(int place) const;
+    // The slot at place 1..12; 0 outside that range.
+    int slotAt(int place) const;
 
 private:
     std::array<int, Places> m_places{};
 };
 
-// With `items` rows showing: one row always means slot 12; for 2..12 rows a value t from
-// 13 - items to 12 becomes 25 - items - t; anything else comes back unchanged.
-int Revise(int t, int items);
-
-enum class ServerMode { Hacker, News, Chat, None };
-
-// The post slot that row `row` (from 0) opens: for hacker posts through `rowMatrix` and `Revise`,
-// for news posts row + 1. 0 when the row opens no post (chat users, or no such slot).
-int PostSlotForRow(ServerMode mode, int row, const PostRowMap& rowMatrix, int items);
+// With `rows` rows showing: one row always means slot 12; for 2..12 rows a slot s from 13 - rows
+// to 12 is mirrored within that range (25 - rows - s); anything else comes back unchanged.
+int MirrorHackerSlot(int slot, int rows);

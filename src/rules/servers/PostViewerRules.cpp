@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/CommonRules.h"
 #include "core/Text.h"
 #include "rules/servers/AddressInWord.h"
 
@@ -15,15 +16,28 @@ bool IsWordBreak(char16_t c)
 
 } // namespace
 
-std::string ViewerHeading(std::string_view myHead)
+std::string ViewerHeading(std::string_view heading)
 {
-    const std::string head = Trim(myHead);
+    const std::string head = Trim(heading);
     if (ToLowerAscii(head).find("day") == std::string::npos)
         return head;
     const auto bracket = head.find(')');
     if (bracket == std::string::npos)
         return head;
     return Trim(std::string_view(head).substr(bracket + 1));
+}
+
+std::string ViewerBody(std::string_view text, PercentSigns percent)
+{
+    const std::string expanded = percent == PercentSigns::BreakLines ? ExpandLineBreaks(text) : std::string(text);
+    std::string body;
+    body.reserve(expanded.size());
+    for (std::size_t i = 0; i < expanded.size(); ++i) {
+        if (expanded[i] == '\r' && i + 1 < expanded.size() && expanded[i + 1] == '\n')
+            continue;  // the LF that follows stays
+        body += expanded[i];
+    }
+    return body;
 }
 
 WordSpan WordAt(std::u16string_view text, std::ptrdiff_t index)

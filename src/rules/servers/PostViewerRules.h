@@ -1,4 +1,4 @@
-// The post viewer's rules: which heading it shows, which word a double click selects, what that
+// The post viewer's rules: which heading and body it shows, which word a double click selects, what that
 // word adds to the quick list, and how far each scroll tick moves the caret. The viewer itself
 // only applies these to its controls.
 #pragma once
@@ -12,16 +12,24 @@ inline constexpr std::string_view EmptyPickText = "Double Click on an IP Address
 // Shown by the help button.
 inline constexpr std::string_view AddIpHelpText = "Double click on an IP address to add it to your data list.";
 
-// The heading to show for `myHead`: trimmed; a heading holding "day" in any case is a post's time
+// The heading to show for `heading`: trimmed; a heading holding "day" in any case is a post's time
 // stamp and what follows it, so only the part after the first ")" is shown, trimmed.
-std::string ViewerHeading(std::string_view myHead);
+std::string ViewerHeading(std::string_view heading);
+
+// Whether a "%" in a viewer's text is a line break (posts and the game's own texts) or a percent
+// sign that stays (texts that already have their line breaks as CR LF, such as a stolen file).
+enum class PercentSigns { BreakLines, Keep };
+
+// The text as the viewer's text box holds it: one line break ("\n") per CR LF pair, after the
+// "%" signs became CR LF when they break lines.
+std::string ViewerBody(std::string_view text, PercentSigns percent);
 
 // A span of characters [start, end) of a text.
 struct WordSpan {
     std::size_t start = 0;
     std::size_t end = 0;
 
-    bool Empty() const { return start == end; }
+    bool empty() const { return start == end; }
     bool operator==(const WordSpan&) const = default;
 };
 

@@ -6,6 +6,7 @@
 #include "persist/AgentFile.h"
 #include "persist/SavedAgents.h"
 #include "platform/GameFont.h"
+#include "platform/PictureLoader.h"
 #include "platform/Twips.h"
 #include "ui/common/GameSession.h"
 #include "ui/common/MessageBox.h"
@@ -37,88 +38,100 @@ QLabel* MakeLabel(const QString& text, const QRect& place, const QFont& font, co
 LoadAgentBox::LoadAgentBox(GameSession& session, QWidget* parent)
     : MenuPictureBox(parent), m_session(session), m_state(session.state())
 {
-    setObjectName("BoxLoadFile");
+    setObjectName("loadAgentBox");
 
-    FileList = new QListWidget(this);
-    FileList->setObjectName("FileList");
-    FileList->setGeometry(TwipRect(480, 1260, 3255, 4680));
-    FileList->setFont(GameFont(9.75, true));
-    FileList->setStyleSheet(ListStyle);
-    FileList->setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(FileList, &QListWidget::itemClicked, this, [this] { PreviewSelected(); });
-    connect(FileList, &QListWidget::itemDoubleClicked, this, [this] {
+    m_fileList = new QListWidget(this);
+    m_fileList->setObjectName("fileList");
+    m_fileList->setGeometry(TwipRect(480, 1260, 3255, 4680));
+    m_fileList->setFont(GameFont(9.75, true));
+    m_fileList->setStyleSheet(ListStyle);
+    m_fileList->setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(m_fileList, &QListWidget::itemClicked, this, [this] { previewSelected(); });
+    connect(m_fileList, &QListWidget::itemDoubleClicked, this, [this] {
         if (onLoad)
             onLoad();
     });
 
     MakeLabel("AGENT", TwipRect(3960, 1260, 2175, 255), GameFont(8.25, true), "#8aa6ff", this);
-    lAgentName = MakeLabel("None Specified", TwipRect(3960, 1530, 2295, 330), GameFont(9.75, true),
-                           "#ffffff", this);
-    lAgentName->setObjectName("lAgentName");
+    m_codenamePreview = MakeLabel("None Specified", TwipRect(3960, 1530, 2295, 330), GameFont(9.75, true),
+                                  "#ffffff", this);
+    m_codenamePreview->setObjectName("codenamePreview");
     MakeLabel("CASH", TwipRect(3960, 2040, 2175, 255), GameFont(8.25, true), "#8aa6ff", this);
-    lScore = MakeLabel("0", TwipRect(3960, 2310, 2295, 330), GameFont(9.75, true), "#33ff66", this);
-    lScore->setObjectName("lScore");
+    m_cashPreview = MakeLabel("0", TwipRect(3960, 2310, 2295, 330), GameFont(9.75, true), "#33ff66", this);
+    m_cashPreview->setObjectName("cashPreview");
 
-    imLOAD = new PictureButton(this);
-    imLOAD->setObjectName("imLOAD");
-    imLOAD->setGeometry(TwipRect(3960, 3720, 2055, 465));
-    imDEL = new PictureButton(this);
-    imDEL->setObjectName("imDEL");
-    imDEL->setGeometry(TwipRect(3960, 4380, 2055, 465));
-    imCONF = new PictureButton(this);
-    imCONF->setObjectName("imCONF");
-    imCONF->setGeometry(TwipRect(3960, 5040, 2055, 465));
-    imCONF->hide();
+    m_loadButton = new PictureButton(this);
+    m_loadButton->setObjectName("loadButton");
+    m_loadButton->setGeometry(TwipRect(3960, 3720, 2055, 465));
+    m_deleteButton = new PictureButton(this);
+    m_deleteButton->setObjectName("deleteButton");
+    m_deleteButton->setGeometry(TwipRect(3960, 4380, 2055, 465));
+    m_confirmDeleteButton = new PictureButton(this);
+    m_confirmDeleteButton->setObjectName("confirmDeleteButton");
+    m_confirmDeleteButton->setGeometry(TwipRect(3960, 5040, 2055, 465));
+    m_confirmDeleteButton->hide();
 
-    connect(imLOAD, &PictureButton::clicked, this, [this] {
+    connect(m_loadButton, &PictureButton::clicked, this, [this] {
         m_state.quickList.clear();
         if (onLoad)
             onLoad();
     });
-    connect(imDEL, &PictureButton::clicked, this, [this] { imDEL_Click(); });
-    connect(imCONF, &PictureButton::clicked, this, [this] { imCONF_Click(); });
+    connect(m_deleteButton, &PictureButton::clicked, this, [this] { askToDelete(); });
+    connect(m_confirmDeleteButton, &PictureButton::clicked, this, [this] { deleteSelected(); });
 
-    tmrDel.setInterval(5000);
-    connect(&tmrDel, &QTimer::timeout, this, [this] { tmrDel_Timer(); });
+    m_deleteConfirmTimer.setInterval(5000);
+    connect(&m_deleteConfirmTimer, &QTimer::timeout, this, [this] { deleteConfirmTick(); });
 }
 
-void LoadAgentBox::Set_File_Path()
+void LoadAgentBox::loadPictures(const GamePaths& paths)
+{
+    setPictureFile(paths.AssetFile("a-02.imz"));
+    const auto pictures = [&paths](PictureButton* button, const char* normal, const char* hover) {
+        button->setPicture(LoadPicture(paths.AssetFile(normal)));
+        button->setHoverPicture(LoadPicture(paths.AssetFile(hover)));
+    };
+    pictures(m_loadButton, "m-04.imz", "m-s04.imz");
+    pictures(m_deleteButton, "m-07.imz", "m-s07.imz");
+    pictures(m_confirmDeleteButton, "m-08.imz", "m-s08.imz");
+}
+
+void LoadAgentBox::openSavedFolder()
 {
     EnsureSavedFolder(m_state.paths.savedDir);
-    RefreshFileList();
+    refreshFileList();
 }
 
-void LoadAgentBox::RefreshFileList()
+void LoadAgentBox::refreshFileList()
 {
-    const std::string selected = SelectedFile();
-    FileList->clear();
+    const std::string selected = selectedFile();
+    m_fileList->clear();
     for (const std::string& name : ListAgentFiles(m_state.paths.savedDir))
-        FileList->addItem(QString::fromStdString(name));
+        m_fileList->addItem(QString::fromStdString(name));
     if (!selected.empty())
-        SelectFile(selected);
+        selectFile(selected);
 }
 
-std::string LoadAgentBox::SelectedFile() const
+std::string LoadAgentBox::selectedFile() const
 {
-    const QListWidgetItem* item = FileList->currentItem();
+    const QListWidgetItem* item = m_fileList->currentItem();
     return item && item->isSelected() ? item->text().toStdString() : std::string();
 }
 
-bool LoadAgentBox::SelectFile(const std::string& fileName)
+bool LoadAgentBox::selectFile(const std::string& fileName)
 {
-    const auto found = FileList->findItems(QString::fromStdString(fileName), Qt::MatchExactly);
+    const auto found = m_fileList->findItems(QString::fromStdString(fileName), Qt::MatchExactly);
     if (found.isEmpty())
         return false;
-    FileList->setCurrentItem(found.front());
+    m_fileList->setCurrentItem(found.front());
     found.front()->setSelected(true);
     return true;
 }
 
-void LoadAgentBox::PreviewSelected()
+void LoadAgentBox::previewSelected()
 {
-    tmrDel.stop();
-    imCONF->hide();
-    const std::string file = SelectedFile();
+    m_deleteConfirmTimer.stop();
+    m_confirmDeleteButton->hide();
+    const std::string file = selectedFile();
     if (file.empty())
         return;
     // The reader fills world tables as it goes; a scratch state keeps the preview from touching
@@ -126,38 +139,38 @@ void LoadAgentBox::PreviewSelected()
     auto scratch = std::make_unique<GameState>();
     scratch->paths = m_state.paths;
     const AgentReadResult read = ReadAgentFile(*scratch, m_state.paths.savedDir / file);
-    lAgentName->setText(QString::fromStdString(read.agent.codename));
-    lScore->setText(QString::number(read.agent.cash));
+    m_codenamePreview->setText(QString::fromStdString(read.agent.codename));
+    m_cashPreview->setText(QString::number(read.agent.cash));
 }
 
-void LoadAgentBox::ClearPreview()
+void LoadAgentBox::clearPreview()
 {
-    lAgentName->setText("None Specified");
-    lScore->setText("0");
+    m_codenamePreview->setText("None Specified");
+    m_cashPreview->setText("0");
 }
 
-void LoadAgentBox::imDEL_Click()
+void LoadAgentBox::askToDelete()
 {
-    tmrDel.start();  // a second press restarts the five seconds
-    imCONF->show();
+    m_deleteConfirmTimer.start();  // a second press restarts the five seconds
+    m_confirmDeleteButton->show();
 }
 
-void LoadAgentBox::tmrDel_Timer()
+void LoadAgentBox::deleteConfirmTick()
 {
-    tmrDel.stop();
-    imCONF->hide();
+    m_deleteConfirmTimer.stop();
+    m_confirmDeleteButton->hide();
 }
 
-void LoadAgentBox::imCONF_Click()
+void LoadAgentBox::deleteSelected()
 {
-    tmrDel.stop();
-    imCONF->hide();
-    const std::string file = SelectedFile();
+    m_deleteConfirmTimer.stop();
+    m_confirmDeleteButton->hide();
+    const std::string file = selectedFile();
     if (file.empty()) {
         ShowMessage(m_session, "No File Selected", "Please select a file to delete.", MessageMode::Modeless);
         return;
     }
     DeleteAgentFiles(m_state.paths.savedDir, file);
-    RefreshFileList();
-    ClearPreview();
+    refreshFileList();
+    clearPreview();
 }

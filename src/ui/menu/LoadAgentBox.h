@@ -1,6 +1,6 @@
-// The main menu's load box (`BoxLoadFile`): the agent files of the `saved` folder, a preview of the
-// clicked file's codename and cash, and the load, delete and delete-confirmation buttons. The
-// delete needs a second press on the confirmation within five seconds (`tmrDel`).
+// The main menu's load box: the agent files of the `saved` folder, a preview of the clicked file's
+// codename and cash, and the load, delete and delete-confirmation buttons. The delete needs a
+// second press, on the confirmation, within five seconds.
 #pragma once
 #include <QLabel>
 #include <QListWidget>
@@ -12,6 +12,7 @@
 #include "ui/menu/MenuPictureBox.h"
 
 class GameSession;
+struct GamePaths;
 class PictureButton;
 struct GameState;
 
@@ -19,35 +20,42 @@ class LoadAgentBox : public MenuPictureBox {
 public:
     LoadAgentBox(GameSession& session, QWidget* parent = nullptr);
 
+    // The box's picture and its buttons', from the game's `id` folder.
+    void loadPictures(const GamePaths& paths);
+
     // Points the list at the `saved` folder (creating it when missing) and reads it again.
-    void Set_File_Path();
+    void openSavedFolder();
     // Reads the folder again, keeping the selected file when it is still there.
-    void RefreshFileList();
+    void refreshFileList();
 
     // The selected file name; empty when none is selected.
-    std::string SelectedFile() const;
-    bool SelectFile(const std::string& fileName);
+    std::string selectedFile() const;
+    bool selectFile(const std::string& fileName);
 
     // A click on a file: its codename and cash from the file, the delete confirmation withdrawn.
-    void PreviewSelected();
-    void ClearPreview();
+    void previewSelected();
+    void clearPreview();
 
-    void imDEL_Click();
-    void imCONF_Click();
-    void tmrDel_Timer();
+    // The delete button: shows the confirmation for five seconds.
+    void askToDelete();
+    // The confirmation: deletes the selected agent with its companion files.
+    void deleteSelected();
+    // The five seconds are over: the confirmation goes.
+    void deleteConfirmTick();
+    const QTimer& deleteConfirmTimer() const { return m_deleteConfirmTimer; }
 
     // Called for a double click on a file and by the Load button (after it empties the quick list).
     std::function<void()> onLoad;
 
-    QListWidget* FileList = nullptr;
-    QLabel* lAgentName = nullptr;
-    QLabel* lScore = nullptr;
-    PictureButton* imLOAD = nullptr;
-    PictureButton* imDEL = nullptr;
-    PictureButton* imCONF = nullptr;
-    QTimer tmrDel;  // 5000 ms, off until a delete is asked for
-
 private:
     GameSession& m_session;
     GameState& m_state;
+
+    QListWidget* m_fileList = nullptr;
+    QLabel* m_codenamePreview = nullptr;
+    QLabel* m_cashPreview = nullptr;
+    PictureButton* m_loadButton = nullptr;
+    PictureButton* m_deleteButton = nullptr;
+    PictureButton* m_confirmDeleteButton = nullptr;
+    QTimer m_deleteConfirmTimer;  // 5000 ms, off until a delete is asked for
 };

@@ -35,30 +35,66 @@ namespace {
 constexpr int PlayWidthTwips = 15360;
 constexpr int PlayHeightTwips = 11520;
 constexpr int ItemLeft = 3630;
-constexpr std::array<int, 7> ItemTop{0, 4920, 5565, 6195, 6840, 7500, 8160};
 constexpr int ItemWidth = 3135;
 constexpr int ItemHeight = 645;
 constexpr int BoxLeft = 7920;
 constexpr int BoxTop = 3240;
 constexpr int BoxSize = 6495;
-constexpr int FlyLineSpacing = 240;
+constexpr int ScrollingLineSpacing = 240;
 constexpr int SquareSize = 120;
-constexpr int Shape3Home = 14420;
-constexpr int Shape3LastLeft = 14580;
-constexpr int ExitItem = 6;
+constexpr int SteppingHome = 14420;
+constexpr int SteppingLast = 14580;
 
-QWidget* MakeSquare(const QRect& place, const char* colour, QWidget* parent)
+constexpr std::array<MenuItem, MenuItemCount> Items{MenuItem::NewAgent, MenuItem::LoadAgent, MenuItem::Options,
+                                                    MenuItem::TopAgents, MenuItem::About,    MenuItem::Exit};
+
+std::size_t Index(MenuItem item)
+{
+    return static_cast<std::size_t>(item) - 1;
+}
+
+int ItemTop(MenuItem item)
+{
+    constexpr std::array<int, MenuItemCount> Tops{4920, 5565, 6195, 6840, 7500, 8160};
+    return Tops[Index(item)];
+}
+
+const char* ItemName(MenuItem item)
+{
+    switch (item) {
+    case MenuItem::NewAgent: return "newAgentItem";
+    case MenuItem::LoadAgent: return "loadAgentItem";
+    case MenuItem::Options: return "optionsItem";
+    case MenuItem::TopAgents: return "topAgentsItem";
+    case MenuItem::About: return "aboutItem";
+    case MenuItem::Exit: break;
+    }
+    return "exitItem";
+}
+
+QWidget* MakeSquare(const QRect& place, const char* name, const char* colour, QWidget* parent)
 {
     auto* square = new QWidget(parent);
+    square->setObjectName(name);
     square->setGeometry(place);
     square->setAttribute(Qt::WA_TransparentForMouseEvents);
     square->setStyleSheet(QString("background: %1;").arg(colour));
     return square;
 }
 
+// The pictures the menu shows from the moment it opens, named once for loading and prefetching.
+constexpr const char* BackgroundPicture = "m-01.imz";
+constexpr const char* WelcomePicture = "a-06.imz";
+constexpr const char* AboutPicture = "a-05.imz";
+
+std::string ItemPicture(MenuItem item, bool highlighted)
+{
+    return (highlighted ? "m-s" : "m-") + std::to_string(static_cast<int>(item)) + "0.imz";
+}
+
 } // namespace
 
-MainMenu::MainMenu(GameSession& session, QWidget* parent)
+MainMenu::MainMenu(GameSession& session, PicturePrefetch* prefetched, QWidget* parent)
     : QWidget(parent), m_session(session), m_state(session.state())
 {
     setObjectName("MainMenu");
@@ -68,298 +104,293 @@ MainMenu::MainMenu(GameSession& session, QWidget* parent)
     setStyleSheet("MainMenu { background: black; }");
     setFocusPolicy(Qt::StrongFocus);
 
-    lblResolution = new QLabel("Corvexis Hacker is best run in 1024 x 768 resolution.", this);
-    lblResolution->setGeometry(4, 2, 420, 16);
-    lblResolution->setFont(GameFont(8.25));
-    lblResolution->setStyleSheet("color: #5f6f66; background: transparent;");
+    m_resolutionHint = new QLabel("Corvexis Hacker is best run in 1024 x 768 resolution.", this);
+    m_resolutionHint->setObjectName("resolutionHint");
+    m_resolutionHint->setGeometry(4, 2, 420, 16);
+    m_resolutionHint->setFont(GameFont(8.25));
+    m_resolutionHint->setStyleSheet("color: #5f6f66; background: transparent;");
     // A play area scaled to fit the screen needs no advice about the screen's resolution.
-    lblResolution->setVisible(devicePixelRatioF() == 1.0);
+    m_resolutionHint->setVisible(devicePixelRatioF() == 1.0);
 
-    Picture1 = new MenuPictureBox(this);
-    Picture1->setObjectName("Picture1");
-    Picture1->resize(TwipsToPixels(PlayWidthTwips), TwipsToPixels(PlayHeightTwips));
-    Picture1->onMouseMove = [this] { SetSel(0); };
+    m_playArea = new MenuPictureBox(this);
+    m_playArea->setObjectName("playArea");
+    m_playArea->resize(TwipsToPixels(PlayWidthTwips), TwipsToPixels(PlayHeightTwips));
+    m_playArea->onMouseMove = [this] { highlight(std::nullopt); };
 
-    for (int item = 1; item <= MenuItemCount; ++item) {
-        auto* button = new PictureButton(Picture1);
-        button->setObjectName(QString("Menu%1").arg(item));
-        button->setGeometry(TwipRect(ItemLeft, ItemTop[item], ItemWidth, ItemHeight));
+    for (const MenuItem item : Items) {
+        auto* button = new PictureButton(m_playArea);
+        button->setObjectName(ItemName(item));
+        button->setGeometry(TwipRect(ItemLeft, ItemTop(item), ItemWidth, ItemHeight));
         button->setMouseTracking(true);
-        connect(button, &PictureButton::released, this, [this] { ItemReleased(); });
-        connect(button, &PictureButton::clicked, this, [this, item] { OpenItem(item); });
-        Menu[static_cast<std::size_t>(item)] = button;
+        connect(button, &PictureButton::released, this, [this] { playClick(); });
+        connect(button, &PictureButton::clicked, this, [this, item] { openItem(item); });
+        m_itemButtons[Index(item)] = button;
     }
 
     const QRect boxPlace = TwipRect(BoxLeft, BoxTop, BoxSize, BoxSize);
-    BoxWelcome = new MenuPictureBox(Picture1);
-    BoxWelcome->setObjectName("BoxWelcome");
-    BoxNewGame = new SignUpBox(Picture1);
-    BoxLoadFile = new LoadAgentBox(m_session, Picture1);
-    BoxOptions = new OptionsBox(m_session, Picture1);
-    BoxScores = new TopAgentsBox(Picture1);
-    BoxAbout = new MenuPictureBox(Picture1);
-    BoxAbout->setObjectName("BoxAbout");
-    for (QWidget* box : {static_cast<QWidget*>(BoxWelcome), static_cast<QWidget*>(BoxNewGame),
-                         static_cast<QWidget*>(BoxLoadFile), static_cast<QWidget*>(BoxOptions),
-                         static_cast<QWidget*>(BoxScores), static_cast<QWidget*>(BoxAbout)})
+    m_welcomeBox = new MenuPictureBox(m_playArea);
+    m_welcomeBox->setObjectName("welcomeBox");
+    m_signUpBox = new SignUpBox(m_playArea);
+    m_loadAgentBox = new LoadAgentBox(m_session, m_playArea);
+    m_optionsBox = new OptionsBox(m_session, m_playArea);
+    m_topAgentsBox = new TopAgentsBox(m_playArea);
+    m_aboutBox = new MenuPictureBox(m_playArea);
+    m_aboutBox->setObjectName("aboutBox");
+    for (QWidget* box : {static_cast<QWidget*>(m_welcomeBox), static_cast<QWidget*>(m_signUpBox),
+                         static_cast<QWidget*>(m_loadAgentBox), static_cast<QWidget*>(m_optionsBox),
+                         static_cast<QWidget*>(m_topAgentsBox), static_cast<QWidget*>(m_aboutBox)})
         box->setGeometry(boxPlace);
-    BoxNewGame->onAnimationDone = [this] { Init_New_Agent(); };
-    BoxLoadFile->onLoad = [this] { Load_It(); };
+    m_signUpBox->onAnimationDone = [this] { signUp(); };
+    m_loadAgentBox->onLoad = [this] { loadSelectedAgent(); };
+    m_optionsBox->onDisplayChanged = [this] {
+        if (onDisplayChanged)
+            onDisplayChanged();
+    };
 
     // The text panel fills the feed panel drawn on the play area's picture, under its title strip.
-    Picture3 = new QWidget(Picture1);
-    Picture3->setObjectName("Picture3");
-    Picture3->setGeometry(TwipRect(315, 1560, 2970, 8340));
-    Picture3->setAttribute(Qt::WA_StyledBackground);
-    Picture3->setStyleSheet("#Picture3 { background: black; }");
-    QFont flyFont("DejaVu Sans Mono");
-    flyFont.setStyleHint(QFont::Monospace);
-    flyFont.setPixelSize(11);
-    flyFont.setBold(true);
-    for (int i = 0; i < FlyPanelLines; ++i) {
-        auto* line = new QLabel(Picture3);
-        line->setGeometry(TwipRect(120, 90 + i * FlyLineSpacing, 2790, FlyLineSpacing));
-        line->setFont(flyFont);
+    m_scrollingPanel = new QWidget(m_playArea);
+    m_scrollingPanel->setObjectName("scrollingPanel");
+    m_scrollingPanel->setGeometry(TwipRect(315, 1560, 2970, 8340));
+    m_scrollingPanel->setAttribute(Qt::WA_StyledBackground);
+    m_scrollingPanel->setStyleSheet("#scrollingPanel { background: black; }");
+    QFont scrollingFont("DejaVu Sans Mono");
+    scrollingFont.setStyleHint(QFont::Monospace);
+    scrollingFont.setPixelSize(11);
+    scrollingFont.setBold(true);
+    for (int i = 0; i < ScrollingPanelLines; ++i) {
+        auto* line = new QLabel(m_scrollingPanel);
+        line->setGeometry(TwipRect(120, 90 + i * ScrollingLineSpacing, 2790, ScrollingLineSpacing));
+        line->setFont(scrollingFont);
         line->setTextFormat(Qt::PlainText);
         line->setStyleSheet("color: white; background: transparent;");
-        d[static_cast<std::size_t>(i)] = line;
+        m_scrollingLines[static_cast<std::size_t>(i)] = line;
     }
 
-    Label6 = new QLabel("Loading Agent File...", Picture1);
-    Label6->setObjectName("Label6");
-    Label6->setGeometry(TwipRect(BoxLeft, BoxTop + BoxSize + 120, BoxSize, 375));
-    Label6->setFont(GameFont(12, true));
-    Label6->setAlignment(Qt::AlignCenter);
-    Label6->setStyleSheet("color: #33ff66; background: transparent;");
-    Label6->hide();
+    m_loadingLabel = new QLabel("Loading Agent File...", m_playArea);
+    m_loadingLabel->setObjectName("loadingLabel");
+    m_loadingLabel->setGeometry(TwipRect(BoxLeft, BoxTop + BoxSize + 120, BoxSize, 375));
+    m_loadingLabel->setFont(GameFont(12, true));
+    m_loadingLabel->setAlignment(Qt::AlignCenter);
+    m_loadingLabel->setStyleSheet("color: #33ff66; background: transparent;");
+    m_loadingLabel->hide();
 
-    auto* quit = new HotSpot(Picture1);
-    quit->setObjectName("Label4");
-    quit->setGeometry(TwipRect(14880, 0, 480, 420));
-    quit->setCursor(Qt::PointingHandCursor);
-    connect(quit, &HotSpot::clicked, this, &QWidget::close);
-    Label4 = quit;
-    auto* minimise = new HotSpot(Picture1);
-    minimise->setObjectName("Label5");
-    minimise->setGeometry(TwipRect(14400, 0, 480, 420));
-    minimise->setCursor(Qt::PointingHandCursor);
-    connect(minimise, &HotSpot::clicked, this, &QWidget::showMinimized);
-    Label5 = minimise;
+    auto* exitCorner = new HotSpot(m_playArea);
+    exitCorner->setObjectName("exitCorner");
+    exitCorner->setGeometry(TwipRect(14880, 0, 480, 420));
+    exitCorner->setCursor(Qt::PointingHandCursor);
+    connect(exitCorner, &HotSpot::clicked, this, &QWidget::close);
+    m_exitCorner = exitCorner;
+    auto* minimiseCorner = new HotSpot(m_playArea);
+    minimiseCorner->setObjectName("minimiseCorner");
+    minimiseCorner->setGeometry(TwipRect(14400, 0, 480, 420));
+    minimiseCorner->setCursor(Qt::PointingHandCursor);
+    connect(minimiseCorner, &HotSpot::clicked, this, &QWidget::showMinimized);
+    m_minimiseCorner = minimiseCorner;
 
-    s1 = MakeSquare(QRect(), "#33ff66", Picture1);
-    s2 = MakeSquare(QRect(), "#33ff66", Picture1);
-    PlaceSquares();
-    Shape2 = MakeSquare(TwipRect(570, 245, SquareSize, 105), "white", Picture1);
-    Shape3 = MakeSquare(TwipRect(Shape3Home, 11145, SquareSize, 105), "white", Picture1);
-    m_stepLight = std::make_unique<SteppingLight>(Shape3, Shape3Home, Shape3LastLeft, SquareSize + 20);
+    m_leftSquare = MakeSquare(QRect(), "leftSquare", "#33ff66", m_playArea);
+    m_rightSquare = MakeSquare(QRect(), "rightSquare", "#33ff66", m_playArea);
+    placeSquares();
+    m_blinkSquare = MakeSquare(TwipRect(570, 245, SquareSize, 105), "blinkSquare", "white", m_playArea);
+    m_steppingSquare = MakeSquare(TwipRect(SteppingHome, 11145, SquareSize, 105), "steppingSquare", "white", m_playArea);
+    m_steppingLight = std::make_unique<SteppingLight>(m_steppingSquare, SteppingHome, SteppingLast, SquareSize + 20);
 
-    Timer1.setInterval(900);
-    Timer2.setInterval(400);
-    tmrFly.setInterval(600);
-    connect(&Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
-    connect(&Timer2, &QTimer::timeout, this, [this] { Timer2_Timer(); });
-    connect(&tmrFly, &QTimer::timeout, this, [this] { tmrFly_Timer(); });
+    m_blinkTimer.setInterval(900);
+    m_stepTimer.setInterval(400);
+    m_scrollTimer.setInterval(600);
+    connect(&m_blinkTimer, &QTimer::timeout, this, [this] { blinkTick(); });
+    connect(&m_stepTimer, &QTimer::timeout, this, [this] { stepTick(); });
+    connect(&m_scrollTimer, &QTimer::timeout, this, [this] { scrollTick(); });
 
     // Cover the screen, the play area centred on black.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         setGeometry(screen->geometry());
     else
-        resize(Picture1->size());
+        resize(m_playArea->size());
 
-    LoadTopLeft();
-    Load_Images();
+    placeItems();
+    loadPictures(prefetched);
     ClearServerLists(m_state);
     ClearServerTable(m_state.servers);
-    BoxOptions->ReadSettings();
-    Set_File_Path();
-    m_fly = ScrollingText(ReadFlyLines(m_state.paths.AssetFile("fly.txt")));
-    ShowFlyPanel();
-    m_selection = 1;
-    SetSel(1);
-    ShowBox(0);
+    m_optionsBox->readSettings();
+    m_loadAgentBox->openSavedFolder();
+    m_scrollingText = ScrollingText(ReadScrollingLines(m_state.paths.AssetFile("fly.txt")));
+    showScrollingText();
+    m_selection = MenuItem::NewAgent;
+    highlight(MenuItem::NewAgent);
+    showBox(MenuBox::Welcome);
 
     // The menu sees every key before its own controls do (floating windows keep theirs); the
     // items tell it when the mouse is over them.
     new ScreenKeyPreview(this, [this](QKeyEvent* event, QWidget* receiver) { return keyPreview(event, receiver); });
-    for (int item = 1; item <= MenuItemCount; ++item)
-        Menu[static_cast<std::size_t>(item)]->installEventFilter(this);
-    // Timer1, Timer2 and tmrFly start when the menu is shown.
+    for (PictureButton* button : m_itemButtons)
+        button->installEventFilter(this);
+    // The timers start when the menu is shown.
 }
 
 MainMenu::~MainMenu() = default;
 
-void MainMenu::LoadTopLeft()
+PictureButton* MainMenu::itemButton(MenuItem item) const
+{
+    return m_itemButtons[Index(item)];
+}
+
+void MainMenu::placeItems()
 {
     // The items' rest positions are their layout places; the pressed offset returns them there.
-    for (int item = 1; item <= MenuItemCount; ++item)
-        Menu[static_cast<std::size_t>(item)]->move(TwipPointToPixels(ItemLeft, ItemTop[item]));
+    for (const MenuItem item : Items)
+        itemButton(item)->move(TwipPointToPixels(ItemLeft, ItemTop(item)));
 }
 
-namespace {
-
-// The pictures the menu shows from the moment it opens, named once for loading and prefetching.
-constexpr const char* BackgroundPicture = "m-01.imz";
-constexpr const char* WelcomePicture = "a-06.imz";
-
-std::string ItemPicture(int item, bool highlighted)
-{
-    return (highlighted ? "m-s" : "m-") + std::to_string(item) + "0.imz";
-}
-
-} // namespace
-
-std::vector<std::filesystem::path> MainMenu::FirstPictures(const GamePaths& paths)
+std::vector<std::filesystem::path> MainMenu::firstPictures(const GamePaths& paths)
 {
     std::vector<std::filesystem::path> files{paths.AssetFile(BackgroundPicture), paths.AssetFile(WelcomePicture)};
-    for (int item = 1; item <= MenuItemCount; ++item) {
+    for (const MenuItem item : Items) {
         files.push_back(paths.AssetFile(ItemPicture(item, false)));
         files.push_back(paths.AssetFile(ItemPicture(item, true)));
     }
     return files;
 }
 
-void MainMenu::Load_Images()
+void MainMenu::loadPictures(PicturePrefetch* prefetched)
 {
-    auto file = [this](const std::string& name) { return m_state.paths.AssetFile(name); };
-    auto picture = [&file](const std::string& name) { return LoadPicture(file(name)); };
-    Picture1->SetPictureFile(file(BackgroundPicture));
-    for (int item = 1; item <= MenuItemCount; ++item) {
-        const auto index = static_cast<std::size_t>(item);
-        m_itemPicture[index] = picture(ItemPicture(item, false));
-        m_itemHighlight[index] = picture(ItemPicture(item, true));
+    const GamePaths& paths = m_state.paths;
+    const auto load = [prefetched](const std::filesystem::path& file) {
+        return prefetched ? prefetched->take(file) : LoadPicture(file);
+    };
+    // The play area and the welcome box take their pictures decoded ahead; without them they read
+    // theirs when first painted, as the other boxes do when the player opens them.
+    const auto ahead = [prefetched](const std::filesystem::path& file) {
+        return prefetched ? prefetched->take(file) : QPixmap();
+    };
+    const std::filesystem::path background = paths.AssetFile(BackgroundPicture);
+    m_playArea->setPictureFile(background, ahead(background));
+    for (const MenuItem item : Items) {
+        m_itemPictures[Index(item)] = load(paths.AssetFile(ItemPicture(item, false)));
+        m_itemHighlights[Index(item)] = load(paths.AssetFile(ItemPicture(item, true)));
     }
-    // The boxes read their pictures when first painted: the welcome box at once (its picture was
-    // decoded ahead), the others when the player opens them.
-    BoxWelcome->SetPictureFile(file(WelcomePicture));
-    BoxNewGame->SetPictureFile(file("a-01.imz"));
-    BoxLoadFile->SetPictureFile(file("a-02.imz"));
-    BoxOptions->SetPictureFile(file("a-03.imz"));
-    BoxScores->SetPictureFile(file("a-04.imz"));
-    BoxAbout->SetPictureFile(file("a-05.imz"));
-    BoxNewGame->imOK->setPicture(picture("m-03.imz"));
-    BoxNewGame->imOK->setHoverPicture(picture("m-s03.imz"));
-    BoxLoadFile->imLOAD->setPicture(picture("m-04.imz"));
-    BoxLoadFile->imLOAD->setHoverPicture(picture("m-s04.imz"));
-    BoxLoadFile->imDEL->setPicture(picture("m-07.imz"));
-    BoxLoadFile->imDEL->setHoverPicture(picture("m-s07.imz"));
-    BoxLoadFile->imCONF->setPicture(picture("m-08.imz"));
-    BoxLoadFile->imCONF->setHoverPicture(picture("m-s08.imz"));
-    SetSel(m_highlighted);
+    const std::filesystem::path welcome = paths.AssetFile(WelcomePicture);
+    m_welcomeBox->setPictureFile(welcome, ahead(welcome));
+    m_signUpBox->loadPictures(paths);
+    m_loadAgentBox->loadPictures(paths);
+    m_optionsBox->loadPictures(paths);
+    m_topAgentsBox->loadPictures(paths);
+    m_aboutBox->setPictureFile(paths.AssetFile(AboutPicture));
+    highlight(m_highlighted);
 }
 
-void MainMenu::Set_File_Path()
-{
-    BoxLoadFile->Set_File_Path();
-}
-
-void MainMenu::ShowBox(int item)
+void MainMenu::showBox(MenuBox box)
 {
     m_state.shutDownServers.clear();
-    m_box = item >= 1 && item <= 5 ? item : 0;
-    const std::array<QWidget*, 6> boxes{BoxWelcome, BoxNewGame, BoxLoadFile, BoxOptions, BoxScores, BoxAbout};
-    for (std::size_t i = 0; i < boxes.size(); ++i)
-        boxes[i]->setVisible(static_cast<int>(i) == m_box);
-    if (m_box == 1)
-        BoxNewGame->txtName->setFocus(Qt::OtherFocusReason);
-    else if (m_box == 4)
-        LoadTop8AgentScores();
+    m_box = box;
+    const std::array<std::pair<QWidget*, MenuBox>, 6> boxes{{{m_welcomeBox, MenuBox::Welcome},
+                                                             {m_signUpBox, MenuBox::NewAgent},
+                                                             {m_loadAgentBox, MenuBox::LoadAgent},
+                                                             {m_optionsBox, MenuBox::Options},
+                                                             {m_topAgentsBox, MenuBox::TopAgents},
+                                                             {m_aboutBox, MenuBox::About}}};
+    for (const auto& [widget, shown] : boxes)
+        widget->setVisible(shown == box);
+    if (box == MenuBox::NewAgent)
+        m_signUpBox->focusCodename();
+    else if (box == MenuBox::TopAgents)
+        showTopAgents();
 }
 
-void MainMenu::SetSel(int item)
+void MainMenu::highlight(std::optional<MenuItem> item)
 {
-    m_highlighted = item >= 1 && item <= MenuItemCount ? item : 0;
-    for (int i = 1; i <= MenuItemCount; ++i) {
-        const auto index = static_cast<std::size_t>(i);
-        Menu[index]->setPicture(i == m_highlighted ? m_itemHighlight[index] : m_itemPicture[index]);
-    }
+    m_highlighted = item;
+    for (const MenuItem each : Items)
+        itemButton(each)->setPicture(each == item ? m_itemHighlights[Index(each)] : m_itemPictures[Index(each)]);
 }
 
-void MainMenu::MoveSquare()
+void MainMenu::stepSquares()
 {
-    m_squares.MoveSquare();
-    PlaceSquares();
+    m_squares.advance();
+    placeSquares();
 }
 
-void MainMenu::PlaceSquares()
+void MainMenu::placeSquares()
 {
-    const SquarePositions at = m_squares.Current();
-    s1->setGeometry(TwipRect(at.s1.x, at.s1.y, SquareSize, SquareSize));
-    s2->setGeometry(TwipRect(at.s2.x, at.s2.y, SquareSize, SquareSize));
+    const SquarePositions at = m_squares.current();
+    m_leftSquare->setGeometry(TwipRect(at.left.x, at.left.y, SquareSize, SquareSize));
+    m_rightSquare->setGeometry(TwipRect(at.right.x, at.right.y, SquareSize, SquareSize));
 }
 
-void MainMenu::MoveDUp(const std::string& line)
+void MainMenu::showScrollingText()
 {
-    m_fly.MoveDUp(line);
-    ShowFlyPanel();
-}
-
-void MainMenu::ShowFlyPanel()
-{
-    const auto& panel = m_fly.Panel();
+    const auto& panel = m_scrollingText.panel();
     for (std::size_t i = 0; i < panel.size(); ++i)
-        d[i]->setText(QString::fromStdString(panel[i]));
+        m_scrollingLines[i]->setText(QString::fromStdString(panel[i]));
 }
 
-void MainMenu::tmrFly_Timer()
+QStringList MainMenu::scrollingLines() const
 {
-    if (m_fly.StoredLineCount() == 0)
+    QStringList lines;
+    for (const QLabel* line : m_scrollingLines)
+        lines << line->text();
+    return lines;
+}
+
+void MainMenu::scrollTick()
+{
+    if (m_scrollingText.storedLineCount() == 0)
         return;
-    m_fly.Tick();
-    ShowFlyPanel();
+    m_scrollingText.tick();
+    showScrollingText();
 }
 
-void MainMenu::Timer1_Timer()
+void MainMenu::blinkTick()
 {
-    Shape2->setVisible(!Shape2->isVisible());
+    m_blinkSquare->setVisible(!m_blinkSquare->isVisible());
 }
 
-void MainMenu::Timer2_Timer()
+void MainMenu::stepTick()
 {
-    m_stepLight->step();
+    m_steppingLight->step();
 }
 
-void MainMenu::LoadTop8AgentScores()
+void MainMenu::showTopAgents()
 {
     EnsureSavedFolder(m_state.paths.savedDir);
-    BoxScores->ShowRows(::LoadTop8AgentScores(m_state.paths.savedDir));
+    m_topAgentsBox->showRows(LoadTop8AgentScores(m_state.paths.savedDir));
 }
 
-void MainMenu::OpenItem(int item)
+void MainMenu::openItem(MenuItem item)
 {
-    BoxLoadFile->RefreshFileList();
-    if (item == ExitItem)
-        close();
+    m_loadAgentBox->refreshFileList();
+    if (const std::optional<MenuBox> box = BoxOfItem(item))
+        showBox(*box);
     else
-        ShowBox(item);
+        close();
 }
 
-void MainMenu::ItemHovered(int item)
+void MainMenu::itemHovered(MenuItem item)
 {
-    if (item == m_highlighted)
+    if (m_highlighted == item)
         return;
-    SetSel(item);
-    MoveSquare();
+    highlight(item);
+    stepSquares();
 }
 
-void MainMenu::ItemReleased()
+void MainMenu::playClick()
 {
     if (m_session.settings().isOn(SettingKey::PlaySound))
         m_session.sound().playWave(m_state.paths.AssetFile("mid/si-5.wav"));
 }
 
-void MainMenu::SubIT()
+void MainMenu::submitSignUp()
 {
-    BoxNewGame->SubIT();
+    m_signUpBox->submit();
 }
 
-void MainMenu::Init_New_Agent()
+void MainMenu::signUp()
 {
-    if (m_box != 1)
+    if (m_box != MenuBox::NewAgent)
         return;
-    const QString typedName = BoxNewGame->txtName->text();
+    const QString typedName = m_signUpBox->codename();
     const std::string codename = typedName.toStdString();
-    const std::string location = BoxNewGame->txtLocation->text().toStdString();
-    const std::string email = BoxNewGame->txtEmail->text().toStdString();
+    const std::string location = m_signUpBox->location().toStdString();
+    const std::string email = m_signUpBox->email().toStdString();
     // Signing up over an existing agent would overwrite it without a word.
     auto rejection = CheckSignUp(codename, location, email);
     if (!rejection)
@@ -384,17 +415,17 @@ void MainMenu::Init_New_Agent()
         return;
 
     CreateAgentState(m_state, Trim(codename), Trim(location), Trim(email));
-    ShowBox(0);
-    ReleasePictures();
+    showBox(MenuBox::Welcome);
+    releasePictures();
     if (onGameStarted)
         onGameStarted(GameStart::SignedUp);
     if (self)
-        StartGameMusic();
+        startGameMusic();
 }
 
-void MainMenu::Load_It()
+void MainMenu::loadSelectedAgent()
 {
-    const std::string file = BoxLoadFile->SelectedFile();
+    const std::string file = m_loadAgentBox->selectedFile();
     if (file.empty()) {
         ShowMessage(m_session, "No File Selected", "Please select a file to load.", MessageMode::Modeless);
         return;
@@ -404,10 +435,10 @@ void MainMenu::Load_It()
     // A damaged pair is shown before the game starts; a restored previous save is loaded again
     // like any other, so it is checked too.
     for (;;) {
-        Label6->show();
-        Label6->repaint();
+        m_loadingLabel->show();
+        m_loadingLabel->repaint();
         const AgentLoad loaded = LoadAgentFile(m_state, path);
-        Label6->hide();
+        m_loadingLabel->hide();
         if (!loaded) {
             ShowMessage(m_session, "Unable to Load", QString::fromStdString(loaded.error), MessageMode::Modeless);
             return;
@@ -425,15 +456,15 @@ void MainMenu::Load_It()
             return;
         }
     }
-    ShowBox(0);
-    ReleasePictures();
+    showBox(MenuBox::Welcome);
+    releasePictures();
     if (onGameStarted)
         onGameStarted(GameStart::LoadedAgent);
     if (self)
-        StartGameMusic();
+        startGameMusic();
 }
 
-void MainMenu::StartGameMusic()
+void MainMenu::startGameMusic()
 {
     if (!m_session.settings().isOn(SettingKey::PlayMusic))
         return;
@@ -445,9 +476,9 @@ bool MainMenu::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
     if (type == QEvent::Enter || type == QEvent::MouseMove) {
-        for (int item = 1; item <= MenuItemCount; ++item)
-            if (watched == Menu[static_cast<std::size_t>(item)])
-                ItemHovered(item);
+        for (const MenuItem item : Items)
+            if (watched == itemButton(item))
+                itemHovered(item);
     }
     return false;
 }
@@ -459,21 +490,21 @@ bool MainMenu::keyPreview(QKeyEvent* event, QWidget* receiver)
         close();
         return true;
     case Qt::Key_Down:
-        m_selection = NextSelection(m_selection, MenuItemCount);
-        SetSel(m_selection);
-        MoveSquare();
+        m_selection = NextItem(m_selection);
+        highlight(m_selection);
+        stepSquares();
         return true;
     case Qt::Key_Up:
-        m_selection = PreviousSelection(m_selection, MenuItemCount);
-        SetSel(m_selection);
-        MoveSquare();
+        m_selection = PreviousItem(m_selection);
+        highlight(m_selection);
+        stepSquares();
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (BoxNewGame->IsField(receiver))
-            BoxNewGame->EnterPressed(receiver);
+        if (m_signUpBox->isField(receiver))
+            m_signUpBox->enterPressed(receiver);
         else
-            OpenItem(m_selection);
+            openItem(m_selection);
         return true;
     default:
         return false;
@@ -482,7 +513,7 @@ bool MainMenu::keyPreview(QKeyEvent* event, QWidget* receiver)
 
 void MainMenu::resizeEvent(QResizeEvent* event)
 {
-    CentrePlayArea(Picture1);
+    CentrePlayArea(m_playArea);
     QWidget::resizeEvent(event);
 }
 
@@ -490,18 +521,18 @@ void MainMenu::showEvent(QShowEvent* event)
 {
     m_session.setScreen(this);
     QWidget::showEvent(event);
-    RunAnimations(!isMinimized());
+    runAnimations(!isMinimized());
 }
 
 void MainMenu::hideEvent(QHideEvent* event)
 {
-    RunAnimations(false);
+    runAnimations(false);
     QWidget::hideEvent(event);
 }
 
-void MainMenu::RunAnimations(bool run)
+void MainMenu::runAnimations(bool run)
 {
-    for (QTimer* timer : {&Timer1, &Timer2, &tmrFly}) {
+    for (QTimer* timer : {&m_blinkTimer, &m_stepTimer, &m_scrollTimer}) {
         if (!run)
             timer->stop();
         else if (!timer->isActive())
@@ -509,23 +540,23 @@ void MainMenu::RunAnimations(bool run)
     }
 }
 
-void MainMenu::ReleasePictures()
+void MainMenu::releasePictures()
 {
     // The control center covers the menu for the whole game: its large pictures go, and come back
     // when it is painted again. Let go before the control center reads its own, so the two sets
     // are never in memory together.
-    for (MenuPictureBox* box : {Picture1, BoxWelcome, static_cast<MenuPictureBox*>(BoxNewGame),
-                                static_cast<MenuPictureBox*>(BoxLoadFile), static_cast<MenuPictureBox*>(BoxOptions),
-                                static_cast<MenuPictureBox*>(BoxScores), BoxAbout})
-        box->ReleasePicture();
+    for (MenuPictureBox* box : {m_playArea, m_welcomeBox, static_cast<MenuPictureBox*>(m_signUpBox),
+                                static_cast<MenuPictureBox*>(m_loadAgentBox), static_cast<MenuPictureBox*>(m_optionsBox),
+                                static_cast<MenuPictureBox*>(m_topAgentsBox), m_aboutBox})
+        box->releasePicture();
 }
 
 void MainMenu::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::WindowStateChange) {
-        RunAnimations(isVisible() && !isMinimized());
+        runAnimations(isVisible() && !isMinimized());
         if (isMinimized())
-            ReleasePictures();
+            releasePictures();
     }
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         m_session.setScreen(this);
@@ -538,9 +569,9 @@ void MainMenu::changeEvent(QEvent* event)
 void MainMenu::closeEvent(QCloseEvent* event)
 {
     m_session.sound().stopMusic();
-    BoxOptions->WriteSettings();
+    m_optionsBox->writeSettings();
     m_session.sound().stopMusic();
-    RunAnimations(false);
+    runAnimations(false);
     event->accept();
     emit menuClosed();
 }

@@ -1,5 +1,5 @@
 // The main menu: the full-screen hub outside a game. Six items (new agent, load, options, scores,
-// about, exit) open the six boxes of the play area; it signs up new agents and loads, previews and
+// about, exit) open the boxes of the play area; it signs up new agents and loads, previews and
 // deletes agent files. Starting the game proper is not its business: after a sign-up or a load it
 // calls `onGameStarted`, whose receiver shows the control center and minimises the menu.
 #pragma once
@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <string>
+#include <optional>
 #include <vector>
 
 #include "platform/ScreenFrame.h"
@@ -26,6 +26,7 @@ class LoadAgentBox;
 class OptionsBox;
 class TopAgentsBox;
 class PictureButton;
+class PicturePrefetch;
 
 class MainMenu : public QWidget {
     Q_OBJECT
@@ -33,63 +34,52 @@ class MainMenu : public QWidget {
 public:
     enum class GameStart { SignedUp, LoadedAgent };
 
-    explicit MainMenu(GameSession& session, QWidget* parent = nullptr);
+    // The menu's first pictures (`firstPictures`) come from `prefetched` when it has decoded them
+    // ahead; without it they are read as the menu opens.
+    explicit MainMenu(GameSession& session, PicturePrefetch* prefetched = nullptr, QWidget* parent = nullptr);
     ~MainMenu() override;
 
     // Called once a new agent is created or an agent file is loaded; the menu stays usable.
     std::function<void(GameStart)> onGameStarted;
+    // Called after the player chose the other display size in the options box (and it was saved).
+    std::function<void()> onDisplayChanged;
 
-    // Items 1..5 show their box, any other number the welcome box; exactly one box is visible.
-    void ShowBox(int item);
-    int VisibleBox() const { return m_box; }
-    // Highlights an item (0: none).
-    void SetSel(int item);
-    int Highlighted() const { return m_highlighted; }
-    int KeyboardSelection() const { return m_selection; }
-    void MoveSquare();
-    void MoveDUp(const std::string& line);
-    void LoadTop8AgentScores();
-    void Set_File_Path();
-    void Load_Images();
-    void ReleasePictures();
+    // Shows `box` and hides the others: exactly one box is visible.
+    void showBox(MenuBox box);
+    MenuBox visibleBox() const { return m_box; }
+    // Opens an item as a click or Enter does: its box, or for Exit the end of the menu.
+    void openItem(MenuItem item);
+
+    // Highlights an item, or none.
+    void highlight(std::optional<MenuItem> item);
+    std::optional<MenuItem> highlighted() const { return m_highlighted; }
+    // The item Up, Down and Enter work on.
+    MenuItem keyboardSelection() const { return m_selection; }
+
+    // The sign-up box's submit: starts its animation, after which the agent is signed up.
+    void submitSignUp();
+    // Checks the sign-up box's inputs and, accepted, welcomes and creates the agent.
+    void signUp();
+    // Loads the load box's selected agent file, asking first about a damaged one.
+    void loadSelectedAgent();
+
+    // Lets go of the large pictures while the control center covers the menu.
+    void releasePictures();
     // The pictures the menu shows as soon as it opens, to be decoded ahead while the start screen
     // waits for the player.
-    static std::vector<std::filesystem::path> FirstPictures(const GamePaths& paths);
-    void LoadTopLeft();
+    static std::vector<std::filesystem::path> firstPictures(const GamePaths& paths);
 
-    // Opens an item as a click or Enter does: items 1..5 their box, 6 closes the menu.
-    void OpenItem(int item);
+    // The lines of the scrolling text panel, top to bottom.
+    QStringList scrollingLines() const;
 
-    void SubIT();
-    void Init_New_Agent();
-    void Load_It();
-
-    void tmrFly_Timer();
-    void Timer1_Timer();
-    void Timer2_Timer();
-
-    // Controls, named as the layout names them; public so tests can drive them.
-    MenuPictureBox* Picture1 = nullptr;
-    std::array<PictureButton*, 7> Menu{};  // 1..6
-    MenuPictureBox* BoxWelcome = nullptr;
-    SignUpBox* BoxNewGame = nullptr;
-    LoadAgentBox* BoxLoadFile = nullptr;
-    OptionsBox* BoxOptions = nullptr;
-    TopAgentsBox* BoxScores = nullptr;
-    MenuPictureBox* BoxAbout = nullptr;
-    QWidget* Picture3 = nullptr;
-    std::array<QLabel*, FlyPanelLines> d{};
-    QLabel* Label6 = nullptr;
-    QLabel* lblResolution = nullptr;
-    QWidget* Label4 = nullptr;  // ends the program
-    QWidget* Label5 = nullptr;  // minimises the menu
-    QWidget* s1 = nullptr;
-    QWidget* s2 = nullptr;
-    QWidget* Shape2 = nullptr;
-    QWidget* Shape3 = nullptr;
-    QTimer Timer1;  // 900 ms, while shown
-    QTimer Timer2;  // 400 ms, while shown
-    QTimer tmrFly;  // 600 ms, while shown
+    // The scrolling text moves up a line (600 ms); the square in the top left corner blinks
+    // (900 ms); the light in the bottom right corner steps (400 ms).
+    void scrollTick();
+    void blinkTick();
+    void stepTick();
+    const QTimer& scrollTimer() const { return m_scrollTimer; }
+    const QTimer& blinkTimer() const { return m_blinkTimer; }
+    const QTimer& stepTimer() const { return m_stepTimer; }
 
 signals:
     // The menu has closed: the program ends.
@@ -106,23 +96,50 @@ protected:
 private:
     // The blinking square, the stepping light and the scrolling text run only while the menu is
     // on the screen: hidden or minimised (behind the control center), it stops them.
-    void RunAnimations(bool run);
+    void runAnimations(bool run);
 
+    void loadPictures(PicturePrefetch* prefetched);
+    void placeItems();
+    PictureButton* itemButton(MenuItem item) const;
     bool keyPreview(QKeyEvent* event, QWidget* receiver);
-    void ItemHovered(int item);
-    void ItemReleased();
-    void StartGameMusic();
-    void PlaceSquares();
-    void ShowFlyPanel();
+    void itemHovered(MenuItem item);
+    void playClick();
+    void startGameMusic();
+    void stepSquares();
+    void placeSquares();
+    void showScrollingText();
+    void showTopAgents();
 
     GameSession& m_session;
     GameState& m_state;
     SquareWalk m_squares;
-    ScrollingText m_fly;
-    std::array<QPixmap, 7> m_itemPicture;
-    std::array<QPixmap, 7> m_itemHighlight;
-    int m_box = 0;
-    int m_highlighted = 0;
-    int m_selection = 1;
-    std::unique_ptr<SteppingLight> m_stepLight;
+    ScrollingText m_scrollingText;
+    std::array<QPixmap, MenuItemCount> m_itemPictures;
+    std::array<QPixmap, MenuItemCount> m_itemHighlights;
+    MenuBox m_box = MenuBox::Welcome;
+    std::optional<MenuItem> m_highlighted;
+    MenuItem m_selection = MenuItem::NewAgent;
+
+    MenuPictureBox* m_playArea = nullptr;
+    std::array<PictureButton*, MenuItemCount> m_itemButtons{};
+    MenuPictureBox* m_welcomeBox = nullptr;
+    SignUpBox* m_signUpBox = nullptr;
+    LoadAgentBox* m_loadAgentBox = nullptr;
+    OptionsBox* m_optionsBox = nullptr;
+    TopAgentsBox* m_topAgentsBox = nullptr;
+    MenuPictureBox* m_aboutBox = nullptr;
+    QWidget* m_scrollingPanel = nullptr;
+    std::array<QLabel*, ScrollingPanelLines> m_scrollingLines{};
+    QLabel* m_loadingLabel = nullptr;      // while an agent file is read
+    QLabel* m_resolutionHint = nullptr;
+    QWidget* m_exitCorner = nullptr;       // ends the program
+    QWidget* m_minimiseCorner = nullptr;   // minimises the menu
+    QWidget* m_leftSquare = nullptr;
+    QWidget* m_rightSquare = nullptr;
+    QWidget* m_blinkSquare = nullptr;
+    QWidget* m_steppingSquare = nullptr;
+    std::unique_ptr<SteppingLight> m_steppingLight;
+    QTimer m_scrollTimer;  // 600 ms, while shown
+    QTimer m_blinkTimer;   // 900 ms, while shown
+    QTimer m_stepTimer;    // 400 ms, while shown
 };

@@ -18,11 +18,11 @@ void MenuPictureBox::setPicture(const QPixmap& picture)
     update();
 }
 
-void MenuPictureBox::SetPictureFile(std::filesystem::path file)
+void MenuPictureBox::setPictureFile(std::filesystem::path file, QPixmap alreadyRead)
 {
-    m_picture = QPixmap();
+    m_picture = std::move(alreadyRead);
     m_file = std::move(file);
-    m_read = false;
+    m_read = !m_picture.isNull();
     update();
 }
 
@@ -35,7 +35,7 @@ const QPixmap& MenuPictureBox::picture() const
     return m_picture;
 }
 
-void MenuPictureBox::ReleasePicture()
+void MenuPictureBox::releasePicture()
 {
     if (m_file.empty())
         return;

@@ -13,11 +13,12 @@ public:
 
     void setPicture(const QPixmap& picture);
     // The picture is read from `file` when it is first painted or asked for: a box the player
-    // never opens costs neither the time to decode it nor the memory to hold it.
-    void SetPictureFile(std::filesystem::path file);
+    // never opens costs neither the time to decode it nor the memory to hold it. A picture of the
+    // file already read (decoded ahead) may come with it; it is kept until released.
+    void setPictureFile(std::filesystem::path file, QPixmap alreadyRead = QPixmap());
     const QPixmap& picture() const;
     // Lets go of a picture read from its file, to be read again when next painted or asked for.
-    void ReleasePicture();
+    void releasePicture();
 
     std::function<void()> onMouseMove;
 

@@ -1,5 +1,6 @@
 #include "ui/menu/OptionsBox.h"
 
+#include "core/GamePaths.h"
 #include "platform/DisplayScale.h"
 #include "platform/GameFont.h"
 #include "platform/GameSettings.h"
@@ -48,50 +49,57 @@ QCheckBox* MakeCheck(const QString& caption, int top, QWidget* parent)
 OptionsBox::OptionsBox(GameSession& session, QWidget* parent)
     : MenuPictureBox(parent), m_session(session)
 {
-    setObjectName("BoxOptions");
-    chkMusic = MakeCheck("Enable Background Music", 1800, this);
-    chkMusic->setObjectName("chkMusic");
-    chkSound = MakeCheck("Enable Background Sounds", 2640, this);
-    chkSound->setObjectName("chkSound");
-    chkSave = MakeCheck("Save Game on Exit", 3480, this);
-    chkSave->setObjectName("chkSave");
+    setObjectName("optionsBox");
+    m_musicCheck = MakeCheck("Enable Background Music", 1800, this);
+    m_musicCheck->setObjectName("musicCheck");
+    m_soundCheck = MakeCheck("Enable Background Sounds", 2640, this);
+    m_soundCheck->setObjectName("soundCheck");
+    m_saveOnExitCheck = MakeCheck("Save Game on Exit", 3480, this);
+    m_saveOnExitCheck->setObjectName("saveOnExitCheck");
 
     // clicked() comes from the player only; setting the boxes from the store writes nothing.
-    connect(chkMusic, &QCheckBox::clicked, this, [this](bool on) {
-        m_session.settings().setOn(SettingKey::PlayMusic, chkMusic->isChecked());
+    connect(m_musicCheck, &QCheckBox::clicked, this, [this](bool on) {
+        m_session.settings().setOn(SettingKey::PlayMusic, m_musicCheck->isChecked());
         if (on)
             m_session.sound().playMenuMusic(m_session.paths());
         else
             m_session.sound().stopMusic();
     });
-    connect(chkSound, &QCheckBox::clicked, this, [this] { m_session.settings().setOn(SettingKey::PlaySound, chkSound->isChecked()); });
-    connect(chkSave, &QCheckBox::clicked, this, [this] { m_session.settings().setOn(SettingKey::SaveOnExit, chkSave->isChecked()); });
+    connect(m_soundCheck, &QCheckBox::clicked, this,
+            [this] { m_session.settings().setOn(SettingKey::PlaySound, m_soundCheck->isChecked()); });
+    connect(m_saveOnExitCheck, &QCheckBox::clicked, this,
+            [this] { m_session.settings().setOn(SettingKey::SaveOnExit, m_saveOnExitCheck->isChecked()); });
 
-    optFit = MakeRadio("Fit screen", 840, 4320, this);
-    optFit->setObjectName("optFit");
-    optActual = MakeRadio("Actual size", 3360, 4320, this);
-    optActual->setObjectName("optActual");
-    for (QRadioButton* option : {optFit, optActual})
+    m_fitScreenOption = MakeRadio("Fit screen", 840, 4320, this);
+    m_fitScreenOption->setObjectName("fitScreenOption");
+    m_actualSizeOption = MakeRadio("Actual size", 3360, 4320, this);
+    m_actualSizeOption->setObjectName("actualSizeOption");
+    for (QRadioButton* option : {m_fitScreenOption, m_actualSizeOption})
         connect(option, &QRadioButton::clicked, this, [this] {
-            if (optFit->isChecked() == FitScreenChosen(m_session.settings()))
+            if (m_fitScreenOption->isChecked() == FitScreenChosen(m_session.settings()))
                 return;
-            ChooseFitScreen(m_session.settings(), optFit->isChecked());
+            ChooseFitScreen(m_session.settings(), m_fitScreenOption->isChecked());
             if (onDisplayChanged)
                 onDisplayChanged();
         });
 }
 
-void OptionsBox::ReadSettings()
+void OptionsBox::loadPictures(const GamePaths& paths)
 {
-    chkMusic->setChecked(m_session.settings().isOn(SettingKey::PlayMusic));
-    chkSound->setChecked(m_session.settings().isOn(SettingKey::PlaySound));
-    chkSave->setChecked(m_session.settings().isOn(SettingKey::SaveOnExit));
-    (FitScreenChosen(m_session.settings()) ? optFit : optActual)->setChecked(true);
+    setPictureFile(paths.AssetFile("a-03.imz"));
 }
 
-void OptionsBox::WriteSettings() const
+void OptionsBox::readSettings()
 {
-    m_session.settings().setOn(SettingKey::SaveOnExit, chkSave->isChecked());
-    m_session.settings().setOn(SettingKey::PlaySound, chkSound->isChecked());
-    m_session.settings().setOn(SettingKey::PlayMusic, chkMusic->isChecked());
+    m_musicCheck->setChecked(m_session.settings().isOn(SettingKey::PlayMusic));
+    m_soundCheck->setChecked(m_session.settings().isOn(SettingKey::PlaySound));
+    m_saveOnExitCheck->setChecked(m_session.settings().isOn(SettingKey::SaveOnExit));
+    (FitScreenChosen(m_session.settings()) ? m_fitScreenOption : m_actualSizeOption)->setChecked(true);
+}
+
+void OptionsBox::writeSettings() const
+{
+    m_session.settings().setOn(SettingKey::SaveOnExit, m_saveOnExitCheck->isChecked());
+    m_session.settings().setOn(SettingKey::PlaySound, m_soundCheck->isChecked());
+    m_session.settings().setOn(SettingKey::PlayMusic, m_musicCheck->isChecked());
 }

@@ -1,7 +1,7 @@
-// The main menu's options box (`BoxOptions`): three check boxes tied to the settings store. A click
-// writes its key at once; the music box also starts or stops the menu music at once. Below them,
-// the play area's size: "Fit screen" or "Actual size", which takes effect at once through
-// `onDisplayChanged` (the program starts again at the main menu in the new size).
+// The main menu's options box: three check boxes tied to the settings store. A click writes its key
+// at once; the music box also starts or stops the menu music at once. Below them, the play area's
+// size: "Fit screen" or "Actual size", which takes effect at once through `onDisplayChanged` (the
+// program starts again at the main menu in the new size).
 #pragma once
 #include <QCheckBox>
 #include <QRadioButton>
@@ -10,25 +10,29 @@
 #include "ui/menu/MenuPictureBox.h"
 
 class GameSession;
+struct GamePaths;
 
 class OptionsBox : public MenuPictureBox {
 public:
     OptionsBox(GameSession& session, QWidget* parent = nullptr);
 
-    // Ticks the boxes from the settings (an absent key counts as on).
-    void ReadSettings();
-    // Writes all three boxes, as the menu does when it closes.
-    void WriteSettings() const;
+    // The box's picture, from the game's `id` folder.
+    void loadPictures(const GamePaths& paths);
 
-    QCheckBox* chkMusic = nullptr;  // PlayMusic
-    QCheckBox* chkSound = nullptr;  // PlaySound
-    QCheckBox* chkSave = nullptr;   // SaveOnExit
-    QRadioButton* optFit = nullptr;     // Display: fit the screen
-    QRadioButton* optActual = nullptr;  // Display: 1024 x 768 pixels
+    // Ticks the boxes from the settings (an absent key counts as on).
+    void readSettings();
+    // Writes all three boxes, as the menu does when it closes.
+    void writeSettings() const;
 
     // Called after the player chose the other display size (and it was saved).
     std::function<void()> onDisplayChanged;
 
 private:
     GameSession& m_session;
+
+    QCheckBox* m_musicCheck = nullptr;        // PlayMusic
+    QCheckBox* m_soundCheck = nullptr;        // PlaySound
+    QCheckBox* m_saveOnExitCheck = nullptr;   // SaveOnExit
+    QRadioButton* m_fitScreenOption = nullptr;   // Display: fit the screen
+    QRadioButton* m_actualSizeOption = nullptr;  // Display: 1024 x 768 pixels
 };

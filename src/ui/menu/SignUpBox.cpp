@@ -3,7 +3,9 @@
 #include <QFocusEvent>
 #include <QMouseEvent>
 
+#include "core/GamePaths.h"
 #include "platform/GameFont.h"
+#include "platform/PictureLoader.h"
 #include "platform/Twips.h"
 #include "ui/common/PictureButton.h"
 
@@ -70,85 +72,112 @@ void MakeCaption(const QString& text, int top, QWidget* parent)
 
 SignUpBox::SignUpBox(QWidget* parent) : MenuPictureBox(parent)
 {
-    setObjectName("BoxNewGame");
+    setObjectName("signUpBox");
     MakeCaption("CODENAME", 1380, this);
-    txtName = MakeField("new agent", 1650, this);
-    txtName->setObjectName("txtName");
+    m_codenameField = MakeField("new agent", 1650, this);
+    m_codenameField->setObjectName("codenameField");
     MakeCaption("LOCATION", 2280, this);
-    txtLocation = MakeField("unknown", 2550, this);
-    txtLocation->setObjectName("txtLocation");
-    txtLocation->setMaxLength(LocationLimit);
+    m_locationField = MakeField("unknown", 2550, this);
+    m_locationField->setObjectName("locationField");
+    m_locationField->setMaxLength(LocationLimit);
     MakeCaption("E-MAIL CONTACT", 3180, this);
-    txtEmail = MakeField(ExampleEmail, 3450, this);
-    txtEmail->setObjectName("txtEmail");
-    txtEmail->setMaxLength(EmailLimit);
+    m_emailField = MakeField(ExampleEmail, 3450, this);
+    m_emailField->setObjectName("emailField");
+    m_emailField->setMaxLength(EmailLimit);
 
-    imOK = new PictureButton(this);
-    imOK->setObjectName("imOK");
-    imOK->setGeometry(TwipRect(2160, 4320, 2175, 525));
-    connect(imOK, &PictureButton::clicked, this, [this] { SubIT(); });
+    m_submitButton = new PictureButton(this);
+    m_submitButton->setObjectName("submitButton");
+    m_submitButton->setGeometry(TwipRect(2160, 4320, 2175, 525));
+    connect(m_submitButton, &PictureButton::clicked, this, [this] { submit(); });
 
-    status = new QLabel(this);
-    status->setObjectName("status");
-    status->setGeometry(TwipRect(240, 5160, 6015, 300));
-    status->setFont(GameFont(9.75));
-    status->setAlignment(Qt::AlignCenter);
-    status->setStyleSheet("color: #33ff66; background: transparent;");
+    m_connectionStatus = new QLabel(this);
+    m_connectionStatus->setObjectName("connectionStatus");
+    m_connectionStatus->setGeometry(TwipRect(240, 5160, 6015, 300));
+    m_connectionStatus->setFont(GameFont(9.75));
+    m_connectionStatus->setAlignment(Qt::AlignCenter);
+    m_connectionStatus->setStyleSheet("color: #33ff66; background: transparent;");
 
-    tmr1.setInterval(1000);
-    tmr2.setInterval(1400);
-    tmr3.setInterval(800);
-    connect(&tmr1, &QTimer::timeout, this, [this] { tmr1_Timer(); });
-    connect(&tmr2, &QTimer::timeout, this, [this] { tmr2_Timer(); });
-    connect(&tmr3, &QTimer::timeout, this, [this] { tmr3_Timer(); });
+    m_connectingTimer.setInterval(1000);
+    m_sendingTimer.setInterval(1400);
+    m_receivingTimer.setInterval(800);
+    connect(&m_connectingTimer, &QTimer::timeout, this, [this] { connectingTick(); });
+    connect(&m_sendingTimer, &QTimer::timeout, this, [this] { sendingTick(); });
+    connect(&m_receivingTimer, &QTimer::timeout, this, [this] { receivingTick(); });
 }
 
-bool SignUpBox::IsAnimating() const
+void SignUpBox::loadPictures(const GamePaths& paths)
 {
-    return tmr1.isActive() || tmr2.isActive() || tmr3.isActive();
+    setPictureFile(paths.AssetFile("a-01.imz"));
+    m_submitButton->setPicture(LoadPicture(paths.AssetFile("m-03.imz")));
+    m_submitButton->setHoverPicture(LoadPicture(paths.AssetFile("m-s03.imz")));
 }
 
-void SignUpBox::SubIT()
+QString SignUpBox::codename() const
 {
-    if (IsAnimating())
+    return m_codenameField->text();
+}
+
+QString SignUpBox::location() const
+{
+    return m_locationField->text();
+}
+
+QString SignUpBox::email() const
+{
+    return m_emailField->text();
+}
+
+void SignUpBox::focusCodename()
+{
+    m_codenameField->setFocus(Qt::OtherFocusReason);
+}
+
+bool SignUpBox::isAnimating() const
+{
+    return m_connectingTimer.isActive() || m_sendingTimer.isActive() || m_receivingTimer.isActive();
+}
+
+void SignUpBox::submit()
+{
+    if (isAnimating())
         return;
-    status->setText("Connecting to Server...");
-    tmr1.start();
+    m_connectionStatus->setText("Connecting to Server...");
+    m_connectingTimer.start();
 }
 
-void SignUpBox::tmr1_Timer()
+void SignUpBox::connectingTick()
 {
-    tmr1.stop();
-    tmr2.start();
-    status->setText("Sending Request...");
+    m_connectingTimer.stop();
+    m_sendingTimer.start();
+    m_connectionStatus->setText("Sending Request...");
 }
 
-void SignUpBox::tmr2_Timer()
+void SignUpBox::sendingTick()
 {
-    tmr2.stop();
-    tmr3.start();
-    status->setText("Receiving data from the Corvexis Agency..");
+    m_sendingTimer.stop();
+    m_receivingTimer.start();
+    m_connectionStatus->setText("Receiving data from the Corvexis Agency..");
 }
 
-void SignUpBox::tmr3_Timer()
+void SignUpBox::receivingTick()
 {
-    tmr3.stop();
-    status->clear();
+    m_receivingTimer.stop();
+    m_connectionStatus->clear();
     if (onAnimationDone)
         onAnimationDone();
 }
 
-bool SignUpBox::IsField(const QWidget* widget) const
+bool SignUpBox::isField(const QWidget* widget) const
 {
-    return widget && (widget == txtName || widget == txtLocation || widget == txtEmail);
+    return widget && (widget == m_codenameField || widget == m_locationField || widget == m_emailField);
 }
 
-void SignUpBox::EnterPressed(QWidget* field)
+void SignUpBox::enterPressed(QWidget* field)
 {
-    if (field == txtName)
-        txtLocation->setFocus(Qt::TabFocusReason);
-    else if (field == txtLocation)
-        txtEmail->setFocus(Qt::TabFocusReason);
-    else if (field == txtEmail)
-        SubIT();
+    if (field == m_codenameField)
+        m_locationField->setFocus(Qt::TabFocusReason);
+    else if (field == m_locationField)
+        m_emailField->setFocus(Qt::TabFocusReason);
+    else if (field == m_emailField)
+        submit();
 }

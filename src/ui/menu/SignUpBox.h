@@ -1,6 +1,6 @@
-// The main menu's new-agent box (`BoxNewGame`): codename, location and e-mail with their limits,
-// the submit button and the three timers of the short "connecting" animation. It does not judge
-// the inputs: when the animation ends it tells the menu, which runs the sign-up.
+// The main menu's new-agent box: codename, location and e-mail with their limits, the submit
+// button and the three timers of the short "connecting" animation. It does not judge the inputs:
+// when the animation ends it tells the menu, which runs the sign-up.
 #pragma once
 #include <QLabel>
 #include <QLineEdit>
@@ -9,38 +9,54 @@
 
 #include "ui/menu/MenuPictureBox.h"
 
+struct GamePaths;
 class PictureButton;
 
 class SignUpBox : public MenuPictureBox {
 public:
     static constexpr int LocationLimit = 16;
     static constexpr int EmailLimit = 26;
+    static constexpr const char* ExampleEmail = "agent@corvexis.net";
 
     explicit SignUpBox(QWidget* parent = nullptr);
 
+    // The box's picture and the submit button's, from the game's `id` folder.
+    void loadPictures(const GamePaths& paths);
+
+    // What the player typed, as typed.
+    QString codename() const;
+    QString location() const;
+    QString email() const;
+    // Puts the keyboard in the codename field, its text selected.
+    void focusCodename();
+
     // Starts the animation; ignored while one runs, so a second submit cannot sign up twice.
-    void SubIT();
-    bool IsAnimating() const;
+    void submit();
+    bool isAnimating() const;
 
     // Enter in one of the three text boxes: codename -> location -> e-mail -> submit.
-    void EnterPressed(QWidget* field);
-    bool IsField(const QWidget* widget) const;
+    void enterPressed(QWidget* field);
+    bool isField(const QWidget* widget) const;
 
-    void tmr1_Timer();
-    void tmr2_Timer();
-    void tmr3_Timer();
+    // The animation's three steps: connecting (1000 ms), sending (1400 ms), receiving (800 ms);
+    // each tick ends its step and starts the next.
+    void connectingTick();
+    void sendingTick();
+    void receivingTick();
+    const QTimer& connectingTimer() const { return m_connectingTimer; }
+    const QTimer& sendingTimer() const { return m_sendingTimer; }
+    const QTimer& receivingTimer() const { return m_receivingTimer; }
 
-    // Called when the animation ends (the menu's Init_New_Agent).
+    // Called when the animation ends: the menu signs the agent up.
     std::function<void()> onAnimationDone;
 
-    QLineEdit* txtName = nullptr;
-    QLineEdit* txtLocation = nullptr;
-    QLineEdit* txtEmail = nullptr;
-    PictureButton* imOK = nullptr;
-    QLabel* status = nullptr;
-    QTimer tmr1;  // 1000 ms
-    QTimer tmr2;  // 1400 ms
-    QTimer tmr3;  // 800 ms
-
-    static constexpr const char* ExampleEmail = "agent@corvexis.net";
+private:
+    QLineEdit* m_codenameField = nullptr;
+    QLineEdit* m_locationField = nullptr;
+    QLineEdit* m_emailField = nullptr;
+    PictureButton* m_submitButton = nullptr;
+    QLabel* m_connectionStatus = nullptr;
+    QTimer m_connectingTimer;
+    QTimer m_sendingTimer;
+    QTimer m_receivingTimer;
 };

@@ -23,22 +23,30 @@ namespace {
 constexpr int WidthTwips = 5115;
 constexpr int HeightTwips = 4245;
 constexpr int ButtonLeft = 480;
-constexpr std::array<int, 4> ButtonTop{0, 1620, 2280, 2940};
 constexpr int ButtonWidth = 2400;
 constexpr int ButtonHeight = 450;
-constexpr int Shape3Home = 4190;
-constexpr int Shape3LastLeft = 4340;
-constexpr int Shape3Width = 60;
+constexpr int SteppingHome = 4190;
+constexpr int SteppingLast = 4340;
+constexpr int SteppingWidth = 60;
 
 const QColor Green(51, 255, 102);
 const QColor DimGreen(28, 138, 58);
 const QColor Blue = VbColor(0x00EE6A3E);
 
-const std::array<QString, 4> HoverText{QString(), "// Start the game", "// Learn how to play", "// Exit"};
+std::size_t Index(StartChoice choice)
+{
+    return static_cast<std::size_t>(choice) - 1;
+}
 
-// The three pictures Image4 shows, drawn in the screen's own style: a prompt, a question mark and
-// a power sign, glowing green on black.
-QPixmap ChoicePicture(int choice, const QSize& size)
+constexpr std::array<int, StartChoiceCount> ButtonTop{1620, 2280, 2940};
+const std::array<QString, StartChoiceCount> Captions{"START GAME", "HOW TO PLAY", "EXIT"};
+const std::array<QString, StartChoiceCount> HoverText{"// Start the game", "// Learn how to play", "// Exit"};
+constexpr std::array<StartChoice, StartChoiceCount> Choices{StartChoice::StartGame, StartChoice::HowToPlay,
+                                                            StartChoice::Exit};
+
+// The pictures of the three choices, drawn in the screen's own style: a prompt, a question mark
+// and a power sign, glowing green on black.
+QPixmap ChoicePicture(StartChoice choice, const QSize& size)
 {
     QPixmap pixmap = CanvasPixmap(size);
     pixmap.fill(Qt::transparent);
@@ -47,13 +55,13 @@ QPixmap ChoicePicture(int choice, const QSize& size)
     const QRectF area = QRectF(QPoint(), size).adjusted(6, 6, -6, -6);
 
     for (int glow = 3; glow >= 0; --glow) {
-        QColor colour = glow == 0 ? Green : Green;
+        QColor colour = Green;
         colour.setAlpha(glow == 0 ? 255 : 40);
         QPen pen(colour, 3 + glow * 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
         switch (choice) {
-        case 1: {
+        case StartChoice::StartGame: {
             QPainterPath prompt;
             prompt.moveTo(area.left() + area.width() * 0.18, area.top() + area.height() * 0.28);
             prompt.lineTo(area.left() + area.width() * 0.46, area.center().y());
@@ -63,7 +71,7 @@ QPixmap ChoicePicture(int choice, const QSize& size)
                              QPointF(area.left() + area.width() * 0.84, area.top() + area.height() * 0.74));
             break;
         }
-        case 2: {
+        case StartChoice::HowToPlay: {
             QPainterPath mark;
             const QRectF arc(area.left() + area.width() * 0.3, area.top() + area.height() * 0.12,
                              area.width() * 0.4, area.height() * 0.36);
@@ -74,7 +82,7 @@ QPixmap ChoicePicture(int choice, const QSize& size)
             painter.drawPoint(QPointF(area.center().x(), area.top() + area.height() * 0.84));
             break;
         }
-        default: {
+        case StartChoice::Exit: {
             const QRectF ring = area.adjusted(area.width() * 0.16, area.height() * 0.2, -area.width() * 0.16,
                                               -area.height() * 0.12);
             painter.drawArc(ring, 120 * 16, -240 * 16);
@@ -98,155 +106,141 @@ StartScreen::StartScreen(const GamePaths& paths, GameSettings& settings, QWidget
     setFixedSize(TwipsToPixels(WidthTwips), TwipsToPixels(HeightTwips));
     setFocusPolicy(Qt::StrongFocus);
 
-    Shape1 = new QFrame(this);
-    Shape1->setObjectName("Shape1");
-    Shape1->setStyleSheet("QFrame { border: 1px solid #33ff66; background: rgba(51, 255, 102, 18); }");
-    Shape1->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_selectionFrame = new QFrame(this);
+    m_selectionFrame->setObjectName("selectionFrame");
+    m_selectionFrame->setStyleSheet("QFrame { border: 1px solid #33ff66; background: rgba(51, 255, 102, 18); }");
+    m_selectionFrame->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    const std::array<QString, 4> captions{QString(), "START GAME", "HOW TO PLAY", "EXIT"};
-    for (int choice = 1; choice <= StartChoiceCount; ++choice) {
-        auto* button = new PictureButton(captions[static_cast<std::size_t>(choice)], this);
-        button->setGeometry(TwipRect(ButtonLeft, ButtonTop[static_cast<std::size_t>(choice)], ButtonWidth,
-                                     ButtonHeight));
+    const auto makeButton = [this](StartChoice choice, const char* name) {
+        auto* button = new PictureButton(Captions[Index(choice)], this);
+        button->setObjectName(name);
+        button->setGeometry(TwipRect(ButtonLeft, ButtonTop[Index(choice)], ButtonWidth, ButtonHeight));
         button->setMouseTracking(true);
         button->installEventFilter(this);
-        if (choice == 1)
-            Command1 = button;
-        else if (choice == 2)
-            Command3 = button;
-        else
-            Command2 = button;
-    }
-    Command1->setObjectName("Command1");
-    Command3->setObjectName("Command3");
-    Command2->setObjectName("Command2");
-    Command3->setPressedOffset(false);
-    connect(Command1, &PictureButton::clicked, this, [this] { StartGamenOw(); });
-    connect(Command3, &PictureButton::clicked, this, [this] { OpenHelpPage(); });
-    connect(Command2, &PictureButton::clicked, this, &QWidget::close);
+        return button;
+    };
+    m_startButton = makeButton(StartChoice::StartGame, "startButton");
+    m_howToPlayButton = makeButton(StartChoice::HowToPlay, "howToPlayButton");
+    m_exitButton = makeButton(StartChoice::Exit, "exitButton");
+    m_howToPlayButton->setPressedOffset(false);
+    connect(m_startButton, &PictureButton::clicked, this, [this] { startGame(); });
+    connect(m_howToPlayButton, &PictureButton::clicked, this, [this] { openHelpPage(); });
+    connect(m_exitButton, &PictureButton::clicked, this, &QWidget::close);
 
-    Image4 = new QLabel(this);
-    Image4->setObjectName("Image4");
-    Image4->setGeometry(TwipRect(3300, 1560, 1380, 1380));
-    Image4->setAlignment(Qt::AlignCenter);
-    Image4->setStyleSheet("background: #030604; border: 1px solid #3e6aee;");
-    for (int choice = 1; choice <= StartChoiceCount; ++choice)
-        m_choicePicture[static_cast<std::size_t>(choice)] = ChoicePicture(choice, Image4->size() - QSize(2, 2));
+    m_choicePicture = new QLabel(this);
+    m_choicePicture->setObjectName("choicePicture");
+    m_choicePicture->setGeometry(TwipRect(3300, 1560, 1380, 1380));
+    m_choicePicture->setAlignment(Qt::AlignCenter);
+    m_choicePicture->setStyleSheet("background: #030604; border: 1px solid #3e6aee;");
+    for (const StartChoice choice : Choices)
+        m_choicePictures[Index(choice)] = ChoicePicture(choice, m_choicePicture->size() - QSize(2, 2));
 
-    Label3 = new QLabel("// Start the game", this);
-    Label3->setObjectName("Label3");
-    Label3->setGeometry(TwipRect(480, 3540, 4200, 285));
-    Label3->setFont(GameFont(9.75, true));
-    Label3->setStyleSheet("color: #33ff66; background: transparent;");
+    m_hintLine = new QLabel(HoverText[Index(StartChoice::StartGame)], this);
+    m_hintLine->setObjectName("hintLine");
+    m_hintLine->setGeometry(TwipRect(480, 3540, 4200, 285));
+    m_hintLine->setFont(GameFont(9.75, true));
+    m_hintLine->setStyleSheet("color: #33ff66; background: transparent;");
 
-    ll = new QLabel("LOADING...", this);
-    ll->setObjectName("ll");
-    ll->setGeometry(TwipRect(0, 2040, WidthTwips, 480));
-    ll->setFont(GameFont(15.75, true));
-    ll->setAlignment(Qt::AlignCenter);
-    ll->setStyleSheet("color: #33ff66; background: transparent;");
-    ll->hide();
+    m_loadingLabel = new QLabel("LOADING...", this);
+    m_loadingLabel->setObjectName("loadingLabel");
+    m_loadingLabel->setGeometry(TwipRect(0, 2040, WidthTwips, 480));
+    m_loadingLabel->setFont(GameFont(15.75, true));
+    m_loadingLabel->setAlignment(Qt::AlignCenter);
+    m_loadingLabel->setStyleSheet("color: #33ff66; background: transparent;");
+    m_loadingLabel->hide();
 
-    Label2 = new HotSpot(this);
-    Label2->setObjectName("Label2");
-    Label2->setGeometry(TwipRect(WidthTwips - 420, 0, 420, 420));
-    Label2->setCursor(Qt::PointingHandCursor);
-    connect(Label2, &HotSpot::clicked, this, &QWidget::close);
+    m_closeCorner = new HotSpot(this);
+    m_closeCorner->setObjectName("closeCorner");
+    m_closeCorner->setGeometry(TwipRect(WidthTwips - 420, 0, 420, 420));
+    m_closeCorner->setCursor(Qt::PointingHandCursor);
+    connect(m_closeCorner, &HotSpot::clicked, this, &QWidget::close);
 
-    Shape2 = new QWidget(this);
-    Shape2->setGeometry(TwipRect(3880, 3960, Shape3Width, 105));
-    Shape2->setStyleSheet("background: white;");
-    Shape3 = new QWidget(this);
-    Shape3->setGeometry(TwipRect(Shape3Home, 3960, Shape3Width, 105));
-    Shape3->setStyleSheet("background: #33ff66;");
-    m_stepLight = std::make_unique<SteppingLight>(Shape3, Shape3Home, Shape3LastLeft, Shape3Width + 15);
+    m_blinkSquare = new QWidget(this);
+    m_blinkSquare->setObjectName("blinkSquare");
+    m_blinkSquare->setGeometry(TwipRect(3880, 3960, SteppingWidth, 105));
+    m_blinkSquare->setStyleSheet("background: white;");
+    m_steppingSquare = new QWidget(this);
+    m_steppingSquare->setObjectName("steppingSquare");
+    m_steppingSquare->setGeometry(TwipRect(SteppingHome, 3960, SteppingWidth, 105));
+    m_steppingSquare->setStyleSheet("background: #33ff66;");
+    m_steppingLight = std::make_unique<SteppingLight>(m_steppingSquare, SteppingHome, SteppingLast, SteppingWidth + 15);
     new ScreenKeyPreview(this, [this](QKeyEvent* event, QWidget*) { return keyPreview(event); });
 
-    Timer1.setInterval(1000);
-    Timer2.setInterval(400);
-    connect(&Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
-    connect(&Timer2, &QTimer::timeout, this, [this] { Timer2_Timer(); });
+    m_blinkTimer.setInterval(1000);
+    m_stepTimer.setInterval(400);
+    connect(&m_blinkTimer, &QTimer::timeout, this, [this] { blinkTick(); });
+    connect(&m_stepTimer, &QTimer::timeout, this, [this] { stepTick(); });
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
 
-    SetXt(1);
-    m_selection = 1;
-    Image4->setPixmap(m_choicePicture[1]);
+    frameChoice(StartChoice::StartGame);
+    m_selection = StartChoice::StartGame;
+    m_choicePicture->setPixmap(m_choicePictures[Index(StartChoice::StartGame)]);
     EnsureSavedFolder(m_paths.savedDir);
 }
 
 void StartScreen::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    Timer1.start();
-    Timer2.start();
+    m_blinkTimer.start();
+    m_stepTimer.start();
 }
 
 void StartScreen::hideEvent(QHideEvent* event)
 {
-    Timer1.stop();
-    Timer2.stop();
+    m_blinkTimer.stop();
+    m_stepTimer.stop();
     QWidget::hideEvent(event);
 }
 
-PictureButton* StartScreen::Choice(int choice) const
+PictureButton* StartScreen::choiceButton(StartChoice choice) const
 {
-    return choice == 1 ? Command1 : choice == 2 ? Command3 : Command2;
+    switch (choice) {
+    case StartChoice::StartGame: return m_startButton;
+    case StartChoice::HowToPlay: return m_howToPlayButton;
+    case StartChoice::Exit: break;
+    }
+    return m_exitButton;
 }
 
-void StartScreen::StatX(int choice)
+void StartScreen::frameChoice(StartChoice choice)
 {
-    if (choice >= 1 && choice <= StartChoiceCount)
-        Label3->setText(HoverText[static_cast<std::size_t>(choice)]);
-}
-
-void StartScreen::SetXt(int choice)
-{
-    if (choice < 1 || choice > StartChoiceCount)
-        return;
     m_framed = choice;
-    const auto top = ButtonTop[static_cast<std::size_t>(choice)];
-    Shape1->setGeometry(TwipRect(ButtonLeft - 120, top - 100, ButtonWidth + 240, ButtonHeight + 200));
-    Shape1->lower();
+    const int top = ButtonTop[Index(choice)];
+    m_selectionFrame->setGeometry(TwipRect(ButtonLeft - 120, top - 100, ButtonWidth + 240, ButtonHeight + 200));
+    m_selectionFrame->lower();
 }
 
-void StartScreen::SetOpt(const QString& value)
-{
-    m_settings.setValue(SettingKey::DisplayConf, value);
-}
-
-void StartScreen::Hovered(int choice)
+void StartScreen::hovered(StartChoice choice)
 {
     if (choice != m_framed)
-        Select(choice);
+        select(choice);
 }
 
-void StartScreen::Select(int choice)
+void StartScreen::select(StartChoice choice)
 {
-    // The frame, the hint line and the picture always describe the same choice, whether the mouse
-    // or the arrow keys picked it.
-    SetXt(choice);
+    frameChoice(choice);
     m_selection = choice;
-    StatX(choice);
-    Image4->setPixmap(m_choicePicture[static_cast<std::size_t>(choice)]);
+    m_hintLine->setText(HoverText[Index(choice)]);
+    m_choicePicture->setPixmap(m_choicePictures[Index(choice)]);
 }
 
-void StartScreen::StartGamenOw()
+void StartScreen::startGame()
 {
-    SetOpt("2");
-    ll->show();
-    Command1->hide();
-    Command2->hide();
-    Command3->hide();
-    Shape1->hide();
+    m_settings.setValue(SettingKey::DisplayConf, "2");
+    m_loadingLabel->show();
+    m_startButton->hide();
+    m_exitButton->hide();
+    m_howToPlayButton->hide();
+    m_selectionFrame->hide();
     repaint();
     if (onStartGame)
         onStartGame();
     close();
 }
 
-void StartScreen::OpenHelpPage()
+void StartScreen::openHelpPage()
 {
     const QString file = QString::fromStdString(m_paths.helpPage.string());
     std::error_code ec;
@@ -260,22 +254,22 @@ void StartScreen::OpenHelpPage()
     (new MessageBox(m_paths, "How to Play", problem + "\r\n\r\n" + file, this))->show();
 }
 
-void StartScreen::Timer1_Timer()
+void StartScreen::blinkTick()
 {
-    Shape2->setVisible(!Shape2->isVisible());
+    m_blinkSquare->setVisible(!m_blinkSquare->isVisible());
 }
 
-void StartScreen::Timer2_Timer()
+void StartScreen::stepTick()
 {
-    m_stepLight->step();
+    m_steppingLight->step();
 }
 
 bool StartScreen::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
-        for (int choice = 1; choice <= StartChoiceCount; ++choice)
-            if (watched == Choice(choice))
-                Hovered(choice);
+        for (const StartChoice choice : Choices)
+            if (watched == choiceButton(choice))
+                hovered(choice);
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -284,16 +278,17 @@ bool StartScreen::keyPreview(QKeyEvent* event)
 {
     switch (event->key()) {
     case Qt::Key_Up:
-        Select(PreviousSelection(m_selection, StartChoiceCount));
+        select(PreviousChoice(m_selection));
         return true;
     case Qt::Key_Down:
-        Select(NextSelection(m_selection, StartChoiceCount));
+        select(NextChoice(m_selection));
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (m_selection == 1)
-            StartGamenOw();
-        else if (m_selection == 3)
+        // Enter on "how to play" does nothing: the handbook opens by a click only.
+        if (m_selection == StartChoice::StartGame)
+            startGame();
+        else if (m_selection == StartChoice::Exit)
             close();
         return true;
     default:
@@ -366,7 +361,7 @@ void StartScreen::paintEvent(QPaintEvent*)
     painter.drawLine(TwipPointToPixels(480, 1320), TwipPointToPixels(WidthTwips - 480, 1320));
 
     // The close mark over the invisible click area in the corner.
-    const QRect close = Label2->geometry().adjusted(8, 8, -8, -8);
+    const QRect close = m_closeCorner->geometry().adjusted(8, 8, -8, -8);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(DimGreen, 2));
     painter.drawLine(close.topLeft(), close.bottomRight());

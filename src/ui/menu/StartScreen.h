@@ -16,6 +16,7 @@
 #include "core/GamePaths.h"
 #include "platform/GameSettings.h"
 #include "platform/ScreenFrame.h"
+#include "rules/menu/MenuNavigation.h"
 
 class PictureButton;
 class HotSpot;
@@ -29,36 +30,20 @@ public:
     // Shows the main menu; called once the start screen has stored the display setting.
     std::function<void()> onStartGame;
 
-    void StartGamenOw();
-    // Sets the hint line to the hover text of choice 1..3.
-    void StatX(int choice);
-    // Moves the frame to choice 1..3.
-    void SetXt(int choice);
-    // Stores the display setting.
-    void SetOpt(const QString& value);
+    // Stores the display setting, shows the loading line and hands over to the menu.
+    void startGame();
     // Opens the handbook in the desktop's browser; says where the file is when that fails.
-    void OpenHelpPage();
+    void openHelpPage();
     // How the handbook is opened; tests put a browser that fails here.
     std::function<bool(const QUrl&)> openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
 
-    int Selection() const { return m_selection; }
-    int Framed() const { return m_framed; }
+    StartChoice selection() const { return m_selection; }
 
-    void Timer1_Timer();
-    void Timer2_Timer();
-
-    PictureButton* Command1 = nullptr;  // start the game (choice 1)
-    PictureButton* Command3 = nullptr;  // how to play (choice 2)
-    PictureButton* Command2 = nullptr;  // exit (choice 3)
-    QFrame* Shape1 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Image4 = nullptr;
-    QLabel* ll = nullptr;
-    HotSpot* Label2 = nullptr;
-    QWidget* Shape2 = nullptr;
-    QWidget* Shape3 = nullptr;
-    QTimer Timer1;  // 1000 ms, while shown
-    QTimer Timer2;  // 400 ms, while shown
+    // The square in the bottom corner blinks (1000 ms); the light beside it steps (400 ms).
+    void blinkTick();
+    void stepTick();
+    const QTimer& blinkTimer() const { return m_blinkTimer; }
+    const QTimer& stepTimer() const { return m_stepTimer; }
 
 protected:
     // The blinking square and the stepping light run only while the screen is shown.
@@ -71,17 +56,33 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    PictureButton* Choice(int choice) const;
-    void Hovered(int choice);
-    void Select(int choice);
+    PictureButton* choiceButton(StartChoice choice) const;
+    void hovered(StartChoice choice);
+    // The frame, the hint line and the picture always describe the same choice, whether the mouse
+    // or the arrow keys picked it.
+    void select(StartChoice choice);
+    void frameChoice(StartChoice choice);
     bool keyPreview(QKeyEvent* event);
 
     GamePaths m_paths;
     GameSettings& m_settings;
-    std::array<QPixmap, 4> m_choicePicture;  // 1..3, shown in Image4
-    int m_selection = 1;
-    int m_framed = 1;
-    std::unique_ptr<SteppingLight> m_stepLight;
+    std::array<QPixmap, StartChoiceCount> m_choicePictures;
+    StartChoice m_selection = StartChoice::StartGame;
+    StartChoice m_framed = StartChoice::StartGame;
     bool m_dragging = false;
     QPoint m_dragGrab;
+
+    PictureButton* m_startButton = nullptr;
+    PictureButton* m_howToPlayButton = nullptr;
+    PictureButton* m_exitButton = nullptr;
+    QFrame* m_selectionFrame = nullptr;
+    QLabel* m_hintLine = nullptr;
+    QLabel* m_choicePicture = nullptr;   // the selected choice's picture
+    QLabel* m_loadingLabel = nullptr;    // shown while the menu is being built
+    HotSpot* m_closeCorner = nullptr;    // under the close mark in the top right corner
+    QWidget* m_blinkSquare = nullptr;
+    QWidget* m_steppingSquare = nullptr;
+    std::unique_ptr<SteppingLight> m_steppingLight;
+    QTimer m_blinkTimer;  // 1000 ms, while shown
+    QTimer m_stepTimer;   // 400 ms, while shown
 };

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "core/GamePaths.h"
 #include "platform/GameFont.h"
 #include "platform/Twips.h"
 
@@ -37,27 +38,34 @@ void MakeHeading(const QString& text, const QRect& place, Qt::Alignment alignmen
 
 TopAgentsBox::TopAgentsBox(QWidget* parent) : MenuPictureBox(parent)
 {
-    setObjectName("BoxScores");
+    setObjectName("topAgentsBox");
     MakeHeading("AGENT", TwipRect(600, 1260, 3135, 255), Qt::AlignLeft, this);
     MakeHeading("CASH", TwipRect(3840, 1260, 2055, 255), Qt::AlignRight, this);
-    l1 = MakeList(TwipRect(480, 1560, 3255, 3960), "#e8fff0", this);
-    l1->setObjectName("l1");
-    l2 = MakeList(TwipRect(3840, 1560, 2175, 3960), "#33ff66", this);
-    l2->setObjectName("l2");
+    m_codenameList = MakeList(TwipRect(480, 1560, 3255, 3960), "#e8fff0", this);
+    m_codenameList->setObjectName("codenameList");
+    m_cashList = MakeList(TwipRect(3840, 1560, 2175, 3960), "#33ff66", this);
+    m_cashList->setObjectName("cashList");
 
     // Either list leads; setting the row that is already current does nothing, so no loop.
-    connect(l1, &QListWidget::currentRowChanged, l2, [this](int row) { l2->setCurrentRow(row); });
-    connect(l2, &QListWidget::currentRowChanged, l1, [this](int row) { l1->setCurrentRow(row); });
+    connect(m_codenameList, &QListWidget::currentRowChanged, m_cashList,
+            [this](int row) { m_cashList->setCurrentRow(row); });
+    connect(m_cashList, &QListWidget::currentRowChanged, m_codenameList,
+            [this](int row) { m_codenameList->setCurrentRow(row); });
 }
 
-void TopAgentsBox::ShowRows(const std::vector<ScoreRow>& rows)
+void TopAgentsBox::loadPictures(const GamePaths& paths)
 {
-    l1->clear();
-    l2->clear();
+    setPictureFile(paths.AssetFile("a-04.imz"));
+}
+
+void TopAgentsBox::showRows(const std::vector<ScoreRow>& rows)
+{
+    m_codenameList->clear();
+    m_cashList->clear();
     for (const ScoreRow& row : rows) {
-        l1->addItem(QString::fromStdString(row.name));
+        m_codenameList->addItem(QString::fromStdString(row.name));
         auto* cash = new QListWidgetItem(QString::fromStdString(row.cash));
         cash->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        l2->addItem(cash);
+        m_cashList->addItem(cash);
     }
 }

@@ -1,4 +1,4 @@
-// The main menu's scores box (`BoxScores`): codenames in `l1` and their cash in `l2`, row for row;
+// The main menu's scores box: the codenames in one list and their cash in the other, row for row;
 // selecting a row in either list selects the same row in the other.
 #pragma once
 #include <QListWidget>
@@ -7,12 +7,18 @@
 #include "rules/menu/TopAgents.h"
 #include "ui/menu/MenuPictureBox.h"
 
+struct GamePaths;
+
 class TopAgentsBox : public MenuPictureBox {
 public:
     explicit TopAgentsBox(QWidget* parent = nullptr);
 
-    void ShowRows(const std::vector<ScoreRow>& rows);
+    // The box's picture, from the game's `id` folder.
+    void loadPictures(const GamePaths& paths);
 
-    QListWidget* l1 = nullptr;
-    QListWidget* l2 = nullptr;
+    void showRows(const std::vector<ScoreRow>& rows);
+
+private:
+    QListWidget* m_codenameList = nullptr;
+    QListWidget* m_cashList = nullptr;
 };

@@ -8,7 +8,7 @@
 #include "platform/Twips.h"
 #include "rules/servers/ChatSend.h"
 #include "ui/common/GameSession.h"
-#include "ui/servers/ServerBrowser.h"
+#include "ui/servers/ServerListBox.h"
 
 namespace {
 
@@ -26,7 +26,8 @@ ToolWindowOptions ChatOptions()
 
 } // namespace
 
-ChatWindow::ChatWindow(GameSession& session, QWidget* screen) : ToolWindow(session, ChatOptions(), screen)
+ChatWindow::ChatWindow(GameSession& session, const QString& talker, QWidget* screen)
+    : ToolWindow(session, ChatOptions(), screen), m_talker(talker)
 {
     setObjectName("ChatWindow");
     setWindowTitle("Corvexis Hacker");
@@ -37,92 +38,100 @@ ChatWindow::ChatWindow(GameSession& session, QWidget* screen) : ToolWindow(sessi
     m_snapBottomLeft->setGeometry(TwipRect(0, 3240, 180, 225));
     m_snapBottomRight->setGeometry(TwipRect(3585, 3240, 180, 225));
 
-    List1 = MakeServerList(this, TwipRect(120, 600, 3495, 1785));
-    List1->setFocusPolicy(Qt::NoFocus);  // the keyboard stays in the send box
-    List1->viewport()->installEventFilter(this);
+    m_conversation = MakeServerListBox(this, TwipRect(120, 600, 3495, 1785), "conversation");
+    m_conversation->setFocusPolicy(Qt::NoFocus);  // the keyboard stays in the send box
+    m_conversation->viewport()->installEventFilter(this);
 
-    txtSend = new QLineEdit("tallk here", this);
-    txtSend->setObjectName("txtSend");
-    txtSend->setGeometry(TwipRect(120, 2640, 3375, 285));
-    txtSend->setFont(GameFont(8.25, true));
-    txtSend->setMaxLength(SendLimit);
-    txtSend->setFrame(false);
-    txtSend->setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: white; border: none; }")
-                               .arg(VbColor(0x00004000).name()));
+    m_sendBox = new QLineEdit("tallk here", this);
+    m_sendBox->setObjectName("sendBox");
+    m_sendBox->setGeometry(TwipRect(120, 2640, 3375, 285));
+    m_sendBox->setFont(GameFont(8.25, true));
+    m_sendBox->setMaxLength(SendLimit);
+    m_sendBox->setFrame(false);
+    m_sendBox->setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: white; border: none; }")
+                                .arg(VbColor(0x00004000).name()));
 
-    Label1 = new HotSpot(this);
-    Label1->setObjectName("Label1");
-    Label1->setGeometry(TwipRect(2880, 2640, 735, 255));
-    connect(Label1, &HotSpot::clicked, this, &ChatWindow::SendX);
+    m_sendArea = new HotSpot(this);
+    m_sendArea->setObjectName("sendArea");
+    m_sendArea->setGeometry(TwipRect(2880, 2640, 735, 255));
+    connect(m_sendArea, &HotSpot::clicked, this, &ChatWindow::send);
 
-    Label2 = new QLabel("Press enter to send chat text", this);
-    Label2->setObjectName("Label2");
-    Label2->setGeometry(TwipRect(180, 3060, 2775, 255));
-    Label2->setFont(GameFont(8.25));
-    SetTextColour(Label2, 0x00FFFFFF);
+    m_sendHint = new QLabel("Press enter to send chat text", this);
+    m_sendHint->setObjectName("sendHint");
+    m_sendHint->setGeometry(TwipRect(180, 3060, 2775, 255));
+    m_sendHint->setFont(GameFont(8.25));
+    SetTextColour(m_sendHint, 0x00FFFFFF);
 
     for (QWidget* chrome : {static_cast<QWidget*>(m_closeButton), static_cast<QWidget*>(m_closeCross),
                             static_cast<QWidget*>(m_closeHotArea)})
         chrome->raise();
 
-    tmrSay.setInterval(ReplyDelayMs);
-    tmrSay.setSingleShot(true);
-    connect(&tmrSay, &QTimer::timeout, this, &ChatWindow::tmrSay_Timer);
+    m_replyTimer.setInterval(ReplyDelayMs);
+    m_replyTimer.setSingleShot(true);
+    connect(&m_replyTimer, &QTimer::timeout, this, &ChatWindow::replyTick);
 }
 
-void ChatWindow::Activate()
+void ChatWindow::activate()
 {
-    m_heading->setText("Chat - " + MyTalker);
-    txtSend->setFocus(Qt::OtherFocusReason);
-    txtSend->selectAll();
+    m_heading->setText("Chat - " + m_talker);
+    m_sendBox->setFocus(Qt::OtherFocusReason);
+    m_sendBox->selectAll();
 }
 
 void ChatWindow::focusInEvent(QFocusEvent* event)
 {
     ToolWindow::focusInEvent(event);
-    Activate();
+    activate();
 }
 
 void ChatWindow::showEvent(QShowEvent* event)
 {
     ToolWindow::showEvent(event);
-    Activate();
+    activate();
 }
 
-void ChatWindow::SendX()
+void ChatWindow::send()
 {
-    const std::optional<ChatSend> send =
-        PrepareChatSend(txtSend->text().toStdString(), m_state.agent.codename, MyTalker.toStdString(),
+    const std::optional<ChatSend> sent =
+        PrepareChatSend(m_sendBox->text().toStdString(), m_state.agent.codename, m_talker.toStdString(),
                         m_state.clock.hour, m_state.random);
-    txtSend->setText(send ? QString::fromStdString(send->text) : QString());
-    if (!send)
+    m_sendBox->setText(sent ? QString::fromStdString(sent->text) : QString());
+    if (!sent)
         return;
-    AddIT(QString::fromStdString(send->line));
-    NextResponse = QString::fromStdString(send->reply);
-    tmrSay.start();  // a send within the three seconds starts them again and replaces the reply
-    txtSend->clear();
+    addLine(QString::fromStdString(sent->line));
+    m_waitingReply = QString::fromStdString(sent->reply);
+    m_replyTimer.start();  // a send within the three seconds starts them again and replaces the reply
+    m_sendBox->clear();
 }
 
-void ChatWindow::tmrSay_Timer()
+void ChatWindow::replyTick()
 {
-    tmrSay.stop();
-    AddIT(QString::fromStdString(ChatLine(MyTalker.toStdString(), NextResponse.toStdString())));
+    m_replyTimer.stop();
+    addLine(QString::fromStdString(ChatLine(m_talker.toStdString(), m_waitingReply.toStdString())));
 }
 
-void ChatWindow::AddIT(const QString& line)
+void ChatWindow::addLine(const QString& line)
 {
-    while (List1->count() >= ChatLineLimit)
-        delete List1->takeItem(0);
-    List1->addItem(line);
-    List1->setCurrentRow(List1->count() - 1);
-    List1->scrollToBottom();
+    while (m_conversation->count() >= ChatLineLimit)
+        delete m_conversation->takeItem(0);
+    m_conversation->addItem(line);
+    m_conversation->setCurrentRow(m_conversation->count() - 1);
+    m_conversation->scrollToBottom();
+}
+
+QStringList ChatWindow::conversation() const
+{
+    QStringList lines;
+    for (int row = 0; row < m_conversation->count(); ++row)
+        lines << m_conversation->item(row)->text();
+    return lines;
 }
 
 bool ChatWindow::keyPreview(QKeyEvent* event)
 {
     // Enter anywhere in the window sends, as the window's default button did.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        SendX();
+        send();
         return true;
     }
     return ToolWindow::keyPreview(event);
@@ -131,9 +140,9 @@ bool ChatWindow::keyPreview(QKeyEvent* event)
 bool ChatWindow::eventFilter(QObject* watched, QEvent* event)
 {
     // A press on the conversation puts the focus back in the send box and takes hold of the window.
-    if (watched == List1->viewport()) {
+    if (watched == m_conversation->viewport()) {
         if (event->type() == QEvent::MouseButtonPress)
-            txtSend->setFocus(Qt::MouseFocusReason);
+            m_sendBox->setFocus(Qt::MouseFocusReason);
         return dragThrough(event);
     }
     return ToolWindow::eventFilter(watched, event);

@@ -15,25 +15,20 @@ class ChatWindow : public ToolWindow {
     Q_OBJECT
 
 public:
-    // `screen` null: the session's screen. Set MyTalker before showing the window.
-    explicit ChatWindow(GameSession& session, QWidget* screen = nullptr);
+    // A chat with the user whose handle is `talker`. `screen` null: the session's screen.
+    ChatWindow(GameSession& session, const QString& talker, QWidget* screen = nullptr);
 
-    QString MyTalker;      // the handle of the user talked to
-    QString NextResponse;  // the reply waiting to be shown
+    QString talker() const { return m_talker; }
+    QStringList conversation() const;
 
-    // Sends what the player typed (Enter, or a click on Label1).
-    void SendX();
+    // Sends what the player typed (Enter, or a click on the send area).
+    void send();
     // Appends a line to the conversation, dropping the oldest beyond eleven.
-    void AddIT(const QString& line);
+    void addLine(const QString& line);
 
     // Shows the waiting reply; tests call it instead of waiting three seconds.
-    void tmrSay_Timer();
-
-    QListWidget* List1 = nullptr;
-    QLineEdit* txtSend = nullptr;
-    HotSpot* Label1 = nullptr;  // the send area over the end of the box
-    QLabel* Label2 = nullptr;  // the hint
-    QTimer tmrSay;             // 3000 ms, started by a send
+    void replyTick();
+    const QTimer& replyTimer() const { return m_replyTimer; }
 
 protected:
     bool keyPreview(QKeyEvent* event) override;
@@ -42,5 +37,14 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void Activate();
+    void activate();
+
+    QString m_talker;        // the handle of the user talked to
+    QString m_waitingReply;  // shown when the reply timer fires
+
+    QListWidget* m_conversation = nullptr;
+    QLineEdit* m_sendBox = nullptr;
+    HotSpot* m_sendArea = nullptr;  // over the end of the send box
+    QLabel* m_sendHint = nullptr;
+    QTimer m_replyTimer;            // 3000 ms, started by a send
 };

@@ -17,7 +17,7 @@ PostTextBox::PostTextBox(QWidget* parent) : QPlainTextEdit(parent)
     setContextMenuPolicy(Qt::NoContextMenu);
 }
 
-QString PostTextBox::SelectWordAt(const QPoint& viewportPos)
+QString PostTextBox::selectWordAt(const QPoint& viewportPos)
 {
     // The caret position nearest the pointer lies before or after the character under it,
     // depending on which half of the character was hit.
@@ -50,7 +50,7 @@ void PostTextBox::mouseDoubleClickEvent(QMouseEvent* event)
     }
     event->accept();
     m_endingDoubleClick = true;
-    emit wordPicked(SelectWordAt(event->position().toPoint()));
+    emit wordPicked(selectWordAt(event->position().toPoint()));
 }
 
 void PostTextBox::mouseReleaseEvent(QMouseEvent* event)

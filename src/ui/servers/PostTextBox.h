@@ -14,7 +14,7 @@ public:
     // Selects the word whose character lies under `viewportPos` (viewport coordinates) and returns
     // it; with no character there (a blank, past a line's end, below the text) the selection is
     // empty and so is the result.
-    QString SelectWordAt(const QPoint& viewportPos);
+    QString selectWordAt(const QPoint& viewportPos);
 
 signals:
     // After a double click: the selected word, possibly empty.

@@ -4,7 +4,6 @@
 #include <QPainterPath>
 #include <QTextCursor>
 
-#include "core/CommonRules.h"
 #include "platform/GameFont.h"
 #include "platform/PictureLoader.h"
 #include "platform/Twips.h"
@@ -16,7 +15,7 @@
 
 namespace {
 
-// 1 ms in the original layout; one frame is as often as a person can see the text move.
+// One frame: as often as a person can see the text move.
 constexpr int ScrollIntervalMs = 16;
 
 const QColor BodyGreen = VbColor(0x0000FF00);
@@ -46,7 +45,8 @@ QPixmap ArrowPicture(const QSize& size, bool up)
 
 } // namespace
 
-PostViewer::PostViewer(GameSession& session, QWidget* screen)
+PostViewer::PostViewer(GameSession& session, const QString& heading, const QString& text, PercentSigns percent,
+                       QWidget* screen)
     : ToolWindow(session,
                  ToolWindowOptions{.heading = "News",
                                    .widthTwips = 3765,
@@ -62,82 +62,68 @@ PostViewer::PostViewer(GameSession& session, QWidget* screen)
     setObjectName("PostViewer");
     setWindowTitle("Corvexis Hacker");
 
-    Label1 = new PostTextBox(this);
-    Label1->setObjectName("Label1");
-    Label1->setGeometry(TwipRect(240, 540, 3015, 2415));
-    Label1->setFont(GameFont(8.25));
-    Label1->setPlainText("Server");
+    m_heading->setText(QString::fromStdString(ViewerHeading(heading.toStdString())));
+
+    m_body = new PostTextBox(this);
+    m_body->setObjectName("body");
+    m_body->setGeometry(TwipRect(240, 540, 3015, 2415));
+    m_body->setFont(GameFont(8.25));
+    m_body->setPlainText(QString::fromStdString(ViewerBody(text.toStdString(), percent)));
     // Style sheets rather than a palette: a screen's own style sheet would otherwise reach in.
-    Label1->setStyleSheet(QString("QPlainTextEdit { background: black; color: %1; border: none;"
+    m_body->setStyleSheet(QString("QPlainTextEdit { background: black; color: %1; border: none;"
                                   " selection-background-color: %1; selection-color: black; }")
                               .arg(BodyGreen.name()));
-    connect(Label1, &PostTextBox::wordPicked, this, &PostViewer::PickAddress);
+    connect(m_body, &PostTextBox::wordPicked, this, &PostViewer::pickAddress);
 
-    Shape1 = new QWidget(this);
-    Shape1->setObjectName("Shape1");
-    Shape1->setGeometry(TwipRect(3360, 600, 255, 2380));
-    Shape1->setAttribute(Qt::WA_StyledBackground);
-    Shape1->setStyleSheet(QString("background: %1;").arg(TrackGreen.name()));
-    Shape1->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_scrollTrack = new QWidget(this);
+    m_scrollTrack->setObjectName("scrollTrack");
+    m_scrollTrack->setGeometry(TwipRect(3360, 600, 255, 2380));
+    m_scrollTrack->setAttribute(Qt::WA_StyledBackground);
+    m_scrollTrack->setStyleSheet(QString("background: %1;").arg(TrackGreen.name()));
+    m_scrollTrack->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    iup = new PictureButton(this);
-    iup->setObjectName("iup");
-    iup->setGeometry(TwipRect(3360, 600, 225, 180));
-    iup->setPicture(ArrowPicture(iup->size(), true));
-    iup->setPressedOffset(false);
-    connect(iup, &PictureButton::pressed, this, [this] { ArrowHeld(m_upHeld, true); });
-    connect(iup, &PictureButton::released, this, [this] { ArrowHeld(m_upHeld, false); });
+    m_scrollUpButton = new PictureButton(this);
+    m_scrollUpButton->setObjectName("scrollUpButton");
+    m_scrollUpButton->setGeometry(TwipRect(3360, 600, 225, 180));
+    m_scrollUpButton->setPicture(ArrowPicture(m_scrollUpButton->size(), true));
+    m_scrollUpButton->setPressedOffset(false);
+    connect(m_scrollUpButton, &PictureButton::pressed, this, [this] { arrowHeld(m_upHeld, true); });
+    connect(m_scrollUpButton, &PictureButton::released, this, [this] { arrowHeld(m_upHeld, false); });
 
-    idown = new PictureButton(this);
-    idown->setObjectName("idown");
-    idown->setGeometry(TwipRect(3360, 2760, 225, 180));
-    idown->setPicture(ArrowPicture(idown->size(), false));
-    idown->setPressedOffset(false);
-    connect(idown, &PictureButton::pressed, this, [this] { ArrowHeld(m_downHeld, true); });
-    connect(idown, &PictureButton::released, this, [this] { ArrowHeld(m_downHeld, false); });
+    m_scrollDownButton = new PictureButton(this);
+    m_scrollDownButton->setObjectName("scrollDownButton");
+    m_scrollDownButton->setGeometry(TwipRect(3360, 2760, 225, 180));
+    m_scrollDownButton->setPicture(ArrowPicture(m_scrollDownButton->size(), false));
+    m_scrollDownButton->setPressedOffset(false);
+    connect(m_scrollDownButton, &PictureButton::pressed, this, [this] { arrowHeld(m_downHeld, true); });
+    connect(m_scrollDownButton, &PictureButton::released, this, [this] { arrowHeld(m_downHeld, false); });
 
-    Image7 = new PictureButton("HELP", this);
-    Image7->setObjectName("Image7");
-    Image7->setGeometry(TwipRect(1680, 3000, 825, 300));
-    connect(Image7, &PictureButton::clicked, this, &PostViewer::Image7_Click);
+    m_helpButton = new PictureButton("HELP", this);
+    m_helpButton->setObjectName("helpButton");
+    m_helpButton->setGeometry(TwipRect(1680, 3000, 825, 300));
+    connect(m_helpButton, &PictureButton::clicked, this, &PostViewer::showHelp);
 
     m_closeButton->setGeometry(TwipRect(2640, 3000, 825, 300));
 
     // Started by an arrow's press: an idle viewer has no timer running.
-    Timer2.setInterval(ScrollIntervalMs);
-    connect(&Timer2, &QTimer::timeout, this, &PostViewer::Timer2_Timer);
+    m_scrollTimer.setInterval(ScrollIntervalMs);
+    connect(&m_scrollTimer, &QTimer::timeout, this, &PostViewer::scrollTick);
 }
 
-PostViewer* PostViewer::ShowText(GameSession& session, const QString& heading, const QString& text, QWidget* screen,
-                               PercentSigns percent)
+PostViewer* PostViewer::showText(GameSession& session, const QString& heading, const QString& text, QWidget* screen,
+                                 PercentSigns percent)
 {
-    auto* viewer = new PostViewer(session, screen);
-    viewer->MyHead = heading;
-    viewer->MyMain = text;
-    viewer->Percent = percent;
+    auto* viewer = new PostViewer(session, heading, text, percent, screen);
     viewer->show();
     return viewer;
 }
 
-void PostViewer::showEvent(QShowEvent* event)
+QString PostViewer::bodyText() const
 {
-    ToolWindow::showEvent(event);
-    if (!m_shown)
-        ShowTexts();
+    return m_body->toPlainText();
 }
 
-void PostViewer::ShowTexts()
-{
-    m_heading->setText(QString::fromStdString(ViewerHeading(MyHead.toStdString())));
-    // The text box keeps one line break per CR LF pair.
-    QString body = Percent == PercentSigns::BreakLines ? QString::fromStdString(ExpandLineBreaks(MyMain.toStdString()))
-                                                       : MyMain;
-    body.replace("\r\n", "\n");
-    Label1->setPlainText(body);
-    m_shown = true;
-}
-
-void PostViewer::PickAddress(const QString& selection)
+void PostViewer::pickAddress(const QString& selection)
 {
     const AddressPick pick = ::PickAddress(selection.toStdString());
     switch (pick.result) {
@@ -153,42 +139,42 @@ void PostViewer::PickAddress(const QString& selection)
     }
 }
 
-void PostViewer::Image7_Click()
+void PostViewer::showHelp()
 {
     ShowMessage(m_session, QString::fromUtf8(AddIpHeading.data(), static_cast<qsizetype>(AddIpHeading.size())),
                QString::fromUtf8(AddIpHelpText.data(), static_cast<qsizetype>(AddIpHelpText.size())), MessageMode::Modeless);
 }
 
-void PostViewer::ArrowHeld(bool& held, bool now)
+void PostViewer::arrowHeld(bool& held, bool now)
 {
     held = now;
     if (m_upHeld || m_downHeld) {
-        if (!Timer2.isActive())
-            Timer2.start();
+        if (!m_scrollTimer.isActive())
+            m_scrollTimer.start();
     } else {
-        Timer2.stop();
+        m_scrollTimer.stop();
     }
 }
 
-void PostViewer::Timer2_Timer()
+void PostViewer::scrollTick()
 {
     if (!m_upHeld && !m_downHeld) {
-        Timer2.stop();
+        m_scrollTimer.stop();
         return;
     }
     if (m_upHeld)
-        ScrollBody(ScrollDirection::Up);
+        scrollBody(ScrollDirection::Up);
     if (m_downHeld)
-        ScrollBody(ScrollDirection::Down);
+        scrollBody(ScrollDirection::Down);
 }
 
-void PostViewer::ScrollBody(ScrollDirection direction)
+void PostViewer::scrollBody(ScrollDirection direction)
 {
     // Moving the caret makes the text box scroll it into view, as the arrows always did.
-    QTextCursor caret = Label1->textCursor();
-    const int length = Label1->document()->characterCount() - 1;
+    QTextCursor caret = m_body->textCursor();
+    const int length = m_body->document()->characterCount() - 1;
     caret.setPosition(ScrollCaret(caret.position(), length, direction));
-    Label1->setFocus();
-    Label1->setTextCursor(caret);
-    Label1->ensureCursorVisible();
+    m_body->setFocus();
+    m_body->setTextCursor(caret);
+    m_body->ensureCursorVisible();
 }

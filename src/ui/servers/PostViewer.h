@@ -3,7 +3,7 @@
 // help, about texts, descriptions, game files). A double click on an address in the text adds it
 // to the quick list marked " *".
 //
-// Every text gets a window of its own; a viewer keeps the texts it was shown with.
+// Every text gets a window of its own; a viewer keeps the texts it was opened with.
 #pragma once
 #include <QString>
 #include <QTimer>
@@ -18,47 +18,38 @@ class PostViewer : public ToolWindow {
     Q_OBJECT
 
 public:
-    // `screen` null: the session's screen.
-    explicit PostViewer(GameSession& session, QWidget* screen = nullptr);
-
-    // Whether a "%" in the text is a line break (posts and the game's own texts) or a percent sign
-    // that stays (texts that already have their line breaks as CR LF, such as a stolen file).
-    enum class PercentSigns { BreakLines, Keep };
+    // A viewer of `text` under `heading`; `screen` null: the session's screen.
+    PostViewer(GameSession& session, const QString& heading, const QString& text,
+               PercentSigns percent = PercentSigns::BreakLines, QWidget* screen = nullptr);
 
     // Opens a new viewer showing `heading` and `text` and returns it.
-    static PostViewer* ShowText(GameSession& session, const QString& heading, const QString& text,
-                               QWidget* screen = nullptr, PercentSigns percent = PercentSigns::BreakLines);
+    static PostViewer* showText(GameSession& session, const QString& heading, const QString& text,
+                                QWidget* screen = nullptr, PercentSigns percent = PercentSigns::BreakLines);
 
-    // Set before the window is shown; read once, when it first appears.
-    QString MyHead;
-    QString MyMain;
-    PercentSigns Percent = PercentSigns::BreakLines;
+    // The text as the viewer shows it.
+    QString bodyText() const;
 
     // The double click's work once the word is selected: a message for an empty selection,
     // nothing for a word without an address, else the address with " *" into the quick list.
-    void PickAddress(const QString& selection);
+    void pickAddress(const QString& selection);
     // The help button.
-    void Image7_Click();
+    void showHelp();
 
     // Scrolls one step for each arrow held; runs from an arrow's press until no arrow is held.
-    void Timer2_Timer();
-
-    PostTextBox* Label1 = nullptr;
-    PictureButton* iup = nullptr;
-    PictureButton* idown = nullptr;
-    QWidget* Shape1 = nullptr;
-    PictureButton* Image7 = nullptr;
-    QTimer Timer2;
-
-protected:
-    void showEvent(QShowEvent* event) override;
+    void scrollTick();
+    const QTimer& scrollTimer() const { return m_scrollTimer; }
 
 private:
-    void ShowTexts();
-    void ScrollBody(ScrollDirection direction);
-    void ArrowHeld(bool& held, bool now);
+    void scrollBody(ScrollDirection direction);
+    void arrowHeld(bool& held, bool now);
 
-    bool m_shown = false;
     bool m_upHeld = false;
     bool m_downHeld = false;
+
+    PostTextBox* m_body = nullptr;
+    PictureButton* m_scrollUpButton = nullptr;
+    PictureButton* m_scrollDownButton = nullptr;
+    QWidget* m_scrollTrack = nullptr;
+    PictureButton* m_helpButton = nullptr;
+    QTimer m_scrollTimer;  // 16 ms while an arrow is held
 };

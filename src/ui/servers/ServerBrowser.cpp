@@ -1,21 +1,16 @@
 #include "ui/servers/ServerBrowser.h"
 
-
-#include "core/Text.h"
 #include "platform/GameFont.h"
 #include "platform/Twips.h"
-#include "rules/servers/ServerBrowserRules.h"
 #include "ui/common/GameSession.h"
 #include "ui/common/MessageBox.h"
 #include "ui/servers/ChatWindow.h"
 #include "ui/servers/PostViewer.h"
-#include "world/ServerLists.h"
+#include "ui/servers/ServerListBox.h"
 
 namespace {
 
 constexpr int FillDelayMs = 200;
-
-const QColor ListGreen = VbColor(0x0000FF00);
 
 QString FromStd(const std::string& text)
 {
@@ -24,7 +19,7 @@ QString FromStd(const std::string& text)
 
 } // namespace
 
-ServerBrowser::ServerBrowser(GameSession& session, QWidget* screen)
+ServerBrowser::ServerBrowser(GameSession& session, ServerMode mode, QWidget* screen)
     : ToolWindow(session,
                  ToolWindowOptions{.heading = "Server",
                                    .widthTwips = 6135,
@@ -35,7 +30,8 @@ ServerBrowser::ServerBrowser(GameSession& session, QWidget* screen)
                                    .closeAllTimer = CloseAllTimer::Off,
                                    .toolMenuClosing = ToolMenuClosing::Off,
                                    .cascade = nullptr},
-                 screen)
+                 screen),
+      m_mode(mode)
 {
     setObjectName("ServerBrowser");
     setWindowTitle("Corvexis Hacker");
@@ -48,9 +44,9 @@ ServerBrowser::ServerBrowser(GameSession& session, QWidget* screen)
     m_snapBottomLeft->setGeometry(TwipRect(0, 3240, 180, 225));
     m_snapBottomRight->setGeometry(TwipRect(5985, 3240, 150, 225));
 
-    List1 = MakeServerList(this, TwipRect(120, 540, 5895, 1785));
-    List1->viewport()->installEventFilter(this);
-    connect(List1, &QListWidget::itemDoubleClicked, this, &ServerBrowser::ShowN);
+    m_list = MakeServerListBox(this, TwipRect(120, 540, 5895, 1785), "serverList");
+    m_list->viewport()->installEventFilter(this);
+    connect(m_list, &QListWidget::itemDoubleClicked, this, &ServerBrowser::openChosenRow);
 
     const auto hint = [this](const char* name, const QString& text, const QRect& place, bool bold) {
         auto* label = new QLabel(text, this);
@@ -60,123 +56,79 @@ ServerBrowser::ServerBrowser(GameSession& session, QWidget* screen)
         label->setStyleSheet("color: white; background: transparent;");
         return label;
     };
-    Label2 = hint("Label2", "News will appear every few hours.", TwipRect(120, 2400, 5535, 255), true);
-    Label3 = hint("Label3", "Time can be sped up by clicking on the >> near the time display.",
-                  TwipRect(120, 2640, 7575, 255), false);
+    m_newsHint = hint("newsHint", "News will appear every few hours.", TwipRect(120, 2400, 5535, 255), true);
+    m_speedHint = hint("speedHint", "Time can be sped up by clicking on the >> near the time display.",
+                       TwipRect(120, 2640, 7575, 255), false);
 
-    Image8 = new PictureButton("REFRESH", this);
-    Image8->setObjectName("Image8");
-    Image8->setGeometry(TwipRect(180, 3000, 1050, 300));
-    connect(Image8, &PictureButton::clicked, this, &ServerBrowser::Image8_Click);
+    m_refreshButton = new PictureButton("REFRESH", this);
+    m_refreshButton->setObjectName("refreshButton");
+    m_refreshButton->setGeometry(TwipRect(180, 3000, 1050, 300));
+    connect(m_refreshButton, &PictureButton::clicked, this, &ServerBrowser::refresh);
 
-    Image7 = new PictureButton("INFO", this);
-    Image7->setObjectName("Image7");
-    Image7->setGeometry(TwipRect(3240, 3000, 825, 300));
-    connect(Image7, &PictureButton::clicked, this, &ServerBrowser::Image7_Click);
+    m_infoButton = new PictureButton("INFO", this);
+    m_infoButton->setObjectName("infoButton");
+    m_infoButton->setGeometry(TwipRect(3240, 3000, 825, 300));
+    connect(m_infoButton, &PictureButton::clicked, this, &ServerBrowser::showInformation);
 
-    // The chrome's CLOSE button becomes the OPEN button here; Image9 closes.
+    // The chrome's CLOSE button (object name "closeButton", as in every tool window) becomes the
+    // OPEN button here; a button of the browser's own closes.
     disconnect(m_closeButton, &PictureButton::clicked, this, &QWidget::close);
     m_closeButton->setCaption("OPEN");
     m_closeButton->setGeometry(TwipRect(4200, 3000, 825, 300));
-    connect(m_closeButton, &PictureButton::clicked, this, &ServerBrowser::ShowN);
+    connect(m_closeButton, &PictureButton::clicked, this, &ServerBrowser::openChosenRow);
 
-    Image9 = new PictureButton("CLOSE", this);
-    Image9->setObjectName("Image9");
-    Image9->setGeometry(TwipRect(5160, 3000, 825, 300));
-    connect(Image9, &PictureButton::clicked, this, &QWidget::close);
+    m_closeWindowButton = new PictureButton("CLOSE", this);
+    m_closeWindowButton->setObjectName("closeWindowButton");
+    m_closeWindowButton->setGeometry(TwipRect(5160, 3000, 825, 300));
+    connect(m_closeWindowButton, &PictureButton::clicked, this, &QWidget::close);
 
-    Timer1.setInterval(FillDelayMs);
-    connect(&Timer1, &QTimer::timeout, this, &ServerBrowser::Timer1_Timer);
-    Timer1.start();
+    m_fillTimer.setInterval(FillDelayMs);
+    connect(&m_fillTimer, &QTimer::timeout, this, &ServerBrowser::fillTick);
+    m_fillTimer.start();
 }
 
-::ServerMode ServerBrowser::Mode() const
+void ServerBrowser::fillTick()
 {
-    return ServerModeFromText(ServerMode.toStdString());
+    m_fillTimer.stop();
+    fill();
 }
 
-void ServerBrowser::Timer1_Timer()
+void ServerBrowser::fill()
 {
-    Timer1.stop();
-    ServerIniT();
-}
-
-void ServerBrowser::ServerIniT()
-{
-    ClEArIMaTRiX();
-    const ::ServerMode mode = Mode();
-    if (mode == ServerMode::None)
+    m_listing = ListServer(m_state, m_mode);
+    m_list->clear();
+    if (m_mode == ServerMode::None)
         return;
-    m_heading->setText(FromStd(ServerHeading(mode)));
-    if (mode == ServerMode::Hacker)
-        m_filledPosts = m_state.hackerPosts;
-    else if (mode == ServerMode::News)
-        m_filledPosts = m_state.newsPosts;
-    FillServerList(m_state, *ServerListKindFor(mode), List1, this);
+    m_heading->setText(FromStd(ServerHeading(m_mode)));
+    for (const ServerListRow& row : m_listing.rows)
+        m_list->addItem(FromStd(row.text));
 }
 
-void ServerBrowser::AddMatrix(int i)
+void ServerBrowser::openChosenRow()
 {
-    rowMatrix.AddMatrix(i);
-}
-
-void ServerBrowser::MoveUpMatrix()
-{
-    rowMatrix.MoveUpMatrix();
-}
-
-void ServerBrowser::ClEArIMaTRiX()
-{
-    rowMatrix.ClEArIMaTRiX();
-}
-
-int ServerBrowser::GetItems() const
-{
-    int items = 0;
-    for (int row = 0; row < List1->count() && row < PostSlots; ++row)
-        if (!Trim(List1->item(row)->text().toStdString()).empty())
-            ++items;
-    return items;
-}
-
-int ServerBrowser::Revise(int t) const
-{
-    return ::Revise(t, GetItems());
-}
-
-void ServerBrowser::ShowN()
-{
-    const QListWidgetItem* chosen = List1->currentItem();
-    if (!chosen || Trim(chosen->text().toStdString()).empty())
-        return;
-    const ::ServerMode mode = Mode();
-    if (mode == ServerMode::Chat) {
-        auto* chat = new ChatWindow(m_session, parentWidget());
-        chat->MyTalker = chosen->text();
-        chat->show();
-        return;
+    const RowOpening opening = OpenServerRow(m_listing, m_list->currentItem() ? m_list->currentRow() : -1);
+    switch (opening.kind) {
+    case RowOpening::Kind::Nothing:
+        break;
+    case RowOpening::Kind::Chat:
+        (new ChatWindow(m_session, FromStd(opening.talker), parentWidget()))->show();
+        break;
+    case RowOpening::Kind::Post:
+        PostViewer::showText(m_session, FromStd(opening.heading), FromStd(opening.text), parentWidget());
+        break;
     }
-    if (mode != ServerMode::Hacker && mode != ServerMode::News)
-        return;
-    const int slot = PostSlotForRow(mode, List1->currentRow(), rowMatrix, GetItems());
-    if (slot == 0)
-        return;
-    const std::string& post = m_filledPosts[slot];
-    auto* viewer = new PostViewer(m_session, parentWidget());
-    viewer->MyHead = FromStd(PostViewerHead(post));
-    viewer->MyMain = FromStd(Trim(post));
-    viewer->show();
 }
 
-void ServerBrowser::Image8_Click()
+void ServerBrowser::refresh()
 {
-    List1->clear();
-    Timer1.start();
+    m_list->clear();
+    m_listing.rows.clear();
+    m_fillTimer.start();
 }
 
-void ServerBrowser::Image7_Click()
+void ServerBrowser::showInformation()
 {
-    if (const auto information = ServerInformation(Mode(), List1->count()))
+    if (const auto information = ServerInformation(m_mode, m_list->count()))
         ShowMessage(m_session, FromStd(information->heading), FromStd(information->text), MessageMode::Modeless);
 }
 
@@ -184,48 +136,20 @@ bool ServerBrowser::eventFilter(QObject* watched, QEvent* event)
 {
     // A press on the list chooses a row as usual and also takes hold of the window: moving with
     // the button held drags it instead of sweeping the selection.
-    if (watched == List1->viewport())
+    if (watched == m_list->viewport())
         return dragThrough(event);
     return ToolWindow::eventFilter(watched, event);
 }
 
-QListWidget* MakeServerList(QWidget* parent, const QRect& place)
+ServerBrowser* OpenInfoServer(GameSession& session, ServerMode mode, QWidget* screen)
 {
-    auto* list = new QListWidget(parent);
-    list->setObjectName("List1");
-    list->setGeometry(place);
-    list->setFont(GameFont(8.25));
-    list->setFrameShape(QFrame::NoFrame);
-    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Style sheets rather than a palette: a screen's own style sheet would otherwise reach in.
-    list->setStyleSheet(QString("QListWidget { background: black; color: %1; border: none; }"
-                                " QListWidget::item:selected { background: %2; color: white; }")
-                            .arg(ListGreen.name(), VbColor(0x00008000).name()));
-    return list;
-}
-
-void FillServerList(const GameState& state, ServerListKind kind, QListWidget* listBox, ServerBrowser* browser)
-{
-    listBox->clear();
-    for (const ServerListRow& row : ServerListRows(state, kind)) {
-        listBox->addItem(FromStd(row.text));
-        if (kind != ServerListKind::Chat && browser)
-            browser->AddMatrix(row.slot);
-    }
-}
-
-ServerBrowser* OpenInfoServer(GameSession& session, const QString& mode, QWidget* screen)
-{
-    const ServerMode wanted = ServerModeFromText(mode.toStdString());
-    if (wanted == ServerMode::None)
+    if (mode == ServerMode::None)
         return nullptr;
     // One window per mode: the open one of this mode closes.
     for (ToolWindow* window : session.openToolWindows())
-        if (auto* open = qobject_cast<ServerBrowser*>(window);
-            open && ServerModeFromText(open->ServerMode.toStdString()) == wanted)
+        if (auto* open = qobject_cast<ServerBrowser*>(window); open && open->mode() == mode)
             open->close();
-    auto* browser = new ServerBrowser(session, screen);
-    browser->ServerMode = mode;
+    auto* browser = new ServerBrowser(session, mode, screen);
     browser->show();
     return browser;
 }
