@@ -133,20 +133,20 @@ ControlCenter::ControlCenter(GameSession& session, QWidget* mainMenu)
     // 5. A fresh trace: no proxy, the bar's animation from the start; no cracked password shown.
     m_state.trace = TraceState{};
     m_state.lastCrackedPassword.clear();
-    ReINITArray();
+    m_traceBar->restartBar();
     // 6. The left edge of the screen, the play area centred on black.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->geometry().left(), screen->geometry().top());
     CentrePlayArea(Picture1);
     // 7, 8.
-    S_Blue();
+    m_traceBar->showLight(TraceLight::Blue);
     Load_Images();
     // 9. This also steps the game clock once.
     Set_Stats();
     // 10. (The exit image and the console start unhovered and unarmed.)
     SelMenu1(0);
     // 11, 12.
-    LoadTT();
+    m_traceBar->fillBar();
     LoadTopLeft();
     // 13, 14.
     m_session.sound().stopMusic();
@@ -193,7 +193,7 @@ void ControlCenter::ConnectControls()
     // Queued: acting on a character may run the win sequence's modal boxes, which must not start
     // inside the text box's own key handling.
     connect(t, &QLineEdit::textChanged, this, &ControlCenter::ConsoleTyped, Qt::QueuedConnection);
-    connect(Label8, &ControlLabel::clicked, this, &ControlCenter::openTraceHelp, Qt::QueuedConnection);
+    connect(m_traceBar->secondsLabel(), &ControlLabel::clicked, this, &ControlCenter::openTraceHelp, Qt::QueuedConnection);
 
     m_toolMenus->onMenuClicked = [this](int index) { menuImageClicked(static_cast<MenuImage>(index)); };
     m_toolMenus->onToolClicked = [this](int index) { toolEntryClicked(index); };
@@ -288,43 +288,45 @@ void ControlCenter::Timer1_Timer()
 
 void ControlCenter::ShowTraceStarted()
 {
-    LoadTT();
-    S_Orange();
+    m_traceBar->fillBar();
+    m_traceBar->showLight(TraceLight::Orange);
     iSay("Warning: Trace in progress...");
 }
 
 void ControlCenter::ShowTraceLost()
 {
     iSay("Trace Lost...");
-    Label8->setText("");
+    m_traceBar->showSeconds("");
     for (ToolWindow* window : m_session.openToolWindows())
         if (window->objectName() == "FileBrowser")
             window->close();
-    S_Blue();
+    m_traceBar->showLight(TraceLight::Blue);
 }
 
 void ControlCenter::traceTick()
 {
     refresh();
-    if (!m_state.trace.traceActive) {
-        m_traceBar->IdleStep();
-        return;
-    }
     const TraceTickResult tick = TraceTick(m_state.trace);
-    if (tick.step == TraceStep::Caught) {
+    switch (tick.step) {
+    case TraceStep::Idle:
+        m_traceBar->idleStep();
+        return;
+    case TraceStep::Caught:
         TraceCaught();
         return;
-    }
-    if (tick.step == TraceStep::Warning) {
+    case TraceStep::Warning:
         iSay("Trace Warning");
         m_edges->ShowWarningColour();
         FlashON();
+        break;
+    case TraceStep::Counting:
+        break;
     }
     if (tick.redLight)
-        S_Red();
-    Label8->setText(QString::number(tick.seconds));
+        m_traceBar->showLight(TraceLight::Red);
+    m_traceBar->showSeconds(QString::number(tick.seconds));
     if (tick.cutSegments > 0)
-        m_traceBar->TrimTraceBar(tick.seconds);
+        m_traceBar->trimBar(tick.seconds);
 }
 
 void ControlCenter::TraceCaught()

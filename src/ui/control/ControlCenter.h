@@ -104,13 +104,6 @@ public:
 
     // ---- The screen's own operations ------------------------------------------------------------
 
-    void S_Blue() { m_traceBar->ShowLight(TraceLight::Blue); }
-    void S_Orange() { m_traceBar->ShowLight(TraceLight::Orange); }
-    void S_Red() { m_traceBar->ShowLight(TraceLight::Red); }
-    void LoadTT() { m_traceBar->LoadTT(); }
-    void ReINITArray() { m_traceBar->ReINITArray(); }
-    const TraceBar& Bar() const { return m_traceBar->Bar(); }
-
     // The post viewer over this screen, opened with a heading and a text (line breaks as CR LF):
     // the trace-tracker help and the welcome post of a new agent use it.
     void openPostViewer(const QString& heading, const QString& text);
@@ -205,9 +198,6 @@ public:
     QWidget*& Shape3 = m_edges->Shape3;
     ControlLabel*& Label10 = m_edges->Label10;
     QLineEdit*& t = m_edges->t;
-    ControlLabel*& Label8 = m_traceBar->Label8;
-    QLabel*& z1 = m_traceBar->z1;
-    std::array<QWidget*, TraceSegments + 1>& tt = m_traceBar->tt;  // [1..36]
     std::array<ControlLabel*, 6>& Menu1 = m_toolMenus->Menu1;        // [1..5]
     QLabel*& Image3 = m_toolMenus->Image3;
     QLabel*& Bit = m_toolMenus->Bit;
