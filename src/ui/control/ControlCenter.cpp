@@ -99,9 +99,9 @@ ControlCenter::ControlCenter(GameSession& session, QWidget* mainMenu)
                 self->RestartClockAfterMessage();
         },
         .closeToolMenus = [self] {
-            if (!self || !self->ToolColumnOpen())
+            if (!self || !self->toolColumnOpen())
                 return false;
-            self->CloseToolColumn();
+            self->closeToolColumn();
             return true;
         },
         .eliteAgent = [self] {
@@ -144,10 +144,9 @@ ControlCenter::ControlCenter(GameSession& session, QWidget* mainMenu)
     // 9. This also steps the game clock once.
     Set_Stats();
     // 10. (The exit image and the console start unhovered and unarmed.)
-    SelMenu1(0);
+    m_toolMenus->highlightMenuImage(std::nullopt);
     // 11, 12.
     m_traceBar->fillBar();
-    LoadTopLeft();
     // 13, 14.
     m_session.sound().stopMusic();
     iSay(WelcomeText);
@@ -195,8 +194,8 @@ void ControlCenter::ConnectControls()
     connect(t, &QLineEdit::textChanged, this, &ControlCenter::ConsoleTyped, Qt::QueuedConnection);
     connect(m_traceBar->secondsLabel(), &ControlLabel::clicked, this, &ControlCenter::openTraceHelp, Qt::QueuedConnection);
 
-    m_toolMenus->onMenuClicked = [this](int index) { menuImageClicked(static_cast<MenuImage>(index)); };
-    m_toolMenus->onToolClicked = [this](int index) { toolEntryClicked(index); };
+    m_toolMenus->onMenuClicked = [this](MenuImage image) { menuImageClicked(image); };
+    m_toolMenus->onEntryClicked = [this](int entry) { toolEntryClicked(entry); };
     m_toolMenus->onMenuReleased = [this] { PlayClick(); };
     m_toolMenus->onMenuHovered = [this] { m_edges->ShowLabel10Hover(false); };
 
@@ -217,7 +216,7 @@ void ControlCenter::Load_Images()
 {
     m_playArea->setPixmap(LoadPicture(m_state.paths.AssetFile("m-05.imz")));
     m_edges->Load_Images();
-    m_toolMenus->Load_Images(m_state.paths);
+    m_toolMenus->loadPictures(m_state.paths);
 }
 
 void ControlCenter::refresh()
@@ -370,21 +369,15 @@ void ControlCenter::openPostViewer(const QString& heading, const QString& text)
     m_session.openPostViewer(heading, text, this);
 }
 
-void ControlCenter::ShowATools()
+void ControlCenter::openToolColumn(ToolMenu menu)
 {
     HidE_DaTA_LiST();
-    m_toolMenus->OpenColumn(ToolMenu::Advanced, m_state.tools);
+    m_toolMenus->openColumn(menu, m_state.tools);
 }
 
-void ControlCenter::ShowBTools()
+void ControlCenter::closeToolColumn()
 {
-    HidE_DaTA_LiST();
-    m_toolMenus->OpenColumn(ToolMenu::Basic, m_state.tools);
-}
-
-void ControlCenter::CloseToolColumn()
-{
-    HideAllTooLs();
+    m_toolMenus->removeColumn();
     Show_DaTa_LiST();
 }
 
@@ -398,7 +391,7 @@ void ControlCenter::toolEntryClicked(int index)
 {
     if (index < 1 || index > static_cast<int>(toolEntries().size()))
         return;
-    const ToolEntry entry = m_toolMenus->EntryOf(index);
+    const ToolEntry entry = m_toolMenus->entryAt(index);
     if (entry == ToolEntry::Exit) {
         UnLoAdIt();
         return;
@@ -407,19 +400,17 @@ void ControlCenter::toolEntryClicked(int index)
     if (entry != ToolEntry::Cancel)
         m_session.openTool(entry, this);
     if (self)
-        CloseToolColumn();
+        closeToolColumn();
 }
 
 void ControlCenter::menuImageClicked(MenuImage image)
 {
     switch (image) {
     case MenuImage::AdvancedTools:
-        Image3->hide();
-        ShowATools();
+        openToolColumn(ToolMenu::Advanced);
         break;
     case MenuImage::BasicTools:
-        Image3->hide();
-        ShowBTools();
+        openToolColumn(ToolMenu::Basic);
         break;
     case MenuImage::Connect:
         if (m_state.trace.traceKind == TraceKind::Connection) {
@@ -446,18 +437,18 @@ void ControlCenter::mouseMoveEvent(QMouseEvent* event)
 
 void ControlCenter::BackgroundMoved()
 {
-    SelMenu1(0);
-    ToolSel(0);
-    if (ToolColumnOpen())
-        CloseToolColumn();
+    m_toolMenus->highlightMenuImage(std::nullopt);
+    m_toolMenus->highlightEntry(0);
+    if (toolColumnOpen())
+        closeToolColumn();
     tAdd->hide();
     m_edges->ShowExitHover(false);
 }
 
 void ControlCenter::RightAreaMoved()
 {
-    if (ToolColumnOpen())
-        CloseToolColumn();
+    if (toolColumnOpen())
+        closeToolColumn();
     tAdd->hide();
 }
 

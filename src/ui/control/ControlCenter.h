@@ -21,6 +21,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -85,22 +86,19 @@ public:
 
     // ---- The tool menus --------------------------------------------------------------------------
 
-    void ShowATools();
-    void ShowBTools();
-    // Closes an open tool column (the quick list stays hidden until Show_DaTa_LiST).
-    void HideAllTooLs() { m_toolMenus->HideAllTooLs(); }
-    bool ToolColumnOpen() const { return m_toolMenus->ColumnOpen(); }
-    void ToolSel(int index) { m_toolMenus->ToolSel(index); }
-    void SelMenu1(int index) { m_toolMenus->SelMenu1(index); }
-    void TopLeft2() { m_toolMenus->TopLeft2(); }
-    void LoadTopLeft() { m_toolMenus->LoadTopLeft(); }
-    int SelectedMenu() const { return m_toolMenus->SelectedMenu(); }
-    int SelectedTool() const { return m_toolMenus->SelectedTool(); }
-    // A click on Tool(index) (1-based), as the player's click does.
+    // Opens the column of a tool menu in place of the quick list.
+    void openToolColumn(ToolMenu menu);
+    // Closes an open tool column and shows the quick list again.
+    void closeToolColumn();
+    bool toolColumnOpen() const { return m_toolMenus->columnOpen(); }
+    std::optional<MenuImage> highlightedMenuImage() const { return m_toolMenus->highlightedMenuImage(); }
+    int highlightedToolEntry() const { return m_toolMenus->highlightedEntry(); }
+    // A click on tool entry `index` (1-based), as the player's click does.
     void toolEntryClicked(int index);
     // A click on a menu image: the two tool menus, connect, mask viewer, save.
     void menuImageClicked(MenuImage image);
-    const std::vector<ControlLabel*>& toolEntries() const { return m_toolMenus->Tool(); }  // Tool(1)..Tool(n): [n - 1]
+    // The open column's entries, top to bottom (entry n at [n - 1]).
+    const std::vector<ControlLabel*>& toolEntries() const { return m_toolMenus->entries(); }
 
     // ---- The screen's own operations ------------------------------------------------------------
 
@@ -198,11 +196,6 @@ public:
     QWidget*& Shape3 = m_edges->Shape3;
     ControlLabel*& Label10 = m_edges->Label10;
     QLineEdit*& t = m_edges->t;
-    std::array<ControlLabel*, 6>& Menu1 = m_toolMenus->Menu1;        // [1..5]
-    QLabel*& Image3 = m_toolMenus->Image3;
-    QLabel*& Bit = m_toolMenus->Bit;
-    QLabel*& Bit2 = m_toolMenus->Bit2;
-    ControlLabel*& Tool0 = m_toolMenus->Tool0;  // the hidden template Tool(0)
     QLabel*& io = m_quickList->io;
     QListWidget*& DataList = m_quickList->DataList;
     QLineEdit*& tAdd = m_quickList->tAdd;
@@ -255,7 +248,6 @@ private:
     void StartTimers();
     void ShowTraceStarted();
     void ShowTraceLost();
-    void CloseToolColumn();
     void BackgroundMoved();
     void RightAreaMoved();
     bool keyPreview(QKeyEvent* event, QWidget* receiver);
