@@ -72,7 +72,7 @@ private slots:
         QCOMPARE(c->Label21->text(), QString("Step 5 of 11"));
 
         // F2 while typing into the quick list's entry box still reaches the tutorial.
-        c->iXadd();
+        c->addTypedEntry();
         uitest::Key(c, Qt::Key_F2);
         QVERIFY(!c->Picture2->isVisible());
 

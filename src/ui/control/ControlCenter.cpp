@@ -124,11 +124,7 @@ ControlCenter::ControlCenter(GameSession& session, QWidget* mainMenu)
             setGeometry(screen->geometry());
     }
     // 4. The quick list comes back from the agent file.
-    m_state.quickList.clear();
-    DataList->clear();
-    for (const std::string& entry : m_state.savedQuickList)
-        if (!TrimView(entry).empty())
-            AddToQuickList(m_state.quickList, entry);
+    RestoreQuickList(m_state);
     showQuickList();
     // 5. A fresh trace: no proxy, the bar's animation from the start; no cracked password shown.
     m_state.trace = TraceState{};
@@ -237,7 +233,7 @@ void ControlCenter::refresh()
         for (ToolWindow* window : m_session.openToolWindows())
             window->traceChanged();
     showQuickList();
-    m_quickList->ShowPassword(m_state.lastCrackedPassword);
+    m_quickList->showPassword(m_state.lastCrackedPassword);
 }
 
 void ControlCenter::Set_Stats()
@@ -371,14 +367,14 @@ void ControlCenter::openPostViewer(const QString& heading, const QString& text)
 
 void ControlCenter::openToolColumn(ToolMenu menu)
 {
-    HidE_DaTA_LiST();
+    m_quickList->hide();
     m_toolMenus->openColumn(menu, m_state.tools);
 }
 
 void ControlCenter::closeToolColumn()
 {
     m_toolMenus->removeColumn();
-    Show_DaTa_LiST();
+    m_quickList->show();
 }
 
 void ControlCenter::PlayClick()
@@ -441,7 +437,7 @@ void ControlCenter::BackgroundMoved()
     m_toolMenus->highlightEntry(0);
     if (toolColumnOpen())
         closeToolColumn();
-    tAdd->hide();
+    m_quickList->hideAddBox();
     m_edges->ShowExitHover(false);
 }
 
@@ -449,7 +445,7 @@ void ControlCenter::RightAreaMoved()
 {
     if (toolColumnOpen())
         closeToolColumn();
-    tAdd->hide();
+    m_quickList->hideAddBox();
 }
 
 void ControlCenter::openTraceHelp()
@@ -479,8 +475,8 @@ bool ControlCenter::eventFilter(QObject* watched, QEvent* event)
 
 bool ControlCenter::keyPreview(QKeyEvent* event, QWidget* receiver)
 {
-    if (receiver == DataList && event->key() == Qt::Key_Delete) {
-        DelListItem();
+    if (receiver == m_quickList->listBox() && event->key() == Qt::Key_Delete) {
+        deleteQuickListEntry();
         return true;
     }
     switch (event->key()) {

@@ -73,16 +73,15 @@ public:
     // ---- The quick list --------------------------------------------------------------------------
 
     // Adds an entry (trimmed; duplicates removed) and shows it.
-    void addToQuickList(const std::string& text) { m_quickList->Add(text); }
+    void addToQuickList(const std::string& text) { m_quickList->add(text); }
     void addToQuickList(const QString& text) { addToQuickList(text.toStdString()); }
     void addToQuickList(const char* text) { addToQuickList(std::string(text)); }
-    // Shows GameState::DataList as it is now.
-    void showQuickList() { m_quickList->ShowList(); }
-    void iXadd() { m_quickList->AddTyped(); }
-    void DelListItem() { m_quickList->DeleteSelected(); }
-    void kIlLdUpEdAtA() { m_quickList->kIlLdUpEdAtA(); }
-    void Show_DaTa_LiST() { m_quickList->Show(); }
-    void HidE_DaTA_LiST() { m_quickList->Hide(); }
+    // Shows GameState::quickList as it is now.
+    void showQuickList() { m_quickList->showEntries(); }
+    // The add button: opens the add box, or adds what was typed in it.
+    void addTypedEntry() { m_quickList->addTyped(); }
+    // The delete button and Delete in the list: removes the selected entry.
+    void deleteQuickListEntry() { m_quickList->deleteSelected(); }
 
     // ---- The tool menus --------------------------------------------------------------------------
 
@@ -196,14 +195,6 @@ public:
     QWidget*& Shape3 = m_edges->Shape3;
     ControlLabel*& Label10 = m_edges->Label10;
     QLineEdit*& t = m_edges->t;
-    QLabel*& io = m_quickList->io;
-    QListWidget*& DataList = m_quickList->DataList;
-    QLineEdit*& tAdd = m_quickList->tAdd;
-    ControlLabel*& iadd = m_quickList->iadd;
-    ControlLabel*& Label17 = m_quickList->Label17;
-    ControlLabel*& idel = m_quickList->idel;
-    QLabel*& Label16 = m_quickList->Label16;
-    QLabel*& Label18 = m_quickList->Label18;  // the most recently cracked password
     QLabel*& lblAgent = m_figures->lblAgent;
     QLabel*& Label11_0 = m_figures->Label11_0;
     QLabel*& Label11_1 = m_figures->Label11_1;
