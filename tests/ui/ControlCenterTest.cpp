@@ -30,21 +30,21 @@ private slots:
     {
         ControlCenter* c = f->control;
         // A new agent starts at 12:00 PM of day 1; opening is one step.
-        QCOMPARE(c->lTime->text(), QString(" 12:01 PM "));
-        QCOMPARE(c->lDay->text(), QString("Day 1"));
+        QCOMPARE(TextOf(c, "timeLabel"), QString(" 12:01 PM "));
+        QCOMPARE(TextOf(c, "dayLabel"), QString("Day 1"));
         c->clockTick();
-        QCOMPARE(c->lTime->text(), QString(" 12:02 PM "));
+        QCOMPARE(TextOf(c, "timeLabel"), QString(" 12:02 PM "));
         for (int i = 0; i < 58; ++i)
             c->clockTick();
-        QCOMPARE(c->lTime->text(), QString(" 1:00 PM "));
+        QCOMPARE(TextOf(c, "timeLabel"), QString(" 1:00 PM "));
 
-        QCOMPARE(c->lblAgent->text(), QString("Agent ace"));
-        QCOMPARE(c->lEmail->text(), QString("ace@x.net"));
-        QCOMPARE(c->lLocation->text(), QString("Here"));
-        QCOMPARE(c->lCash->text(), QString("$2000"));
-        QCOMPARE(c->lblCPU->text(), QString("100 Mhz"));
-        QCOMPARE(c->lblOwned->text(), QString("0"));
-        QCOMPARE(c->lSkill->text(), QString("Lamer"));
+        QCOMPARE(TextOf(c, "agentLabel"), QString("Agent ace"));
+        QCOMPARE(TextOf(c, "emailLabel"), QString("ace@x.net"));
+        QCOMPARE(TextOf(c, "locationLabel"), QString("Here"));
+        QCOMPARE(TextOf(c, "cashLabel"), QString("$2000"));
+        QCOMPARE(TextOf(c, "cpuLabel"), QString("100 Mhz"));
+        QCOMPARE(TextOf(c, "ownedLabel"), QString("0"));
+        QCOMPARE(TextOf(c, "rankLabel"), QString("Lamer"));
         QCOMPARE(c->SayCap->text(), QString("Welcome to your Corvexis Control Center"));
         QCOMPARE(f->session.controlCenter(), c);
         QCOMPARE(f->session.screen(), c);
@@ -59,21 +59,23 @@ private slots:
         ControlCenter* c = f->control;
         QVERIFY(c->tmrTime.isActive());
         QCOMPARE(c->tmrTime.interval(), 1000);
-        c->t2_Click();
+        c->fastTime();
         QCOMPARE(c->tmrTime.interval(), 100);
         QVERIFY(c->tmrTime.isActive());
         QCOMPARE(c->tmrTrace.interval(), 1000);
-        c->t1_Click();
+        c->normalTime();
         QCOMPARE(c->tmrTime.interval(), 1000);
 
         // A click goes through the window system too.
-        uitest::Click(c, c->t2->mapTo(c, c->t2->rect().center()));
+        QWidget* fast = Part(c, "fastTimeButton");
+        uitest::Click(c, fast->mapTo(c, fast->rect().center()));
         QCoreApplication::processEvents();
         QCOMPARE(c->tmrTime.interval(), 100);
         // The panel shows which speed is on.
-        QVERIFY(c->Label11_1->styleSheet().contains("#00ff00") && !c->Label11_0->styleSheet().contains("#00ff00"));
-        c->t1_Click();
-        QVERIFY(c->Label11_0->styleSheet().contains("#00ff00") && !c->Label11_1->styleSheet().contains("#00ff00"));
+        auto lit = [c](const char* mark) { return Part(c, mark)->styleSheet().contains("#00ff00"); };
+        QVERIFY(lit("fastTimeMark") && !lit("normalTimeMark"));
+        c->normalTime();
+        QVERIFY(lit("normalTimeMark") && !lit("fastTimeMark"));
     }
 
     void longNamesAndLargeSumsStayInsideTheirPanels()
@@ -83,18 +85,20 @@ private slots:
         agent.codename = std::string(60, 'w');
         agent.cash = -2147483647;
         c->clockTick();
-        QVERIFY(c->lblAgent->text().endsWith(QChar(0x2026)));
-        QCOMPARE(c->lblAgent->toolTip(), "Agent " + QString(60, 'w'));
-        QCOMPARE(c->lCash->text(), QString("$-2147483647"));
-        for (QLabel* label : {c->lblAgent, c->lCash})
+        auto* name = Part<QLabel>(c, "agentLabel");
+        auto* cash = Part<QLabel>(c, "cashLabel");
+        QVERIFY(name->text().endsWith(QChar(0x2026)));
+        QCOMPARE(name->toolTip(), "Agent " + QString(60, 'w'));
+        QCOMPARE(cash->text(), QString("$-2147483647"));
+        for (QLabel* label : {name, cash})
             QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->width());
-        QVERIFY(c->lCash->geometry().right() < c->Picture2->geometry().left());
+        QVERIFY(cash->geometry().right() < c->Picture2->geometry().left());
     }
 
     void pauseStopsTheClockUntilItsBoxIsClosed()
     {
         ControlCenter* c = f->control;
-        const QString before = c->lTime->text();
+        const QString before = TextOf(c, "timeLabel");
         QString heading;
         QString text;
         bool clockRanInside = true;
@@ -104,15 +108,15 @@ private slots:
             heading = boxes.front()->heading();
             text = boxes.front()->text();
             clockRanInside = c->tmrTime.isActive();
-            c->t2_Click();  // fast time while paused changes the interval only
+            c->fastTime();  // fast time while paused changes the interval only
             boxes.front()->close();
         });
-        c->t3_Click();
+        c->pauseGame();
         QVERIFY(inside.Ran());
         QCOMPARE(heading, QString("Program is Paused"));
         QCOMPARE(text, QString("Click \"close\" to close this window and continue."));
         QVERIFY(!clockRanInside);
-        QCOMPARE(c->lTime->text(), before);
+        QCOMPARE(TextOf(c, "timeLabel"), before);
         QVERIFY(c->tmrTime.isActive());
         QCOMPARE(c->tmrTime.interval(), 100);
     }
@@ -124,8 +128,8 @@ private slots:
         f->state.agent.cash = 100;
         c->clockTick();
         QCOMPARE(f->state.agent.cash, -100);
-        QCOMPARE(c->lDay->text(), QString("Day 2"));
-        QCOMPARE(c->lTime->text(), QString(" 12:00 AM "));
+        QCOMPARE(TextOf(c, "dayLabel"), QString("Day 2"));
+        QCOMPARE(TextOf(c, "timeLabel"), QString(" 12:00 AM "));
         const auto boxes = OpenWindows<MessageBox>(c);
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes.front()->heading(), QString("Daily Payment Charged"));
@@ -135,7 +139,7 @@ private slots:
         QCOMPARE(ModalDepth(), 0);  // beside the game
         QVERIFY(c->tmrTime.isActive());
         c->clockTick();
-        QCOMPARE(c->lCash->text(), QString("$-100"));
+        QCOMPARE(TextOf(c, "cashLabel"), QString("$-100"));
         boxes.front()->close();
         QVERIFY(c->tmrTime.isActive());
     }
@@ -247,7 +251,7 @@ private slots:
         uitest::Key(c, Qt::Key_Z);
         QCoreApplication::processEvents();
         QCOMPARE(f->state.agent.cash, -20);
-        QCOMPARE(c->lCash->text(), QString("$-20"));
+        QCOMPARE(TextOf(c, "cashLabel"), QString("$-20"));
         QCOMPARE(c->t->text(), QString());
 
         struct Case {
@@ -262,8 +266,8 @@ private slots:
             QCOMPARE(f->state.agent.owned, k.owned);
         }
         QCOMPARE(f->state.crackedCount, 2);
-        QCOMPARE(c->lblOwned->text(), QString("2"));
-        QCOMPARE(c->lSkill->text(), QString("Novice"));
+        QCOMPARE(TextOf(c, "ownedLabel"), QString("2"));
+        QCOMPARE(TextOf(c, "rankLabel"), QString("Novice"));
     }
 
     void winSequenceRunsAtTheHundredthRecordOnly()
@@ -304,7 +308,7 @@ private slots:
         QVERIFY(c->tmrTime.isActive());
         QVERIFY(c->tmrTrace.isActive());
         QCOMPARE(f->state.agent.owned, 100);
-        QCOMPARE(c->lSkill->text(), QString("Elite"));
+        QCOMPARE(TextOf(c, "rankLabel"), QString("Elite"));
 
         c->ConsoleTyped("o");  // the 101st: nothing more
         QCoreApplication::processEvents();

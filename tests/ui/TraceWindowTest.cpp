@@ -101,7 +101,7 @@ private slots:
         QFETCH(QList<int>, warnings);
         QFETCH(int, firstRed);
         ControlCenter* c = f->control;
-        c->t2_Click();  // fast time does not touch the trace
+        c->fastTime();  // fast time does not touch the trace
         QCOMPARE(LightOf(c, f->state.paths), Light::Blue);
         tracetest::StartTraceFor(c, Target(traceTime), 2, TraceKind::Cracker);
         QCOMPARE(c->SayCap->text(), QString("Warning: Trace in progress..."));
@@ -212,7 +212,7 @@ private slots:
             c->traceTick();  // 0 left
             c->traceTick();  // caught: the caught screen runs on top of the pause box
         });
-        c->t3_Click();
+        c->pauseGame();
         QVERIFY(inside.Ran());
         QVERIFY(clockStayedOff);
         QCOMPARE(clicker.clicked, 1);

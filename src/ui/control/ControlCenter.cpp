@@ -138,7 +138,7 @@ ControlCenter::ControlCenter(GameSession& session, QWidget* mainMenu)
     m_traceBar->showLight(TraceLight::Blue);
     Load_Images();
     // 9. This also steps the game clock once.
-    Set_Stats();
+    stepClock();
     // 10. (The exit image and the console start unhovered and unarmed.)
     m_toolMenus->highlightMenuImage(std::nullopt);
     // 11, 12.
@@ -195,11 +195,13 @@ void ControlCenter::ConnectControls()
     m_toolMenus->onMenuReleased = [this] { PlayClick(); };
     m_toolMenus->onMenuHovered = [this] { m_edges->ShowLabel10Hover(false); };
 
-    // Queued: the pause runs a modal box, which must not start inside the button's own mouse
-    // handling (the control center may be gone when it ends).
-    connect(t1, &ControlLabel::clicked, this, &ControlCenter::t1_Click, Qt::QueuedConnection);
-    connect(t3, &ControlLabel::clicked, this, &ControlCenter::t3_Click, Qt::QueuedConnection);
-    connect(t2, &ControlLabel::clicked, this, &ControlCenter::t2_Click, Qt::QueuedConnection);
+    m_figures->onFastTimeClicked = [this](FastTimeButton button) {
+        switch (button) {
+        case FastTimeButton::Normal: normalTime(); break;
+        case FastTimeButton::Pause: pauseGame(); break;
+        case FastTimeButton::Fast: fastTime(); break;
+        }
+    };
 }
 
 void ControlCenter::resizeEvent(QResizeEvent* event)
@@ -236,11 +238,11 @@ void ControlCenter::refresh()
     m_quickList->showPassword(m_state.lastCrackedPassword);
 }
 
-void ControlCenter::Set_Stats()
+void ControlCenter::stepClock()
 {
-    m_figures->ShowAgent(m_state.agent);
+    m_figures->showAgent(m_state.agent);
     const ClockStep step = AdvanceClock(m_state);
-    m_figures->ShowClock(m_state.clock);
+    m_figures->showClock(m_state.clock);
     if (step == ClockStep::DailyCharge)
         DailyPaymentCharged();
 }
@@ -248,10 +250,10 @@ void ControlCenter::Set_Stats()
 void ControlCenter::clockTick()
 {
     m_session.sound().loopMusic();
-    Set_Stats();
+    stepClock();
 }
 
-void ControlCenter::t3_Click()
+void ControlCenter::pauseGame()
 {
     tmrTime.stop();
     // Closing the box switches the clock back on (RestartClockAfterMessage). The control center
@@ -461,7 +463,7 @@ void ControlCenter::ConsoleTyped(const QString& text)
         m_session.queueWinSequence();
     t->clear();
     // The figures follow at once; the clock is not stepped for it.
-    m_figures->ShowScore(m_state.agent);
+    m_figures->showScore(m_state.agent);
 }
 
 bool ControlCenter::eventFilter(QObject* watched, QEvent* event)

@@ -43,7 +43,7 @@ class ControlCenter : public QWidget {
 
 public:
     // `mainMenu` is the menu window to bring back when the control center closes (may be null).
-    // The start-up sequence runs here, Set_Stats included (one step of the game clock).
+    // Opening steps the game clock once.
     explicit ControlCenter(GameSession& session, QWidget* mainMenu = nullptr);
     ~ControlCenter() override;
 
@@ -55,8 +55,8 @@ public:
     // the handler that made it returns, and on the trace tick.
     void refresh();
 
-    // Refreshes the figures and steps the game clock one minute.
-    void Set_Stats();
+    // Steps the game clock one minute and shows the agent's figures and the time.
+    void stepClock();
     // Shows a one-line status text (white; the text is trimmed).
     void iSay(const QString& text)
     {
@@ -109,17 +109,18 @@ public:
     // Leaves to the main menu: saves when SaveOnExit is on, closes every tool window and this.
     void UnLoAdIt();
 
-    // Fast time: normal, pause (modal box until closed), fast.
-    void t1_Click()
+    // The fast-time buttons: normal time, the pause (a modal box; the clock stands until it is
+    // closed) and fast time.
+    void normalTime()
     {
         tmrTime.setInterval(ClockInterval);
-        m_figures->ShowFastTime(false);
+        m_figures->showFastTime(false);
     }
-    void t3_Click();
-    void t2_Click()
+    void pauseGame();
+    void fastTime()
     {
         tmrTime.setInterval(FastClockInterval);
-        m_figures->ShowFastTime(true);
+        m_figures->showFastTime(true);
     }
 
     // The trace-tracker help.
@@ -195,20 +196,6 @@ public:
     QWidget*& Shape3 = m_edges->Shape3;
     ControlLabel*& Label10 = m_edges->Label10;
     QLineEdit*& t = m_edges->t;
-    QLabel*& lblAgent = m_figures->lblAgent;
-    QLabel*& Label11_0 = m_figures->Label11_0;
-    QLabel*& Label11_1 = m_figures->Label11_1;
-    QLabel*& lEmail = m_figures->lEmail;
-    QLabel*& lDay = m_figures->lDay;
-    QLabel*& lLocation = m_figures->lLocation;
-    QLabel*& lblCPU = m_figures->lblCPU;
-    QLabel*& lblOwned = m_figures->lblOwned;
-    ControlLabel*& t1 = m_figures->t1;
-    ControlLabel*& t3 = m_figures->t3;
-    ControlLabel*& t2 = m_figures->t2;
-    QLabel*& lTime = m_figures->lTime;
-    QLabel*& lSkill = m_figures->lSkill;
-    QLabel*& lCash = m_figures->lCash;
     QWidget*& Picture2 = m_tutorialBox->Picture2;  // the tutorial box
     QLabel*& Label19 = m_tutorialBox->Label19;
     QLabel*& Label20 = m_tutorialBox->Label20;

@@ -21,7 +21,7 @@ ControlCenter* StartGame(GameSession& session, QWidget* mainMenu, GameStartKind 
     control->activateWindow();
     if (mainMenu)
         mainMenu->showMinimized();
-    control->Set_Stats();
+    control->stepClock();
 
     if (kind == GameStartKind::SignedUp) {
         control->openPostViewer("Welcome to Corvexis", QString::fromStdString(ReadWelcomeText(state.paths)));
