@@ -92,7 +92,7 @@ private slots:
         QCOMPARE(cash->text(), QString("$-2147483647"));
         for (QLabel* label : {name, cash})
             QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->width());
-        QVERIFY(cash->geometry().right() < c->Picture2->geometry().left());
+        QVERIFY(cash->geometry().right() < Part(c, "tutorialBox")->geometry().left());
     }
 
     void pauseStopsTheClockUntilItsBoxIsClosed()
@@ -227,7 +227,7 @@ private slots:
         c->activateWindow();
         c->setFocus();
         uitest::Key(c, Qt::Key_F2);
-        QVERIFY(!c->Picture2->isVisible());
+        QVERIFY(!Part(c, "tutorialBox")->isVisible());
         uitest::Key(c, Qt::Key_Escape);
         QCoreApplication::processEvents();
         QVERIFY(!f->control || !f->control->isVisible());  // closed, and maybe deleted already

@@ -117,7 +117,7 @@ ControlCenter::ControlCenter(GameSession& session, QWidget* mainMenu)
     m_state.closeAllTools = false;
     m_session.resetCascade();
     // 2. The tutorial starts at step 1.
-    m_tutorialBox->Restart();
+    m_tutorialBox->restart();
     // 3. The display setting: anything but "1" covers the screen.
     if (m_session.settings().value(SettingKey::DisplayConf, "1") != "1") {
         if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -487,7 +487,7 @@ bool ControlCenter::keyPreview(QKeyEvent* event, QWidget* receiver)
         QMetaObject::invokeMethod(this, &ControlCenter::UnLoAdIt, Qt::QueuedConnection);
         return true;
     case Qt::Key_F2:
-        ToggleTutorial();
+        toggleTutorial();
         return true;
     case ConsoleArmKey:
         ArmConsole();

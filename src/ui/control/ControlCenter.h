@@ -126,11 +126,11 @@ public:
     // The trace-tracker help.
     void openTraceHelp();
 
-    // The tutorial arrows (next, previous) and F2.
-    void Image1_Click() { m_tutorialBox->Next(); }
-    void Image2_Click() { m_tutorialBox->Previous(); }
-    void ToggleTutorial() { m_tutorialBox->Toggle(); }
-    int TutorialStep() const { return m_tutorialBox->Step(); }
+    // The tutorial's arrows and F2, which hides or shows it.
+    void nextTutorialStep() { m_tutorialBox->next(); }
+    void previousTutorialStep() { m_tutorialBox->previous(); }
+    void toggleTutorial() { m_tutorialBox->toggle(); }
+    int tutorialStep() const { return m_tutorialBox->step(); }
 
     // The developer console: arm, show, and one typed character.
     void ArmConsole() { m_edges->ArmConsole(); }
@@ -196,12 +196,6 @@ public:
     QWidget*& Shape3 = m_edges->Shape3;
     ControlLabel*& Label10 = m_edges->Label10;
     QLineEdit*& t = m_edges->t;
-    QWidget*& Picture2 = m_tutorialBox->Picture2;  // the tutorial box
-    QLabel*& Label19 = m_tutorialBox->Label19;
-    QLabel*& Label20 = m_tutorialBox->Label20;
-    QLabel*& Label21 = m_tutorialBox->Label21;
-    ControlLabel*& Image1 = m_tutorialBox->Image1;
-    ControlLabel*& Image2 = m_tutorialBox->Image2;
 
     QTimer tmrTime;   // 1000 ms, 100 ms in fast time, stopped while paused
     QTimer tmrTrace;  // 1000 ms, real seconds
