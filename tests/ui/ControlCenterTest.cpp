@@ -45,32 +45,32 @@ private slots:
         QCOMPARE(TextOf(c, "cpuLabel"), QString("100 Mhz"));
         QCOMPARE(TextOf(c, "ownedLabel"), QString("0"));
         QCOMPARE(TextOf(c, "rankLabel"), QString("Lamer"));
-        QCOMPARE(c->SayCap->text(), QString("Welcome to your Corvexis Control Center"));
+        QCOMPARE(TextOf(c, "statusLine"), QString("Welcome to your Corvexis Control Center"));
         QCOMPARE(f->session.controlCenter(), c);
         QCOMPARE(f->session.screen(), c);
         const TwipPoint workArea = f->session.workAreaOrigin(c);
         QCOMPARE(QPoint(workArea.x, workArea.y),
-                 QPoint(PixelsToTwips(c->Picture1->x()), PixelsToTwips(c->Picture1->y())));
-        QCOMPARE(c->Picture1->size(), QSize(1024, 768));
+                 QPoint(PixelsToTwips(Part(c, "playArea")->x()), PixelsToTwips(Part(c, "playArea")->y())));
+        QCOMPARE(Part(c, "playArea")->size(), QSize(1024, 768));
     }
 
     void fastTimeChangesOnlyTheClockInterval()
     {
         ControlCenter* c = f->control;
-        QVERIFY(c->tmrTime.isActive());
-        QCOMPARE(c->tmrTime.interval(), 1000);
+        QVERIFY(c->clockTimer().isActive());
+        QCOMPARE(c->clockTimer().interval(), 1000);
         c->fastTime();
-        QCOMPARE(c->tmrTime.interval(), 100);
-        QVERIFY(c->tmrTime.isActive());
-        QCOMPARE(c->tmrTrace.interval(), 1000);
+        QCOMPARE(c->clockTimer().interval(), 100);
+        QVERIFY(c->clockTimer().isActive());
+        QCOMPARE(c->traceTimer().interval(), 1000);
         c->normalTime();
-        QCOMPARE(c->tmrTime.interval(), 1000);
+        QCOMPARE(c->clockTimer().interval(), 1000);
 
         // A click goes through the window system too.
         QWidget* fast = Part(c, "fastTimeButton");
         uitest::Click(c, fast->mapTo(c, fast->rect().center()));
         QCoreApplication::processEvents();
-        QCOMPARE(c->tmrTime.interval(), 100);
+        QCOMPARE(c->clockTimer().interval(), 100);
         // The panel shows which speed is on.
         auto lit = [c](const char* mark) { return Part(c, mark)->styleSheet().contains("#00ff00"); };
         QVERIFY(lit("fastTimeMark") && !lit("normalTimeMark"));
@@ -107,7 +107,7 @@ private slots:
             QCOMPARE(boxes.size(), 1);
             heading = boxes.front()->heading();
             text = boxes.front()->text();
-            clockRanInside = c->tmrTime.isActive();
+            clockRanInside = c->clockTimer().isActive();
             c->fastTime();  // fast time while paused changes the interval only
             boxes.front()->close();
         });
@@ -117,8 +117,8 @@ private slots:
         QCOMPARE(text, QString("Click \"close\" to close this window and continue."));
         QVERIFY(!clockRanInside);
         QCOMPARE(TextOf(c, "timeLabel"), before);
-        QVERIFY(c->tmrTime.isActive());
-        QCOMPARE(c->tmrTime.interval(), 100);
+        QVERIFY(c->clockTimer().isActive());
+        QCOMPARE(c->clockTimer().interval(), 100);
     }
 
     void dailyChargeShowsItsBoxAndKeepsTheClockRunning()
@@ -137,26 +137,26 @@ private slots:
                  QString("$200 has just been TAKEN OUT of your Corvexis Account.\n\n"
                          "This cost covers hire of our equipment and operation services."));
         QCOMPARE(ModalDepth(), 0);  // beside the game
-        QVERIFY(c->tmrTime.isActive());
+        QVERIFY(c->clockTimer().isActive());
         c->clockTick();
         QCOMPARE(TextOf(c, "cashLabel"), QString("$-100"));
         boxes.front()->close();
-        QVERIFY(c->tmrTime.isActive());
+        QVERIFY(c->clockTimer().isActive());
     }
 
     void autosaveAndTheSaveButtonWriteTheAgentFile()
     {
         ControlCenter* c = f->control;
         std::filesystem::remove(f->AgentFile());
-        c->Timer1_Timer();
+        c->autosaveTick();
         QVERIFY(std::filesystem::exists(f->AgentFile()));
-        QCOMPARE(c->Timer1.interval(), 60000);
-        QVERIFY(c->Timer1.isActive());
+        QCOMPARE(c->autosaveTimer().interval(), 60000);
+        QVERIFY(c->autosaveTimer().isActive());
 
         std::filesystem::remove(f->AgentFile());
         c->menuImageClicked(MenuImage::SaveGame);
         QVERIFY(std::filesystem::exists(f->AgentFile()));
-        QCOMPARE(c->SayCap->text(), QString("Game Saved [ace.mlk]"));
+        QCOMPARE(TextOf(c, "statusLine"), QString("Game Saved [ace.mlk]"));
     }
 
     void aFailedSaveIsToldOnceUntilASaveSucceeds()
@@ -172,22 +172,22 @@ private slots:
         };
         // A name too long for the file system: every save of it fails.
         agent.codename = std::string(300, 'a');
-        c->Timer1_Timer();
-        QVERIFY(c->SayCap->text().startsWith("Game NOT Saved"));
+        c->autosaveTick();
+        QVERIFY(TextOf(c, "statusLine").startsWith("Game NOT Saved"));
         QCOMPARE(boxes(), QStringList{"Agent Not Saved"});
-        c->Timer1_Timer();  // a minute later: no second box
+        c->autosaveTick();  // a minute later: no second box
         QCOMPARE(boxes().size(), 1);
         c->menuImageClicked(MenuImage::SaveGame);  // the player asks: he is told again
         QCOMPARE(boxes().size(), 2);
-        QVERIFY(!c->SayCap->text().startsWith("Game Saved"));
+        QVERIFY(!TextOf(c, "statusLine").startsWith("Game Saved"));
         for (MessageBox* box : c->findChildren<MessageBox*>())
             box->close();
 
         agent.codename = "ace";
-        c->Timer1_Timer();
+        c->autosaveTick();
         QVERIFY(std::filesystem::exists(f->AgentFile()));
         agent.codename = std::string(300, 'a');
-        c->Timer1_Timer();  // failing again after a success is news
+        c->autosaveTick();  // failing again after a success is news
         QCOMPARE(boxes(), QStringList{"Agent Not Saved"});
     }
 
@@ -209,7 +209,7 @@ private slots:
         f->menu->showMinimized();
         QSignalSpy back(f->control.data(), &ControlCenter::returnedToMenu);
 
-        f->control->UnLoAdIt();
+        f->control->leaveToMenu();
         QCOMPARE(std::filesystem::exists(f->AgentFile()), saves);
         QCOMPARE(back.count(), 1);
         QVERIFY(!f->control->isVisible());
@@ -240,19 +240,20 @@ private slots:
         ControlCenter* c = f->control;
         c->activateWindow();
         c->setFocus();
+        auto* console = Part<QLineEdit>(c, "consoleBox");
         uitest::Key(c, ControlCenter::ConsoleShowKey);
-        QVERIFY(!c->t->isVisible());  // not armed yet
+        QVERIFY(!console->isVisible());  // not armed yet
         uitest::Key(c, ControlCenter::ConsoleArmKey);
         uitest::Key(c, ControlCenter::ConsoleShowKey);
-        QVERIFY(c->t->isVisible());
-        QVERIFY(c->t->hasFocus());
+        QVERIFY(console->isVisible());
+        QVERIFY(console->hasFocus());
 
         f->state.agent.cash = 20;
         uitest::Key(c, Qt::Key_Z);
         QCoreApplication::processEvents();
         QCOMPARE(f->state.agent.cash, -20);
         QCOMPARE(TextOf(c, "cashLabel"), QString("$-20"));
-        QCOMPARE(c->t->text(), QString());
+        QCOMPARE(console->text(), QString());
 
         struct Case {
             const char* typed;
@@ -261,7 +262,7 @@ private slots:
         };
         const Case cases[] = {{"m", 80, 0}, {"C", 180, 0}, {"x", 180, 0}, {"O", 180, 1}, {"o", 180, 2}};
         for (const Case& k : cases) {
-            c->ConsoleTyped(k.typed);
+            c->consoleTyped(k.typed);
             QCOMPARE(f->state.agent.cash, k.cash);
             QCOMPARE(f->state.agent.owned, k.owned);
         }
@@ -274,7 +275,7 @@ private slots:
     {
         ControlCenter* c = f->control;
         f->state.crackedCount = 98;
-        c->ConsoleTyped("o");
+        c->consoleTyped("o");
         QCOMPARE(OpenWindows<MessageBox>(c).size(), 0);
 
         QStringList seen;
@@ -285,7 +286,7 @@ private slots:
         connect(&answerer, &QTimer::timeout, [&] {
             if (ModalDepth() == 0)
                 return;
-            timersOffThroughout = timersOffThroughout && !c->tmrTime.isActive() && !c->tmrTrace.isActive();
+            timersOffThroughout = timersOffThroughout && !c->clockTimer().isActive() && !c->traceTimer().isActive();
             if (const auto boxes = OpenWindows<MessageBox>(c); !boxes.isEmpty()) {
                 seen << boxes.back()->heading() + "|" + boxes.back()->text();
                 ++modalBoxes;
@@ -296,7 +297,7 @@ private slots:
             }
         });
         answerer.start();
-        c->ConsoleTyped("o");  // the 100th
+        c->consoleTyped("o");  // the 100th
         // The sequence is queued: nothing modal runs underneath the handler that recorded the win.
         QVERIFY(seen.isEmpty());
         QCOMPARE(f->state.agent.owned, 100);
@@ -305,12 +306,12 @@ private slots:
         QCOMPARE(seen, QStringList({"Elite Agent|What is this...?", "WinScreen",
                                     "Elite Agent|This will not be shown again.\n\nUsername: vomba\nPassword: trisk"}));
         QVERIFY(timersOffThroughout);
-        QVERIFY(c->tmrTime.isActive());
-        QVERIFY(c->tmrTrace.isActive());
+        QVERIFY(c->clockTimer().isActive());
+        QVERIFY(c->traceTimer().isActive());
         QCOMPARE(f->state.agent.owned, 100);
         QCOMPARE(TextOf(c, "rankLabel"), QString("Elite"));
 
-        c->ConsoleTyped("o");  // the 101st: nothing more
+        c->consoleTyped("o");  // the 101st: nothing more
         QCoreApplication::processEvents();
         QCOMPARE(f->state.agent.owned, 101);
         QCOMPARE(ModalDepth(), 0);
@@ -341,50 +342,61 @@ private slots:
     void statusFlashBlinksThreeTimesThenHides()
     {
         ControlCenter* c = f->control;
-        c->iSay("  Trace Warning ");
-        QCOMPARE(c->SayCap->text(), QString("Trace Warning"));
-        QVERIFY(c->tmrSay.isActive());
-        c->FlashON();
-        QVERIFY(c->FlashiON.isActive());
+        QWidget* status = Part(c, "statusLine");
+        c->showStatus("  Trace Warning ");
+        QCOMPARE(TextOf(c, "statusLine"), QString("Trace Warning"));
+        QVERIFY(c->statusTimer().isActive());
+        c->flashStatus();
+        QVERIFY(c->flashTimer().isActive());
         QList<bool> shown;
         for (int tick = 0; tick < 7; ++tick) {
-            c->FlashiON_Timer();
-            shown << c->SayCap->isVisible();
+            c->flashTick();
+            shown << status->isVisible();
         }
         QCOMPARE(shown, QList<bool>({false, true, false, true, false, true, false}));
-        QVERIFY(!c->FlashiON.isActive());
-        c->iSay("back");
-        QVERIFY(c->SayCap->isVisible());
+        QVERIFY(!c->flashTimer().isActive());
+        c->showStatus("back");
+        QVERIFY(status->isVisible());
     }
 
     void lightsBlinkAndStep()
     {
         ControlCenter* c = f->control;
-        QCOMPARE(uitest::PosTwips(c->Shape3), QPoint(14415, 11145));  // 14420 on the pixel grid
+        QWidget* stepping = Part(c, "steppingLight");
+        QWidget* blinking = Part(c, "blinkingLight");
+        QCOMPARE(uitest::PosTwips(stepping), QPoint(14415, 11145));  // 14420 on the pixel grid
         QList<int> lefts;
         for (int tick = 0; tick < 4; ++tick) {
-            c->Timer3_Timer();
-            lefts << uitest::PosTwips(c->Shape3).x();
+            c->stepLightTick();
+            lefts << uitest::PosTwips(stepping).x();
         }
         QCOMPARE(lefts, QList<int>({14565, 14700, 14415, 14565}));  // 14560, 14700, 14420 on the pixel grid
-        const bool visible = c->Shape2->isVisible();
-        c->Timer2_Timer();
-        QCOMPARE(c->Shape2->isVisible(), !visible);
-        QCOMPARE(c->Timer2.interval(), 800);
-        QCOMPARE(c->Timer3.interval(), 444);
+        const bool visible = blinking->isVisible();
+        c->blinkTick();
+        QCOMPARE(blinking->isVisible(), !visible);
+        QCOMPARE(c->blinkTimer().interval(), 800);
+        QCOMPARE(c->stepLightTimer().interval(), 444);
     }
 
     void messageBoxClosingRestartsTheClockOnlyWhileOpen()
     {
         ControlCenter* c = f->control;
-        c->tmrTime.stop();
-        f->session.messageBoxClosed();
-        QVERIFY(c->tmrTime.isActive());
+        bool restarted = false;
+        InsideModal inside(1, [&] {
+            // The pause box stopped the clock; any box that closes starts it again.
+            QVERIFY(!c->clockTimer().isActive());
+            f->session.messageBoxClosed();
+            restarted = c->clockTimer().isActive();
+            OpenWindows<MessageBox>(c).front()->close();
+        });
+        c->pauseGame();
+        QVERIFY(inside.Ran());
+        QVERIFY(restarted);
 
         QPointer<ControlCenter> closed = c;
         c->close();
         f->session.messageBoxClosed();
-        QVERIFY(!closed || !closed->tmrTime.isActive());
+        QVERIFY(!closed || !closed->clockTimer().isActive());
         f->Settle();
         QVERIFY(!closed);
         f->session.messageBoxClosed();  // nothing left to call

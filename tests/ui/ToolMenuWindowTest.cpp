@@ -216,7 +216,7 @@ private slots:
         ControlCenter* c = f->control;
         QWidget* quickList = Part(c, "quickList");
         c->openToolColumn(ToolMenu::Advanced);
-        QTest::mouseMove(c->Label9, QPoint(50, 50));
+        QTest::mouseMove(Part(c, "rightHoverArea"), QPoint(50, 50));
         QVERIFY(c->toolEntries().empty());
         QVERIFY(quickList->isVisible());
 
@@ -244,18 +244,20 @@ private slots:
     void exitControlsHoverAndLeave()
     {
         ControlCenter* c = f->control;
-        const QImage normal = c->lExit->pixmap().toImage();
-        QTest::mouseMove(c->lExit, QPoint(3, 3));
-        QVERIFY(c->lExit->pixmap().toImage() != normal);
-        QTest::mouseMove(c->Picture1, QPoint(100, 75));  // bare play area, left of the hover area
-        QCOMPARE(c->lExit->pixmap().toImage(), normal);
+        auto* exitImage = Part<QLabel>(c, "exitImage");
+        QWidget* exitLink = Part(c, "exitToMenu");
+        const QImage normal = exitImage->pixmap().toImage();
+        QTest::mouseMove(exitImage, QPoint(3, 3));
+        QVERIFY(exitImage->pixmap().toImage() != normal);
+        QTest::mouseMove(Part(c, "playArea"), QPoint(100, 75));  // bare play area, left of the hover area
+        QCOMPARE(exitImage->pixmap().toImage(), normal);
 
-        QTest::mouseMove(c->Label10, QPoint(5, 5));
-        QCOMPARE(c->Label10->palette().color(QPalette::WindowText), QColor(192, 192, 192));
+        QTest::mouseMove(exitLink, QPoint(5, 5));
+        QCOMPARE(exitLink->palette().color(QPalette::WindowText), QColor(192, 192, 192));
         QTest::mouseMove(Part(c, "advancedToolsImage"), QPoint(5, 5));
-        QCOMPARE(c->Label10->palette().color(QPalette::WindowText), QColor(255, 255, 255));
+        QCOMPARE(exitLink->palette().color(QPalette::WindowText), QColor(255, 255, 255));
 
-        uitest::Click(c, c->Label10->mapTo(c, QPoint(5, 5)));
+        uitest::Click(c, exitLink->mapTo(c, QPoint(5, 5)));
         QCoreApplication::processEvents();
         QVERIFY(!f->control || !f->control->isVisible());  // closed, and maybe deleted already
         QCOMPARE(f->session.controlCenter(), nullptr);

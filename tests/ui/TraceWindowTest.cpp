@@ -104,7 +104,7 @@ private slots:
         c->fastTime();  // fast time does not touch the trace
         QCOMPARE(LightOf(c, f->state.paths), Light::Blue);
         tracetest::StartTraceFor(c, Target(traceTime), 2, TraceKind::Cracker);
-        QCOMPARE(c->SayCap->text(), QString("Warning: Trace in progress..."));
+        QCOMPARE(TextOf(c, "statusLine"), QString("Warning: Trace in progress..."));
         QCOMPARE(LightOf(c, f->state.paths), Light::Orange);
         QCOMPARE(VisibleSegments(c), TraceSegments);
 
@@ -114,12 +114,13 @@ private slots:
             c->traceTick();
             QCOMPARE(TextOf(c, "traceSeconds"), QString::number(left));
             QCOMPARE(VisibleSegments(c), std::min(left, TraceSegments));
-            if (c->SayCap->text() == "Trace Warning") {
-                QCOMPARE(c->SayCap->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-                QVERIFY(c->FlashiON.isActive());
+            if (TextOf(c, "statusLine") == "Trace Warning") {
+                QCOMPARE(Part(c, "statusLine")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+                QVERIFY(c->flashTimer().isActive());
                 warned << left;
-                c->FlashiON.stop();
-                c->iSay("");
+                while (c->flashTimer().isActive())  // the flash runs out
+                    c->flashTick();
+                c->showStatus("");
             }
             const Light light = LightOf(c, f->state.paths);
             if (light == Light::Red && red < 0)
@@ -186,7 +187,7 @@ private slots:
         QVERIFY(!c->state().trace.traceActive);
         QCOMPARE(c->state().trace.traceKind, TraceKind::None);
         QCOMPARE(TextOf(c, "traceSeconds"), QString());
-        QCOMPARE(c->SayCap->text(), QString("Trace Lost..."));
+        QCOMPARE(TextOf(c, "statusLine"), QString("Trace Lost..."));
         QCOMPARE(LightOf(c, f->state.paths), Light::Blue);
         QVERIFY(!files || !files->isVisible());
         QVERIFY(other->isVisible());
@@ -208,7 +209,7 @@ private slots:
         CaughtClicker clicker(c);
         bool clockStayedOff = true;
         InsideModal inside(1, [&] {
-            clockStayedOff = !c->tmrTime.isActive();
+            clockStayedOff = !c->clockTimer().isActive();
             c->traceTick();  // 0 left
             c->traceTick();  // caught: the caught screen runs on top of the pause box
         });
@@ -218,7 +219,7 @@ private slots:
         QCOMPARE(clicker.clicked, 1);
         // Nothing restarts the clock of the closed control center, whatever boxes close now.
         f->session.messageBoxClosed();
-        QVERIFY(!c || (!c->isVisible() && !c->tmrTime.isActive()));
+        QVERIFY(!c || (!c->isVisible() && !c->clockTimer().isActive()));
         QCOMPARE(ModalDepth(), 0);
         f->Settle();
         QVERIFY(!c);

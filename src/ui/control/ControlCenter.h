@@ -1,23 +1,22 @@
 // The control center: the main game screen and its main loop. Its timers step the game clock,
 // count the trace down, save the agent every minute and keep the lights blinking; its panels show
 // the agent's figures; the quick list and the two tool menus on the left are the way into every
-// tool window. There is at most one at a time (the session's ControlCenter()); tool windows float
+// tool window. There is at most one at a time (the session's controlCenter()); tool windows float
 // over it as its children. They never call into it: they change the game state (the trace, the
-// quick list, the cracked password), and it redraws from the state (Refresh) once their handler
+// quick list, the cracked password), and it redraws from the state (refresh()) once their handler
 // has returned and on each of its ticks.
 //
-// The screen is built from boxes (trace tracker, quick list, tool menus, tutorial, figure panels);
-// the controls keep their layout names as pointers into them. Leaving (Esc, the exit image,
-// "<< Exit to Menu", "Exit...") or being caught closes it and brings the main menu back; the
-// window deletes itself once closed.
+// The screen is built from boxes (the edge controls, trace tracker, tool menus, quick list, figure
+// panels and tutorial), each owning its controls; tests reach a control by its object name.
+// Leaving (Esc, the exit image, "<< Exit to Menu", "Exit...") or being caught closes it and brings
+// the main menu back; the window deletes itself once closed.
 #pragma once
+// The kinds of the controls other windows' tests find by name (the quick list box, the labels).
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
-#include <array>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -26,8 +25,8 @@
 #include <vector>
 
 #include "core/GameState.h"
-#include "rules/control/TraceRules.h"
-#include "rules/control/Tutorial.h"
+#include "rules/control/ControlSession.h"
+#include "rules/control/ToolMenus.h"
 #include "ui/control/EdgeControls.h"
 #include "ui/control/FigurePanels.h"
 #include "ui/control/QuickListBox.h"
@@ -58,17 +57,9 @@ public:
     // Steps the game clock one minute and shows the agent's figures and the time.
     void stepClock();
     // Shows a one-line status text (white; the text is trimmed).
-    void iSay(const QString& text)
-    {
-        tmrSay.start();
-        m_edges->Say(text);
-    }
-    // Blinks the status line three times, then hides it until the next iSay.
-    void FlashON()
-    {
-        m_flashStep = 1;
-        FlashiON.start();
-    }
+    void showStatus(const QString& text);
+    // Blinks the status line three times, then hides it until the next status text.
+    void flashStatus();
 
     // ---- The quick list --------------------------------------------------------------------------
 
@@ -104,27 +95,17 @@ public:
     // The post viewer over this screen, opened with a heading and a text (line breaks as CR LF):
     // the trace-tracker help and the welcome post of a new agent use it.
     void openPostViewer(const QString& heading, const QString& text);
+    // The trace-tracker help.
+    void openTraceHelp();
 
-    void Load_Images();
     // Leaves to the main menu: saves when SaveOnExit is on, closes every tool window and this.
-    void UnLoAdIt();
+    void leaveToMenu();
 
     // The fast-time buttons: normal time, the pause (a modal box; the clock stands until it is
     // closed) and fast time.
-    void normalTime()
-    {
-        tmrTime.setInterval(ClockInterval);
-        m_figures->showFastTime(false);
-    }
+    void normalTime();
     void pauseGame();
-    void fastTime()
-    {
-        tmrTime.setInterval(FastClockInterval);
-        m_figures->showFastTime(true);
-    }
-
-    // The trace-tracker help.
-    void openTraceHelp();
+    void fastTime();
 
     // The tutorial's arrows and F2, which hides or shows it.
     void nextTutorialStep() { m_tutorialBox->next(); }
@@ -133,34 +114,36 @@ public:
     int tutorialStep() const { return m_tutorialBox->step(); }
 
     // The developer console: arm, show, and one typed character.
-    void ArmConsole() { m_edges->ArmConsole(); }
-    void ShowConsole() { m_edges->ShowConsole(); }
-    void ConsoleTyped(const QString& text);
+    void armConsole() { m_edges->armConsole(); }
+    void showConsole() { m_edges->showConsole(); }
+    void consoleTyped(const QString& text);
     static constexpr int ConsoleArmKey = Qt::Key_F7;
     static constexpr int ConsoleShowKey = Qt::Key_F8;
 
     // What the rules reported: the 100th robbed server (run from the event loop, never under the
     // handler that recorded it) and a daily charge taken by the clock.
-    void RunWinSequence();
-    void DailyPaymentCharged();
+    void runWinSequence();
+    void dailyPaymentCharged();
+
+    // Saves the agent and tells the player how it went (NoticeOfSave); a failure's box says why.
+    // Returns whether the agent was saved.
+    bool saveAgent(SaveOccasion occasion);
 
     // Timer handlers; tests call them instead of waiting.
     void clockTick();
     void traceTick();
-    void Timer1_Timer();  // the autosave
+    void autosaveTick() { saveAgent(SaveOccasion::Autosave); }
+    void blinkTick() { m_edges->blinkLight(); }
+    void stepLightTick() { m_edges->stepLight(); }
+    void flashTick();
 
-    // Saves the agent. A failure is never silent: the status line says so and a message box says
-    // why, once until a save succeeds again (the autosave would otherwise repeat it every minute).
-    // Returns whether the agent was saved.
-    enum class SaveOccasion { Autosave, SaveButton, Leaving };
-    bool SaveAgent(SaveOccasion occasion);
-    void Timer2_Timer() { m_edges->BlinkLight(); }
-    void Timer3_Timer() { m_edges->StepLight(); }
-    void FlashiON_Timer()
-    {
-        if (!m_edges->FlashStep(m_flashStep++))
-            FlashiON.stop();
-    }
+    const QTimer& clockTimer() const { return m_clockTimer; }
+    const QTimer& traceTimer() const { return m_traceTimer; }
+    const QTimer& autosaveTimer() const { return m_autosaveTimer; }
+    const QTimer& blinkTimer() const { return m_blinkTimer; }
+    const QTimer& stepLightTimer() const { return m_stepLightTimer; }
+    const QTimer& flashTimer() const { return m_flashTimer; }
+    const QTimer& statusTimer() const { return m_statusTimer; }
 
     static constexpr std::chrono::milliseconds ClockInterval{1000};
     static constexpr std::chrono::milliseconds FastClockInterval{100};
@@ -169,41 +152,7 @@ public:
     static constexpr std::chrono::milliseconds BlinkInterval{800};
     static constexpr std::chrono::milliseconds StepInterval{444};
     static constexpr std::chrono::milliseconds FlashInterval{400};
-    static constexpr std::chrono::milliseconds SayInterval{6000};
-
-private:
-    // Built first and in this order, which is also their stacking order on the play area; the
-    // controls below are names into them.
-    GameSession& m_session;
-    GameState& m_state;
-    QPointer<QWidget> m_menu;
-    QLabel* m_playArea;
-    std::unique_ptr<EdgeControls> m_edges;
-    std::unique_ptr<TraceBarBox> m_traceBar;
-    std::unique_ptr<ToolMenuBox> m_toolMenus;
-    std::unique_ptr<QuickListBox> m_quickList;
-    std::unique_ptr<FigurePanels> m_figures;
-    std::unique_ptr<TutorialBox> m_tutorialBox;
-
-public:
-    // ---- Controls, named as the layout names them (pointers into the boxes) ----------------------
-
-    QWidget* const Picture1 = m_playArea;
-    ControlLabel*& Label9 = m_edges->Label9;
-    QLabel*& SayCap = m_edges->SayCap;
-    ControlLabel*& lExit = m_edges->lExit;
-    QWidget*& Shape2 = m_edges->Shape2;
-    QWidget*& Shape3 = m_edges->Shape3;
-    ControlLabel*& Label10 = m_edges->Label10;
-    QLineEdit*& t = m_edges->t;
-
-    QTimer tmrTime;   // 1000 ms, 100 ms in fast time, stopped while paused
-    QTimer tmrTrace;  // 1000 ms, real seconds
-    QTimer Timer1;    // 60000 ms, autosave
-    QTimer Timer2;    // 800 ms, blinking light
-    QTimer Timer3;    // 444 ms, stepping light
-    QTimer FlashiON;  // 400 ms, status flash
-    QTimer tmrSay;    // 6000 ms, restarted by every status text; nothing happens when it runs out
+    static constexpr std::chrono::milliseconds StatusInterval{6000};
 
 signals:
     // The control center has closed and the main menu is back (left or caught).
@@ -216,24 +165,45 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void ConnectControls();
-    void StartTimers();
-    void ShowTraceStarted();
-    void ShowTraceLost();
-    void BackgroundMoved();
-    void RightAreaMoved();
+    void loadPictures();
+    void connectControls();
+    void startTimers();
+    void showTraceStarted();
+    void showTraceLost();
+    void backgroundMoved();
+    void rightAreaMoved();
     bool keyPreview(QKeyEvent* event, QWidget* receiver);
-    void TraceCaught();
-    void PlayClick();
-    void RestartClockAfterMessage();
+    void traceCaught();
+    void playClick();
+    void restartClockAfterMessage();
     // The end of leaving and of being caught: every tool window closes, then the control center;
     // the main menu comes back with its music. Static: the control center may be gone already.
-    static void ReturnToMenu(GameSession& session, QPointer<ControlCenter> control, QPointer<QWidget> menu);
+    static void returnToMenu(GameSession& session, QPointer<ControlCenter> control, QPointer<QWidget> menu);
+
+    // Built first and in this order, which is also their stacking order on the play area.
+    GameSession& m_session;
+    GameState& m_state;
+    QPointer<QWidget> m_menu;
+    QLabel* m_playArea;
+    std::unique_ptr<EdgeControls> m_edges;
+    std::unique_ptr<TraceBarBox> m_traceBar;
+    std::unique_ptr<ToolMenuBox> m_toolMenus;
+    std::unique_ptr<QuickListBox> m_quickList;
+    std::unique_ptr<FigurePanels> m_figures;
+    std::unique_ptr<TutorialBox> m_tutorialBox;
+
+    QTimer m_clockTimer;      // 1000 ms, 100 ms in fast time, stopped while paused
+    QTimer m_traceTimer;      // 1000 ms, real seconds
+    QTimer m_autosaveTimer;   // 60000 ms
+    QTimer m_blinkTimer;      // 800 ms, the blinking light
+    QTimer m_stepLightTimer;  // 444 ms, the stepping light
+    QTimer m_flashTimer;      // 400 ms, the status line's flash
+    QTimer m_statusTimer;     // 6000 ms, restarted by every status text; nothing happens when it runs out
 
     std::uint32_t m_traceStartsShown = 0;
     std::uint32_t m_traceStopsShown = 0;
     int m_flashStep = 0;
     bool m_closing = false;
-    bool m_saveFailureShown = false;
+    bool m_saveFailureTold = false;
     bool m_winSequence = false;
 };

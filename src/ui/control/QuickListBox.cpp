@@ -130,6 +130,11 @@ void QuickListBox::showPassword(const std::string& password)
         m_crackedPassword->setText(shown);
 }
 
+bool QuickListBox::isListBox(const QWidget* widget) const
+{
+    return widget == m_listBox;
+}
+
 void QuickListBox::show()
 {
     m_listBox->show();

@@ -36,8 +36,8 @@ public:
     void addTyped();
     void deleteSelected();
 
-    // The list box, where Delete deletes the selected entry.
-    const QListWidget* listBox() const { return m_listBox; }
+    // Whether `widget` is the list box, where Delete deletes the selected entry.
+    bool isListBox(const QWidget* widget) const;
 
 private:
     QuickList& m_entries;
