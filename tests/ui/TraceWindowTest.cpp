@@ -60,7 +60,7 @@ public:
                 if (whileUp)
                     whileUp();
                 ++clicked;
-                caught->Label1_Click();
+                caught->dismiss();
                 return;
             }
         });
