@@ -38,6 +38,11 @@ void Add(ToolColumn& column, ToolEntry entry, int gap)
 
 } // namespace
 
+bool ConnectImageRefuses(const TraceState& trace)
+{
+    return trace.traceKind == TraceKind::Connection;
+}
+
 const char* ToolEntryCaption(ToolEntry entry)
 {
     switch (entry) {

@@ -13,6 +13,10 @@ enum class MenuImage { AdvancedTools, BasicTools, Connect, MaskViewer, SaveGame 
 constexpr MenuImage MenuImages[] = {MenuImage::AdvancedTools, MenuImage::BasicTools, MenuImage::Connect,
                                     MenuImage::MaskViewer, MenuImage::SaveGame};
 
+// The connect image opens the connection window unless a connection is open already (its trace
+// runs); a crack's trace does not stand in the way.
+bool ConnectImageRefuses(const TraceState& trace);
+
 // The two menu images that open a column of tool entries.
 enum class ToolMenu { Advanced, Basic };
 constexpr MenuImage MenuImageOf(ToolMenu menu)

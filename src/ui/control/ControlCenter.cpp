@@ -427,7 +427,7 @@ void ControlCenter::menuImageClicked(MenuImage image)
         openToolColumn(ToolMenu::Basic);
         break;
     case MenuImage::Connect:
-        if (m_state.trace.traceKind == TraceKind::Connection) {
+        if (ConnectImageRefuses(m_state.trace)) {
             ShowMessage(m_session, "Already Connected",
                        "You are already connected to a computer. Please disconnect from that system first..", MessageMode::Modeless);
             return;
