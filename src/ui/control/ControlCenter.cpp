@@ -186,13 +186,16 @@ void ControlCenter::connectControls()
     m_toolMenus->onMenuReleased = [this] { playClick(); };
     m_toolMenus->onMenuHovered = [this] { m_edges->showExitLinkHover(false); };
 
-    m_figures->onFastTimeClicked = [this](FastTimeButton button) {
-        switch (button) {
-        case FastTimeButton::Normal: normalTime(); break;
-        case FastTimeButton::Pause: pauseGame(); break;
-        case FastTimeButton::Fast: fastTime(); break;
-        }
-    };
+    // Queued: the pause runs a modal box, which must not start inside the button's own mouse
+    // handling (the control center may be gone when it ends).
+    const struct {
+        FastTimeButton button;
+        void (ControlCenter::*handler)();
+    } fastTime[] = {{FastTimeButton::Normal, &ControlCenter::normalTime},
+                    {FastTimeButton::Pause, &ControlCenter::pauseGame},
+                    {FastTimeButton::Fast, &ControlCenter::fastTime}};
+    for (const auto& [button, handler] : fastTime)
+        connect(m_figures->fastTimeButton(button), &ControlLabel::clicked, this, handler, Qt::QueuedConnection);
 }
 
 void ControlCenter::resizeEvent(QResizeEvent* event)

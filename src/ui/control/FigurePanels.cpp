@@ -30,9 +30,7 @@ QLabel* Label(QWidget* parent, const char* name, const QString& text, const QRec
     return label;
 }
 
-} // namespace
-
-ControlLabel* FigurePanels::makeFastTimeButton(QWidget* parent, const char* name, int left, FastTimeButton look)
+ControlLabel* MakeFastTimeButton(QWidget* parent, const char* name, int left, FastTimeButton look)
 {
     auto* button = new ControlLabel(parent);
     button->setObjectName(name);
@@ -43,12 +41,10 @@ ControlLabel* FigurePanels::makeFastTimeButton(QWidget* parent, const char* name
     const QPoint held = TwipPointToPixels(left + PressedOffset, 10020 + PressedOffset);
     QObject::connect(button, &ControlLabel::pressed, button, [button, held] { button->move(held); });
     QObject::connect(button, &ControlLabel::released, button, [button, home] { button->move(home); });
-    QObject::connect(button, &ControlLabel::clicked, button, [this, look] {
-        if (onFastTimeClicked)
-            onFastTimeClicked(look);
-    }, Qt::QueuedConnection);
     return button;
 }
+
+} // namespace
 
 FigurePanels::FigurePanels(QWidget* playArea)
 {
@@ -71,9 +67,16 @@ FigurePanels::FigurePanels(QWidget* playArea)
     m_owned = Label(p, "ownedLabel", "0", TwipRect(8400, 10695, 1100, 255), true);
 
     Label(p, "fastTimeHeading", "Fast Time", TwipRect(9840, 9660, 1400, 255), true, Heading);
-    makeFastTimeButton(p, "normalTimeButton", 9840, FastTimeButton::Normal);
-    makeFastTimeButton(p, "pauseButton", 10260, FastTimeButton::Pause)->setCursor(Qt::ArrowCursor);
-    makeFastTimeButton(p, "fastTimeButton", 10680, FastTimeButton::Fast);
+    const struct {
+        FastTimeButton button;
+        const char* name;
+        int left;
+    } buttons[] = {{FastTimeButton::Normal, "normalTimeButton", 9840},
+                   {FastTimeButton::Pause, "pauseButton", 10260},
+                   {FastTimeButton::Fast, "fastTimeButton", 10680}};
+    for (const auto& [button, name, left] : buttons)
+        m_buttons[static_cast<std::size_t>(button)] = MakeFastTimeButton(p, name, left, button);
+    fastTimeButton(FastTimeButton::Pause)->setCursor(Qt::ArrowCursor);
     m_normalTimeMark = Label(p, "normalTimeMark", "OFF", TwipRect(9840, 10320, 420, 255), true);
     m_fastTimeMark = Label(p, "fastTimeMark", "ON", TwipRect(10680, 10320, 420, 255), true);
     m_normalTimeMark->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

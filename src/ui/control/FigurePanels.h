@@ -3,7 +3,8 @@
 // below their place while held) and game status. They show the agent and the clock of the game
 // state; what the fast-time buttons do is the control center's.
 #pragma once
-#include <functional>
+#include <array>
+#include <cstddef>
 
 #include "ui/control/ControlArt.h"
 
@@ -17,10 +18,6 @@ class FigurePanels {
 public:
     explicit FigurePanels(QWidget* playArea);
 
-    // Told of a click on a fast-time button, from the event loop: the pause runs a modal box,
-    // which must not start inside the button's own mouse handling.
-    std::function<void(FastTimeButton button)> onFastTimeClicked;
-
     // Name, e-mail, location, CPU, owned, rank title and cash.
     void showAgent(const AgentState& agent);
     // Owned, cash and rank title only (the developer console's quick update).
@@ -29,8 +26,11 @@ public:
     // Lights "ON" under the fast button while fast time runs, "OFF" under the normal one otherwise.
     void showFastTime(bool fast);
 
+    // The buttons, whose clicks the control center takes.
+    ControlLabel* fastTimeButton(FastTimeButton button) const { return m_buttons[static_cast<std::size_t>(button)]; }
+
 private:
-    ControlLabel* makeFastTimeButton(QWidget* parent, const char* name, int left, FastTimeButton look);
+    std::array<ControlLabel*, 3> m_buttons{};  // normal, pause, fast
 
     QLabel* m_agent = nullptr;
     QLabel* m_email = nullptr;
