@@ -10,7 +10,8 @@
 bool ControlCenter::saveAgent(SaveOccasion occasion)
 {
     const FileResult saved = SaveAgentFile(m_state);
-    const SaveNotice notice = NoticeOfSave(occasion, static_cast<bool>(saved), m_state.agent.codename + ".mlk", m_saveFailureTold);
+    const std::string file = m_state.agent.codename + ".mlk";
+    const SaveNotice notice = NoticeOfSave(occasion, static_cast<bool>(saved), file, m_saveFailureTold);
     if (!notice.status.empty())
         showStatus(QString::fromStdString(notice.status));
     if (!notice.failureBox)

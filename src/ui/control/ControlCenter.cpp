@@ -9,8 +9,6 @@
 #include <chrono>
 
 #include "core/CommonRules.h"
-#include "core/Text.h"
-#include "persist/AgentFile.h"
 #include "platform/GameFont.h"
 #include "platform/GameSettings.h"
 #include "platform/ModalLoop.h"
@@ -18,7 +16,6 @@
 #include "platform/ScreenFrame.h"
 #include "platform/Twips.h"
 #include "rules/control/DevConsole.h"
-#include "rules/control/QuickList.h"
 #include "rules/game/GameClock.h"
 #include "ui/common/GameSession.h"
 #include "ui/common/MessageBox.h"
