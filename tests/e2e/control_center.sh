@@ -29,7 +29,7 @@ shot control-center
 # A click on the Basic menu image (360,1920 twips, 145 x 26 pixels) opens its column in place of
 # the quick list.
 focus_window '^Corvexis - Control$'
-xdotool mousemove --sync $((play_x + 96)) $((play_y + 141))
+pointer_to $((play_x + 96)) $((play_y + 141))
 wait_settled 10 30 160 130 120 || fail "the quick list never stopped changing"
 remember 30 160 130 120
 xdotool click 1
@@ -40,8 +40,7 @@ shot basic-menu
 # are pictured, their text clear of the arrows.
 tutorial_step() {
   remember 855 533 153 201
-  xdotool mousemove --sync $(px 14580 10207)
-  xdotool click 1
+  click_twips 14580 10207
   wait_for 10 changed 50 || fail "the tutorial's arrow did not turn the page"
 }
 for step in 2 3 4 5 6 7 8; do

@@ -190,13 +190,23 @@ close_message_box() {
 # Play-area pixels of a point given in twips (15 twips a pixel).
 px() { echo $((play_x + $1 / 15)) $((play_y + $2 / 15)); }
 
+# Puts the pointer at x y in screen pixels and returns once it is there. It moves only when it is
+# elsewhere: `mousemove --sync` waits for the pointer to move, and this xdotool answers for a
+# pointer that is there already only after some 15 seconds.
+pointer_to() {
+  local X="" Y="" SCREEN="" WINDOW=""
+  eval "$(xdotool getmouselocation --shell 2>/dev/null)" || true
+  [ "$X" = "$1" ] && [ "$Y" = "$2" ] && return 0
+  xdotool mousemove --sync "$1" "$2"
+}
+
 # A click or a double click at x y in screen pixels, once the pointer is there.
 click_at() {
-  xdotool mousemove --sync "$1" "$2"
+  pointer_to "$1" "$2"
   xdotool click 1
 }
 double_click_at() {
-  xdotool mousemove --sync "$1" "$2"
+  pointer_to "$1" "$2"
   xdotool click --repeat 2 --delay 90 1
 }
 # A click on a point given in twips of the play area.

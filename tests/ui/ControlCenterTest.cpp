@@ -30,50 +30,52 @@ private slots:
     {
         ControlCenter* c = f->control;
         // A new agent starts at 12:00 PM of day 1; opening is one step.
-        QCOMPARE(c->lTime->text(), QString(" 12:01 PM "));
-        QCOMPARE(c->lDay->text(), QString("Day 1"));
+        QCOMPARE(TextOf(c, "timeLabel"), QString(" 12:01 PM "));
+        QCOMPARE(TextOf(c, "dayLabel"), QString("Day 1"));
         c->clockTick();
-        QCOMPARE(c->lTime->text(), QString(" 12:02 PM "));
+        QCOMPARE(TextOf(c, "timeLabel"), QString(" 12:02 PM "));
         for (int i = 0; i < 58; ++i)
             c->clockTick();
-        QCOMPARE(c->lTime->text(), QString(" 1:00 PM "));
+        QCOMPARE(TextOf(c, "timeLabel"), QString(" 1:00 PM "));
 
-        QCOMPARE(c->lblAgent->text(), QString("Agent ace"));
-        QCOMPARE(c->lEmail->text(), QString("ace@x.net"));
-        QCOMPARE(c->lLocation->text(), QString("Here"));
-        QCOMPARE(c->lCash->text(), QString("$2000"));
-        QCOMPARE(c->lblCPU->text(), QString("100 Mhz"));
-        QCOMPARE(c->lblOwned->text(), QString("0"));
-        QCOMPARE(c->lSkill->text(), QString("Lamer"));
-        QCOMPARE(c->SayCap->text(), QString("Welcome to your Corvexis Control Center"));
+        QCOMPARE(TextOf(c, "agentLabel"), QString("Agent ace"));
+        QCOMPARE(TextOf(c, "emailLabel"), QString("ace@x.net"));
+        QCOMPARE(TextOf(c, "locationLabel"), QString("Here"));
+        QCOMPARE(TextOf(c, "cashLabel"), QString("$2000"));
+        QCOMPARE(TextOf(c, "cpuLabel"), QString("100 Mhz"));
+        QCOMPARE(TextOf(c, "ownedLabel"), QString("0"));
+        QCOMPARE(TextOf(c, "rankLabel"), QString("Lamer"));
+        QCOMPARE(TextOf(c, "statusLine"), QString("Welcome to your Corvexis Control Center"));
         QCOMPARE(f->session.controlCenter(), c);
         QCOMPARE(f->session.screen(), c);
         const TwipPoint workArea = f->session.workAreaOrigin(c);
         QCOMPARE(QPoint(workArea.x, workArea.y),
-                 QPoint(PixelsToTwips(c->Picture1->x()), PixelsToTwips(c->Picture1->y())));
-        QCOMPARE(c->Picture1->size(), QSize(1024, 768));
+                 QPoint(PixelsToTwips(Part(c, "playArea")->x()), PixelsToTwips(Part(c, "playArea")->y())));
+        QCOMPARE(Part(c, "playArea")->size(), QSize(1024, 768));
     }
 
     void fastTimeChangesOnlyTheClockInterval()
     {
         ControlCenter* c = f->control;
-        QVERIFY(c->tmrTime.isActive());
-        QCOMPARE(c->tmrTime.interval(), 1000);
-        c->t2_Click();
-        QCOMPARE(c->tmrTime.interval(), 100);
-        QVERIFY(c->tmrTime.isActive());
-        QCOMPARE(c->tmrTrace.interval(), 1000);
-        c->t1_Click();
-        QCOMPARE(c->tmrTime.interval(), 1000);
+        QVERIFY(c->clockTimer().isActive());
+        QCOMPARE(c->clockTimer().interval(), 1000);
+        c->fastTime();
+        QCOMPARE(c->clockTimer().interval(), 100);
+        QVERIFY(c->clockTimer().isActive());
+        QCOMPARE(c->traceTimer().interval(), 1000);
+        c->normalTime();
+        QCOMPARE(c->clockTimer().interval(), 1000);
 
         // A click goes through the window system too.
-        uitest::Click(c, c->t2->mapTo(c, c->t2->rect().center()));
+        QWidget* fast = Part(c, "fastTimeButton");
+        uitest::Click(c, fast->mapTo(c, fast->rect().center()));
         QCoreApplication::processEvents();
-        QCOMPARE(c->tmrTime.interval(), 100);
+        QCOMPARE(c->clockTimer().interval(), 100);
         // The panel shows which speed is on.
-        QVERIFY(c->Label11_1->styleSheet().contains("#00ff00") && !c->Label11_0->styleSheet().contains("#00ff00"));
-        c->t1_Click();
-        QVERIFY(c->Label11_0->styleSheet().contains("#00ff00") && !c->Label11_1->styleSheet().contains("#00ff00"));
+        auto lit = [c](const char* mark) { return Part(c, mark)->styleSheet().contains("#00ff00"); };
+        QVERIFY(lit("fastTimeMark") && !lit("normalTimeMark"));
+        c->normalTime();
+        QVERIFY(lit("normalTimeMark") && !lit("fastTimeMark"));
     }
 
     void longNamesAndLargeSumsStayInsideTheirPanels()
@@ -83,18 +85,20 @@ private slots:
         agent.codename = std::string(60, 'w');
         agent.cash = -2147483647;
         c->clockTick();
-        QVERIFY(c->lblAgent->text().endsWith(QChar(0x2026)));
-        QCOMPARE(c->lblAgent->toolTip(), "Agent " + QString(60, 'w'));
-        QCOMPARE(c->lCash->text(), QString("$-2147483647"));
-        for (QLabel* label : {c->lblAgent, c->lCash})
+        auto* name = Part<QLabel>(c, "agentLabel");
+        auto* cash = Part<QLabel>(c, "cashLabel");
+        QVERIFY(name->text().endsWith(QChar(0x2026)));
+        QCOMPARE(name->toolTip(), "Agent " + QString(60, 'w'));
+        QCOMPARE(cash->text(), QString("$-2147483647"));
+        for (QLabel* label : {name, cash})
             QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->width());
-        QVERIFY(c->lCash->geometry().right() < c->Picture2->geometry().left());
+        QVERIFY(cash->geometry().right() < Part(c, "tutorialBox")->geometry().left());
     }
 
     void pauseStopsTheClockUntilItsBoxIsClosed()
     {
         ControlCenter* c = f->control;
-        const QString before = c->lTime->text();
+        const QString before = TextOf(c, "timeLabel");
         QString heading;
         QString text;
         bool clockRanInside = true;
@@ -103,18 +107,18 @@ private slots:
             QCOMPARE(boxes.size(), 1);
             heading = boxes.front()->heading();
             text = boxes.front()->text();
-            clockRanInside = c->tmrTime.isActive();
-            c->t2_Click();  // fast time while paused changes the interval only
+            clockRanInside = c->clockTimer().isActive();
+            c->fastTime();  // fast time while paused changes the interval only
             boxes.front()->close();
         });
-        c->t3_Click();
+        c->pauseGame();
         QVERIFY(inside.Ran());
         QCOMPARE(heading, QString("Program is Paused"));
         QCOMPARE(text, QString("Click \"close\" to close this window and continue."));
         QVERIFY(!clockRanInside);
-        QCOMPARE(c->lTime->text(), before);
-        QVERIFY(c->tmrTime.isActive());
-        QCOMPARE(c->tmrTime.interval(), 100);
+        QCOMPARE(TextOf(c, "timeLabel"), before);
+        QVERIFY(c->clockTimer().isActive());
+        QCOMPARE(c->clockTimer().interval(), 100);
     }
 
     void dailyChargeShowsItsBoxAndKeepsTheClockRunning()
@@ -124,8 +128,8 @@ private slots:
         f->state.agent.cash = 100;
         c->clockTick();
         QCOMPARE(f->state.agent.cash, -100);
-        QCOMPARE(c->lDay->text(), QString("Day 2"));
-        QCOMPARE(c->lTime->text(), QString(" 12:00 AM "));
+        QCOMPARE(TextOf(c, "dayLabel"), QString("Day 2"));
+        QCOMPARE(TextOf(c, "timeLabel"), QString(" 12:00 AM "));
         const auto boxes = OpenWindows<MessageBox>(c);
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes.front()->heading(), QString("Daily Payment Charged"));
@@ -133,26 +137,26 @@ private slots:
                  QString("$200 has just been TAKEN OUT of your Corvexis Account.\n\n"
                          "This cost covers hire of our equipment and operation services."));
         QCOMPARE(ModalDepth(), 0);  // beside the game
-        QVERIFY(c->tmrTime.isActive());
+        QVERIFY(c->clockTimer().isActive());
         c->clockTick();
-        QCOMPARE(c->lCash->text(), QString("$-100"));
+        QCOMPARE(TextOf(c, "cashLabel"), QString("$-100"));
         boxes.front()->close();
-        QVERIFY(c->tmrTime.isActive());
+        QVERIFY(c->clockTimer().isActive());
     }
 
     void autosaveAndTheSaveButtonWriteTheAgentFile()
     {
         ControlCenter* c = f->control;
         std::filesystem::remove(f->AgentFile());
-        c->Timer1_Timer();
+        c->autosaveTick();
         QVERIFY(std::filesystem::exists(f->AgentFile()));
-        QCOMPARE(c->Timer1.interval(), 60000);
-        QVERIFY(c->Timer1.isActive());
+        QCOMPARE(c->autosaveTimer().interval(), 60000);
+        QVERIFY(c->autosaveTimer().isActive());
 
         std::filesystem::remove(f->AgentFile());
         c->menuImageClicked(MenuImage::SaveGame);
         QVERIFY(std::filesystem::exists(f->AgentFile()));
-        QCOMPARE(c->SayCap->text(), QString("Game Saved [ace.mlk]"));
+        QCOMPARE(TextOf(c, "statusLine"), QString("Game Saved [ace.mlk]"));
     }
 
     void aFailedSaveIsToldOnceUntilASaveSucceeds()
@@ -168,22 +172,22 @@ private slots:
         };
         // A name too long for the file system: every save of it fails.
         agent.codename = std::string(300, 'a');
-        c->Timer1_Timer();
-        QVERIFY(c->SayCap->text().startsWith("Game NOT Saved"));
+        c->autosaveTick();
+        QVERIFY(TextOf(c, "statusLine").startsWith("Game NOT Saved"));
         QCOMPARE(boxes(), QStringList{"Agent Not Saved"});
-        c->Timer1_Timer();  // a minute later: no second box
+        c->autosaveTick();  // a minute later: no second box
         QCOMPARE(boxes().size(), 1);
         c->menuImageClicked(MenuImage::SaveGame);  // the player asks: he is told again
         QCOMPARE(boxes().size(), 2);
-        QVERIFY(!c->SayCap->text().startsWith("Game Saved"));
+        QVERIFY(!TextOf(c, "statusLine").startsWith("Game Saved"));
         for (MessageBox* box : c->findChildren<MessageBox*>())
             box->close();
 
         agent.codename = "ace";
-        c->Timer1_Timer();
+        c->autosaveTick();
         QVERIFY(std::filesystem::exists(f->AgentFile()));
         agent.codename = std::string(300, 'a');
-        c->Timer1_Timer();  // failing again after a success is news
+        c->autosaveTick();  // failing again after a success is news
         QCOMPARE(boxes(), QStringList{"Agent Not Saved"});
     }
 
@@ -205,7 +209,7 @@ private slots:
         f->menu->showMinimized();
         QSignalSpy back(f->control.data(), &ControlCenter::returnedToMenu);
 
-        f->control->UnLoAdIt();
+        f->control->leaveToMenu();
         QCOMPARE(std::filesystem::exists(f->AgentFile()), saves);
         QCOMPARE(back.count(), 1);
         QVERIFY(!f->control->isVisible());
@@ -223,7 +227,7 @@ private slots:
         c->activateWindow();
         c->setFocus();
         uitest::Key(c, Qt::Key_F2);
-        QVERIFY(!c->Picture2->isVisible());
+        QVERIFY(!Part(c, "tutorialBox")->isVisible());
         uitest::Key(c, Qt::Key_Escape);
         QCoreApplication::processEvents();
         QVERIFY(!f->control || !f->control->isVisible());  // closed, and maybe deleted already
@@ -236,19 +240,20 @@ private slots:
         ControlCenter* c = f->control;
         c->activateWindow();
         c->setFocus();
+        auto* console = Part<QLineEdit>(c, "consoleBox");
         uitest::Key(c, ControlCenter::ConsoleShowKey);
-        QVERIFY(!c->t->isVisible());  // not armed yet
+        QVERIFY(!console->isVisible());  // not armed yet
         uitest::Key(c, ControlCenter::ConsoleArmKey);
         uitest::Key(c, ControlCenter::ConsoleShowKey);
-        QVERIFY(c->t->isVisible());
-        QVERIFY(c->t->hasFocus());
+        QVERIFY(console->isVisible());
+        QVERIFY(console->hasFocus());
 
         f->state.agent.cash = 20;
         uitest::Key(c, Qt::Key_Z);
         QCoreApplication::processEvents();
         QCOMPARE(f->state.agent.cash, -20);
-        QCOMPARE(c->lCash->text(), QString("$-20"));
-        QCOMPARE(c->t->text(), QString());
+        QCOMPARE(TextOf(c, "cashLabel"), QString("$-20"));
+        QCOMPARE(console->text(), QString());
 
         struct Case {
             const char* typed;
@@ -257,20 +262,20 @@ private slots:
         };
         const Case cases[] = {{"m", 80, 0}, {"C", 180, 0}, {"x", 180, 0}, {"O", 180, 1}, {"o", 180, 2}};
         for (const Case& k : cases) {
-            c->ConsoleTyped(k.typed);
+            c->consoleTyped(k.typed);
             QCOMPARE(f->state.agent.cash, k.cash);
             QCOMPARE(f->state.agent.owned, k.owned);
         }
         QCOMPARE(f->state.crackedCount, 2);
-        QCOMPARE(c->lblOwned->text(), QString("2"));
-        QCOMPARE(c->lSkill->text(), QString("Novice"));
+        QCOMPARE(TextOf(c, "ownedLabel"), QString("2"));
+        QCOMPARE(TextOf(c, "rankLabel"), QString("Novice"));
     }
 
     void winSequenceRunsAtTheHundredthRecordOnly()
     {
         ControlCenter* c = f->control;
         f->state.crackedCount = 98;
-        c->ConsoleTyped("o");
+        c->consoleTyped("o");
         QCOMPARE(OpenWindows<MessageBox>(c).size(), 0);
 
         QStringList seen;
@@ -281,7 +286,7 @@ private slots:
         connect(&answerer, &QTimer::timeout, [&] {
             if (ModalDepth() == 0)
                 return;
-            timersOffThroughout = timersOffThroughout && !c->tmrTime.isActive() && !c->tmrTrace.isActive();
+            timersOffThroughout = timersOffThroughout && !c->clockTimer().isActive() && !c->traceTimer().isActive();
             if (const auto boxes = OpenWindows<MessageBox>(c); !boxes.isEmpty()) {
                 seen << boxes.back()->heading() + "|" + boxes.back()->text();
                 ++modalBoxes;
@@ -292,7 +297,7 @@ private slots:
             }
         });
         answerer.start();
-        c->ConsoleTyped("o");  // the 100th
+        c->consoleTyped("o");  // the 100th
         // The sequence is queued: nothing modal runs underneath the handler that recorded the win.
         QVERIFY(seen.isEmpty());
         QCOMPARE(f->state.agent.owned, 100);
@@ -301,12 +306,12 @@ private slots:
         QCOMPARE(seen, QStringList({"Elite Agent|What is this...?", "WinScreen",
                                     "Elite Agent|This will not be shown again.\n\nUsername: vomba\nPassword: trisk"}));
         QVERIFY(timersOffThroughout);
-        QVERIFY(c->tmrTime.isActive());
-        QVERIFY(c->tmrTrace.isActive());
+        QVERIFY(c->clockTimer().isActive());
+        QVERIFY(c->traceTimer().isActive());
         QCOMPARE(f->state.agent.owned, 100);
-        QCOMPARE(c->lSkill->text(), QString("Elite"));
+        QCOMPARE(TextOf(c, "rankLabel"), QString("Elite"));
 
-        c->ConsoleTyped("o");  // the 101st: nothing more
+        c->consoleTyped("o");  // the 101st: nothing more
         QCoreApplication::processEvents();
         QCOMPARE(f->state.agent.owned, 101);
         QCOMPARE(ModalDepth(), 0);
@@ -337,50 +342,61 @@ private slots:
     void statusFlashBlinksThreeTimesThenHides()
     {
         ControlCenter* c = f->control;
-        c->iSay("  Trace Warning ");
-        QCOMPARE(c->SayCap->text(), QString("Trace Warning"));
-        QVERIFY(c->tmrSay.isActive());
-        c->FlashON();
-        QVERIFY(c->FlashiON.isActive());
+        QWidget* status = Part(c, "statusLine");
+        c->showStatus("  Trace Warning ");
+        QCOMPARE(TextOf(c, "statusLine"), QString("Trace Warning"));
+        QVERIFY(c->statusTimer().isActive());
+        c->flashStatus();
+        QVERIFY(c->flashTimer().isActive());
         QList<bool> shown;
         for (int tick = 0; tick < 7; ++tick) {
-            c->FlashiON_Timer();
-            shown << c->SayCap->isVisible();
+            c->flashTick();
+            shown << status->isVisible();
         }
         QCOMPARE(shown, QList<bool>({false, true, false, true, false, true, false}));
-        QVERIFY(!c->FlashiON.isActive());
-        c->iSay("back");
-        QVERIFY(c->SayCap->isVisible());
+        QVERIFY(!c->flashTimer().isActive());
+        c->showStatus("back");
+        QVERIFY(status->isVisible());
     }
 
     void lightsBlinkAndStep()
     {
         ControlCenter* c = f->control;
-        QCOMPARE(uitest::PosTwips(c->Shape3), QPoint(14415, 11145));  // 14420 on the pixel grid
+        QWidget* stepping = Part(c, "steppingLight");
+        QWidget* blinking = Part(c, "blinkingLight");
+        QCOMPARE(uitest::PosTwips(stepping), QPoint(14415, 11145));  // 14420 on the pixel grid
         QList<int> lefts;
         for (int tick = 0; tick < 4; ++tick) {
-            c->Timer3_Timer();
-            lefts << uitest::PosTwips(c->Shape3).x();
+            c->stepLightTick();
+            lefts << uitest::PosTwips(stepping).x();
         }
         QCOMPARE(lefts, QList<int>({14565, 14700, 14415, 14565}));  // 14560, 14700, 14420 on the pixel grid
-        const bool visible = c->Shape2->isVisible();
-        c->Timer2_Timer();
-        QCOMPARE(c->Shape2->isVisible(), !visible);
-        QCOMPARE(c->Timer2.interval(), 800);
-        QCOMPARE(c->Timer3.interval(), 444);
+        const bool visible = blinking->isVisible();
+        c->blinkTick();
+        QCOMPARE(blinking->isVisible(), !visible);
+        QCOMPARE(c->blinkTimer().interval(), 800);
+        QCOMPARE(c->stepLightTimer().interval(), 444);
     }
 
     void messageBoxClosingRestartsTheClockOnlyWhileOpen()
     {
         ControlCenter* c = f->control;
-        c->tmrTime.stop();
-        f->session.messageBoxClosed();
-        QVERIFY(c->tmrTime.isActive());
+        bool restarted = false;
+        InsideModal inside(1, [&] {
+            // The pause box stopped the clock; any box that closes starts it again.
+            QVERIFY(!c->clockTimer().isActive());
+            f->session.messageBoxClosed();
+            restarted = c->clockTimer().isActive();
+            OpenWindows<MessageBox>(c).front()->close();
+        });
+        c->pauseGame();
+        QVERIFY(inside.Ran());
+        QVERIFY(restarted);
 
         QPointer<ControlCenter> closed = c;
         c->close();
         f->session.messageBoxClosed();
-        QVERIFY(!closed || !closed->tmrTime.isActive());
+        QVERIFY(!closed || !closed->clockTimer().isActive());
         f->Settle();
         QVERIFY(!closed);
         f->session.messageBoxClosed();  // nothing left to call

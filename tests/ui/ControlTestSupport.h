@@ -2,6 +2,7 @@
 // control center opened over a stand-in main menu, and a helper that runs code inside the next
 // modal loop (the pause box, the caught screen, the win sequence's boxes).
 #pragma once
+#include <QLabel>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -63,6 +64,23 @@ public:
     std::unique_ptr<QWidget> menu;
     QPointer<ControlCenter> control;
 };
+
+// A control of `window` by its object name. A name that is not there is a fault of the test: the
+// program stops and says which.
+template <typename Widget = QWidget>
+Widget* Part(const QWidget* window, const char* name)
+{
+    auto* part = window->findChild<Widget*>(name);
+    if (!part)
+        qFatal("no control named %s", name);
+    return part;
+}
+
+// The text of a label of `window`.
+inline QString TextOf(const QWidget* window, const char* name)
+{
+    return Part<QLabel>(window, name)->text();
+}
 
 // The floating windows of a kind that are open now, oldest first.
 template <typename Window>

@@ -1,4 +1,5 @@
 // The caught screen and the win screen: their texts and their clicks.
+#include <QLabel>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -10,6 +11,18 @@
 #include "ui/control/WinScreen.h"
 
 using namespace uitest;
+
+namespace {
+
+QLabel* LabelOf(const WinScreen* win, const char* name)
+{
+    auto* label = win->findChild<QLabel*>(name);
+    if (!label)
+        qFatal("the win screen has no %s", name);
+    return label;
+}
+
+} // namespace
 
 class EndScreensTest : public QObject {
     Q_OBJECT
@@ -71,16 +84,19 @@ private slots:
         auto* win = new WinScreen(m_session->paths(), m_screen.get());
         win->show();
         QCOMPARE(win->size(), QSize(251, 231));
-        QCOMPARE(win->Head->text(), QString("Congratulations..."));
-        QCOMPARE(win->Label1->text(), QString("You have reached the top ranks of the Corvexis Digital Agency."));
-        QCOMPARE(win->Label3->text(),
-                 QString("As a result, you now have access to the corvexis elite agents agreement."));
-        QCOMPARE(win->Label4->text(), QString("Username:"));
-        QCOMPARE(win->Label6->text(), QString("vomba"));
-        QCOMPARE(win->Label5->text(), QString("Password:"));
-        QCOMPARE(win->Label7->text(), QString("trisk"));
-        QVERIFY(win->Label6->alignment() & Qt::AlignRight);
-        QVERIFY(!win->Image1->pixmap().isNull());
+        const std::pair<const char*, QString> texts[] = {
+            {"congratulations", "Congratulations..."},
+            {"topRanksText", "You have reached the top ranks of the Corvexis Digital Agency."},
+            {"agreementText", "As a result, you now have access to the corvexis elite agents agreement."},
+            {"usernameCaption", "Username:"},
+            {"username", "vomba"},
+            {"passwordCaption", "Password:"},
+            {"password", "trisk"},
+        };
+        for (const auto& [name, text] : texts)
+            QCOMPARE(LabelOf(win, name)->text(), text);
+        QVERIFY(LabelOf(win, "username")->alignment() & Qt::AlignRight);
+        QVERIFY(!LabelOf(win, "eliteTitle")->pixmap().isNull());
         QVERIFY(!win->background().isNull());
     }
 
@@ -88,7 +104,7 @@ private slots:
     {
         QTest::addColumn<QPoint>("where");  // twips inside the window
         QTest::newRow("on the button picture") << QPoint(1800, 3150);
-        QTest::newRow("left of the picture, on Label9") << QPoint(1360, 3100);
+        QTest::newRow("left of the picture, on the click area") << QPoint(1360, 3100);
     }
     void winScreenClosesByItsButtonArea()
     {
@@ -104,9 +120,10 @@ private slots:
         QPointer<WinScreen> win = new WinScreen(m_session->paths(), m_screen.get());
         win->show();
         const QPoint start = win->pos();
-        Click(m_screen.get(), CentreIn(m_screen.get(), win->Label1));
+        Click(m_screen.get(), CentreIn(m_screen.get(), LabelOf(win, "topRanksText")));
         QVERIFY(win->isVisible());
-        Drag(m_screen.get(), CentreIn(m_screen.get(), win->Head), CentreIn(m_screen.get(), win->Head) + QPoint(30, -20));
+        const QPoint heading = CentreIn(m_screen.get(), LabelOf(win, "congratulations"));
+        Drag(m_screen.get(), heading, heading + QPoint(30, -20));
         QCOMPARE(win->pos(), start + QPoint(30, -20));
     }
 };

@@ -61,18 +61,18 @@ private slots:
     void columnsForANewAgentAndOtherToolSets_data()
     {
         QTest::addColumn<bool>("everything");
-        QTest::addColumn<int>("menu");
+        QTest::addColumn<bool>("advanced");
         QTest::addColumn<QStringList>("captions");
         QTest::addColumn<QList<int>>("tops");  // twips; 120 below the template, then 40 apart
-        QTest::newRow("new agent, Advanced") << false << 1 << QStringList{"News Server", "Hacker Server", "Cancel"}
+        QTest::newRow("new agent, Advanced") << false << true << QStringList{"News Server", "Hacker Server", "Cancel"}
                                              << QList<int>{1935, 2230, 2525};
-        QTest::newRow("new agent, Basic") << false << 2
+        QTest::newRow("new agent, Basic") << false << false
             << QStringList{"Basic Lookup", "Hardware", "Pass Cracker", "Software", "Cancel", "Exit..."}
             << QList<int>{2415, 2710, 3005, 3300, 3595, 3890};
-        QTest::newRow("every tool, Advanced") << true << 1
+        QTest::newRow("every tool, Advanced") << true << true
             << QStringList{"News Server", "Auto Proxy", "Chat Server", "IP Lookup", "Hacker Server", "Cancel"}
             << QList<int>{1935, 2230, 2525, 2820, 3115, 3410};
-        QTest::newRow("every tool, Basic") << true << 2
+        QTest::newRow("every tool, Basic") << true << false
             << QStringList{"Basic Lookup", "Dark Market", "File Ripper", "Hardware", "Pass Cracker", "Software",
                            "Cancel", "Exit..."}
             << QList<int>{2415, 2710, 3005, 3300, 3595, 3890, 4185, 4480};
@@ -80,39 +80,38 @@ private slots:
     void columnsForANewAgentAndOtherToolSets()
     {
         QFETCH(bool, everything);
-        QFETCH(int, menu);
+        QFETCH(bool, advanced);
         QFETCH(QStringList, captions);
         QFETCH(QList<int>, tops);
         ControlCenter* c = f->control;
         if (everything)
             f->state.tools = Everything();
-        uitest::Click(c, c->Menu1[static_cast<std::size_t>(menu)]->mapTo(c, QPoint(20, 10)));
+        QWidget* image = Part(c, advanced ? "advancedToolsImage" : "basicToolsImage");
+        uitest::Click(c, image->mapTo(c, QPoint(20, 10)));
         QCoreApplication::processEvents();
         QCOMPARE(Captions(*c), captions);
         QCOMPARE(Tops(*c), OnPixelGrid(tops));
         for (const ControlLabel* tool : c->toolEntries()) {
             QVERIFY(tool->isVisible());
-            QCOMPARE(uitest::PosTwips(tool).x(), PixelsToTwips(TwipsToPixels(ToolTemplateLeft)));
+            QCOMPARE(uitest::PosTwips(tool).x(), PixelsToTwips(TwipsToPixels(ToolEntryLeft)));
         }
-        QVERIFY(!c->DataList->isVisible());
-        QVERIFY(!c->Tool0->isVisible());
+        QVERIFY(!Part(c, "quickList")->isVisible());
         // The Advanced column pushes the Basic image below it: (255 + 40) x (entries + 1) + 1440 + 240.
-        const int basicTop = menu == 1 ? 295 * (static_cast<int>(captions.size()) + 1) + 1680 : 1920;
-        QCOMPARE(uitest::PosTwips(c->Menu1[2]).y(), PixelsToTwips(TwipsToPixels(basicTop)));
+        QWidget* basic = Part(c, "basicToolsImage");
+        const int basicTop = advanced ? 295 * (static_cast<int>(captions.size()) + 1) + 1680 : 1920;
+        QCOMPARE(uitest::PosTwips(basic).y(), PixelsToTwips(TwipsToPixels(basicTop)));
 
-        c->HideAllTooLs();
+        c->closeToolColumn();
         QVERIFY(c->toolEntries().empty());
-        QCOMPARE(uitest::PosTwips(c->Menu1[2]), QPoint(360, 1920));
-        QVERIFY(!c->DataList->isVisible());  // until Show_DaTa_LiST
-        c->Show_DaTa_LiST();
-        QVERIFY(c->DataList->isVisible());
+        QCOMPARE(uitest::PosTwips(basic), QPoint(360, 1920));
+        QVERIFY(Part(c, "quickList")->isVisible());
     }
 
     void withoutTheNewsServerTheFirstEntryIsFortyBelow()
     {
         ControlCenter* c = f->control;
         f->state.tools.newsServer = false;
-        c->ShowATools();
+        c->openToolColumn(ToolMenu::Advanced);
         QCOMPARE(Captions(*c), QStringList({"Hacker Server", "Cancel"}));
         QCOMPARE(Tops(*c).front(), PixelsToTwips(TwipsToPixels(1560 + 255 + 40)));
     }
@@ -120,31 +119,34 @@ private slots:
     void highlightMarkersAndPressedLook()
     {
         ControlCenter* c = f->control;
-        c->ShowBTools();
+        c->openToolColumn(ToolMenu::Basic);
         ControlLabel* third = c->toolEntries()[2];
         QTest::mouseMove(third, QPoint(10, 5));
-        QCOMPARE(c->SelectedTool(), 3);
-        QVERIFY(c->Bit->isVisible() && c->Bit2->isVisible() && c->Image3->isVisible());
+        QCOMPARE(c->highlightedToolEntry(), 3);
+        QWidget* leftMarker = Part(c, "toolMarkerLeft");
+        QWidget* rightMarker = Part(c, "toolMarkerRight");
+        QWidget* highlight = Part(c, "toolHighlight");
+        QVERIFY(leftMarker->isVisible() && rightMarker->isVisible() && highlight->isVisible());
         const int top = uitest::PosTwips(third).y();
-        QCOMPARE(uitest::PosTwips(c->Bit).y(), PixelsToTwips(TwipsToPixels(top + 50)));
-        QCOMPARE(uitest::PosTwips(c->Bit2).y(), uitest::PosTwips(c->Bit).y());
-        QCOMPARE(uitest::PosTwips(c->Image3).y(), PixelsToTwips(TwipsToPixels(top - 60)));
+        QCOMPARE(uitest::PosTwips(leftMarker).y(), PixelsToTwips(TwipsToPixels(top + 50)));
+        QCOMPARE(uitest::PosTwips(rightMarker).y(), uitest::PosTwips(leftMarker).y());
+        QCOMPARE(uitest::PosTwips(highlight).y(), PixelsToTwips(TwipsToPixels(top - 60)));
 
         const QPoint home = third->pos();
         QTest::mousePress(third, Qt::LeftButton, {}, QPoint(10, 5));
         QCOMPARE(third->pos(), home + QPoint(1, 1));  // 20 twips
         QTest::mouseMove(third, QPoint(11, 6));
-        QCOMPARE(c->SelectedTool(), 3);
+        QCOMPARE(c->highlightedToolEntry(), 3);
         QTest::mouseRelease(third, Qt::LeftButton, {}, QPoint(40, 30));  // released elsewhere: no click
         QCOMPARE(third->pos(), home);
         QCoreApplication::processEvents();
         QCOMPARE(c->toolEntries().size(), std::size_t{6});
 
         // Over a menu image: the entry highlight goes, that image lights up.
-        QTest::mouseMove(c->Menu1[4], QPoint(5, 5));
-        QCOMPARE(c->SelectedTool(), 0);
-        QCOMPARE(c->SelectedMenu(), 4);
-        QVERIFY(c->Bit->isVisible());  // the markers stay until the column closes
+        QTest::mouseMove(Part(c, "maskViewerImage"), QPoint(5, 5));
+        QCOMPARE(c->highlightedToolEntry(), 0);
+        QCOMPARE(c->highlightedMenuImage(), MenuImage::MaskViewer);
+        QVERIFY(leftMarker->isVisible());  // the markers stay until the column closes
     }
 
     void menuImagesPressAndClickWithTheSoundSetting_data()
@@ -162,12 +164,12 @@ private slots:
             GameSettings().setValue(SettingKey::PlaySound, playSound);
         menutest::MediaRecorder media(f->session.sound());
         ControlCenter* c = f->control;
-        for (int index : {1, 2}) {
-            ControlLabel* image = c->Menu1[static_cast<std::size_t>(index)];
+        for (const char* name : {"advancedToolsImage", "basicToolsImage"}) {
+            QWidget* image = Part(c, name);
             const QPoint home = image->pos();
             QTest::mousePress(image, Qt::LeftButton, {}, QPoint(20, 10));
             // The Basic image has no pressed look.
-            QCOMPARE(image->pos(), index == 2 ? home : home + QPoint(1, 1));
+            QCOMPARE(image->pos(), QString(name) == "basicToolsImage" ? home : home + QPoint(1, 1));
             media.commands.clear();
             QTest::mouseRelease(image, Qt::LeftButton, {}, QPoint(20, 10));
             QCOMPARE(image->pos(), home);
@@ -183,27 +185,27 @@ private slots:
             QCOMPARE(screen, c);
             opened << "Pass Cracker";
         });
-        c->ShowBTools();
+        c->openToolColumn(ToolMenu::Basic);
         c->toolEntryClicked(3);  // Pass Cracker
         QCOMPARE(opened, QStringList({"Pass Cracker"}));
         QVERIFY(c->toolEntries().empty());
-        QVERIFY(c->DataList->isVisible());
+        QVERIFY(Part(c, "quickList")->isVisible());
 
         // An entry whose window does not exist yet is listed and opens nothing.
         QVERIFY(!f->session.hasToolOpener(ToolEntry::Hardware));
-        c->ShowBTools();
+        c->openToolColumn(ToolMenu::Basic);
         QCOMPARE(c->toolEntries()[1]->text(), QString("Hardware"));
         uitest::Click(c, c->toolEntries()[1]->mapTo(c, QPoint(10, 5)));
         QCoreApplication::processEvents();
         QVERIFY(c->toolEntries().empty());
         QCOMPARE(opened.size(), 1);
 
-        c->ShowATools();
+        c->openToolColumn(ToolMenu::Advanced);
         c->toolEntryClicked(3);  // Cancel
         QVERIFY(c->toolEntries().empty());
         QVERIFY(c->isVisible());
 
-        c->ShowBTools();
+        c->openToolColumn(ToolMenu::Basic);
         c->toolEntryClicked(6);  // Exit...
         QVERIFY(!f->control || !f->control->isVisible());
         QCOMPARE(f->session.controlCenter(), nullptr);
@@ -212,27 +214,29 @@ private slots:
     void columnClosesOverTheBackgroundTheRightAreaAndToolWindows()
     {
         ControlCenter* c = f->control;
-        c->ShowATools();
-        QTest::mouseMove(c->Label9, QPoint(50, 50));
+        QWidget* quickList = Part(c, "quickList");
+        c->openToolColumn(ToolMenu::Advanced);
+        QTest::mouseMove(Part(c, "rightHoverArea"), QPoint(50, 50));
         QVERIFY(c->toolEntries().empty());
-        QVERIFY(c->DataList->isVisible());
+        QVERIFY(quickList->isVisible());
 
-        c->ShowBTools();
-        c->SelMenu1(1);
+        c->openToolColumn(ToolMenu::Basic);
+        QTest::mouseMove(Part(c, "advancedToolsImage"), QPoint(5, 5));
+        QCOMPARE(c->highlightedMenuImage(), MenuImage::AdvancedTools);
         QTest::mouseMove(c, QPoint(2, 2));  // outside the play area
         QVERIFY(c->toolEntries().empty());
-        QCOMPARE(c->SelectedMenu(), 0);
-        QVERIFY(c->DataList->isVisible());
+        QVERIFY(!c->highlightedMenuImage());
+        QVERIFY(quickList->isVisible());
 
         // A tool window that closes menus, as the post viewer does.
         ToolWindowOptions options;
         options.toolMenuClosing = ToolMenuClosing::On;
         auto* viewer = new ToolWindow(f->session, options);
         viewer->show();
-        c->ShowATools();
+        c->openToolColumn(ToolMenu::Advanced);
         QTest::mouseMove(viewer, QPoint(100, 100));
         QVERIFY(c->toolEntries().empty());
-        QVERIFY(c->DataList->isVisible());
+        QVERIFY(quickList->isVisible());
         QVERIFY(!f->session.closeToolMenus());  // nothing open any more
         viewer->close();
     }
@@ -240,18 +244,20 @@ private slots:
     void exitControlsHoverAndLeave()
     {
         ControlCenter* c = f->control;
-        const QImage normal = c->lExit->pixmap().toImage();
-        QTest::mouseMove(c->lExit, QPoint(3, 3));
-        QVERIFY(c->lExit->pixmap().toImage() != normal);
-        QTest::mouseMove(c->Picture1, QPoint(100, 75));  // bare play area, left of the hover area
-        QCOMPARE(c->lExit->pixmap().toImage(), normal);
+        auto* exitImage = Part<QLabel>(c, "exitImage");
+        QWidget* exitLink = Part(c, "exitToMenu");
+        const QImage normal = exitImage->pixmap().toImage();
+        QTest::mouseMove(exitImage, QPoint(3, 3));
+        QVERIFY(exitImage->pixmap().toImage() != normal);
+        QTest::mouseMove(Part(c, "playArea"), QPoint(100, 75));  // bare play area, left of the hover area
+        QCOMPARE(exitImage->pixmap().toImage(), normal);
 
-        QTest::mouseMove(c->Label10, QPoint(5, 5));
-        QCOMPARE(c->Label10->palette().color(QPalette::WindowText), QColor(192, 192, 192));
-        QTest::mouseMove(c->Menu1[1], QPoint(5, 5));
-        QCOMPARE(c->Label10->palette().color(QPalette::WindowText), QColor(255, 255, 255));
+        QTest::mouseMove(exitLink, QPoint(5, 5));
+        QCOMPARE(exitLink->palette().color(QPalette::WindowText), QColor(192, 192, 192));
+        QTest::mouseMove(Part(c, "advancedToolsImage"), QPoint(5, 5));
+        QCOMPARE(exitLink->palette().color(QPalette::WindowText), QColor(255, 255, 255));
 
-        uitest::Click(c, c->Label10->mapTo(c, QPoint(5, 5)));
+        uitest::Click(c, exitLink->mapTo(c, QPoint(5, 5)));
         QCoreApplication::processEvents();
         QVERIFY(!f->control || !f->control->isVisible());  // closed, and maybe deleted already
         QCOMPARE(f->session.controlCenter(), nullptr);

@@ -1,6 +1,6 @@
 // A tool's start or stop of the trace as the control center shows it: the trace rule changes the
 // game state, and the control center draws the change once the tool's handler has returned
-// (Refresh stands in for the event loop getting there).
+// (refresh() stands in for the event loop getting there).
 #pragma once
 #include "rules/control/TraceRules.h"
 #include "ui/control/ControlCenter.h"

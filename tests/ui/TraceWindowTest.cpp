@@ -22,9 +22,9 @@ ServerRecord Target(int traceTime)
 
 enum class Light { None, Blue, Orange, Red };
 
-Light LightOf(const ControlCenter& control, const GamePaths& paths)
+Light LightOf(const ControlCenter* control, const GamePaths& paths)
 {
-    const QImage shown = control.z1->pixmap().toImage();
+    const QImage shown = Part<QLabel>(control, "traceLight")->pixmap().toImage();
     const char* names[] = {"m-12.imz", "m-13.imz", "m-14.imz"};
     for (int i = 0; i < 3; ++i)
         if (shown == LoadPicture(paths.AssetFile(names[i])).toImage())
@@ -32,11 +32,16 @@ Light LightOf(const ControlCenter& control, const GamePaths& paths)
     return Light::None;
 }
 
-int VisibleSegments(const ControlCenter& control)
+QWidget* Segment(const ControlCenter* control, int segment)
+{
+    return Part(control, qPrintable(QString("traceSegment%1").arg(segment)));
+}
+
+int VisibleSegments(const ControlCenter* control)
 {
     int visible = 0;
     for (int segment = 1; segment <= TraceSegments; ++segment)
-        if (control.tt[static_cast<std::size_t>(segment)]->isVisible())
+        if (Segment(control, segment)->isVisible())
             ++visible;
     return visible;
 }
@@ -55,7 +60,7 @@ public:
                 if (whileUp)
                     whileUp();
                 ++clicked;
-                caught->Label1_Click();
+                caught->dismiss();
                 return;
             }
         });
@@ -96,27 +101,28 @@ private slots:
         QFETCH(QList<int>, warnings);
         QFETCH(int, firstRed);
         ControlCenter* c = f->control;
-        c->t2_Click();  // fast time does not touch the trace
-        QCOMPARE(LightOf(*c, f->state.paths), Light::Blue);
+        c->fastTime();  // fast time does not touch the trace
+        QCOMPARE(LightOf(c, f->state.paths), Light::Blue);
         tracetest::StartTraceFor(c, Target(traceTime), 2, TraceKind::Cracker);
-        QCOMPARE(c->SayCap->text(), QString("Warning: Trace in progress..."));
-        QCOMPARE(LightOf(*c, f->state.paths), Light::Orange);
-        QCOMPARE(VisibleSegments(*c), TraceSegments);
+        QCOMPARE(TextOf(c, "statusLine"), QString("Warning: Trace in progress..."));
+        QCOMPARE(LightOf(c, f->state.paths), Light::Orange);
+        QCOMPARE(VisibleSegments(c), TraceSegments);
 
         QList<int> warned;
         int red = -1;
         for (int left = traceTime - 1; left >= 0; --left) {
             c->traceTick();
-            QCOMPARE(c->Label8->text(), QString::number(left));
-            QCOMPARE(VisibleSegments(*c), std::min(left, TraceSegments));
-            if (c->SayCap->text() == "Trace Warning") {
-                QCOMPARE(c->SayCap->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-                QVERIFY(c->FlashiON.isActive());
+            QCOMPARE(TextOf(c, "traceSeconds"), QString::number(left));
+            QCOMPARE(VisibleSegments(c), std::min(left, TraceSegments));
+            if (TextOf(c, "statusLine") == "Trace Warning") {
+                QCOMPARE(Part(c, "statusLine")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+                QVERIFY(c->flashTimer().isActive());
                 warned << left;
-                c->FlashiON.stop();
-                c->iSay("");
+                while (c->flashTimer().isActive())  // the flash runs out
+                    c->flashTick();
+                c->showStatus("");
             }
-            const Light light = LightOf(*c, f->state.paths);
+            const Light light = LightOf(c, f->state.paths);
             if (light == Light::Red && red < 0)
                 red = left;
             QCOMPARE(light, left <= 15 ? Light::Red : Light::Orange);
@@ -154,7 +160,7 @@ private slots:
         c->state().trace.proxyActive = true;
         tracetest::StartTraceFor(c, Target(traceTime), 1, TraceKind::Cracker);
         c->traceTick();
-        QCOMPARE(c->Label8->text(), QString::number(afterOneSecond));
+        QCOMPARE(TextOf(c, "traceSeconds"), QString::number(afterOneSecond));
     }
 
     void stopOnlyForTheOwnerThreeSecondsBeforeTheEnd()
@@ -171,28 +177,28 @@ private slots:
         tracetest::StartTraceFor(c, Target(10), 3, TraceKind::Cracker);
         for (int i = 0; i < 7; ++i)
             c->traceTick();
-        QCOMPARE(c->Label8->text(), QString("3"));
+        QCOMPARE(TextOf(c, "traceSeconds"), QString("3"));
         tracetest::StopTraceFor(c, ConnectionTraceToken);  // not the owner
         QVERIFY(c->state().trace.traceActive);
-        QCOMPARE(c->Label8->text(), QString("3"));
+        QCOMPARE(TextOf(c, "traceSeconds"), QString("3"));
         QVERIFY(files->isVisible());
 
         tracetest::StopTraceFor(c, 3);
         QVERIFY(!c->state().trace.traceActive);
         QCOMPARE(c->state().trace.traceKind, TraceKind::None);
-        QCOMPARE(c->Label8->text(), QString());
-        QCOMPARE(c->SayCap->text(), QString("Trace Lost..."));
-        QCOMPARE(LightOf(*c, f->state.paths), Light::Blue);
+        QCOMPARE(TextOf(c, "traceSeconds"), QString());
+        QCOMPARE(TextOf(c, "statusLine"), QString("Trace Lost..."));
+        QCOMPARE(LightOf(c, f->state.paths), Light::Blue);
         QVERIFY(!files || !files->isVisible());
         QVERIFY(other->isVisible());
 
         // The bar keeps its three segments until the idle animation repairs it.
-        QCOMPARE(VisibleSegments(*c), 3);
+        QCOMPARE(VisibleSegments(c), 3);
         c->traceTick();
-        QCOMPARE(VisibleSegments(*c), TraceSegments);
+        QCOMPARE(VisibleSegments(c), TraceSegments);
         c->traceTick();
-        QCOMPARE(VisibleSegments(*c), TraceSegments - 1);
-        QVERIFY(!c->tt[1]->isVisible());
+        QCOMPARE(VisibleSegments(c), TraceSegments - 1);
+        QVERIFY(!Segment(c, 1)->isVisible());
         delete other.data();
     }
 
@@ -203,17 +209,17 @@ private slots:
         CaughtClicker clicker(c);
         bool clockStayedOff = true;
         InsideModal inside(1, [&] {
-            clockStayedOff = !c->tmrTime.isActive();
+            clockStayedOff = !c->clockTimer().isActive();
             c->traceTick();  // 0 left
             c->traceTick();  // caught: the caught screen runs on top of the pause box
         });
-        c->t3_Click();
+        c->pauseGame();
         QVERIFY(inside.Ran());
         QVERIFY(clockStayedOff);
         QCOMPARE(clicker.clicked, 1);
         // Nothing restarts the clock of the closed control center, whatever boxes close now.
         f->session.messageBoxClosed();
-        QVERIFY(!c || (!c->isVisible() && !c->tmrTime.isActive()));
+        QVERIFY(!c || (!c->isVisible() && !c->clockTimer().isActive()));
         QCOMPARE(ModalDepth(), 0);
         f->Settle();
         QVERIFY(!c);
@@ -265,10 +271,10 @@ private slots:
         QVERIFY(!again->state().trace.traceActive);
         QVERIFY(!again->state().trace.proxyActive);
         QVERIFY(!f->state.closeAllTools);
-        QCOMPARE(LightOf(*again, f->state.paths), Light::Blue);
+        QCOMPARE(LightOf(again, f->state.paths), Light::Blue);
         tracetest::StartTraceFor(again, Target(30), 1, TraceKind::Cracker);
         again->traceTick();
-        QCOMPARE(again->Label8->text(), QString("29"));
+        QCOMPARE(TextOf(again, "traceSeconds"), QString("29"));
     }
 
     void trackerHelpOpensInThePostViewer()

@@ -20,67 +20,71 @@ private slots:
     void everyStepFitsAboveItsArrows()
     {
         ControlCenter* c = f->control;
+        auto* text = Part<QLabel>(c, "tutorialText");
+        QWidget* next = Part(c, "tutorialNext");
         for (int step = 1; step <= 11; ++step) {
-            const int needed = c->Label19->heightForWidth(c->Label19->width());
-            QVERIFY2(needed <= c->Label19->height(), qPrintable(QString("step %1 needs %2 px").arg(step).arg(needed)));
-            QVERIFY(c->Label19->geometry().bottom() < c->Image1->geometry().top());
-            c->Image1_Click();
+            const int needed = text->heightForWidth(text->width());
+            QVERIFY2(needed <= text->height(), qPrintable(QString("step %1 needs %2 px").arg(step).arg(needed)));
+            QVERIFY(text->geometry().bottom() < next->geometry().top());
+            c->nextTutorialStep();
         }
     }
 
     void arrowsPageThroughElevenSteps()
     {
         ControlCenter* c = f->control;
-        QVERIFY(c->Picture2->isVisible());
-        QCOMPARE(c->Label21->text(), QString("Step 1 of 11"));
-        QCOMPARE(c->Label19->text(), QString("This green window will show you how to crack your first password, "
-                                             "and how to access your first server.\n\nClick the arrow button to continue."));
-        QVERIFY(c->Image1->isVisible());
-        QVERIFY(!c->Image2->isVisible());
-        QCOMPARE(c->Label20->text(), QString("Press F2 to hide or show this window."));
+        QWidget* next = Part(c, "tutorialNext");
+        QWidget* previous = Part(c, "tutorialPrevious");
+        QVERIFY(Part(c, "tutorialBox")->isVisible());
+        QCOMPARE(TextOf(c, "tutorialCounter"), QString("Step 1 of 11"));
+        QCOMPARE(TextOf(c, "tutorialText"), QString("This green window will show you how to crack your first password, "
+                                                    "and how to access your first server.\n\nClick the arrow button to continue."));
+        QVERIFY(next->isVisible());
+        QVERIFY(!previous->isVisible());
+        QCOMPARE(TextOf(c, "tutorialHint"), QString("Press F2 to hide or show this window."));
 
         for (int step = 2; step <= 11; ++step)
-            uitest::Click(c, c->Image1->mapTo(c, c->Image1->rect().center()));
-        QCOMPARE(c->TutorialStep(), 11);
-        QCOMPARE(c->Label21->text(), QString("Step 11 of 11"));
-        QVERIFY(c->Label19->text().endsWith("Good Luck, Agent."));
-        QVERIFY(!c->Image1->isVisible());
-        QVERIFY(c->Image2->isVisible());
+            uitest::Click(c, next->mapTo(c, next->rect().center()));
+        QCOMPARE(c->tutorialStep(), 11);
+        QCOMPARE(TextOf(c, "tutorialCounter"), QString("Step 11 of 11"));
+        QVERIFY(TextOf(c, "tutorialText").endsWith("Good Luck, Agent."));
+        QVERIFY(!next->isVisible());
+        QVERIFY(previous->isVisible());
 
-        c->Image2_Click();
-        QCOMPARE(c->Label21->text(), QString("Step 10 of 11"));
-        QVERIFY(c->Label19->text().endsWith("Your account number is transfer money to is 482690"));
-        QVERIFY(c->Image1->isVisible());
+        c->previousTutorialStep();
+        QCOMPARE(TextOf(c, "tutorialCounter"), QString("Step 10 of 11"));
+        QVERIFY(TextOf(c, "tutorialText").endsWith("Your account number is transfer money to is 482690"));
+        QVERIFY(next->isVisible());
         for (int step = 9; step >= 1; --step)
-            c->Image2_Click();
-        QCOMPARE(c->TutorialStep(), 1);
-        QVERIFY(!c->Image2->isVisible());
-        QVERIFY(c->Image1->isVisible());
+            c->previousTutorialStep();
+        QCOMPARE(c->tutorialStep(), 1);
+        QVERIFY(!previous->isVisible());
+        QVERIFY(next->isVisible());
     }
 
     void f2HidesAndShowsKeepingTheStepAndANewControlCenterStartsAtOne()
     {
         ControlCenter* c = f->control;
         for (int i = 0; i < 4; ++i)
-            c->Image1_Click();
+            c->nextTutorialStep();
         c->activateWindow();
         c->setFocus();
         uitest::Key(c, Qt::Key_F2);
-        QVERIFY(!c->Picture2->isVisible());
+        QVERIFY(!Part(c, "tutorialBox")->isVisible());
         uitest::Key(c, Qt::Key_F2);
-        QVERIFY(c->Picture2->isVisible());
-        QCOMPARE(c->Label21->text(), QString("Step 5 of 11"));
+        QVERIFY(Part(c, "tutorialBox")->isVisible());
+        QCOMPARE(TextOf(c, "tutorialCounter"), QString("Step 5 of 11"));
 
         // F2 while typing into the quick list's entry box still reaches the tutorial.
-        c->iXadd();
+        c->addTypedEntry();
         uitest::Key(c, Qt::Key_F2);
-        QVERIFY(!c->Picture2->isVisible());
+        QVERIFY(!Part(c, "tutorialBox")->isVisible());
 
         c->close();
         f->Settle();
         c = f->Open();
-        QVERIFY(c->Picture2->isVisible());
-        QCOMPARE(c->TutorialStep(), 1);
+        QVERIFY(Part(c, "tutorialBox")->isVisible());
+        QCOMPARE(c->tutorialStep(), 1);
     }
 };
 

@@ -76,7 +76,7 @@ TEST(ToolMenus, ColumnsForToolSets)
         EXPECT_EQ(column.templateTop, 1560);
         int above = column.templateTop;
         for (const ToolColumnEntry& entry : column.entries) {
-            EXPECT_EQ(entry.top, above + ToolTemplateHeight + entry.gap);
+            EXPECT_EQ(entry.top, above + ToolEntryHeight + entry.gap);
             above = entry.top;
         }
     }
@@ -87,6 +87,6 @@ TEST(ToolMenus, AdvancedColumnPushesTheBasicMenuBelowIt)
     // Three entries and the template: (255 + 40) x 4 + 1440 + 240.
     const ToolColumn advanced = BuildToolColumn(ToolMenu::Advanced, NewAgentTools(), 1440);
     EXPECT_EQ(advanced.basicMenuTop, 2860);
-    EXPECT_GT(advanced.basicMenuTop, advanced.entries.back().top + ToolTemplateHeight);
+    EXPECT_GT(advanced.basicMenuTop, advanced.entries.back().top + ToolEntryHeight);
     EXPECT_EQ(BuildToolColumn(ToolMenu::Basic, NewAgentTools(), 1920).basicMenuTop, 0);
 }

@@ -70,7 +70,7 @@ TEST(Trace, BarShowsAllSegmentsUntil35LeftThenOneLessEachSecond)
 {
     TraceState trace;
     TraceBar bar;
-    LoadTT(bar);
+    FillTraceBar(bar);
     StartTrace(trace, Server(50), 0, TraceKind::Connection);
     for (int left = 49; left >= 0; --left) {
         const TraceTickResult tick = TraceTick(trace);
@@ -176,11 +176,29 @@ TEST(Trace, NegativeTraceTimeStillCatches)
     EXPECT_EQ(TraceTick(trace).step, TraceStep::Caught);
 }
 
+TEST(Trace, TicksWithoutARunningTraceAreIdleAndCountNothing)
+{
+    TraceState trace;
+    trace.traceSeconds = 5;
+    EXPECT_EQ(TraceTick(trace).step, TraceStep::Idle);
+    EXPECT_EQ(trace.traceSeconds, 5);
+
+    StartTrace(trace, Server(3), 1, TraceKind::Cracker);
+    StopTrace(trace, 1);
+    EXPECT_EQ(TraceTick(trace).step, TraceStep::Idle);
+    EXPECT_EQ(trace.traceSeconds, 3);
+
+    // Once caught, the trace is over.
+    StartTrace(trace, Server(0), 1, TraceKind::Cracker);
+    EXPECT_EQ(TraceTick(trace).step, TraceStep::Caught);
+    EXPECT_EQ(TraceTick(trace).step, TraceStep::Idle);
+}
+
 TEST(TraceBarIdle, ShrinksToFiveAndGrowsBackKeepingTheTopSegmentAway)
 {
     TraceBar bar;
-    ReINITArray(bar);
-    // Removing tt(1)..tt(5), adding tt(5)..tt(2), then cycling between tt(2) and tt(5).
+    RestartTraceBar(bar);
+    // Removing segments 1..5, adding 5..2, then cycling between 2 and 5.
     const int expectedCounts[] = {35, 34, 33, 32, 31, 32, 33, 34, 35, 34, 33, 32, 31, 32, 33, 34, 35};
     for (int expected : expectedCounts) {
         EXPECT_TRUE(TraceIdleStep(bar));
@@ -193,12 +211,12 @@ TEST(TraceBarIdle, ShrinksToFiveAndGrowsBackKeepingTheTopSegmentAway)
 TEST(TraceBarIdle, StepAfterATraceRebuildsTheBar)
 {
     TraceBar bar;
-    ReINITArray(bar);
+    RestartTraceBar(bar);
     TraceIdleStep(bar);
-    TraceIdleStep(bar);   // removing, depth 2
-    LoadTT(bar);          // a trace starts: the whole bar shows
-    TrimTraceBar(bar, 20);  // and stops with 20 seconds left: tt(1)..tt(16) gone
-    EXPECT_FALSE(TraceIdleStep(bar));  // tt(3) is already gone
+    TraceIdleStep(bar);      // removing, depth 2
+    FillTraceBar(bar);       // a trace starts: the whole bar shows
+    TrimTraceBar(bar, 20);   // and stops with 20 seconds left: segments 1..16 gone
+    EXPECT_FALSE(TraceIdleStep(bar));  // segment 3 is already gone
     EXPECT_EQ(bar.Count(), TraceSegments);
     EXPECT_EQ(bar.direction, TraceBar::Direction::Removing);
     EXPECT_EQ(bar.depth, 0);
@@ -206,7 +224,7 @@ TEST(TraceBarIdle, StepAfterATraceRebuildsTheBar)
     // Growing back into a segment that is there already also rebuilds.
     for (int i = 0; i < 5; ++i)
         TraceIdleStep(bar);
-    LoadTT(bar);
+    FillTraceBar(bar);
     EXPECT_FALSE(TraceIdleStep(bar));
     EXPECT_EQ(bar.depth, 0);
 }

@@ -186,3 +186,11 @@ int RemoveQuickListEntry(QuickList& list, int selected)
         list.erase(list.begin() + selected);
     return list.empty() ? -1 : 0;
 }
+
+void RestoreQuickList(GameState& state)
+{
+    state.quickList.clear();
+    for (const std::string& entry : state.savedQuickList)
+        if (!TrimView(entry).empty())
+            AddToQuickList(state.quickList, entry);
+}

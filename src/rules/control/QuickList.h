@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/GameState.h"
+
 using QuickList = std::vector<std::string>;
 
 // Two entries are the same entry when their first 99 characters, lower-cased, are equal; the mark
@@ -29,3 +31,7 @@ std::optional<std::string> TypedEntry(std::string_view typed);
 // Removes the entry at `selected` (nothing when it is outside the list) and returns the index to
 // select afterwards: 0 while entries remain, -1 for an empty list.
 int RemoveQuickListEntry(QuickList& list, int selected);
+
+// The quick list as the agent file brought it back: its saved entries in order, less blank ones
+// and repeats, in place of what the list held.
+void RestoreQuickList(GameState& state);

@@ -33,10 +33,15 @@ constexpr Listed BasicEntries[] = {
 void Add(ToolColumn& column, ToolEntry entry, int gap)
 {
     const int above = column.entries.empty() ? column.templateTop : column.entries.back().top;
-    column.entries.push_back({entry, gap, above + ToolTemplateHeight + gap});
+    column.entries.push_back({entry, gap, above + ToolEntryHeight + gap});
 }
 
 } // namespace
+
+bool ConnectImageRefuses(const TraceState& trace)
+{
+    return trace.traceKind == TraceKind::Connection;
+}
 
 const char* ToolEntryCaption(ToolEntry entry)
 {
@@ -76,9 +81,9 @@ ToolColumn BuildToolColumn(ToolMenu menu, const OwnedTools& tools, int menuTop)
     if (!advanced)
         Add(column, ToolEntry::Exit, ToolGap);
     if (advanced) {
-        // The template counts as one of the labels.
+        // The template line counts as one of the entries.
         const int labels = static_cast<int>(column.entries.size()) + 1;
-        column.basicMenuTop = (ToolTemplateHeight + ToolGap) * labels + menuTop + BasicBelowColumn;
+        column.basicMenuTop = (ToolEntryHeight + ToolGap) * labels + menuTop + BasicBelowColumn;
     }
     return column;
 }

@@ -7,12 +7,22 @@
 
 #include "core/GameState.h"
 
-// The five menu images down the left of the control center: the two tool menus, connect, the mask
-// viewer and save.
-enum class MenuImage { AdvancedTools = 1, BasicTools, Connect, MaskViewer, SaveGame };
+// The five menu images down the left of the control center, top to bottom: the two tool menus,
+// connect, the mask viewer and save.
+enum class MenuImage { AdvancedTools, BasicTools, Connect, MaskViewer, SaveGame };
+constexpr MenuImage MenuImages[] = {MenuImage::AdvancedTools, MenuImage::BasicTools, MenuImage::Connect,
+                                    MenuImage::MaskViewer, MenuImage::SaveGame};
+
+// The connect image opens the connection window unless a connection is open already (its trace
+// runs); a crack's trace does not stand in the way.
+bool ConnectImageRefuses(const TraceState& trace);
 
 // The two menu images that open a column of tool entries.
-enum class ToolMenu { Advanced = 1, Basic = 2 };
+enum class ToolMenu { Advanced, Basic };
+constexpr MenuImage MenuImageOf(ToolMenu menu)
+{
+    return menu == ToolMenu::Advanced ? MenuImage::AdvancedTools : MenuImage::BasicTools;
+}
 
 enum class ToolEntry {
     NewsServer, AutoProxy, ChatServer, IpLookup, HackerServer,
@@ -25,10 +35,11 @@ enum class ToolEntry {
 // "News Server", "Pass Cracker", "Cancel", "Exit..." ...
 const char* ToolEntryCaption(ToolEntry entry);
 
-// Heights and gaps in twips.
-constexpr int ToolTemplateHeight = 255;     // Tool(0), the hidden template label
-constexpr int ToolTemplateLeft = 675;
-constexpr int ToolTemplateWidth = 1815;
+// Places, sizes and gaps in twips. The column hangs from a template line (the top of an entry that
+// is never shown) 120 below the top of its menu image.
+constexpr int ToolEntryHeight = 255;
+constexpr int ToolEntryLeft = 675;
+constexpr int ToolEntryWidth = 1815;
 constexpr int FirstToolGap = 120;           // the column's first tool entry below the template
 constexpr int ToolGap = 40;
 
@@ -39,13 +50,12 @@ struct ToolColumnEntry {
 };
 
 struct ToolColumn {
-    int templateTop = 0;             // Tool(0): the top of the menu image plus 120
-    std::vector<ToolColumnEntry> entries;  // Tool(1)..Tool(n)
-    // Advanced only: where Menu1(2) moves so that it stands below the column. Basic leaves the
-    // menu images at home (0 here).
+    int templateTop = 0;                   // the top of the menu image plus 120
+    std::vector<ToolColumnEntry> entries;  // top to bottom
+    // Advanced only: where the Basic menu image moves so that it stands below the column. Basic
+    // leaves the menu images at home (0 here).
     int basicMenuTop = 0;
 };
 
-// The column for `menu`, with `menuTop` the home top of the clicked menu image (and, for the
-// Advanced column, of Menu1(1)).
+// The column for `menu`, with `menuTop` the home top of its menu image.
 ToolColumn BuildToolColumn(ToolMenu menu, const OwnedTools& tools, int menuTop);

@@ -10,8 +10,8 @@ namespace {
 constexpr int FirstWarning = 15;
 constexpr int SecondWarning = 8;
 constexpr int IdleDepth = 5;
-// The bottom edge of the bar: the hidden template tt(37) stands here, each segment 30 twips above
-// the one below it.
+// The bottom edge of the bar, a segment's height below the bottom segment; each segment stands 30
+// twips above the one below it.
 constexpr int TemplateTop = 9360;
 constexpr int SegmentPitch = TraceSegmentHeight + 30;
 
@@ -66,6 +66,10 @@ std::vector<TraceNotice> TraceNoticesSince(const TraceState& trace, std::uint32_
 TraceTickResult TraceTick(TraceState& trace)
 {
     TraceTickResult result;
+    if (!trace.traceActive) {
+        result.step = TraceStep::Idle;
+        return result;
+    }
     if (trace.traceSeconds > std::numeric_limits<int>::min())
         --trace.traceSeconds;
     // Below zero rather than exactly -1: a negative trace time from a damaged file must still
@@ -96,7 +100,7 @@ int TraceBar::Count() const
     return static_cast<int>(std::count(present.begin() + 1, present.end(), true));
 }
 
-void LoadTT(TraceBar& bar)
+void FillTraceBar(TraceBar& bar)
 {
     std::fill(bar.present.begin() + 1, bar.present.end(), true);
 }
@@ -108,9 +112,9 @@ void TrimTraceBar(TraceBar& bar, int seconds)
         bar.present[static_cast<std::size_t>(segment)] = false;
 }
 
-void ReINITArray(TraceBar& bar)
+void RestartTraceBar(TraceBar& bar)
 {
-    LoadTT(bar);
+    FillTraceBar(bar);
     bar.direction = TraceBar::Direction::Removing;
     bar.depth = 0;
 }
@@ -118,13 +122,13 @@ void ReINITArray(TraceBar& bar)
 bool TraceIdleStep(TraceBar& bar)
 {
     if (bar.depth < 0 || bar.depth > IdleDepth) {
-        ReINITArray(bar);
+        RestartTraceBar(bar);
         return false;
     }
     if (bar.direction == TraceBar::Direction::Removing) {
         ++bar.depth;
         if (!bar.Present(bar.depth)) {
-            ReINITArray(bar);
+            RestartTraceBar(bar);
             return false;
         }
         bar.present[static_cast<std::size_t>(bar.depth)] = false;
@@ -133,12 +137,12 @@ bool TraceIdleStep(TraceBar& bar)
         return true;
     }
     if (bar.depth < 1 || bar.Present(bar.depth)) {
-        ReINITArray(bar);
+        RestartTraceBar(bar);
         return false;
     }
     bar.present[static_cast<std::size_t>(bar.depth)] = true;
     const int before = bar.depth--;
-    // Growing back stops one short of the top: tt(1) stays away after the first round.
+    // Growing back stops one short of the top: segment 1 stays away after the first round.
     if (before == 2)
         bar.direction = TraceBar::Direction::Removing;
     return true;

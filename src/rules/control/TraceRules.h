@@ -27,6 +27,7 @@ std::vector<TraceNotice> TraceNoticesSince(const TraceState& trace, std::uint32_
                                            std::uint32_t stopsShown);
 
 enum class TraceStep {
+    Idle,      // no trace runs: the bar plays its idle animation
     Counting,  // one second less; nothing special to say
     Warning,   // 15 or 8 seconds left: "Trace Warning" in red, and the status line flashes
     Caught,    // the count passed 0: the trace has ended and the player is caught
@@ -34,21 +35,22 @@ enum class TraceStep {
 
 struct TraceTickResult {
     TraceStep step = TraceStep::Counting;
-    int seconds = 0;          // what Label8 shows (not for Caught)
+    int seconds = 0;          // the countdown to show (not for Idle or Caught)
     bool redLight = false;    // 15 seconds or less
-    int cutSegments = 0;      // remove tt(1)..tt(cutSegments) (TrimTraceBar); 0 leaves the bar
+    int cutSegments = 0;      // the top segments gone from the bar (TrimTraceBar); 0 leaves the bar
 };
 
-// One real second of the running trace. A trace started with T seconds shows T - 1 after the
-// first tick, 0 after T ticks and catches at tick T + 1. On Caught the trace is already ended
-// (traceActive false, kind None); the caller runs the rest of the caught sequence.
+// One real second of the trace. Without a running trace the tick is Idle and changes nothing. A
+// trace started with T seconds shows T - 1 after the first tick, 0 after T ticks and catches at
+// tick T + 1. On Caught the trace is already ended (traceActive false, kind None); the caller runs
+// the rest of the caught sequence.
 TraceTickResult TraceTick(TraceState& trace);
 
 // The number of top segments a bar showing `seconds` has lost: 36 - seconds for 0..35, else 0.
 int TraceBarCut(int seconds);
 
-// The trace bar tt(1)..tt(36) (tt(36) at the bottom) and its idle animation: while no trace runs
-// the top shrinks by one segment a second to five removed and grows back.
+// The trace bar, segments 1 (the top) to 36 (the bottom), and its idle animation: while no trace
+// runs the top shrinks by one segment a second to five removed and grows back.
 constexpr int TraceSegments = 36;
 
 struct TraceBar {
@@ -61,14 +63,14 @@ struct TraceBar {
 };
 
 // Every segment present; the animation state is kept.
-void LoadTT(TraceBar& bar);
-// Removes tt(1)..tt(TraceBarCut(seconds)); segments already gone are skipped.
+void FillTraceBar(TraceBar& bar);
+// Removes segments 1..TraceBarCut(seconds); segments already gone are skipped.
 void TrimTraceBar(TraceBar& bar, int seconds);
 // All 36 segments again and the animation restarted (removing, depth 0).
-void ReINITArray(TraceBar& bar);
+void RestartTraceBar(TraceBar& bar);
 
 // One step of the idle animation. A step that finds its segment in the wrong state (removed
-// already, as after a trace) rebuilds the bar with ReINITArray instead; returns false then.
+// already, as after a trace) rebuilds the bar with RestartTraceBar instead; returns false then.
 bool TraceIdleStep(TraceBar& bar);
 
 // Place and colour of segment i (1..36), in twips on the play area and as red, green, blue.

@@ -15,7 +15,7 @@ const std::string& TutorialText(int step);
 // "Step 5 of 11".
 std::string TutorialCounter(int step);
 
-// The arrows: next (Image1) and previous (Image2); each shows only where it leads somewhere.
+// The arrows to the next and the previous step; each shows only where it leads somewhere.
 void NextTutorialStep(TutorialState& tutorial);
 void PreviousTutorialStep(TutorialState& tutorial);
 inline bool ShowsNextArrow(const TutorialState& tutorial) { return tutorial.step < TutorialSteps; }

@@ -7,21 +7,15 @@
 #include "ui/common/MessageBox.h"
 #include "ui/control/ControlCenter.h"
 
-bool ControlCenter::SaveAgent(SaveOccasion occasion)
+bool ControlCenter::saveAgent(SaveOccasion occasion)
 {
     const FileResult saved = SaveAgentFile(m_state);
-    const QString file = QString::fromStdString(m_state.agent.codename) + ".mlk";
-    if (saved) {
-        m_saveFailureShown = false;
-        if (occasion == SaveOccasion::SaveButton)
-            iSay("Game Saved [" + file + "]");
-        return true;
-    }
-    if (occasion != SaveOccasion::Leaving)
-        iSay("Game NOT Saved [" + file + "]");
-    if (m_saveFailureShown && occasion == SaveOccasion::Autosave)
-        return false;
-    m_saveFailureShown = true;
+    const std::string file = m_state.agent.codename + ".mlk";
+    const SaveNotice notice = NoticeOfSave(occasion, static_cast<bool>(saved), file, m_saveFailureTold);
+    if (!notice.status.empty())
+        showStatus(QString::fromStdString(notice.status));
+    if (!notice.failureBox)
+        return static_cast<bool>(saved);
     const QString text = "Your agent could not be saved:\r\n" + QString::fromStdString(saved.error)
         + "\r\n\r\nWhat you did since the last save is not kept. Free some disk space or make the "
           "saved folder writable, then press SAVE GAME.";

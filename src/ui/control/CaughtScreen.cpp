@@ -11,14 +11,14 @@ CaughtScreen::CaughtScreen(const GamePaths& paths, QWidget* screen) : FloatingWi
 {
     setObjectName("CaughtScreen");
     setBackground(LoadPicture(paths.AssetFile("m-16.imz")));
-    Label1 = new HotSpot(this);
-    Label1->setObjectName("Label1");
-    Label1->setGeometry(TwipRect(-600, 120, 6015, 4815));
-    connect(Label1, &HotSpot::clicked, this, &CaughtScreen::Label1_Click);
+    auto* clickArea = new HotSpot(this);
+    clickArea->setObjectName("clickArea");
+    clickArea->setGeometry(TwipRect(-600, 120, 6015, 4815));
+    connect(clickArea, &HotSpot::clicked, this, &CaughtScreen::dismiss);
     centreOnScreen();
 }
 
-void CaughtScreen::Label1_Click()
+void CaughtScreen::dismiss()
 {
     QPointer<CaughtScreen> self(this);
     close();
@@ -30,5 +30,5 @@ void CaughtScreen::Label1_Click()
 void CaughtScreen::dragFinished()
 {
     if (!dragMoved())
-        Label1_Click();
+        dismiss();
 }

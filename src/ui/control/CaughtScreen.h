@@ -5,7 +5,6 @@
 #include "platform/FloatingWindow.h"
 
 struct GamePaths;
-class HotSpot;
 
 class CaughtScreen : public FloatingWindow {
     Q_OBJECT
@@ -13,10 +12,9 @@ class CaughtScreen : public FloatingWindow {
 public:
     CaughtScreen(const GamePaths& paths, QWidget* screen);
 
-    // Closes the screen, then emits returnToMenu (the control center minimises the menu and closes).
-    void Label1_Click();
-
-    HotSpot* Label1 = nullptr;
+    // A click on the screen: closes it, then emits returnToMenu (the control center minimises the
+    // menu and closes).
+    void dismiss();
 
 signals:
     void returnToMenu();

@@ -12,7 +12,7 @@ QPixmap FastTimePicture(FastTimeButton button, const QSize& size);
 
 QPixmap TutorialArrowPicture(ArrowDirection direction, const QSize& size);
 
-// Bit points right (at the entry, from its left), Bit2 points left.
+// The markers either side of a highlighted tool entry: the left one points right, at the entry.
 QPixmap ToolMarkerPicture(ArrowDirection pointsTo, const QSize& size);
 QPixmap ToolHighlightPicture(const QSize& size);
 

@@ -9,8 +9,6 @@
 #include <chrono>
 
 #include "core/CommonRules.h"
-#include "core/Text.h"
-#include "persist/AgentFile.h"
 #include "platform/GameFont.h"
 #include "platform/GameSettings.h"
 #include "platform/ModalLoop.h"
@@ -18,7 +16,6 @@
 #include "platform/ScreenFrame.h"
 #include "platform/Twips.h"
 #include "rules/control/DevConsole.h"
-#include "rules/control/QuickList.h"
 #include "rules/game/GameClock.h"
 #include "ui/common/GameSession.h"
 #include "ui/common/MessageBox.h"
@@ -41,11 +38,11 @@ const char* const TraceTrackerHelp =
     "should disconnect it the trace time gets too low, or you could be caught.%%REMEMBER: Always "
     "watch this when you are connected to a target, don't let them catch you.";
 
-// The play area (`Picture1`): the control center's picture on green, centred in the window.
+// The play area: the control center's picture on green, centred in the window.
 QLabel* MakePlayArea(QWidget* screen)
 {
     auto* play = new QLabel(screen);
-    play->setObjectName("Picture1");
+    play->setObjectName("playArea");
     play->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     play->setAutoFillBackground(true);
     QPalette green = play->palette();
@@ -96,63 +93,49 @@ ControlCenter::ControlCenter(GameSession& session, QWidget* mainMenu)
     m_session.setControlCenterHooks({
         .messageBoxClosed = [self] {
             if (self)
-                self->RestartClockAfterMessage();
+                self->restartClockAfterMessage();
         },
         .closeToolMenus = [self] {
-            if (!self || !self->ToolColumnOpen())
+            if (!self || !self->toolColumnOpen())
                 return false;
-            self->CloseToolColumn();
+            self->closeToolColumn();
             return true;
         },
         .eliteAgent = [self] {
             if (self)
-                self->RunWinSequence();
+                self->runWinSequence();
         },
     });
 
-    ConnectControls();
-    m_session.setWorkArea(Picture1);
+    connectControls();
+    m_session.setWorkArea(m_playArea);
 
-    // 1. Tool windows may open again; their cascade starts afresh.
-    m_state.closeAllTools = false;
+    // Tool windows may open again and their cascade starts afresh; the quick list comes back from
+    // the agent file; the trace starts afresh and no cracked password shows.
+    OpenControlSession(m_state);
     m_session.resetCascade();
-    // 2. The tutorial starts at step 1.
-    m_tutorialBox->Restart();
-    // 3. The display setting: anything but "1" covers the screen.
+    showQuickList();
+    m_tutorialBox->restart();
+    // The display setting: anything but "1" covers the screen.
     if (m_session.settings().value(SettingKey::DisplayConf, "1") != "1") {
         if (const QScreen* screen = QGuiApplication::primaryScreen())
             setGeometry(screen->geometry());
     }
-    // 4. The quick list comes back from the agent file.
-    m_state.quickList.clear();
-    DataList->clear();
-    for (const std::string& entry : m_state.savedQuickList)
-        if (!TrimView(entry).empty())
-            AddToQuickList(m_state.quickList, entry);
-    showQuickList();
-    // 5. A fresh trace: no proxy, the bar's animation from the start; no cracked password shown.
-    m_state.trace = TraceState{};
-    m_state.lastCrackedPassword.clear();
-    ReINITArray();
-    // 6. The left edge of the screen, the play area centred on black.
+    // The trace bar's animation from the start, under a blue light.
+    m_traceBar->restartBar();
+    m_traceBar->showLight(TraceLight::Blue);
+    // The left edge of the screen, the play area centred on black.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->geometry().left(), screen->geometry().top());
-    CentrePlayArea(Picture1);
-    // 7, 8.
-    S_Blue();
-    Load_Images();
-    // 9. This also steps the game clock once.
-    Set_Stats();
-    // 10. (The exit image and the console start unhovered and unarmed.)
-    SelMenu1(0);
-    // 11, 12.
-    LoadTT();
-    LoadTopLeft();
-    // 13, 14.
+    CentrePlayArea(m_playArea);
+    loadPictures();
+    stepClock();
+    // No menu image lit; the exit image and the console start unhovered and unarmed.
+    m_toolMenus->highlightMenuImage(std::nullopt);
     m_session.sound().stopMusic();
-    iSay(WelcomeText);
+    showStatus(WelcomeText);
 
-    StartTimers();
+    startTimers();
     // The screen sees the keys of its own controls first (keys inside tool windows stay there).
     new ScreenKeyPreview(this, [this](QKeyEvent* event, QWidget* receiver) { return keyPreview(event, receiver); });
     // What tools changed shows once their handler returns, before the program waits again.
@@ -162,62 +145,67 @@ ControlCenter::ControlCenter(GameSession& session, QWidget* mainMenu)
 
 ControlCenter::~ControlCenter() = default;
 
-void ControlCenter::StartTimers()
+void ControlCenter::startTimers()
 {
-    // tmrSay is restarted by every status text; nothing happens when it runs out.
+    // The status timer is restarted by every status text; nothing happens when it runs out.
     const struct {
         QTimer* timer;
         std::chrono::milliseconds interval;
         void (ControlCenter::*handler)();
-    } timers[] = {{&tmrTime, ClockInterval, &ControlCenter::clockTick}, {&tmrTrace, TraceInterval, &ControlCenter::traceTick},
-                  {&Timer1, AutosaveInterval, &ControlCenter::Timer1_Timer}, {&Timer2, BlinkInterval, &ControlCenter::Timer2_Timer},
-                  {&Timer3, StepInterval, &ControlCenter::Timer3_Timer},     {&FlashiON, FlashInterval, &ControlCenter::FlashiON_Timer},
-                  {&tmrSay, SayInterval, nullptr}};
+    } timers[] = {{&m_clockTimer, ClockInterval, &ControlCenter::clockTick},
+                  {&m_traceTimer, TraceInterval, &ControlCenter::traceTick},
+                  {&m_autosaveTimer, AutosaveInterval, &ControlCenter::autosaveTick},
+                  {&m_blinkTimer, BlinkInterval, &ControlCenter::blinkTick},
+                  {&m_stepLightTimer, StepInterval, &ControlCenter::stepLightTick},
+                  {&m_flashTimer, FlashInterval, &ControlCenter::flashTick},
+                  {&m_statusTimer, StatusInterval, nullptr}};
     for (const auto& [timer, interval, handler] : timers) {
         timer->setInterval(interval);
         if (handler)
             connect(timer, &QTimer::timeout, this, handler);
     }
     // It runs out once and stays off until the next status text.
-    tmrSay.setSingleShot(true);
-    for (QTimer* running : {&tmrTime, &tmrTrace, &Timer1, &Timer2, &Timer3})
+    m_statusTimer.setSingleShot(true);
+    for (QTimer* running : {&m_clockTimer, &m_traceTimer, &m_autosaveTimer, &m_blinkTimer, &m_stepLightTimer})
         running->start();
 }
 
-void ControlCenter::ConnectControls()
+void ControlCenter::connectControls()
 {
-    Picture1->installEventFilter(this);
-    connect(Label9, &ControlLabel::moved, this, &ControlCenter::RightAreaMoved);
-    connect(lExit, &ControlLabel::clicked, this, &ControlCenter::UnLoAdIt, Qt::QueuedConnection);
-    connect(Label10, &ControlLabel::clicked, this, &ControlCenter::UnLoAdIt, Qt::QueuedConnection);
-    // Queued: acting on a character may run the win sequence's modal boxes, which must not start
-    // inside the text box's own key handling.
-    connect(t, &QLineEdit::textChanged, this, &ControlCenter::ConsoleTyped, Qt::QueuedConnection);
-    connect(Label8, &ControlLabel::clicked, this, &ControlCenter::openTraceHelp, Qt::QueuedConnection);
+    m_playArea->installEventFilter(this);
+    m_edges->onRightAreaMoved = [this] { rightAreaMoved(); };
+    m_edges->onLeave = [this] { leaveToMenu(); };
+    m_edges->onConsoleTyped = [this](const QString& text) { consoleTyped(text); };
+    connect(m_traceBar->secondsLabel(), &ControlLabel::clicked, this, &ControlCenter::openTraceHelp, Qt::QueuedConnection);
 
-    m_toolMenus->onMenuClicked = [this](int index) { menuImageClicked(static_cast<MenuImage>(index)); };
-    m_toolMenus->onToolClicked = [this](int index) { toolEntryClicked(index); };
-    m_toolMenus->onMenuReleased = [this] { PlayClick(); };
-    m_toolMenus->onMenuHovered = [this] { m_edges->ShowLabel10Hover(false); };
+    m_toolMenus->onMenuClicked = [this](MenuImage image) { menuImageClicked(image); };
+    m_toolMenus->onEntryClicked = [this](int entry) { toolEntryClicked(entry); };
+    m_toolMenus->onMenuReleased = [this] { playClick(); };
+    m_toolMenus->onMenuHovered = [this] { m_edges->showExitLinkHover(false); };
 
     // Queued: the pause runs a modal box, which must not start inside the button's own mouse
     // handling (the control center may be gone when it ends).
-    connect(t1, &ControlLabel::clicked, this, &ControlCenter::t1_Click, Qt::QueuedConnection);
-    connect(t3, &ControlLabel::clicked, this, &ControlCenter::t3_Click, Qt::QueuedConnection);
-    connect(t2, &ControlLabel::clicked, this, &ControlCenter::t2_Click, Qt::QueuedConnection);
+    const struct {
+        FastTimeButton button;
+        void (ControlCenter::*handler)();
+    } fastTime[] = {{FastTimeButton::Normal, &ControlCenter::normalTime},
+                    {FastTimeButton::Pause, &ControlCenter::pauseGame},
+                    {FastTimeButton::Fast, &ControlCenter::fastTime}};
+    for (const auto& [button, handler] : fastTime)
+        connect(m_figures->fastTimeButton(button), &ControlLabel::clicked, this, handler, Qt::QueuedConnection);
 }
 
 void ControlCenter::resizeEvent(QResizeEvent* event)
 {
-    CentrePlayArea(Picture1);
+    CentrePlayArea(m_playArea);
     QWidget::resizeEvent(event);
 }
 
-void ControlCenter::Load_Images()
+void ControlCenter::loadPictures()
 {
     m_playArea->setPixmap(LoadPicture(m_state.paths.AssetFile("m-05.imz")));
-    m_edges->Load_Images();
-    m_toolMenus->Load_Images(m_state.paths);
+    m_edges->loadPictures();
+    m_toolMenus->loadPictures(m_state.paths);
 }
 
 void ControlCenter::refresh()
@@ -230,104 +218,131 @@ void ControlCenter::refresh()
     m_traceStopsShown = trace.stops;
     for (const TraceNotice notice : notices) {
         if (notice == TraceNotice::Started)
-            ShowTraceStarted();
+            showTraceStarted();
         else
-            ShowTraceLost();
+            showTraceLost();
     }
     if (!notices.empty())
         for (ToolWindow* window : m_session.openToolWindows())
             window->traceChanged();
     showQuickList();
-    m_quickList->ShowPassword(m_state.lastCrackedPassword);
+    m_quickList->showPassword(m_state.lastCrackedPassword);
 }
 
-void ControlCenter::Set_Stats()
+void ControlCenter::stepClock()
 {
-    m_figures->ShowAgent(m_state.agent);
+    m_figures->showAgent(m_state.agent);
     const ClockStep step = AdvanceClock(m_state);
-    m_figures->ShowClock(m_state.clock);
+    m_figures->showClock(m_state.clock);
     if (step == ClockStep::DailyCharge)
-        DailyPaymentCharged();
+        dailyPaymentCharged();
+}
+
+void ControlCenter::showStatus(const QString& text)
+{
+    m_statusTimer.start();
+    m_edges->showStatus(text);
+}
+
+void ControlCenter::flashStatus()
+{
+    m_flashStep = 1;
+    m_flashTimer.start();
+}
+
+void ControlCenter::flashTick()
+{
+    if (!m_edges->flashStep(m_flashStep++))
+        m_flashTimer.stop();
+}
+
+void ControlCenter::normalTime()
+{
+    m_clockTimer.setInterval(ClockInterval);
+    m_figures->showFastTime(false);
+}
+
+void ControlCenter::fastTime()
+{
+    m_clockTimer.setInterval(FastClockInterval);
+    m_figures->showFastTime(true);
 }
 
 void ControlCenter::clockTick()
 {
     m_session.sound().loopMusic();
-    Set_Stats();
+    stepClock();
 }
 
-void ControlCenter::t3_Click()
+void ControlCenter::pauseGame()
 {
-    tmrTime.stop();
-    // Closing the box switches the clock back on (RestartClockAfterMessage). The control center
+    m_clockTimer.stop();
+    // Closing the box switches the clock back on (restartClockAfterMessage). The control center
     // may be gone by then (a trace can catch the player meanwhile): nothing here runs after it.
     ShowMessage(m_session, "Program is Paused", "Click \"close\" to close this window and continue.", MessageMode::Modal);
 }
 
-void ControlCenter::RestartClockAfterMessage()
+void ControlCenter::restartClockAfterMessage()
 {
     // A closed control center never starts its clock again; the win sequence keeps it off until
     // its last box is closed.
     if (m_closing || m_winSequence)
         return;
-    tmrTime.start();
+    m_clockTimer.start();
 }
 
-void ControlCenter::DailyPaymentCharged()
+void ControlCenter::dailyPaymentCharged()
 {
-    tmrTime.stop();
+    m_clockTimer.stop();
     ShowMessage(m_session, DailyPaymentHeading, DailyPaymentText, MessageMode::Modeless);
     if (!m_closing)
-        tmrTime.start();
+        m_clockTimer.start();
 }
 
-void ControlCenter::Timer1_Timer()
+void ControlCenter::showTraceStarted()
 {
-    SaveAgent(SaveOccasion::Autosave);
+    m_traceBar->fillBar();
+    m_traceBar->showLight(TraceLight::Orange);
+    showStatus("Warning: Trace in progress...");
 }
 
-void ControlCenter::ShowTraceStarted()
+void ControlCenter::showTraceLost()
 {
-    LoadTT();
-    S_Orange();
-    iSay("Warning: Trace in progress...");
-}
-
-void ControlCenter::ShowTraceLost()
-{
-    iSay("Trace Lost...");
-    Label8->setText("");
+    showStatus("Trace Lost...");
+    m_traceBar->showSeconds("");
     for (ToolWindow* window : m_session.openToolWindows())
         if (window->objectName() == "FileBrowser")
             window->close();
-    S_Blue();
+    m_traceBar->showLight(TraceLight::Blue);
 }
 
 void ControlCenter::traceTick()
 {
     refresh();
-    if (!m_state.trace.traceActive) {
-        m_traceBar->IdleStep();
-        return;
-    }
     const TraceTickResult tick = TraceTick(m_state.trace);
-    if (tick.step == TraceStep::Caught) {
-        TraceCaught();
+    switch (tick.step) {
+    case TraceStep::Idle:
+        m_traceBar->idleStep();
         return;
-    }
-    if (tick.step == TraceStep::Warning) {
-        iSay("Trace Warning");
-        m_edges->ShowWarningColour();
-        FlashON();
+    case TraceStep::Caught:
+        traceCaught();
+        return;
+    case TraceStep::Warning:
+        showStatus("Trace Warning");
+        m_edges->showWarningColour();
+        flashStatus();
+        break;
+    case TraceStep::Counting:
+        break;
     }
     if (tick.redLight)
-        S_Red();
-    Label8->setText(QString::number(tick.seconds));
+        m_traceBar->showLight(TraceLight::Red);
+    m_traceBar->showSeconds(QString::number(tick.seconds));
     if (tick.cutSegments > 0)
-        m_traceBar->TrimTraceBar(tick.seconds);
+        m_traceBar->trimBar(tick.seconds);
 }
 
-void ControlCenter::TraceCaught()
+void ControlCenter::traceCaught()
 {
     // The caught screen is modal and its click closes this window; from there on only locals are
     // used, and the control center is touched only through the guard.
@@ -346,10 +361,10 @@ void ControlCenter::TraceCaught()
     RunModal(caught);
 
     session.closeAllTools();
-    ReturnToMenu(session, self, menu);
+    returnToMenu(session, self, menu);
 }
 
-void ControlCenter::ReturnToMenu(GameSession& session, QPointer<ControlCenter> control, QPointer<QWidget> menu)
+void ControlCenter::returnToMenu(GameSession& session, QPointer<ControlCenter> control, QPointer<QWidget> menu)
 {
     session.closeGameWindows();
     if (control)
@@ -368,25 +383,19 @@ void ControlCenter::openPostViewer(const QString& heading, const QString& text)
     m_session.openPostViewer(heading, text, this);
 }
 
-void ControlCenter::ShowATools()
+void ControlCenter::openToolColumn(ToolMenu menu)
 {
-    HidE_DaTA_LiST();
-    m_toolMenus->OpenColumn(ToolMenu::Advanced, m_state.tools);
+    m_quickList->hide();
+    m_toolMenus->openColumn(menu, m_state.tools);
 }
 
-void ControlCenter::ShowBTools()
+void ControlCenter::closeToolColumn()
 {
-    HidE_DaTA_LiST();
-    m_toolMenus->OpenColumn(ToolMenu::Basic, m_state.tools);
+    m_toolMenus->removeColumn();
+    m_quickList->show();
 }
 
-void ControlCenter::CloseToolColumn()
-{
-    HideAllTooLs();
-    Show_DaTa_LiST();
-}
-
-void ControlCenter::PlayClick()
+void ControlCenter::playClick()
 {
     if (m_session.settings().isOn(SettingKey::PlaySound))
         m_session.sound().playWave(m_state.paths.AssetFile("mid/si-5.wav"));
@@ -396,31 +405,29 @@ void ControlCenter::toolEntryClicked(int index)
 {
     if (index < 1 || index > static_cast<int>(toolEntries().size()))
         return;
-    const ToolEntry entry = m_toolMenus->EntryOf(index);
+    const ToolEntry entry = m_toolMenus->entryAt(index);
     if (entry == ToolEntry::Exit) {
-        UnLoAdIt();
+        leaveToMenu();
         return;
     }
     QPointer<ControlCenter> self(this);
     if (entry != ToolEntry::Cancel)
         m_session.openTool(entry, this);
     if (self)
-        CloseToolColumn();
+        closeToolColumn();
 }
 
 void ControlCenter::menuImageClicked(MenuImage image)
 {
     switch (image) {
     case MenuImage::AdvancedTools:
-        Image3->hide();
-        ShowATools();
+        openToolColumn(ToolMenu::Advanced);
         break;
     case MenuImage::BasicTools:
-        Image3->hide();
-        ShowBTools();
+        openToolColumn(ToolMenu::Basic);
         break;
     case MenuImage::Connect:
-        if (m_state.trace.traceKind == TraceKind::Connection) {
+        if (ConnectImageRefuses(m_state.trace)) {
             ShowMessage(m_session, "Already Connected",
                        "You are already connected to a computer. Please disconnect from that system first..", MessageMode::Modeless);
             return;
@@ -431,32 +438,32 @@ void ControlCenter::menuImageClicked(MenuImage image)
         m_session.openTool(ToolEntry::MaskViewer, this);
         break;
     case MenuImage::SaveGame:
-        SaveAgent(SaveOccasion::SaveButton);
+        saveAgent(SaveOccasion::SaveButton);
         break;
     }
 }
 
 void ControlCenter::mouseMoveEvent(QMouseEvent* event)
 {
-    BackgroundMoved();
+    backgroundMoved();
     QWidget::mouseMoveEvent(event);
 }
 
-void ControlCenter::BackgroundMoved()
+void ControlCenter::backgroundMoved()
 {
-    SelMenu1(0);
-    ToolSel(0);
-    if (ToolColumnOpen())
-        CloseToolColumn();
-    tAdd->hide();
-    m_edges->ShowExitHover(false);
+    m_toolMenus->highlightMenuImage(std::nullopt);
+    m_toolMenus->highlightEntry(0);
+    if (toolColumnOpen())
+        closeToolColumn();
+    m_quickList->hideAddBox();
+    m_edges->showExitHover(false);
 }
 
-void ControlCenter::RightAreaMoved()
+void ControlCenter::rightAreaMoved()
 {
-    if (ToolColumnOpen())
-        CloseToolColumn();
-    tAdd->hide();
+    if (toolColumnOpen())
+        closeToolColumn();
+    m_quickList->hideAddBox();
 }
 
 void ControlCenter::openTraceHelp()
@@ -464,64 +471,64 @@ void ControlCenter::openTraceHelp()
     openPostViewer("Trace Tracker", QString::fromStdString(ExpandLineBreaks(TraceTrackerHelp)));
 }
 
-void ControlCenter::ConsoleTyped(const QString& text)
+void ControlCenter::consoleTyped(const QString& text)
 {
     if (text.isEmpty())
         return;
     if (ApplyConsoleText(m_state, text.toStdString()) == CrackedOutcome::ReachedElite)
         m_session.queueWinSequence();
-    t->clear();
+    m_edges->clearConsole();
     // The figures follow at once; the clock is not stepped for it.
-    m_figures->ShowScore(m_state.agent);
+    m_figures->showScore(m_state.agent);
 }
 
 bool ControlCenter::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Picture1 && event->type() == QEvent::MouseMove) {
-        m_edges->ShowExitHover(false);
-        m_edges->ShowLabel10Hover(false);
+    if (watched == m_playArea && event->type() == QEvent::MouseMove) {
+        m_edges->showExitHover(false);
+        m_edges->showExitLinkHover(false);
     }
     return false;
 }
 
 bool ControlCenter::keyPreview(QKeyEvent* event, QWidget* receiver)
 {
-    if (receiver == DataList && event->key() == Qt::Key_Delete) {
-        DelListItem();
+    if (event->key() == Qt::Key_Delete && m_quickList->isListBox(receiver)) {
+        deleteQuickListEntry();
         return true;
     }
     switch (event->key()) {
     case Qt::Key_Escape:
         // Queued, as a click on the exit image is: leaving deletes this window.
-        QMetaObject::invokeMethod(this, &ControlCenter::UnLoAdIt, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &ControlCenter::leaveToMenu, Qt::QueuedConnection);
         return true;
     case Qt::Key_F2:
-        ToggleTutorial();
+        toggleTutorial();
         return true;
     case ConsoleArmKey:
-        ArmConsole();
+        armConsole();
         return true;
     case ConsoleShowKey:
-        ShowConsole();
+        showConsole();
         return true;
     default:
         return false;
     }
 }
 
-void ControlCenter::UnLoAdIt()
+void ControlCenter::leaveToMenu()
 {
     if (m_closing)
         return;
     if (m_session.settings().isOn(SettingKey::SaveOnExit))
-        SaveAgent(SaveOccasion::Leaving);
+        saveAgent(SaveOccasion::Leaving);
     // No tick may run while the tool windows close.
-    tmrTime.stop();
-    tmrTrace.stop();
+    m_clockTimer.stop();
+    m_traceTimer.stop();
     // The menu is back before the windows close, as the player sees it.
     if (m_menu)
         m_menu->showNormal();
-    ReturnToMenu(m_session, this, m_menu);
+    returnToMenu(m_session, this, m_menu);
 }
 
 void ControlCenter::closeEvent(QCloseEvent* event)
@@ -530,7 +537,8 @@ void ControlCenter::closeEvent(QCloseEvent* event)
         m_closing = true;
         m_session.sound().stopMusic();
         m_session.closeAllTools();
-        for (QTimer* timer : {&tmrTime, &tmrTrace, &Timer1, &Timer2, &Timer3, &FlashiON, &tmrSay})
+        for (QTimer* timer : {&m_clockTimer, &m_traceTimer, &m_autosaveTimer, &m_blinkTimer, &m_stepLightTimer,
+                              &m_flashTimer, &m_statusTimer})
             timer->stop();
         if (m_session.controlCenter() == this) {
             m_session.setControlCenter(nullptr);
@@ -543,14 +551,14 @@ void ControlCenter::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-void ControlCenter::RunWinSequence()
+void ControlCenter::runWinSequence()
 {
     if (m_closing || m_winSequence)
         return;
     QPointer<ControlCenter> self(this);
     m_winSequence = true;
-    tmrTrace.stop();
-    tmrTime.stop();
+    m_traceTimer.stop();
+    m_clockTimer.stop();
     ShowMessage(m_session, "Elite Agent", "What is this...?", MessageMode::Modal);
     if (!self)
         return;
@@ -564,6 +572,6 @@ void ControlCenter::RunWinSequence()
     m_winSequence = false;
     if (m_closing)
         return;
-    tmrTrace.start();
-    tmrTime.start();
+    m_traceTimer.start();
+    m_clockTimer.start();
 }

@@ -1,32 +1,32 @@
 // The control center: the main game screen and its main loop. Its timers step the game clock,
 // count the trace down, save the agent every minute and keep the lights blinking; its panels show
 // the agent's figures; the quick list and the two tool menus on the left are the way into every
-// tool window. There is at most one at a time (the session's ControlCenter()); tool windows float
+// tool window. There is at most one at a time (the session's controlCenter()); tool windows float
 // over it as its children. They never call into it: they change the game state (the trace, the
-// quick list, the cracked password), and it redraws from the state (Refresh) once their handler
+// quick list, the cracked password), and it redraws from the state (refresh()) once their handler
 // has returned and on each of its ticks.
 //
-// The screen is built from boxes (trace tracker, quick list, tool menus, tutorial, figure panels);
-// the controls keep their layout names as pointers into them. Leaving (Esc, the exit image,
-// "<< Exit to Menu", "Exit...") or being caught closes it and brings the main menu back; the
-// window deletes itself once closed.
+// The screen is built from boxes (the edge controls, trace tracker, tool menus, quick list, figure
+// panels and tutorial), each owning its controls; tests reach a control by its object name.
+// Leaving (Esc, the exit image, "<< Exit to Menu", "Exit...") or being caught closes it and brings
+// the main menu back; the window deletes itself once closed.
 #pragma once
+// The kinds of the controls other windows' tests find by name (the quick list box, the labels).
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
-#include <array>
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/GameState.h"
-#include "rules/control/TraceRules.h"
-#include "rules/control/Tutorial.h"
+#include "rules/control/ControlSession.h"
+#include "rules/control/ToolMenus.h"
 #include "ui/control/EdgeControls.h"
 #include "ui/control/FigurePanels.h"
 #include "ui/control/QuickListBox.h"
@@ -42,7 +42,7 @@ class ControlCenter : public QWidget {
 
 public:
     // `mainMenu` is the menu window to bring back when the control center closes (may be null).
-    // The start-up sequence runs here, Set_Stats included (one step of the game clock).
+    // Opening steps the game clock once.
     explicit ControlCenter(GameSession& session, QWidget* mainMenu = nullptr);
     ~ControlCenter() override;
 
@@ -54,122 +54,96 @@ public:
     // the handler that made it returns, and on the trace tick.
     void refresh();
 
-    // Refreshes the figures and steps the game clock one minute.
-    void Set_Stats();
+    // Steps the game clock one minute and shows the agent's figures and the time.
+    void stepClock();
     // Shows a one-line status text (white; the text is trimmed).
-    void iSay(const QString& text)
-    {
-        tmrSay.start();
-        m_edges->Say(text);
-    }
-    // Blinks the status line three times, then hides it until the next iSay.
-    void FlashON()
-    {
-        m_flashStep = 1;
-        FlashiON.start();
-    }
+    void showStatus(const QString& text);
+    // Blinks the status line three times, then hides it until the next status text.
+    void flashStatus();
 
     // ---- The quick list --------------------------------------------------------------------------
 
     // Adds an entry (trimmed; duplicates removed) and shows it.
-    void addToQuickList(const std::string& text) { m_quickList->Add(text); }
+    void addToQuickList(const std::string& text) { m_quickList->add(text); }
     void addToQuickList(const QString& text) { addToQuickList(text.toStdString()); }
     void addToQuickList(const char* text) { addToQuickList(std::string(text)); }
-    // Shows GameState::DataList as it is now.
-    void showQuickList() { m_quickList->ShowList(); }
-    void iXadd() { m_quickList->AddTyped(); }
-    void DelListItem() { m_quickList->DeleteSelected(); }
-    void kIlLdUpEdAtA() { m_quickList->kIlLdUpEdAtA(); }
-    void Show_DaTa_LiST() { m_quickList->Show(); }
-    void HidE_DaTA_LiST() { m_quickList->Hide(); }
+    // Shows GameState::quickList as it is now.
+    void showQuickList() { m_quickList->showEntries(); }
+    // The add button: opens the add box, or adds what was typed in it.
+    void addTypedEntry() { m_quickList->addTyped(); }
+    // The delete button and Delete in the list: removes the selected entry.
+    void deleteQuickListEntry() { m_quickList->deleteSelected(); }
 
     // ---- The tool menus --------------------------------------------------------------------------
 
-    void ShowATools();
-    void ShowBTools();
-    // Closes an open tool column (the quick list stays hidden until Show_DaTa_LiST).
-    void HideAllTooLs() { m_toolMenus->HideAllTooLs(); }
-    bool ToolColumnOpen() const { return m_toolMenus->ColumnOpen(); }
-    void ToolSel(int index) { m_toolMenus->ToolSel(index); }
-    void SelMenu1(int index) { m_toolMenus->SelMenu1(index); }
-    void TopLeft2() { m_toolMenus->TopLeft2(); }
-    void LoadTopLeft() { m_toolMenus->LoadTopLeft(); }
-    int SelectedMenu() const { return m_toolMenus->SelectedMenu(); }
-    int SelectedTool() const { return m_toolMenus->SelectedTool(); }
-    // A click on Tool(index) (1-based), as the player's click does.
+    // Opens the column of a tool menu in place of the quick list.
+    void openToolColumn(ToolMenu menu);
+    // Closes an open tool column and shows the quick list again.
+    void closeToolColumn();
+    bool toolColumnOpen() const { return m_toolMenus->columnOpen(); }
+    std::optional<MenuImage> highlightedMenuImage() const { return m_toolMenus->highlightedMenuImage(); }
+    int highlightedToolEntry() const { return m_toolMenus->highlightedEntry(); }
+    // A click on tool entry `index` (1-based), as the player's click does.
     void toolEntryClicked(int index);
     // A click on a menu image: the two tool menus, connect, mask viewer, save.
     void menuImageClicked(MenuImage image);
-    const std::vector<ControlLabel*>& toolEntries() const { return m_toolMenus->Tool(); }  // Tool(1)..Tool(n): [n - 1]
+    // The open column's entries, top to bottom (entry n at [n - 1]).
+    const std::vector<ControlLabel*>& toolEntries() const { return m_toolMenus->entries(); }
 
     // ---- The screen's own operations ------------------------------------------------------------
-
-    void S_Blue() { m_traceBar->ShowLight(TraceLight::Blue); }
-    void S_Orange() { m_traceBar->ShowLight(TraceLight::Orange); }
-    void S_Red() { m_traceBar->ShowLight(TraceLight::Red); }
-    void LoadTT() { m_traceBar->LoadTT(); }
-    void ReINITArray() { m_traceBar->ReINITArray(); }
-    const TraceBar& Bar() const { return m_traceBar->Bar(); }
 
     // The post viewer over this screen, opened with a heading and a text (line breaks as CR LF):
     // the trace-tracker help and the welcome post of a new agent use it.
     void openPostViewer(const QString& heading, const QString& text);
-
-    void Load_Images();
-    // Leaves to the main menu: saves when SaveOnExit is on, closes every tool window and this.
-    void UnLoAdIt();
-
-    // Fast time: normal, pause (modal box until closed), fast.
-    void t1_Click()
-    {
-        tmrTime.setInterval(ClockInterval);
-        m_figures->ShowFastTime(false);
-    }
-    void t3_Click();
-    void t2_Click()
-    {
-        tmrTime.setInterval(FastClockInterval);
-        m_figures->ShowFastTime(true);
-    }
-
     // The trace-tracker help.
     void openTraceHelp();
 
-    // The tutorial arrows (next, previous) and F2.
-    void Image1_Click() { m_tutorialBox->Next(); }
-    void Image2_Click() { m_tutorialBox->Previous(); }
-    void ToggleTutorial() { m_tutorialBox->Toggle(); }
-    int TutorialStep() const { return m_tutorialBox->Step(); }
+    // Leaves to the main menu: saves when SaveOnExit is on, closes every tool window and this.
+    void leaveToMenu();
+
+    // The fast-time buttons: normal time, the pause (a modal box; the clock stands until it is
+    // closed) and fast time.
+    void normalTime();
+    void pauseGame();
+    void fastTime();
+
+    // The tutorial's arrows and F2, which hides or shows it.
+    void nextTutorialStep() { m_tutorialBox->next(); }
+    void previousTutorialStep() { m_tutorialBox->previous(); }
+    void toggleTutorial() { m_tutorialBox->toggle(); }
+    int tutorialStep() const { return m_tutorialBox->step(); }
 
     // The developer console: arm, show, and one typed character.
-    void ArmConsole() { m_edges->ArmConsole(); }
-    void ShowConsole() { m_edges->ShowConsole(); }
-    void ConsoleTyped(const QString& text);
+    void armConsole() { m_edges->armConsole(); }
+    void showConsole() { m_edges->showConsole(); }
+    void consoleTyped(const QString& text);
     static constexpr int ConsoleArmKey = Qt::Key_F7;
     static constexpr int ConsoleShowKey = Qt::Key_F8;
 
     // What the rules reported: the 100th robbed server (run from the event loop, never under the
     // handler that recorded it) and a daily charge taken by the clock.
-    void RunWinSequence();
-    void DailyPaymentCharged();
+    void runWinSequence();
+    void dailyPaymentCharged();
+
+    // Saves the agent and tells the player how it went (NoticeOfSave); a failure's box says why.
+    // Returns whether the agent was saved.
+    bool saveAgent(SaveOccasion occasion);
 
     // Timer handlers; tests call them instead of waiting.
     void clockTick();
     void traceTick();
-    void Timer1_Timer();  // the autosave
+    void autosaveTick() { saveAgent(SaveOccasion::Autosave); }
+    void blinkTick() { m_edges->blinkLight(); }
+    void stepLightTick() { m_edges->stepLight(); }
+    void flashTick();
 
-    // Saves the agent. A failure is never silent: the status line says so and a message box says
-    // why, once until a save succeeds again (the autosave would otherwise repeat it every minute).
-    // Returns whether the agent was saved.
-    enum class SaveOccasion { Autosave, SaveButton, Leaving };
-    bool SaveAgent(SaveOccasion occasion);
-    void Timer2_Timer() { m_edges->BlinkLight(); }
-    void Timer3_Timer() { m_edges->StepLight(); }
-    void FlashiON_Timer()
-    {
-        if (!m_edges->FlashStep(m_flashStep++))
-            FlashiON.stop();
-    }
+    const QTimer& clockTimer() const { return m_clockTimer; }
+    const QTimer& traceTimer() const { return m_traceTimer; }
+    const QTimer& autosaveTimer() const { return m_autosaveTimer; }
+    const QTimer& blinkTimer() const { return m_blinkTimer; }
+    const QTimer& stepLightTimer() const { return m_stepLightTimer; }
+    const QTimer& flashTimer() const { return m_flashTimer; }
+    const QTimer& statusTimer() const { return m_statusTimer; }
 
     static constexpr std::chrono::milliseconds ClockInterval{1000};
     static constexpr std::chrono::milliseconds FastClockInterval{100};
@@ -178,77 +152,7 @@ public:
     static constexpr std::chrono::milliseconds BlinkInterval{800};
     static constexpr std::chrono::milliseconds StepInterval{444};
     static constexpr std::chrono::milliseconds FlashInterval{400};
-    static constexpr std::chrono::milliseconds SayInterval{6000};
-
-private:
-    // Built first and in this order, which is also their stacking order on the play area; the
-    // controls below are names into them.
-    GameSession& m_session;
-    GameState& m_state;
-    QPointer<QWidget> m_menu;
-    QLabel* m_playArea;
-    std::unique_ptr<EdgeControls> m_edges;
-    std::unique_ptr<TraceBarBox> m_traceBar;
-    std::unique_ptr<ToolMenuBox> m_toolMenus;
-    std::unique_ptr<QuickListBox> m_quickList;
-    std::unique_ptr<FigurePanels> m_figures;
-    std::unique_ptr<TutorialBox> m_tutorialBox;
-
-public:
-    // ---- Controls, named as the layout names them (pointers into the boxes) ----------------------
-
-    QWidget* const Picture1 = m_playArea;
-    ControlLabel*& Label9 = m_edges->Label9;
-    QLabel*& SayCap = m_edges->SayCap;
-    ControlLabel*& lExit = m_edges->lExit;
-    QWidget*& Shape2 = m_edges->Shape2;
-    QWidget*& Shape3 = m_edges->Shape3;
-    ControlLabel*& Label10 = m_edges->Label10;
-    QLineEdit*& t = m_edges->t;
-    ControlLabel*& Label8 = m_traceBar->Label8;
-    QLabel*& z1 = m_traceBar->z1;
-    std::array<QWidget*, TraceSegments + 1>& tt = m_traceBar->tt;  // [1..36]
-    std::array<ControlLabel*, 6>& Menu1 = m_toolMenus->Menu1;        // [1..5]
-    QLabel*& Image3 = m_toolMenus->Image3;
-    QLabel*& Bit = m_toolMenus->Bit;
-    QLabel*& Bit2 = m_toolMenus->Bit2;
-    ControlLabel*& Tool0 = m_toolMenus->Tool0;  // the hidden template Tool(0)
-    QLabel*& io = m_quickList->io;
-    QListWidget*& DataList = m_quickList->DataList;
-    QLineEdit*& tAdd = m_quickList->tAdd;
-    ControlLabel*& iadd = m_quickList->iadd;
-    ControlLabel*& Label17 = m_quickList->Label17;
-    ControlLabel*& idel = m_quickList->idel;
-    QLabel*& Label16 = m_quickList->Label16;
-    QLabel*& Label18 = m_quickList->Label18;  // the most recently cracked password
-    QLabel*& lblAgent = m_figures->lblAgent;
-    QLabel*& Label11_0 = m_figures->Label11_0;
-    QLabel*& Label11_1 = m_figures->Label11_1;
-    QLabel*& lEmail = m_figures->lEmail;
-    QLabel*& lDay = m_figures->lDay;
-    QLabel*& lLocation = m_figures->lLocation;
-    QLabel*& lblCPU = m_figures->lblCPU;
-    QLabel*& lblOwned = m_figures->lblOwned;
-    ControlLabel*& t1 = m_figures->t1;
-    ControlLabel*& t3 = m_figures->t3;
-    ControlLabel*& t2 = m_figures->t2;
-    QLabel*& lTime = m_figures->lTime;
-    QLabel*& lSkill = m_figures->lSkill;
-    QLabel*& lCash = m_figures->lCash;
-    QWidget*& Picture2 = m_tutorialBox->Picture2;  // the tutorial box
-    QLabel*& Label19 = m_tutorialBox->Label19;
-    QLabel*& Label20 = m_tutorialBox->Label20;
-    QLabel*& Label21 = m_tutorialBox->Label21;
-    ControlLabel*& Image1 = m_tutorialBox->Image1;
-    ControlLabel*& Image2 = m_tutorialBox->Image2;
-
-    QTimer tmrTime;   // 1000 ms, 100 ms in fast time, stopped while paused
-    QTimer tmrTrace;  // 1000 ms, real seconds
-    QTimer Timer1;    // 60000 ms, autosave
-    QTimer Timer2;    // 800 ms, blinking light
-    QTimer Timer3;    // 444 ms, stepping light
-    QTimer FlashiON;  // 400 ms, status flash
-    QTimer tmrSay;    // 6000 ms, restarted by every status text; nothing happens when it runs out
+    static constexpr std::chrono::milliseconds StatusInterval{6000};
 
 signals:
     // The control center has closed and the main menu is back (left or caught).
@@ -261,25 +165,45 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void ConnectControls();
-    void StartTimers();
-    void ShowTraceStarted();
-    void ShowTraceLost();
-    void CloseToolColumn();
-    void BackgroundMoved();
-    void RightAreaMoved();
+    void loadPictures();
+    void connectControls();
+    void startTimers();
+    void showTraceStarted();
+    void showTraceLost();
+    void backgroundMoved();
+    void rightAreaMoved();
     bool keyPreview(QKeyEvent* event, QWidget* receiver);
-    void TraceCaught();
-    void PlayClick();
-    void RestartClockAfterMessage();
+    void traceCaught();
+    void playClick();
+    void restartClockAfterMessage();
     // The end of leaving and of being caught: every tool window closes, then the control center;
     // the main menu comes back with its music. Static: the control center may be gone already.
-    static void ReturnToMenu(GameSession& session, QPointer<ControlCenter> control, QPointer<QWidget> menu);
+    static void returnToMenu(GameSession& session, QPointer<ControlCenter> control, QPointer<QWidget> menu);
+
+    // Built first and in this order, which is also their stacking order on the play area.
+    GameSession& m_session;
+    GameState& m_state;
+    QPointer<QWidget> m_menu;
+    QLabel* m_playArea;
+    std::unique_ptr<EdgeControls> m_edges;
+    std::unique_ptr<TraceBarBox> m_traceBar;
+    std::unique_ptr<ToolMenuBox> m_toolMenus;
+    std::unique_ptr<QuickListBox> m_quickList;
+    std::unique_ptr<FigurePanels> m_figures;
+    std::unique_ptr<TutorialBox> m_tutorialBox;
+
+    QTimer m_clockTimer;      // 1000 ms, 100 ms in fast time, stopped while paused
+    QTimer m_traceTimer;      // 1000 ms, real seconds
+    QTimer m_autosaveTimer;   // 60000 ms
+    QTimer m_blinkTimer;      // 800 ms, the blinking light
+    QTimer m_stepLightTimer;  // 444 ms, the stepping light
+    QTimer m_flashTimer;      // 400 ms, the status line's flash
+    QTimer m_statusTimer;     // 6000 ms, restarted by every status text; nothing happens when it runs out
 
     std::uint32_t m_traceStartsShown = 0;
     std::uint32_t m_traceStopsShown = 0;
     int m_flashStep = 0;
     bool m_closing = false;
-    bool m_saveFailureShown = false;
+    bool m_saveFailureTold = false;
     bool m_winSequence = false;
 };

@@ -33,107 +33,125 @@ QWidget* Light(QWidget* playArea, const char* name, const QRect& place)
 
 EdgeControls::EdgeControls(QWidget* playArea, const GamePaths& paths) : m_paths(paths)
 {
-    Label9 = new ControlLabel(playArea);
-    Label9->setObjectName("Label9");
-    Label9->setGeometry(TwipRect(3360, 240, 11895, 9615));
+    m_rightArea = new ControlLabel(playArea);
+    m_rightArea->setObjectName("rightHoverArea");
+    m_rightArea->setGeometry(TwipRect(3360, 240, 11895, 9615));
 
-    SayCap = new QLabel(playArea);
-    SayCap->setObjectName("statusLine");
-    SayCap->setGeometry(TwipRect(7200, 960, 7815, 255));
-    SayCap->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    SayCap->setFont(GameFont(8.25, true));
-    SayCap->setAttribute(Qt::WA_TransparentForMouseEvents);
-    SetTextColour(SayCap, White);
+    m_statusLine = new QLabel(playArea);
+    m_statusLine->setObjectName("statusLine");
+    m_statusLine->setGeometry(TwipRect(7200, 960, 7815, 255));
+    m_statusLine->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_statusLine->setFont(GameFont(8.25, true));
+    m_statusLine->setAttribute(Qt::WA_TransparentForMouseEvents);
+    SetTextColour(m_statusLine, White);
 
-    lExit = new ControlLabel(playArea);
-    lExit->setObjectName("lExit");
-    lExit->setGeometry(TwipRect(360, 600, 255, 300));
-    lExit->setScaledContents(true);
+    m_exitImage = new ControlLabel(playArea);
+    m_exitImage->setObjectName("exitImage");
+    m_exitImage->setGeometry(TwipRect(360, 600, 255, 300));
+    m_exitImage->setScaledContents(true);
 
-    Shape2 = Light(playArea, "Shape2", TwipRect(570, 245, 120, 105));
-    Shape3 = Light(playArea, "Shape3", TwipRect(StepLightHome, 11145, 120, 105));
-    m_stepLight = std::make_unique<SteppingLight>(Shape3, StepLightHome, StepLightLast, StepLightStride);
+    m_blinkingLight = Light(playArea, "blinkingLight", TwipRect(570, 245, 120, 105));
+    m_steppingLight = Light(playArea, "steppingLight", TwipRect(StepLightHome, 11145, 120, 105));
+    m_stepLight = std::make_unique<SteppingLight>(m_steppingLight, StepLightHome, StepLightLast, StepLightStride);
 
-    Label10 = new ControlLabel(playArea);
-    Label10->setObjectName("Label10");
-    Label10->setText("<< Exit to Menu");
-    Label10->setGeometry(TwipRect(360, 8880, 1935, 255));
-    Label10->setFont(GameFont(8.25, true));
-    Label10->setCursor(Qt::PointingHandCursor);
-    SetTextColour(Label10, White);
+    m_exitLink = new ControlLabel(playArea);
+    m_exitLink->setObjectName("exitToMenu");
+    m_exitLink->setText("<< Exit to Menu");
+    m_exitLink->setGeometry(TwipRect(360, 8880, 1935, 255));
+    m_exitLink->setFont(GameFont(8.25, true));
+    m_exitLink->setCursor(Qt::PointingHandCursor);
+    SetTextColour(m_exitLink, White);
 
-    t = new QLineEdit(playArea);
-    t->setObjectName("t");
-    t->setGeometry(TwipRect(14520, 7080, 495, 285));
-    t->setMaxLength(1);
-    t->setAlignment(Qt::AlignCenter);
-    t->hide();
+    m_console = new QLineEdit(playArea);
+    m_console->setObjectName("consoleBox");
+    m_console->setGeometry(TwipRect(14520, 7080, 495, 285));
+    m_console->setMaxLength(1);
+    m_console->setAlignment(Qt::AlignCenter);
+    m_console->hide();
 
-    QObject::connect(lExit, &ControlLabel::moved, lExit, [this] { ShowExitHover(true); });
-    QObject::connect(Label10, &ControlLabel::moved, Label10, [this] { ShowLabel10Hover(true); });
+    QObject::connect(m_exitImage, &ControlLabel::moved, m_exitImage, [this] { showExitHover(true); });
+    QObject::connect(m_exitLink, &ControlLabel::moved, m_exitLink, [this] { showExitLinkHover(true); });
+    QObject::connect(m_rightArea, &ControlLabel::moved, m_rightArea, [this] {
+        if (onRightAreaMoved)
+            onRightAreaMoved();
+    });
+    for (ControlLabel* exit : {m_exitImage, m_exitLink})
+        QObject::connect(exit, &ControlLabel::clicked, exit, [this] {
+            if (onLeave)
+                onLeave();
+        }, Qt::QueuedConnection);
+    QObject::connect(m_console, &QLineEdit::textChanged, m_console, [this](const QString& text) {
+        if (onConsoleTyped)
+            onConsoleTyped(text);
+    }, Qt::QueuedConnection);
 }
 
-void EdgeControls::Load_Images()
+void EdgeControls::loadPictures()
 {
     m_exitPicture = LoadPicture(m_paths.AssetFile("m-06.imz"));
     m_exitHover = false;
-    lExit->setPixmap(m_exitPicture);
+    m_exitImage->setPixmap(m_exitPicture);
 }
 
-void EdgeControls::Say(const QString& text)
+void EdgeControls::showStatus(const QString& text)
 {
-    SetTextColour(SayCap, White);
-    SayCap->setText(text.trimmed());
-    SayCap->show();
+    SetTextColour(m_statusLine, White);
+    m_statusLine->setText(text.trimmed());
+    m_statusLine->show();
 }
 
-void EdgeControls::ShowWarningColour()
+void EdgeControls::showWarningColour()
 {
-    SetTextColour(SayCap, StatusRed);
+    SetTextColour(m_statusLine, StatusRed);
 }
 
-bool EdgeControls::FlashStep(int step)
+bool EdgeControls::flashStep(int step)
 {
     if (step >= 7) {
-        SayCap->hide();
+        m_statusLine->hide();
         return false;
     }
-    SayCap->setVisible(step % 2 == 0);
+    m_statusLine->setVisible(step % 2 == 0);
     return true;
 }
 
-void EdgeControls::ShowExitHover(bool hovered)
+void EdgeControls::showExitHover(bool hovered)
 {
     if (hovered == m_exitHover)
         return;
     m_exitHover = hovered;
-    lExit->setPixmap(hovered ? LoadPicture(m_paths.AssetFile("m-ss06.imz")) : m_exitPicture);
+    m_exitImage->setPixmap(hovered ? LoadPicture(m_paths.AssetFile("m-ss06.imz")) : m_exitPicture);
 }
 
-void EdgeControls::ShowLabel10Hover(bool hovered)
+void EdgeControls::showExitLinkHover(bool hovered)
 {
-    if (hovered == m_label10Hover)
+    if (hovered == m_exitLinkHover)
         return;
-    m_label10Hover = hovered;
-    SetTextColour(Label10, hovered ? Grey : White);
+    m_exitLinkHover = hovered;
+    SetTextColour(m_exitLink, hovered ? Grey : White);
 }
 
-void EdgeControls::ArmConsole()
+void EdgeControls::armConsole()
 {
     m_consoleArmed = true;
-    t->hide();
+    m_console->hide();
 }
 
-void EdgeControls::ShowConsole()
+void EdgeControls::showConsole()
 {
     if (!m_consoleArmed)
         return;
-    t->show();
-    t->raise();
-    t->setFocus();
+    m_console->show();
+    m_console->raise();
+    m_console->setFocus();
 }
 
-void EdgeControls::BlinkLight()
+void EdgeControls::clearConsole()
 {
-    Shape2->setVisible(!Shape2->isVisible());
+    m_console->clear();
+}
+
+void EdgeControls::blinkLight()
+{
+    m_blinkingLight->setVisible(!m_blinkingLight->isVisible());
 }

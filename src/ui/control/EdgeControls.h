@@ -1,11 +1,11 @@
-// The controls around the control center's panels: the hover area over the right-hand side
-// (`Label9`, under everything else), the status line (`SayCap`), the exit image (`lExit`) and
-// "<< Exit to Menu" (`Label10`) with their hover looks, the blinking and stepping lights (`Shape2`,
-// `Shape3`) and the developer console's one-character box (`t`). Whether an exit control is
-// hovered is kept here as state; what the controls do is the control center's.
+// The controls around the control center's panels: the hover area over the right-hand side (under
+// everything else), the status line, the exit image and "<< Exit to Menu" with their hover looks,
+// the blinking and the stepping light and the developer console's one-character box. Whether an
+// exit control is hovered is kept here as state; what the controls do is the control center's.
 #pragma once
 #include <QPixmap>
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "platform/ScreenFrame.h"
@@ -20,39 +20,46 @@ class EdgeControls {
 public:
     EdgeControls(QWidget* playArea, const GamePaths& paths);
 
-    void Load_Images();
+    // Told of the mouse over the right-hand side, of a click on either exit control and of a
+    // character typed into the console. The clicks and the character arrive from the event loop:
+    // leaving deletes the control center, and acting on a character may run the win sequence's
+    // modal boxes, neither of which may start inside the control's own event handling.
+    std::function<void()> onRightAreaMoved;
+    std::function<void()> onLeave;
+    std::function<void(const QString& text)> onConsoleTyped;
+
+    void loadPictures();
 
     // A status text in white (trimmed), or the trace warning's red.
-    void Say(const QString& text);
-    void ShowWarningColour();
-    // Step 1..7 of the status line's flash: shown on odd steps, hidden on even ones and after the
+    void showStatus(const QString& text);
+    void showWarningColour();
+    // Step 1..7 of the status line's flash: shown on even steps, hidden on odd ones and after the
     // last. Returns false once the flash is over.
-    bool FlashStep(int step);
+    bool flashStep(int step);
 
-    void ShowExitHover(bool hovered);
-    void ShowLabel10Hover(bool hovered);
-    bool Label10Hovered() const { return m_label10Hover; }
+    void showExitHover(bool hovered);
+    void showExitLinkHover(bool hovered);
 
-    void BlinkLight();
-    void StepLight() { m_stepLight->step(); }
+    void blinkLight();
+    void stepLight() { m_stepLight->step(); }
 
     // The developer console: armed, the box can be shown (and takes the focus).
-    void ArmConsole();
-    void ShowConsole();
-
-    ControlLabel* Label9 = nullptr;
-    QLabel* SayCap = nullptr;
-    ControlLabel* lExit = nullptr;
-    QWidget* Shape2 = nullptr;
-    QWidget* Shape3 = nullptr;
-    ControlLabel* Label10 = nullptr;
-    QLineEdit* t = nullptr;
+    void armConsole();
+    void showConsole();
+    void clearConsole();
 
 private:
     const GamePaths& m_paths;
+    ControlLabel* m_rightArea = nullptr;
+    QLabel* m_statusLine = nullptr;
+    ControlLabel* m_exitImage = nullptr;
+    QWidget* m_blinkingLight = nullptr;
+    QWidget* m_steppingLight = nullptr;
+    ControlLabel* m_exitLink = nullptr;
+    QLineEdit* m_console = nullptr;
     std::unique_ptr<SteppingLight> m_stepLight;
     QPixmap m_exitPicture;
     bool m_exitHover = false;
-    bool m_label10Hover = false;
+    bool m_exitLinkHover = false;
     bool m_consoleArmed = false;
 };

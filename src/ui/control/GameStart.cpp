@@ -21,7 +21,7 @@ ControlCenter* StartGame(GameSession& session, QWidget* mainMenu, GameStartKind 
     control->activateWindow();
     if (mainMenu)
         mainMenu->showMinimized();
-    control->Set_Stats();
+    control->stepClock();
 
     if (kind == GameStartKind::SignedUp) {
         control->openPostViewer("Welcome to Corvexis", QString::fromStdString(ReadWelcomeText(state.paths)));
@@ -31,7 +31,7 @@ ControlCenter* StartGame(GameSession& session, QWidget* mainMenu, GameStartKind 
         MakeNewsPost(state);
         // The new agent is saved with his first posts; a save that fails (a full disk, a saved
         // folder he may not write to) is told at once rather than at the first autosave.
-        control->SaveAgent(ControlCenter::SaveOccasion::Autosave);
+        control->saveAgent(SaveOccasion::Autosave);
     }
     return control;
 }

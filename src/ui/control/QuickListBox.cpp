@@ -10,145 +10,149 @@
 #include "ui/control/ControlArt.h"
 #include "ui/control/ControlLabel.h"
 
-QuickListBox::QuickListBox(QWidget* playArea, std::vector<std::string>& list) : m_list(list)
+QuickListBox::QuickListBox(QWidget* playArea, QuickList& entries) : m_entries(entries)
 {
-    io = new QLabel(playArea);
-    io->setObjectName("io");
-    io->setGeometry(TwipRect(360, 2520, 2130, 120));
-    io->setPixmap(QuickListHeadingPicture(io->size()));
+    m_heading = new QLabel(playArea);
+    m_heading->setObjectName("quickListHeading");
+    m_heading->setGeometry(TwipRect(360, 2520, 2130, 120));
+    m_heading->setPixmap(QuickListHeadingPicture(m_heading->size()));
 
-    DataList = new QListWidget(playArea);
-    DataList->setObjectName("quickList");
-    DataList->setGeometry(TwipRect(360, 2715, 2175, 2955));
-    DataList->setFont(GameFont(8.25, true));
-    DataList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    DataList->setUniformItemSizes(true);
-    DataList->setStyleSheet(
+    m_listBox = new QListWidget(playArea);
+    m_listBox->setObjectName("quickList");
+    m_listBox->setGeometry(TwipRect(360, 2715, 2175, 2955));
+    m_listBox->setFont(GameFont(8.25, true));
+    m_listBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_listBox->setUniformItemSizes(true);
+    m_listBox->setStyleSheet(
         "QListWidget { background: rgb(20, 20, 20); color: rgb(64, 120, 204); border: 1px solid rgb(44, 44, 44); }"
         "QListWidget::item:selected { background: rgb(64, 120, 204); color: rgb(20, 20, 20); }"
         "QScrollBar:vertical { background: rgb(20, 20, 20); width: 10px; }"
         "QScrollBar::handle:vertical { background: rgb(44, 60, 90); min-height: 16px; }"
         "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }");
 
-    tAdd = new QLineEdit(playArea);
-    tAdd->setObjectName("tAdd");
-    tAdd->setGeometry(TwipRect(360, 5760, 1515, 285));
-    tAdd->setFont(GameFont(8.25, true));
-    tAdd->setStyleSheet("QLineEdit { background: rgb(44, 44, 44); color: rgb(80, 136, 239); border: 1px solid rgb(64, 120, 204); }");
-    tAdd->hide();
+    m_addBox = new QLineEdit(playArea);
+    m_addBox->setObjectName("quickListAddBox");
+    m_addBox->setGeometry(TwipRect(360, 5760, 1515, 285));
+    m_addBox->setFont(GameFont(8.25, true));
+    m_addBox->setStyleSheet("QLineEdit { background: rgb(44, 44, 44); color: rgb(80, 136, 239); border: 1px solid rgb(64, 120, 204); }");
+    m_addBox->hide();
 
-    iadd = new ControlLabel(playArea);
-    iadd->setObjectName("iadd");
-    iadd->setGeometry(TwipRect(1920, 5880, 570, 120));
-    iadd->setPixmap(QuickListButtonPicture("ADD", iadd->size()));
-    Label17 = new ControlLabel(playArea);
-    Label17->setObjectName("Label17");
-    Label17->setGeometry(TwipRect(1920, 5760, 615, 255));
-    Label17->setCursor(Qt::PointingHandCursor);
+    m_addButton = new ControlLabel(playArea);
+    m_addButton->setObjectName("quickListAddButton");
+    m_addButton->setGeometry(TwipRect(1920, 5880, 570, 120));
+    m_addButton->setPixmap(QuickListButtonPicture("ADD", m_addButton->size()));
+    m_addArea = new ControlLabel(playArea);
+    m_addArea->setObjectName("quickListAddArea");
+    m_addArea->setGeometry(TwipRect(1920, 5760, 615, 255));
+    m_addArea->setCursor(Qt::PointingHandCursor);
 
-    idel = new ControlLabel(playArea);
-    idel->setObjectName("idel");
-    idel->setGeometry(TwipRect(1320, 6120, 1155, 120));
-    idel->setPixmap(QuickListButtonPicture("DELETE", idel->size()));
-    idel->setCursor(Qt::PointingHandCursor);
+    m_deleteButton = new ControlLabel(playArea);
+    m_deleteButton->setObjectName("quickListDeleteButton");
+    m_deleteButton->setGeometry(TwipRect(1320, 6120, 1155, 120));
+    m_deleteButton->setPixmap(QuickListButtonPicture("DELETE", m_deleteButton->size()));
+    m_deleteButton->setCursor(Qt::PointingHandCursor);
 
-    Label16 = new QLabel("Servers with a * have not been cracked.", playArea);
-    Label16->setObjectName("Label16");
-    Label16->setGeometry(TwipRect(360, 6360, 2175, 615));
-    Label16->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label16->setWordWrap(true);
-    SetTextColour(Label16, QColor(Qt::white));
+    m_hint = new QLabel("Servers with a * have not been cracked.", playArea);
+    m_hint->setObjectName("quickListHint");
+    m_hint->setGeometry(TwipRect(360, 6360, 2175, 615));
+    m_hint->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_hint->setWordWrap(true);
+    SetTextColour(m_hint, QColor(Qt::white));
 
-    Label18 = new QLabel(playArea);
-    Label18->setObjectName("crackedPassword");
-    Label18->setGeometry(TwipRect(360, 6840, 2175, 375));
-    Label18->setFont(GameFont(14.25));
-    Label18->setAlignment(Qt::AlignCenter);
-    Label18->setStyleSheet(QStringLiteral("color: %1; background: %2;")
+    m_crackedPassword = new QLabel(playArea);
+    m_crackedPassword->setObjectName("crackedPassword");
+    m_crackedPassword->setGeometry(TwipRect(360, 6840, 2175, 375));
+    m_crackedPassword->setFont(GameFont(14.25));
+    m_crackedPassword->setAlignment(Qt::AlignCenter);
+    m_crackedPassword->setStyleSheet(QStringLiteral("color: %1; background: %2;")
                                .arg(VbColor(0x002C2C2C).name(), VbColor(0x000B0B0B).name()));
 
-    QObject::connect(tAdd, &QLineEdit::returnPressed, tAdd, [this] { AddTyped(); });
-    QObject::connect(iadd, &ControlLabel::clicked, iadd, [this] { AddTyped(); });
-    QObject::connect(Label17, &ControlLabel::clicked, Label17, [this] { AddTyped(); });
-    QObject::connect(idel, &ControlLabel::clicked, idel, [this] { DeleteSelected(); });
+    QObject::connect(m_addBox, &QLineEdit::returnPressed, m_addBox, [this] { addTyped(); });
+    QObject::connect(m_addButton, &ControlLabel::clicked, m_addButton, [this] { addTyped(); });
+    QObject::connect(m_addArea, &ControlLabel::clicked, m_addArea, [this] { addTyped(); });
+    QObject::connect(m_deleteButton, &ControlLabel::clicked, m_deleteButton, [this] { deleteSelected(); });
 }
 
-void QuickListBox::ShowList()
+void QuickListBox::showEntries()
 {
-    const std::vector<std::string>& list = m_list;
+    const QuickList& list = m_entries;
     int same = 0;
-    const int rows = DataList->count();
+    const int rows = m_listBox->count();
     while (same < rows && static_cast<std::size_t>(same) < list.size()
-           && DataList->item(same)->text() == QString::fromStdString(list[static_cast<std::size_t>(same)]))
+           && m_listBox->item(same)->text() == QString::fromStdString(list[static_cast<std::size_t>(same)]))
         ++same;
     if (same < rows) {
-        const int current = DataList->currentRow();
-        while (DataList->count() > same)
-            delete DataList->takeItem(DataList->count() - 1);
+        const int current = m_listBox->currentRow();
+        while (m_listBox->count() > same)
+            delete m_listBox->takeItem(m_listBox->count() - 1);
         if (current >= same)
-            DataList->setCurrentRow(-1);
+            m_listBox->setCurrentRow(-1);
     }
     QStringList added;
     for (std::size_t i = static_cast<std::size_t>(same); i < list.size(); ++i)
         added << QString::fromStdString(list[i]);
-    DataList->addItems(added);
+    m_listBox->addItems(added);
 }
 
-void QuickListBox::Add(const std::string& text)
+void QuickListBox::add(const std::string& text)
 {
-    AddToQuickList(m_list, text);
-    ShowList();
+    AddToQuickList(m_entries, text);
+    showEntries();
 }
 
-void QuickListBox::kIlLdUpEdAtA()
+void QuickListBox::addTyped()
 {
-    CleanUpQuickList(m_list);
-    ShowList();
-}
-
-void QuickListBox::AddTyped()
-{
-    if (tAdd->isHidden()) {
-        tAdd->show();
-        tAdd->setFocus();
+    if (m_addBox->isHidden()) {
+        m_addBox->show();
+        m_addBox->setFocus();
         return;
     }
-    if (const std::optional<std::string> entry = TypedEntry(tAdd->text().toStdString()))
-        Add(*entry);
-    tAdd->clear();
-    tAdd->hide();
+    if (const std::optional<std::string> entry = TypedEntry(m_addBox->text().toStdString()))
+        add(*entry);
+    m_addBox->clear();
+    m_addBox->hide();
 }
 
-void QuickListBox::DeleteSelected()
+void QuickListBox::deleteSelected()
 {
-    const int selected = DataList->selectedItems().isEmpty() ? -1 : DataList->currentRow();
-    const int next = RemoveQuickListEntry(m_list, selected);
-    ShowList();
-    DataList->setFocus();
+    const int selected = m_listBox->selectedItems().isEmpty() ? -1 : m_listBox->currentRow();
+    const int next = RemoveQuickListEntry(m_entries, selected);
+    showEntries();
+    m_listBox->setFocus();
     if (next >= 0)
-        DataList->setCurrentRow(next);
+        m_listBox->setCurrentRow(next);
 }
 
-void QuickListBox::ShowPassword(const std::string& password)
+void QuickListBox::showPassword(const std::string& password)
 {
     const QString shown = QString::fromStdString(password);
-    if (Label18->text() != shown)
-        Label18->setText(shown);
+    if (m_crackedPassword->text() != shown)
+        m_crackedPassword->setText(shown);
 }
 
-void QuickListBox::Show()
+bool QuickListBox::isListBox(const QWidget* widget) const
 {
-    DataList->show();
-    io->show();
-    idel->show();
-    iadd->show();
+    return widget == m_listBox;
 }
 
-void QuickListBox::Hide()
+void QuickListBox::show()
 {
-    DataList->hide();
-    io->hide();
-    tAdd->hide();
-    idel->hide();
-    iadd->hide();
+    m_listBox->show();
+    m_heading->show();
+    m_deleteButton->show();
+    m_addButton->show();
+}
+
+void QuickListBox::hideAddBox()
+{
+    m_addBox->hide();
+}
+
+void QuickListBox::hide()
+{
+    m_listBox->hide();
+    m_heading->hide();
+    m_addBox->hide();
+    m_deleteButton->hide();
+    m_addButton->hide();
 }

@@ -1,11 +1,12 @@
-// The quick list on the control center's play area: its heading (`io`), the list box (`DataList`),
-// the add box and buttons (`tAdd`, `iadd`, `Label17`), the delete button (`idel`), the hint
-// (`Label16`) and the last cracked password under it (`Label18`). It shows the quick list of the
-// game state; the adding and deleting rules are the quick list's (rules/control/QuickList.h).
+// The quick list on the control center's play area: its heading, the list box, the add box with
+// its button (and a larger click area over it), the delete button, the hint and, under it, the
+// last cracked password. It shows the quick list of the game state; the adding and deleting rules
+// are the quick list's (rules/control/QuickList.h).
 #pragma once
 #include <QString>
 #include <string>
-#include <vector>
+
+#include "rules/control/QuickList.h"
 
 class ControlLabel;
 class QLabel;
@@ -15,35 +16,37 @@ class QWidget;
 
 class QuickListBox {
 public:
-    // `list` is the game state's quick list, which the box shows and its buttons change.
-    QuickListBox(QWidget* playArea, std::vector<std::string>& list);
+    // `entries` is the game state's quick list, which the box shows and its buttons change.
+    QuickListBox(QWidget* playArea, QuickList& entries);
 
     // Shows the list as it is now. Additions only append rows, so a long list is not rebuilt for
     // every address; a changed row and everything after it are drawn again.
-    void ShowList();
-    void ShowPassword(const std::string& password);
+    void showEntries();
+    void showPassword(const std::string& password);
 
     // The list with its heading and buttons; hiding also closes the add box.
-    void Show();
-    void Hide();
+    void show();
+    void hide();
+    void hideAddBox();
 
     // The quick list's operations, each shown at once: add an entry; the add button (the first
     // press opens the add box, the next adds what was typed, marked " ?"); delete the selected
-    // entry, selecting the one that takes its place; strip the marks of the logged-in entries.
-    void Add(const std::string& text);
-    void AddTyped();
-    void DeleteSelected();
-    void kIlLdUpEdAtA();
+    // entry, selecting the one that takes its place.
+    void add(const std::string& text);
+    void addTyped();
+    void deleteSelected();
 
-    QLabel* io = nullptr;
-    QListWidget* DataList = nullptr;
-    QLineEdit* tAdd = nullptr;
-    ControlLabel* iadd = nullptr;
-    ControlLabel* Label17 = nullptr;
-    ControlLabel* idel = nullptr;
-    QLabel* Label16 = nullptr;
-    QLabel* Label18 = nullptr;  // the most recently cracked password
+    // Whether `widget` is the list box, where Delete deletes the selected entry.
+    bool isListBox(const QWidget* widget) const;
 
 private:
-    std::vector<std::string>& m_list;
+    QuickList& m_entries;
+    QLabel* m_heading = nullptr;
+    QListWidget* m_listBox = nullptr;
+    QLineEdit* m_addBox = nullptr;
+    ControlLabel* m_addButton = nullptr;
+    ControlLabel* m_addArea = nullptr;
+    ControlLabel* m_deleteButton = nullptr;
+    QLabel* m_hint = nullptr;
+    QLabel* m_crackedPassword = nullptr;
 };

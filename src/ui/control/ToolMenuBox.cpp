@@ -14,8 +14,31 @@
 namespace {
 
 constexpr int PressedOffset = 20;  // twips right and down while an image or entry is held
-constexpr int BasicMenu = 2;
-constexpr int MenuImages = 5;
+
+struct ImageLayout {
+    const char* name;
+    QRect twips;
+    const char* picture;  // l-1N.imz plain, l-s1N.imz highlighted
+};
+
+// In the order of MenuImages.
+const ImageLayout Layouts[] = {
+    {"advancedToolsImage", {360, 1440, 2175, 390}, "1"},
+    {"basicToolsImage", {360, 1920, 2175, 390}, "2"},
+    {"connectImage", {360, 7320, 1200, 300}, "3"},
+    {"maskViewerImage", {360, 7800, 1200, 300}, "4"},
+    {"saveGameImage", {360, 8280, 2175, 375}, "5"},
+};
+
+const ImageLayout& LayoutOf(MenuImage image)
+{
+    return Layouts[static_cast<std::size_t>(image)];
+}
+
+QPoint HomeOf(MenuImage image)
+{
+    return LayoutOf(image).twips.topLeft();
+}
 
 void PlaceTwips(QWidget* widget, QPoint twips)
 {
@@ -26,228 +49,208 @@ void PlaceTwips(QWidget* widget, QPoint twips)
 
 ToolMenuBox::ToolMenuBox(QWidget* playArea) : m_playArea(playArea)
 {
-    const QRect places[] = {{}, TwipRect(360, 1440, 2175, 390), TwipRect(360, 1920, 2175, 390),
-                            TwipRect(360, 7320, 1200, 300), TwipRect(360, 7800, 1200, 300),
-                            TwipRect(360, 8280, 2175, 375)};
-    for (int index = 1; index <= MenuImages; ++index) {
-        auto* image = new ControlLabel(playArea);
-        image->setObjectName(QString("Menu1_%1").arg(index));
-        image->setGeometry(places[index]);
-        image->setScaledContents(true);
-        image->setCursor(Qt::PointingHandCursor);
-        QObject::connect(image, &ControlLabel::moved, image, [this, index] { MenuHovered(index); });
-        QObject::connect(image, &ControlLabel::pressed, image, [this, index] { MenuPressed(index); });
-        QObject::connect(image, &ControlLabel::released, image, [this, index] { MenuReleased(index); });
-        QObject::connect(image, &ControlLabel::clicked, image, [this, index] {
+    for (const MenuImage image : MenuImages) {
+        const QRect& place = LayoutOf(image).twips;
+        auto* label = new ControlLabel(playArea);
+        label->setObjectName(LayoutOf(image).name);
+        label->setGeometry(TwipRect(place.x(), place.y(), place.width(), place.height()));
+        label->setScaledContents(true);
+        label->setCursor(Qt::PointingHandCursor);
+        QObject::connect(label, &ControlLabel::moved, label, [this, image] { menuHovered(image); });
+        QObject::connect(label, &ControlLabel::pressed, label, [this, image] { menuPressed(image); });
+        QObject::connect(label, &ControlLabel::released, label, [this, image] { menuReleased(image); });
+        QObject::connect(label, &ControlLabel::clicked, label, [this, image] {
             if (onMenuClicked)
-                onMenuClicked(index);
+                onMenuClicked(image);
         }, Qt::QueuedConnection);
-        Menu1[static_cast<std::size_t>(index)] = image;
+        m_images[static_cast<std::size_t>(image)] = label;
     }
 
-    Image3 = new QLabel(playArea);
-    Image3->setObjectName("Image3");
-    Image3->setGeometry(TwipRect(640, 1320, 1560, 255));
-    Image3->setPixmap(ToolHighlightPicture(Image3->size()));
-    Image3->setAttribute(Qt::WA_TransparentForMouseEvents);
-    Image3->hide();
-    Bit = new QLabel(playArea);
-    Bit->setObjectName("Bit");
-    Bit->setGeometry(TwipRect(360, 1320, 225, 120));
-    Bit->setPixmap(ToolMarkerPicture(ArrowDirection::Right, Bit->size()));
-    Bit->hide();
-    Bit2 = new QLabel(playArea);
-    Bit2->setObjectName("Bit2");
-    Bit2->setGeometry(TwipRect(2265, 1320, 225, 120));
-    Bit2->setPixmap(ToolMarkerPicture(ArrowDirection::Left, Bit2->size()));
-    Bit2->hide();
-
-    Tool0 = new ControlLabel(playArea);
-    Tool0->setObjectName("Tool0");
-    Tool0->setText("TOOL ARRAY (0)");
-    Tool0->setGeometry(TwipRect(ToolTemplateLeft, 1560, ToolTemplateWidth, ToolTemplateHeight));
-    Tool0->hide();
+    m_entryHighlight = new QLabel(playArea);
+    m_entryHighlight->setObjectName("toolHighlight");
+    m_entryHighlight->setGeometry(TwipRect(640, 1320, 1560, 255));
+    m_entryHighlight->setPixmap(ToolHighlightPicture(m_entryHighlight->size()));
+    m_entryHighlight->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_entryHighlight->hide();
+    m_leftMarker = new QLabel(playArea);
+    m_leftMarker->setObjectName("toolMarkerLeft");
+    m_leftMarker->setGeometry(TwipRect(360, 1320, 225, 120));
+    m_leftMarker->setPixmap(ToolMarkerPicture(ArrowDirection::Right, m_leftMarker->size()));
+    m_leftMarker->hide();
+    m_rightMarker = new QLabel(playArea);
+    m_rightMarker->setObjectName("toolMarkerRight");
+    m_rightMarker->setGeometry(TwipRect(2265, 1320, 225, 120));
+    m_rightMarker->setPixmap(ToolMarkerPicture(ArrowDirection::Left, m_rightMarker->size()));
+    m_rightMarker->hide();
 }
 
-void ToolMenuBox::Load_Images(const GamePaths& paths)
+void ToolMenuBox::loadPictures(const GamePaths& paths)
 {
-    for (int index = 1; index <= MenuImages; ++index) {
-        const auto i = static_cast<std::size_t>(index);
-        m_menuPicture[i] = LoadPicture(paths.AssetFile("l-1" + std::to_string(index) + ".imz"));
-        m_menuHighlight[i] = LoadPicture(paths.AssetFile("l-s1" + std::to_string(index) + ".imz"));
-        Menu1[i]->setPixmap(m_menuPicture[i]);
+    for (const MenuImage image : MenuImages) {
+        const auto i = static_cast<std::size_t>(image);
+        const std::string number = LayoutOf(image).picture;
+        m_pictures[i] = LoadPicture(paths.AssetFile("l-1" + number + ".imz"));
+        m_highlightPictures[i] = LoadPicture(paths.AssetFile("l-s1" + number + ".imz"));
+        m_images[i]->setPixmap(m_pictures[i]);
     }
 }
 
-void ToolMenuBox::LoadTopLeft()
+void ToolMenuBox::placeAtHome(MenuImage image)
 {
-    const int homes[][2] = {{0, 0}, {360, 1440}, {360, 1920}, {360, 7320}, {360, 7800}, {360, 8280}};
-    for (int index = 1; index <= MenuImages; ++index) {
-        m_menuHome[static_cast<std::size_t>(index)] = QPoint(homes[index][0], homes[index][1]);
-        PlaceMenuAtHome(index);
-    }
+    PlaceTwips(imageLabel(image), HomeOf(image));
 }
 
-void ToolMenuBox::PlaceMenuAtHome(int index)
+void ToolMenuBox::openColumn(ToolMenu menu, const OwnedTools& tools)
 {
-    const auto i = static_cast<std::size_t>(index);
-    PlaceTwips(Menu1[i], m_menuHome[i]);
-}
-
-void ToolMenuBox::OpenColumn(ToolMenu menu, const OwnedTools& tools)
-{
-    HideAllTooLs();
-    const int menuTop = m_menuHome[static_cast<std::size_t>(menu)].y();
-    const ToolColumn column = BuildToolColumn(menu, tools, menuTop);
-    PlaceTwips(Tool0, QPoint(ToolTemplateLeft, column.templateTop));
-    for (const ToolColumnEntry& entry : column.entries) {
-        auto* tool = new ControlLabel(m_playArea);
-        const int index = static_cast<int>(m_tools.size()) + 1;
-        tool->setObjectName(QString("Tool%1").arg(index));
-        tool->setText(ToolEntryCaption(entry.entry));
-        tool->setGeometry(TwipRect(ToolTemplateLeft, entry.top, ToolTemplateWidth, ToolTemplateHeight));
-        tool->setFont(GameFont(8.25, true));
-        tool->setCursor(Qt::CrossCursor);
-        SetTextColour(tool, QColor(Qt::white));
-        QObject::connect(tool, &ControlLabel::moved, tool, [this, index] { ToolHovered(index); });
-        QObject::connect(tool, &ControlLabel::pressed, tool, [this, index] { ToolPressed(index); });
-        QObject::connect(tool, &ControlLabel::released, tool, [this, index] { ToolReleased(index); });
+    removeColumn();
+    const ToolColumn column = BuildToolColumn(menu, tools, HomeOf(MenuImageOf(menu)).y());
+    for (const ToolColumnEntry& listed : column.entries) {
+        auto* label = new ControlLabel(m_playArea);
+        const int entry = static_cast<int>(m_entries.size()) + 1;
+        label->setObjectName(QString("toolEntry%1").arg(entry));
+        label->setText(ToolEntryCaption(listed.entry));
+        label->setGeometry(TwipRect(ToolEntryLeft, listed.top, ToolEntryWidth, ToolEntryHeight));
+        label->setFont(GameFont(8.25, true));
+        label->setCursor(Qt::CrossCursor);
+        SetTextColour(label, QColor(Qt::white));
+        QObject::connect(label, &ControlLabel::moved, label, [this, entry] { entryHovered(entry); });
+        QObject::connect(label, &ControlLabel::pressed, label, [this, entry] { entryPressed(entry); });
+        QObject::connect(label, &ControlLabel::released, label, [this, entry] { entryReleased(entry); });
         // Queued: the click removes the column, this label included.
-        QObject::connect(tool, &ControlLabel::clicked, tool, [this, index] {
-            if (onToolClicked)
-                onToolClicked(index);
+        QObject::connect(label, &ControlLabel::clicked, label, [this, entry] {
+            if (onEntryClicked)
+                onEntryClicked(entry);
         }, Qt::QueuedConnection);
-        tool->raise();
-        tool->show();
-        m_tools.push_back(tool);
-        m_entries.push_back(entry.entry);
+        label->raise();
+        label->show();
+        m_entries.push_back(label);
+        m_opens.push_back(listed.entry);
     }
-    TopLeft2();
+    recordEntryPlaces();
     if (menu == ToolMenu::Advanced) {
-        PlaceTwips(Menu1[BasicMenu], QPoint(m_menuHome[BasicMenu].x(), column.basicMenuTop));
+        PlaceTwips(imageLabel(MenuImage::BasicTools), QPoint(HomeOf(MenuImage::BasicTools).x(), column.basicMenuTop));
         return;
     }
-    SelMenu1(0);
-    PlaceMenuAtHome(1);
-    PlaceMenuAtHome(2);
+    highlightMenuImage(std::nullopt);
+    placeAtHome(MenuImage::AdvancedTools);
+    placeAtHome(MenuImage::BasicTools);
 }
 
-void ToolMenuBox::TopLeft2()
+void ToolMenuBox::recordEntryPlaces()
 {
-    m_toolHome.clear();
-    for (ControlLabel* tool : m_tools)
-        m_toolHome.push_back(QPoint(PixelsToTwips(tool->x()), PixelsToTwips(tool->y())));
+    m_entryHome.clear();
+    for (ControlLabel* entry : m_entries)
+        m_entryHome.push_back(QPoint(PixelsToTwips(entry->x()), PixelsToTwips(entry->y())));
 }
 
-ToolEntry ToolMenuBox::EntryOf(int index) const
+ToolEntry ToolMenuBox::entryAt(int entry) const
 {
-    return m_entries[static_cast<std::size_t>(index - 1)];
+    return m_opens[static_cast<std::size_t>(entry - 1)];
 }
 
-void ToolMenuBox::HideMarks()
+void ToolMenuBox::hideMarks()
 {
-    Bit->hide();
-    Bit2->hide();
-    Image3->hide();
+    m_leftMarker->hide();
+    m_rightMarker->hide();
+    m_entryHighlight->hide();
 }
 
-void ToolMenuBox::HideAllTooLs()
+void ToolMenuBox::removeColumn()
 {
-    HideMarks();
-    for (ControlLabel* tool : m_tools) {
-        tool->hide();
-        tool->deleteLater();  // it may be the label whose click got us here
+    hideMarks();
+    for (ControlLabel* entry : m_entries) {
+        entry->hide();
+        entry->deleteLater();  // it may be the label whose click got us here
     }
-    m_tools.clear();
     m_entries.clear();
-    m_toolHome.clear();
-    m_heldTool = 0;
-    for (int index = 1; index <= 3; ++index)
-        PlaceMenuAtHome(index);
+    m_opens.clear();
+    m_entryHome.clear();
+    m_heldEntry = 0;
+    for (const MenuImage image : {MenuImage::AdvancedTools, MenuImage::BasicTools, MenuImage::Connect})
+        placeAtHome(image);
 }
 
-void ToolMenuBox::ToolSel(int index)
+void ToolMenuBox::highlightEntry(int entry)
 {
-    if (index == m_selectedTool)
+    if (entry == m_highlightedEntry)
         return;
-    m_selectedTool = index;
-    if (m_tools.empty())
+    m_highlightedEntry = entry;
+    if (m_entries.empty())
         return;
-    if (index >= 1 && index <= static_cast<int>(m_tools.size())) {
-        const int top = m_toolHome[static_cast<std::size_t>(index - 1)].y();
-        PlaceTwips(Bit, QPoint(360, top + 50));
-        PlaceTwips(Bit2, QPoint(2265, top + 50));
-        PlaceTwips(Image3, QPoint(640, top - 60));
-        Image3->stackUnder(m_tools.front());
-        Image3->show();
-        Bit->show();
-        Bit2->show();
+    if (entry >= 1 && entry <= static_cast<int>(m_entries.size())) {
+        const int top = m_entryHome[static_cast<std::size_t>(entry - 1)].y();
+        PlaceTwips(m_leftMarker, QPoint(360, top + 50));
+        PlaceTwips(m_rightMarker, QPoint(2265, top + 50));
+        PlaceTwips(m_entryHighlight, QPoint(640, top - 60));
+        m_entryHighlight->stackUnder(m_entries.front());
+        m_entryHighlight->show();
+        m_leftMarker->show();
+        m_rightMarker->show();
     }
-    SelMenu1(0);
+    highlightMenuImage(std::nullopt);
 }
 
-void ToolMenuBox::SelMenu1(int index)
+void ToolMenuBox::highlightMenuImage(std::optional<MenuImage> highlighted)
 {
-    m_selectedMenu = index;
-    for (int k = 1; k <= MenuImages; ++k) {
-        const auto i = static_cast<std::size_t>(k);
-        Menu1[i]->setPixmap(k == index ? m_menuHighlight[i] : m_menuPicture[i]);
+    m_highlightedImage = highlighted;
+    for (const MenuImage image : MenuImages) {
+        const auto i = static_cast<std::size_t>(image);
+        m_images[i]->setPixmap(image == highlighted ? m_highlightPictures[i] : m_pictures[i]);
     }
 }
 
-void ToolMenuBox::MenuHovered(int index)
+void ToolMenuBox::menuHovered(MenuImage image)
 {
-    if (index == m_selectedMenu)
+    if (image == m_highlightedImage)
         return;
-    ToolSel(0);
-    SelMenu1(index);
+    highlightEntry(0);
+    highlightMenuImage(image);
     if (onMenuHovered)
         onMenuHovered();
 }
 
-void ToolMenuBox::MenuPressed(int index)
+void ToolMenuBox::menuPressed(MenuImage image)
 {
     // The Basic image has no pressed look; the others are always at home when pressed.
-    if (index == BasicMenu)
+    if (image == MenuImage::BasicTools)
         return;
-    const QPoint home = m_menuHome[static_cast<std::size_t>(index)];
-    PlaceTwips(Menu1[static_cast<std::size_t>(index)], home + QPoint(PressedOffset, PressedOffset));
+    PlaceTwips(imageLabel(image), HomeOf(image) + QPoint(PressedOffset, PressedOffset));
 }
 
-void ToolMenuBox::MenuReleased(int index)
+void ToolMenuBox::menuReleased(MenuImage image)
 {
     if (onMenuReleased)
         onMenuReleased();
-    if (index == BasicMenu)
+    if (image == MenuImage::BasicTools)
         return;
-    PlaceMenuAtHome(index);
+    placeAtHome(image);
 }
 
-void ToolMenuBox::ToolHovered(int index)
+void ToolMenuBox::entryHovered(int entry)
 {
-    if (index < 1 || index > static_cast<int>(m_tools.size()))
+    if (entry < 1 || entry > static_cast<int>(m_entries.size()))
         return;
     // An entry held down keeps its highlight.
-    if (index == m_heldTool)
+    if (entry == m_heldEntry)
         return;
-    ToolSel(index);
+    highlightEntry(entry);
 }
 
-void ToolMenuBox::ToolPressed(int index)
+void ToolMenuBox::entryPressed(int entry)
 {
-    if (index < 1 || index > static_cast<int>(m_tools.size()))
+    if (entry < 1 || entry > static_cast<int>(m_entries.size()))
         return;
-    const auto i = static_cast<std::size_t>(index - 1);
-    PlaceTwips(m_tools[i], m_toolHome[i] + QPoint(PressedOffset, PressedOffset));
-    m_heldTool = index;
+    const auto i = static_cast<std::size_t>(entry - 1);
+    PlaceTwips(m_entries[i], m_entryHome[i] + QPoint(PressedOffset, PressedOffset));
+    m_heldEntry = entry;
 }
 
-void ToolMenuBox::ToolReleased(int index)
+void ToolMenuBox::entryReleased(int entry)
 {
-    if (index < 1 || index > static_cast<int>(m_tools.size()))
+    if (entry < 1 || entry > static_cast<int>(m_entries.size()))
         return;
-    const auto i = static_cast<std::size_t>(index - 1);
-    PlaceTwips(m_tools[i], m_toolHome[i]);
-    if (m_heldTool == index)
-        m_heldTool = 0;
+    const auto i = static_cast<std::size_t>(entry - 1);
+    PlaceTwips(m_entries[i], m_entryHome[i]);
+    if (m_heldEntry == entry)
+        m_heldEntry = 0;
 }

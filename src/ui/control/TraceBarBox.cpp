@@ -12,66 +12,70 @@
 
 TraceBarBox::TraceBarBox(QWidget* playArea, const GamePaths& paths)
 {
-    Label8 = new ControlLabel(playArea);
-    Label8->setObjectName("traceSeconds");
-    Label8->setText("0");
-    Label8->setGeometry(TwipRect(2760, 1560, 495, 210));
-    Label8->setFont(GameFont(8.25, true));
-    Label8->setCursor(Qt::PointingHandCursor);
-    SetTextColour(Label8, QColor(Qt::white));
+    m_seconds = new ControlLabel(playArea);
+    m_seconds->setObjectName("traceSeconds");
+    m_seconds->setText("0");
+    m_seconds->setGeometry(TwipRect(2760, 1560, 495, 210));
+    m_seconds->setFont(GameFont(8.25, true));
+    m_seconds->setCursor(Qt::PointingHandCursor);
+    SetTextColour(m_seconds, QColor(Qt::white));
 
-    z1 = new QLabel(playArea);
-    z1->setObjectName("z1");
-    z1->setGeometry(TwipRect(2760, 1920, 450, 285));
-    z1->setScaledContents(true);
+    m_light = new QLabel(playArea);
+    m_light->setObjectName("traceLight");
+    m_light->setGeometry(TwipRect(2760, 1920, 450, 285));
+    m_light->setScaledContents(true);
     // Blue, orange and red: m-12, m-13, m-14.
-    for (int light = 1; light <= 3; ++light)
-        m_light[static_cast<std::size_t>(light)] =
-            LoadPicture(paths.AssetFile("m-1" + std::to_string(light + 1) + ".imz"));
+    for (std::size_t light = 0; light < m_lightPictures.size(); ++light)
+        m_lightPictures[light] = LoadPicture(paths.AssetFile("m-1" + std::to_string(light + 2) + ".imz"));
 
     for (int segment = 1; segment <= TraceSegments; ++segment) {
         auto* shape = new QWidget(playArea);
-        shape->setObjectName(QString("tt%1").arg(segment));
+        shape->setObjectName(QString("traceSegment%1").arg(segment));
         shape->setGeometry(TwipRect(TraceSegmentLeft, TraceSegmentTop(segment), TraceSegmentWidth,
                                     TraceSegmentHeight));
         const TraceColour colour = TraceSegmentColour(segment);
         shape->setStyleSheet(QString("background: rgb(%1, %2, %3);").arg(colour.red).arg(colour.green).arg(colour.blue));
         shape->setAttribute(Qt::WA_TransparentForMouseEvents);
-        tt[static_cast<std::size_t>(segment)] = shape;
+        m_segments[static_cast<std::size_t>(segment)] = shape;
     }
 }
 
-void TraceBarBox::ShowLight(TraceLight light)
+void TraceBarBox::showLight(TraceLight light)
 {
-    z1->setPixmap(m_light[static_cast<std::size_t>(light)]);
+    m_light->setPixmap(m_lightPictures[static_cast<std::size_t>(light)]);
 }
 
-void TraceBarBox::LoadTT()
+void TraceBarBox::showSeconds(const QString& text)
 {
-    ::LoadTT(m_bar);
-    ShowBar();
+    m_seconds->setText(text);
 }
 
-void TraceBarBox::ReINITArray()
+void TraceBarBox::fillBar()
 {
-    ::ReINITArray(m_bar);
-    ShowBar();
+    FillTraceBar(m_bar);
+    showBar();
 }
 
-void TraceBarBox::IdleStep()
+void TraceBarBox::restartBar()
+{
+    RestartTraceBar(m_bar);
+    showBar();
+}
+
+void TraceBarBox::idleStep()
 {
     TraceIdleStep(m_bar);
-    ShowBar();
+    showBar();
 }
 
-void TraceBarBox::TrimTraceBar(int seconds)
+void TraceBarBox::trimBar(int seconds)
 {
-    ::TrimTraceBar(m_bar, seconds);
-    ShowBar();
+    TrimTraceBar(m_bar, seconds);
+    showBar();
 }
 
-void TraceBarBox::ShowBar()
+void TraceBarBox::showBar()
 {
     for (int segment = 1; segment <= TraceSegments; ++segment)
-        tt[static_cast<std::size_t>(segment)]->setVisible(m_bar.Present(segment));
+        m_segments[static_cast<std::size_t>(segment)]->setVisible(m_bar.Present(segment));
 }

@@ -1,6 +1,6 @@
-// The trace tracker on the control center's play area: the seconds left (`Label8`, a click opens
-// its help), the light (`z1`) and the 36-segment bar `tt(1)`..`tt(36)` with its idle animation. It
-// keeps the bar's state and draws it; the counting is the trace rules' and the control center's.
+// The trace tracker on the control center's play area: the seconds left (a click opens its help),
+// the light and the 36-segment bar with its idle animation. It keeps the bar's state and draws it;
+// the counting is the trace rules' and the control center's.
 #pragma once
 #include <QPixmap>
 #include <array>
@@ -12,29 +12,32 @@ class QLabel;
 class QWidget;
 struct GamePaths;
 
-enum class TraceLight { Blue = 1, Orange = 2, Red = 3 };
+enum class TraceLight { Blue, Orange, Red };
 
 class TraceBarBox {
 public:
     TraceBarBox(QWidget* playArea, const GamePaths& paths);
 
-    void ShowLight(TraceLight light);
+    void showLight(TraceLight light);
+    // The countdown; an empty text once a trace is lost.
+    void showSeconds(const QString& text);
+    // The seconds label, whose click opens the tracker's help.
+    ControlLabel* secondsLabel() const { return m_seconds; }
 
     // The whole bar (the animation keeps its place), the bar rebuilt with the animation restarted,
     // one step of the idle animation, and the top segments a trace of `seconds` has lost removed.
-    void LoadTT();
-    void ReINITArray();
-    void IdleStep();
-    void TrimTraceBar(int seconds);
-    const TraceBar& Bar() const { return m_bar; }
-
-    ControlLabel* Label8 = nullptr;
-    QLabel* z1 = nullptr;
-    std::array<QWidget*, TraceSegments + 1> tt{};  // [1..36]
+    void fillBar();
+    void restartBar();
+    void idleStep();
+    void trimBar(int seconds);
+    const TraceBar& bar() const { return m_bar; }
 
 private:
-    void ShowBar();
+    void showBar();
 
+    ControlLabel* m_seconds = nullptr;
+    QLabel* m_light = nullptr;
+    std::array<QWidget*, TraceSegments + 1> m_segments{};  // [1..36]; [0] unused
     TraceBar m_bar;
-    std::array<QPixmap, 4> m_light;  // [1] blue, [2] orange, [3] red
+    std::array<QPixmap, 3> m_lightPictures;  // blue, orange, red
 };

@@ -1,7 +1,6 @@
-// The tutorial box on the control center's play area (`Picture2`): the step counter (`Label21`),
-// the step's text (`Label19`), the arrows (`Image1` next, `Image2` previous) and the F2 hint
-// (`Label20`). It keeps the step and whether the box shows; the paging rules are in
-// rules/control/Tutorial.h.
+// The tutorial box on the control center's play area: the step counter, the step's text, the
+// arrows to the next and the previous step and the F2 hint. It keeps the step and whether the box
+// shows; the paging rules are in rules/control/Tutorial.h.
 #pragma once
 #include "rules/control/Tutorial.h"
 
@@ -14,23 +13,21 @@ public:
     explicit TutorialBox(QWidget* playArea);
 
     // Back to step 1, shown.
-    void Restart();
-    void Next();
-    void Previous();
+    void restart();
+    void next();
+    void previous();
     // F2: hides or shows the box; the step stays.
-    void Toggle();
-    int Step() const { return m_tutorial.step; }
-
-    QWidget* Picture2 = nullptr;
-    QLabel* Label19 = nullptr;
-    QLabel* Label20 = nullptr;
-    QLabel* Label21 = nullptr;
-    ControlLabel* Image1 = nullptr;
-    ControlLabel* Image2 = nullptr;
+    void toggle();
+    int step() const { return m_tutorial.step; }
 
 private:
-    void Show();
-    void FitText();
+    void show();
+    void fitText();
 
     TutorialState m_tutorial;
+    QWidget* m_box = nullptr;
+    QLabel* m_counter = nullptr;
+    QLabel* m_text = nullptr;
+    ControlLabel* m_nextArrow = nullptr;
+    ControlLabel* m_previousArrow = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "ui/control/WinScreen.h"
 
+#include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -64,36 +65,33 @@ WinScreen::WinScreen(const GamePaths& paths, QWidget* screen) : FloatingWindow(s
 
     const QFont plain = GameFont(8.25);
     const QFont bold = GameFont(8.25, true);
-    Head = MakeLabel(this, "Head", "Congratulations...", TwipRect(360, 120, 2655, 255),
-                     GameFont(9.75, true), Qt::AlignCenter);
-    Image1 = new QLabel(this);
-    Image1->setObjectName("Image1");
-    Image1->setGeometry(TwipRect(480, 600, 2805, 345));
-    Image1->setPixmap(TitlePicture(Image1->size()));
-    Label1 = MakeLabel(this, "Label1", "You have reached the top ranks of the Corvexis Digital Agency.",
-                       TwipRect(240, 960, 3255, 615), plain, Qt::AlignHCenter | Qt::AlignTop);
-    Label3 = MakeLabel(this, "Label3",
-                       "As a result, you now have access to the corvexis elite agents agreement.",
-                       TwipRect(240, 1560, 3255, 495), plain, Qt::AlignHCenter | Qt::AlignTop);
-    Label4 = MakeLabel(this, "Label4", "Username:", TwipRect(720, 2400, 1215, 255), bold,
-                       Qt::AlignLeft | Qt::AlignTop);
-    Label6 = MakeLabel(this, "Label6", "vomba", TwipRect(2160, 2400, 855, 255), bold,
-                       Qt::AlignRight | Qt::AlignTop, AccountGreen);
-    Label5 = MakeLabel(this, "Label5", "Password:", TwipRect(720, 2640, 1215, 255), bold,
-                       Qt::AlignLeft | Qt::AlignTop);
-    Label7 = MakeLabel(this, "Label7", "trisk", TwipRect(2040, 2640, 975, 255), bold,
-                       Qt::AlignRight | Qt::AlignTop, AccountGreen);
+    MakeLabel(this, "congratulations", "Congratulations...", TwipRect(360, 120, 2655, 255), GameFont(9.75, true),
+              Qt::AlignCenter);
+    auto* title = new QLabel(this);
+    title->setObjectName("eliteTitle");
+    title->setGeometry(TwipRect(480, 600, 2805, 345));
+    title->setPixmap(TitlePicture(title->size()));
+    MakeLabel(this, "topRanksText", "You have reached the top ranks of the Corvexis Digital Agency.",
+              TwipRect(240, 960, 3255, 615), plain, Qt::AlignHCenter | Qt::AlignTop);
+    MakeLabel(this, "agreementText", "As a result, you now have access to the corvexis elite agents agreement.",
+              TwipRect(240, 1560, 3255, 495), plain, Qt::AlignHCenter | Qt::AlignTop);
+    MakeLabel(this, "usernameCaption", "Username:", TwipRect(720, 2400, 1215, 255), bold, Qt::AlignLeft | Qt::AlignTop);
+    MakeLabel(this, "username", "vomba", TwipRect(2160, 2400, 855, 255), bold, Qt::AlignRight | Qt::AlignTop,
+              AccountGreen);
+    MakeLabel(this, "passwordCaption", "Password:", TwipRect(720, 2640, 1215, 255), bold, Qt::AlignLeft | Qt::AlignTop);
+    MakeLabel(this, "password", "trisk", TwipRect(2040, 2640, 975, 255), bold, Qt::AlignRight | Qt::AlignTop,
+              AccountGreen);
 
     // The button picture only shows; the larger transparent area over it takes the click.
-    Command1 = new PictureButton("CLOSE", this);
-    Command1->setObjectName("Command1");
-    Command1->setGeometry(TwipRect(1440, 3000, 825, 300));
-    Command1->setAttribute(Qt::WA_TransparentForMouseEvents);
-    Label9 = new HotSpot(this);
-    Label9->setObjectName("Label9");
-    Label9->setGeometry(TwipRect(1320, 3000, 1215, 375));
-    Label9->setCursor(Qt::PointingHandCursor);
-    connect(Label9, &HotSpot::clicked, this, &QWidget::close);
+    auto* closePicture = new PictureButton("CLOSE", this);
+    closePicture->setObjectName("closeButton");
+    closePicture->setGeometry(TwipRect(1440, 3000, 825, 300));
+    closePicture->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto* closeArea = new HotSpot(this);
+    closeArea->setObjectName("closeArea");
+    closeArea->setGeometry(TwipRect(1320, 3000, 1215, 375));
+    closeArea->setCursor(Qt::PointingHandCursor);
+    connect(closeArea, &HotSpot::clicked, this, &QWidget::close);
 
     centreOnScreen();
 }

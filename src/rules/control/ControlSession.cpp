@@ -1,0 +1,43 @@
+#include "rules/control/ControlSession.h"
+
+#include "rules/control/QuickList.h"
+
+namespace {
+
+// "Game Saved [ace.mlk]".
+std::string Naming(std::string_view text, std::string_view fileName)
+{
+    std::string named(text);
+    named += " [";
+    named += fileName;
+    named += ']';
+    return named;
+}
+
+} // namespace
+
+void OpenControlSession(GameState& state)
+{
+    state.closeAllTools = false;
+    RestoreQuickList(state);
+    state.trace = TraceState{};
+    state.lastCrackedPassword.clear();
+}
+
+SaveNotice NoticeOfSave(SaveOccasion occasion, bool saved, std::string_view fileName, bool& failureTold)
+{
+    SaveNotice notice;
+    if (saved) {
+        failureTold = false;
+        if (occasion == SaveOccasion::SaveButton)
+            notice.status = Naming("Game Saved", fileName);
+        return notice;
+    }
+    if (occasion != SaveOccasion::Leaving)
+        notice.status = Naming("Game NOT Saved", fileName);
+    if (failureTold && occasion == SaveOccasion::Autosave)
+        return notice;
+    failureTold = true;
+    notice.failureBox = true;
+    return notice;
+}
