@@ -79,10 +79,10 @@ TEST(SoftwareShop, CatalogueInListOrderWithItsPrices)
     };
     for (int item = 1; item <= SoftwareItems; ++item) {
         EXPECT_EQ(SoftwareName(item), items[item - 1].first);
-        EXPECT_EQ(GetCost(item), items[item - 1].second);
+        EXPECT_EQ(SoftwarePrice(item), items[item - 1].second);
     }
     for (const int outside : {0, 6, -1}) {
-        EXPECT_EQ(GetCost(outside), 0);
+        EXPECT_EQ(SoftwarePrice(outside), 0);
         EXPECT_EQ(SoftwareName(outside), "");
         EXPECT_EQ(SoftwareDescription(outside), "");
     }

@@ -8,7 +8,7 @@
 #include "persist/SoldFiles.h"
 #include "rules/tools/ToolTarget.h"
 
-ConnectAttempt Connect_Now(GameState& state, const TraceState& trace, std::string_view typed)
+ConnectAttempt AttemptConnection(GameState& state, const TraceState& trace, std::string_view typed)
 {
     ConnectAttempt attempt;
     if (trace.traceActive) {
@@ -40,15 +40,15 @@ bool PasswordAttemptStartsTrace(const TraceState& trace)
     return trace.traceKind != TraceKind::Connection;
 }
 
-bool CheckPass(const ServerRecord& target, std::string_view typed)
+bool PasswordMatches(const ServerRecord& target, std::string_view typed)
 {
     return ToLowerAscii(Trim(typed)) == ToLowerAscii(Trim(target.password));
 }
 
-void connectedNow(std::vector<std::string>& DataList, std::string_view ip)
+void StripQuickListMarks(std::vector<std::string>& quickList, std::string_view ip)
 {
     const std::string bare = ToLowerAscii(Trim(ip));
-    for (std::string& entry : DataList)
+    for (std::string& entry : quickList)
         if (CleanListEntry(ToLowerAscii(entry)) == bare)
             entry = bare;
 }
@@ -62,7 +62,7 @@ TransferRefusal CheckTransfer(const ServerRecord& target, std::string_view bankC
     return TransferRefusal::None;
 }
 
-CrackedOutcome TransferNOW(GameState& state, ServerRecord& target)
+CrackedOutcome TransferServerMoney(GameState& state, ServerRecord& target)
 {
     if (const auto cash = AddMoney(state.agent.cash, target.money))
         state.agent.cash = *cash;

@@ -30,7 +30,8 @@ struct CrackStart {
     ServerRecord target;     // CrackTarget, when found
 };
 
-// The checks of CrackNow, in their order.
+// What the crack button finds, checked in this order: a running trace, an unknown target, a
+// server without a password.
 CrackStart PrepareCrack(GameState& state, const TraceState& trace, std::string_view typed);
 
 // Milliseconds between crack ticks: 10 / cpuSpeed x 3000, rounded half to even (300 at 100 MHz,

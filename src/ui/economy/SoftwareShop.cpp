@@ -88,7 +88,7 @@ int SoftwareShop::SelectedItem() const
 void SoftwareShop::DispInfo(int item)
 {
     if (item >= 1 && item <= SoftwareItems)
-        lCost->setText(QString::number(GetCost(item)));
+        lCost->setText(QString::number(SoftwarePrice(item)));
     const QListWidgetItem* selected = lis->currentItem();
     lTool->setText(selected ? selected->text() : QString());
 }

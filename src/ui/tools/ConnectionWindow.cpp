@@ -269,7 +269,7 @@ void ConnectionWindow::ShowTransferControls(bool visible)
 
 void ConnectionWindow::Connect_Now()
 {
-    const ConnectAttempt attempt = ::Connect_Now(m_state, m_state.trace, txtTarget->text().toStdString());
+    const ConnectAttempt attempt = AttemptConnection(m_state, m_state.trace, txtTarget->text().toStdString());
     switch (attempt.outcome) {
     case ConnectOutcome::AlreadyConnected:
         ShowMessage(m_session, "Already Connected",
@@ -320,11 +320,11 @@ void ConnectionWindow::CheckPass()
     if (PasswordAttemptStartsTrace(m_state.trace))
         StartTrace(m_state.trace, m_connectTarget, ConnectionTraceToken, TraceKind::Connection);
 
-    if (::CheckPass(m_connectTarget, tpass->text().toStdString())) {
+    if (PasswordMatches(m_connectTarget, tpass->text().toStdString())) {
         const bool hasFiles = m_connectTarget.fileCount != 0;
         l2->setVisible(hasFiles);
         f2->setVisible(hasFiles);
-        connectedNow(m_state.quickList, m_connectTarget.ip);
+        StripQuickListMarks(m_state.quickList, m_connectTarget.ip);
         PassBox->hide();
         Box->show();
         return;
@@ -390,7 +390,7 @@ void ConnectionWindow::Transfer_Click()
 void ConnectionWindow::TransferNOW()
 {
     tmrOK.start();
-    if (::TransferNOW(m_state, m_connectTarget) == CrackedOutcome::ReachedElite)
+    if (TransferServerMoney(m_state, m_connectTarget) == CrackedOutcome::ReachedElite)
         m_session.queueWinSequence();
 }
 

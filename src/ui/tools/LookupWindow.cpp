@@ -106,7 +106,7 @@ void LookupWindow::UnableToConnect()
 
 void LookupWindow::LookITUP()
 {
-    const LookupResult result = ::LookITUP(m_state, txtTarget->text().toStdString());
+    const LookupResult result = LookUpTarget(m_state, txtTarget->text().toStdString());
     if (result.outcome == LookupOutcome::EmptyTarget) {
         UnableToConnect();
         return;
