@@ -28,6 +28,17 @@ inline ServerRecord Server(const char* ip, const char* host, const char* passwor
     return ServerRecord{ip, host, password, money, file1, file2, fileCount, traceTime};
 }
 
+// The child widget of `window` with the object name `name`. A test naming a widget the window
+// lacks stops here with the name, rather than on a null pointer further on.
+template <typename Widget>
+Widget* Part(const QWidget* window, const char* name)
+{
+    auto* found = window->findChild<Widget*>(name);
+    if (!found)
+        qFatal("%s has no %s named %s", qPrintable(window->objectName()), Widget::staticMetaObject.className(), name);
+    return found;
+}
+
 class Game {
 public:
     Game() : state(session.state())

@@ -26,7 +26,7 @@ enum class ConnectOutcome {
 struct ConnectAttempt {
     ConnectOutcome outcome = ConnectOutcome::Connected;
     std::string targetText;  // the typed target lower-cased and trimmed, once it is replaced
-    ServerRecord target;     // ConnectTarget, when found
+    ServerRecord target;     // the server found, unless refused before
 };
 
 // What the connect button finds, checked in this order: a running trace, an empty target, a

@@ -59,6 +59,12 @@ void CrackTick(CrackProgress& progress, const ServerRecord& target)
         progress.outcome = CrackOutcome::Failed;
 }
 
+void CancelCrack(CrackProgress& progress)
+{
+    if (progress.outcome == CrackOutcome::Searching)
+        progress.outcome = CrackOutcome::Cancelled;
+}
+
 std::string CrackedPassword(const CrackProgress& progress)
 {
     return ToLowerAscii(std::string_view(progress.shown.data(), progress.shown.size()));

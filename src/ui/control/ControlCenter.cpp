@@ -133,6 +133,10 @@ ControlCenter::ControlCenter(GameSession& session, QWidget* mainMenu)
     // 5. A fresh trace: no proxy, the bar's animation from the start; no cracked password shown.
     m_state.trace = TraceState{};
     m_state.lastCrackedPassword.clear();
+    // No crack and nothing in the file tools either; a held file loaded with the agent is not stored.
+    m_state.crack = CrackProgress{};
+    m_state.fileBrowser = FileBrowserState{};
+    m_state.ripper = RipperState{};
     ReINITArray();
     // 6. The left edge of the screen, the play area centred on black.
     if (const QScreen* screen = QGuiApplication::primaryScreen())

@@ -407,7 +407,7 @@ void ConnectionWindow::Files_Click()
 {
     if (auto* browser = m_session.openToolWindow<FileBrowser>()) {
         browser->raise();
-        browser->InitSet();
+        browser->layOut();
         return;
     }
     auto* browser = new FileBrowser(m_session, m_connectTarget, parentWidget());
