@@ -258,8 +258,8 @@ private slots:
         Game game;
         auto* cracker = new PasswordCracker(game.session);
         cracker->show();
-        cracker->txtTarget->setText("10.1.1.10");
-        cracker->CrackNow();
+        tooltest::Part<QLineEdit>(cracker, "targetBox")->setText("10.1.1.10");
+        cracker->startCrack();
         ConnectionWindow* connection = OpenConnection(game);
         connection->Disconnect();
         QVERIFY(game.control->state().trace.traceActive);
@@ -276,13 +276,13 @@ private slots:
         ConnectTo(connection, "10.1.1.1");  // password box open, no trace yet
         auto* cracker = new PasswordCracker(game.session);
         cracker->show();
-        cracker->txtTarget->setText("10.1.1.10");
-        cracker->CrackNow();
+        tooltest::Part<QLineEdit>(cracker, "targetBox")->setText("10.1.1.10");
+        cracker->startCrack();
         connection->tpass->setText("abcdefgh");
         connection->CheckPass();
         QCOMPARE(game.control->state().trace.traceKind, TraceKind::Connection);
         QCOMPARE(game.control->state().trace.traceSeconds, 40);
-        cracker->Cancel();  // its token no longer owns the trace
+        cracker->cancelCrack();  // its token no longer owns the trace
         QVERIFY(game.control->state().trace.traceActive);
         connection->Disconnect();
         QVERIFY(!game.control->state().trace.traceActive);

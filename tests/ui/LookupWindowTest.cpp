@@ -101,9 +101,9 @@ private slots:
         Game game;
         game.state.quickList = {"10.3.3.3 *", "RED.Fox.com ?", "10.1.1.10"};
         LookupWindow* lookup = OpenLookup(game, false);
-        lookup->StepTarget(-1);
+        lookup->StepTarget(ListStep::Back);
         QCOMPARE(lookup->txtTarget->text(), QString("10.1.1.10"));
-        lookup->StepTarget(+1);
+        lookup->StepTarget(ListStep::On);
         QCOMPARE(lookup->txtTarget->text(), QString("10.3.3.3"));
     }
 

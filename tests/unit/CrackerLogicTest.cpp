@@ -187,19 +187,39 @@ TEST(CrackTick, ACharacterOutsideAToZFailsTheCrackAtItsPosition)
     }
 }
 
+TEST(CrackTick, ACancelledCrackTicksNoMoreAndAnEndedOneStaysEnded)
+{
+    const ServerRecord target = Server("10.1.1.1", "h.com", "baaaaaaa");
+    CrackProgress progress;
+    CrackTick(progress, target);
+    CrackTick(progress, target);  // B found at 1
+    CancelCrack(progress);
+    EXPECT_EQ(progress.outcome, CrackOutcome::Cancelled);
+    const CrackProgress cancelled = progress;
+    CrackTick(progress, target);
+    EXPECT_EQ(progress.shown, cancelled.shown);
+    EXPECT_TRUE(progress.Found(1));
+
+    CrackProgress complete;
+    EXPECT_EQ(TicksToEnd(complete, target), 2 + 7);
+    CancelCrack(complete);  // closing the cracker after the crack has ended
+    EXPECT_EQ(complete.outcome, CrackOutcome::Complete);
+    EXPECT_EQ(CrackedPassword(complete), "baaaaaaa");
+}
+
 TEST(QuickListArrows, StepAndWrapWithoutMarks)
 {
     const std::vector<std::string> list = {"10.1.1.1 *", " red.fox.com ?", "10.2.2.2"};
     int index = 0;
-    EXPECT_EQ(StepQuickList(list, index, +1), "red.fox.com");
-    EXPECT_EQ(StepQuickList(list, index, +1), "10.2.2.2");
-    EXPECT_EQ(StepQuickList(list, index, +1), "10.1.1.1");
+    EXPECT_EQ(StepQuickList(list, index, ListStep::On), "red.fox.com");
+    EXPECT_EQ(StepQuickList(list, index, ListStep::On), "10.2.2.2");
+    EXPECT_EQ(StepQuickList(list, index, ListStep::On), "10.1.1.1");
     EXPECT_EQ(index, 0);
-    EXPECT_EQ(StepQuickList(list, index, -1), "10.2.2.2");
+    EXPECT_EQ(StepQuickList(list, index, ListStep::Back), "10.2.2.2");
     EXPECT_EQ(index, 2);
 
     const std::vector<std::string> empty;
     index = 0;
-    EXPECT_EQ(StepQuickList(empty, index, -1), std::nullopt);
-    EXPECT_EQ(StepQuickList(empty, index, +1), std::nullopt);
+    EXPECT_EQ(StepQuickList(empty, index, ListStep::Back), std::nullopt);
+    EXPECT_EQ(StepQuickList(empty, index, ListStep::On), std::nullopt);
 }

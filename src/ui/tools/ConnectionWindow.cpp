@@ -116,9 +116,9 @@ void ConnectionWindow::BuildControls()
     connect(txtTarget, &QLineEdit::returnPressed, this, &ConnectionWindow::Connect_Now);
 
     lo = MakeListArrow(this, ArrowDirection::Left, TwipRect(240, 600, 270, 255));
-    connect(lo, &PictureButton::clicked, this, [this] { StepTarget(-1); });
+    connect(lo, &PictureButton::clicked, this, [this] { StepTarget(ListStep::Back); });
     ko = MakeListArrow(this, ArrowDirection::Right, TwipRect(3240, 600, 270, 255));
-    connect(ko, &PictureButton::clicked, this, [this] { StepTarget(+1); });
+    connect(ko, &PictureButton::clicked, this, [this] { StepTarget(ListStep::On); });
 
     Image7 = new PictureButton("CONNECT", this);
     Image7->setObjectName("Image7");
@@ -440,7 +440,7 @@ void ConnectionWindow::CloseFileBrowser()
         browser->close();
 }
 
-void ConnectionWindow::StepTarget(int step)
+void ConnectionWindow::StepTarget(ListStep step)
 {
     if (const std::optional<std::string> entry = StepQuickList(m_state.quickList, m_listIndex, step))
         txtTarget->setText(QString::fromStdString(*entry));

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "rules/tools/Connection.h"
+#include "rules/tools/ToolTarget.h"
 #include "ui/common/ToolWindow.h"
 
 class ClickLabel;
@@ -26,7 +27,7 @@ public:
     void TransferNOW();
     void Disconnect();
     void ErrorINIT();
-    void StepTarget(int step);  // ">" is +1, "<" is -1
+    void StepTarget(ListStep step);
 
     // The connected menu and the money panel.
     void BankBalance_Click();   // f1

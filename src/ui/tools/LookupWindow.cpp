@@ -48,9 +48,9 @@ void LookupWindow::BuildControls()
         QStringLiteral("QLineEdit { background: black; color: %1; border: none; }").arg(VbColor(TargetGreen).name()));
 
     lo = MakeListArrow(this, ArrowDirection::Left, TwipRect(120, 600, 270, 255));
-    connect(lo, &PictureButton::clicked, this, [this] { StepTarget(-1); });
+    connect(lo, &PictureButton::clicked, this, [this] { StepTarget(ListStep::Back); });
     ko = MakeListArrow(this, ArrowDirection::Right, TwipRect(3360, 600, 270, 255));
-    connect(ko, &PictureButton::clicked, this, [this] { StepTarget(+1); });
+    connect(ko, &PictureButton::clicked, this, [this] { StepTarget(ListStep::On); });
 
     Image7 = new PictureButton("LOOKUP", this);
     Image7->setObjectName("Image7");
@@ -128,7 +128,7 @@ void LookupWindow::LookITUP()
     Box->show();
 }
 
-void LookupWindow::StepTarget(int step)
+void LookupWindow::StepTarget(ListStep step)
 {
     if (const std::optional<std::string> entry = StepQuickList(m_state.quickList, m_listIndex, step))
         txtTarget->setText(FromStd(*entry));

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "rules/tools/ToolTarget.h"
 #include "ui/common/ToolWindow.h"
 
 enum class LookupKind { Basic, Advanced };
@@ -20,7 +21,7 @@ public:
     // The LOOKUP button.
     void LookITUP();
     // The arrows: ">" is +1, "<" is -1.
-    void StepTarget(int step);
+    void StepTarget(ListStep step);
 
     QLineEdit* txtTarget = nullptr;
     PictureButton* lo = nullptr;
