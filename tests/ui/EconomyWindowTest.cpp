@@ -135,11 +135,8 @@ private slots:
         game.state.servers[4].file1 = "diary.txt";
         auto* connection = new ConnectionWindow(game.session);
         connection->show();
-        connection->txtTarget->setText("10.1.1.1");
-        connection->Connect_Now();
-        connection->tpass->setText("abcdefgh");
-        connection->CheckPass();
-        connection->Files_Click();
+        tooltest::LogIn(connection, "10.1.1.1", "abcdefgh");
+        connection->openFiles();
         auto* browser = Opened<FileBrowser>(game);
         QVERIFY(browser);
         browser->pickFile(FileEntry::First);

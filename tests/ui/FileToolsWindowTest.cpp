@@ -20,16 +20,13 @@ ConnectionWindow* LoggedIn(Game& game, const QString& target, const QString& pas
 {
     auto* connection = new ConnectionWindow(game.session);
     connection->show();
-    connection->txtTarget->setText(target);
-    connection->Connect_Now();
-    connection->tpass->setText(password);
-    connection->CheckPass();
+    tooltest::LogIn(connection, target, password);
     return connection;
 }
 
 FileBrowser* OpenFiles(ConnectionWindow* connection)
 {
-    connection->Files_Click();
+    connection->openFiles();
     const auto open = uitest::OpenWindowsOf<FileBrowser>(connection->parentWidget());
     return open.empty() ? nullptr : open.front();
 }
@@ -119,17 +116,14 @@ private slots:
         QVERIFY(RipperShows(ripper, Shows::Stored, "plans.txt"));
 
         // Disconnecting closes the browser and empties the pick; the ripper keeps its file.
-        connection->Disconnect();
+        connection->disconnectFromServer();
         QVERIFY(!game.session.openToolWindow<FileBrowser>());
         QCOMPARE(game.state.agent.pickedFile, std::string());
         QVERIFY(RipperShows(ripper, Shows::Stored, "plans.txt"));
         QCOMPARE(game.state.agent.heldFile, std::string("plans.txt"));
 
         // A new pick on another server.
-        connection->txtTarget->setText("10.1.1.10");
-        connection->Connect_Now();
-        connection->tpass->setText("tentenab");
-        connection->CheckPass();
+        tooltest::LogIn(connection, "10.1.1.10", "tentenab");
         browser = OpenFiles(connection);
         QVERIFY(browser);
         QCOMPARE(Status(browser), QString("1 File"));
@@ -146,7 +140,7 @@ private slots:
         browser->pickFile(FileEntry::First);
         QPointer<FileRipper> ripper = OpenRipper(game);
         ripper->storeFile();
-        connection->Disconnect();
+        connection->disconnectFromServer();
 
         ripper->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

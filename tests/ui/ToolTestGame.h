@@ -17,6 +17,7 @@
 #include "ui/control/ControlCenter.h"
 #include "ui/control/ControlLabel.h"
 #include "ui/economy/EconomyWindows.h"
+#include "ui/tools/ConnectionWindow.h"
 #include "ui/tools/ToolWindows.h"
 
 namespace tooltest {
@@ -37,6 +38,21 @@ Widget* Part(const QWidget* window, const char* name)
     if (!found)
         qFatal("%s has no %s named %s", qPrintable(window->objectName()), Widget::staticMetaObject.className(), name);
     return found;
+}
+
+// Types `target` into the connection window's target box and connects, as the player does.
+inline void ConnectTo(ConnectionWindow* connection, const QString& target)
+{
+    Part<QLineEdit>(connection, "targetBox")->setText(target);
+    connection->connectToTarget();
+}
+
+// Connects to `target` and tries `password` on it.
+inline void LogIn(ConnectionWindow* connection, const QString& target, const QString& password)
+{
+    ConnectTo(connection, target);
+    Part<QLineEdit>(connection, "passwordBox")->setText(password);
+    connection->tryPassword();
 }
 
 class Game {
