@@ -191,24 +191,24 @@ private slots:
         game.ChooseTool(ToolMenu::Basic, "Software");
         SoftwareShop* shop = Opened<SoftwareShop>(game);
         QVERIFY(shop);
-        QCOMPARE(shop->lTool->text(), QString("Automatic Proxy"));
-        QCOMPARE(shop->lCost->text(), QString("10000"));
-        QTest::keyClick(shop->lis, Qt::Key_Down);
-        QCOMPARE(shop->lTool->text(), QString("Chat Server"));
-        QCOMPARE(shop->lCost->text(), QString("2500"));
+        QCOMPARE(Part<QLabel>(shop, "toolName")->text(), QString("Automatic Proxy"));
+        QCOMPARE(Part<QLabel>(shop, "toolPrice")->text(), QString("10000"));
+        QTest::keyClick(Part<QListWidget>(shop, "toolList"), Qt::Key_Down);
+        QCOMPARE(Part<QLabel>(shop, "toolName")->text(), QString("Chat Server"));
+        QCOMPARE(Part<QLabel>(shop, "toolPrice")->text(), QString("2500"));
 
-        shop->lis->setCurrentRow(0);
-        shop->Image8->click();
+        Part<QListWidget>(shop, "toolList")->setCurrentRow(0);
+        Part<PictureButton>(shop, "descriptionButton")->click();
         QCOMPARE(Viewers(game).size(), std::size_t(1));
         const QString description = Viewers(game).front()->Label1->toPlainText();
         QVERIFY2(description.contains("by 50%, which"), qPrintable(description));
         QVERIFY(description.contains("server.\n\nThis increases"));
 
-        shop->PurchaseSoftware(1);
+        shop->buy(1);
         QVERIFY(Game::TakeMessage("Purchase Rejected", "You can not afford this upgrade."));
-        shop->lis->setCurrentRow(3);
-        QCOMPARE(shop->lTool->text(), QString("File Ripper"));
-        shop->Image7->click();
+        Part<QListWidget>(shop, "toolList")->setCurrentRow(3);
+        QCOMPARE(Part<QLabel>(shop, "toolName")->text(), QString("File Ripper"));
+        Part<PictureButton>(shop, "upgradeButton")->click();
         QVERIFY(Game::TakeMessage("Software Installed", "It is now on the tools menu."));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!Opened<SoftwareShop>(game));
@@ -219,8 +219,8 @@ private slots:
         QVERIFY(Opened<FileRipper>(game));
         game.ChooseTool(ToolMenu::Basic, "Software");
         shop = Opened<SoftwareShop>(game);
-        shop->lis->setCurrentRow(3);
-        shop->Image7->click();
+        Part<QListWidget>(shop, "toolList")->setCurrentRow(3);
+        Part<PictureButton>(shop, "upgradeButton")->click();
         QVERIFY(Game::TakeMessage("Purchase Rejected", "You already have this upgrade."));
         QCOMPARE(game.state.agent.cash, 5000);
         QCOMPARE(Opened<SoftwareShop>(game), shop);
@@ -234,21 +234,23 @@ private slots:
         game.ChooseTool(ToolMenu::Basic, "Hardware");
         HardwareShop* shop = Opened<HardwareShop>(game);
         QVERIFY(shop);
-        QCOMPARE(shop->listcpus->item(0)->text(), QString("133 Mhz - $1500"));
-        QVERIFY(!shop->imUP->isVisible());
+        auto* list = Part<QListWidget>(shop, "cpuList");
+        auto* upgrade = Part<PictureButton>(shop, "upgradeButton");
+        QCOMPARE(list->item(0)->text(), QString("133 Mhz - $1500"));
+        QVERIFY(!upgrade->isVisible());
 
-        const QRect first = shop->listcpus->visualItemRect(shop->listcpus->item(0));
-        QTest::mouseClick(shop->listcpus->viewport(), Qt::LeftButton, {}, first.center());
-        QVERIFY(shop->imUP->isVisible());
-        shop->imUP->click();
+        const QRect first = list->visualItemRect(list->item(0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, first.center());
+        QVERIFY(upgrade->isVisible());
+        upgrade->click();
         QVERIFY(Game::TakeMessage("Purchase Rejected", "There is nothing good about downgrading your system."));
 
-        shop->BuyCpu("166 Mhz - $2800");
+        shop->buyCpu("166 Mhz - $2800");
         QVERIFY(Game::TakeMessage("Purchase Rejected", "You can not afford this upgrade."));
 
         QPointer<HardwareShop> closing = shop;
         game.state.agent.cash = 2800;
-        shop->BuyCpu("166 Mhz - $2800");
+        shop->buyCpu("166 Mhz - $2800");
         QVERIFY(closing->isHidden());
         QVERIFY(Game::TakeMessage("Faster CPU Installed", "The new hardware has been installed in your system."));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
