@@ -3,7 +3,6 @@
 #include <QTest>
 
 #include "ToolTestGame.h"
-#include "ui/servers/PostTextBox.h"
 #include "ui/servers/PostViewer.h"
 #include "ui/servers/ServerWindows.h"
 #include "ui/tools/AutoProxy.h"
@@ -47,7 +46,7 @@ private slots:
         const auto viewers = OpenWindowsOf<PostViewer>(game.control);
         QCOMPARE(viewers.size(), std::size_t{1});
         QCOMPARE(viewers[0]->findChild<QLabel*>("heading")->text(), QString("Automatic Proxy"));
-        QVERIFY(viewers[0]->Label1->toPlainText().endsWith(
+        QVERIFY(tooltest::ShownText(viewers[0]).endsWith(
             "by at least several seconds, which is usually all the time you need."));
         QVERIFY(!proxy->isClosed() && game.state.trace.proxyActive);
     }

@@ -6,7 +6,6 @@
 #include "ui/economy/DarkMarket.h"
 #include "ui/economy/HardwareShop.h"
 #include "ui/economy/SoftwareShop.h"
-#include "ui/servers/PostTextBox.h"
 #include "ui/servers/PostViewer.h"
 #include "ui/servers/ServerWindows.h"
 #include "ui/tools/ConnectionWindow.h"
@@ -175,11 +174,11 @@ private slots:
         QCOMPARE(Viewers(game).size(), std::size_t(1));
         PostViewer* viewer = Viewers(game).front();
         QCOMPARE(viewer->findChild<QLabel*>("heading")->text(), QString("lottery_algorithm.c"));
-        QVERIFY(viewer->Label1->toPlainText().contains("% 49) + 1;"));
+        QVERIFY(tooltest::ShownText(viewer).contains("% 49) + 1;"));
 
         market->viewPublicFile(2);  // an empty row: an empty viewer
         QCOMPARE(Viewers(game).size(), std::size_t(2));
-        QCOMPARE(Viewers(game).back()->Label1->toPlainText(), QString());
+        QCOMPARE(tooltest::ShownText(Viewers(game).back()), QString());
     }
 
     void softwareShowsTheSelectionAndBuysWhatIsAffordable()
@@ -200,7 +199,7 @@ private slots:
         Part<QListWidget>(shop, "toolList")->setCurrentRow(0);
         Part<PictureButton>(shop, "descriptionButton")->click();
         QCOMPARE(Viewers(game).size(), std::size_t(1));
-        const QString description = Viewers(game).front()->Label1->toPlainText();
+        const QString description = tooltest::ShownText(Viewers(game).front());
         QVERIFY2(description.contains("by 50%, which"), qPrintable(description));
         QVERIFY(description.contains("server.\n\nThis increases"));
 

@@ -6,7 +6,6 @@
 
 #include "persist/MaskFile.h"
 #include "ToolTestGame.h"
-#include "ui/servers/PostTextBox.h"
 #include "ui/servers/PostViewer.h"
 #include "ui/servers/ServerWindows.h"
 #include "ui/tools/MaskViewer.h"
@@ -151,7 +150,7 @@ private slots:
         const auto viewers = OpenWindowsOf<PostViewer>(game.control);
         QCOMPARE(viewers.size(), std::size_t{1});
         QCOMPARE(viewers[0]->findChild<QLabel*>("heading")->text(), QString("Mask File"));
-        QCOMPARE(viewers[0]->Label1->toPlainText(),
+        QCOMPARE(tooltest::ShownText(viewers[0]),
                  QString("Your mask file holds your agent information, as well as data on all the servers you "
                          "have stolen from and passwords.\n\nAs you progress, this file will grow larger."));
     }

@@ -3,6 +3,7 @@
 // Construct one per test function; it closes everything it opened.
 #pragma once
 #include <QApplication>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -38,6 +39,15 @@ Widget* Part(const QWidget* window, const char* name)
     if (!found)
         qFatal("%s has no %s named %s", qPrintable(window->objectName()), Widget::staticMetaObject.className(), name);
     return found;
+}
+
+// The text a post viewer (or any window with one text box) shows, as the player reads it.
+inline QString ShownText(const QWidget* viewer)
+{
+    const auto* box = viewer->findChild<QPlainTextEdit*>();
+    if (!box)
+        qFatal("%s shows no text box", qPrintable(viewer->objectName()));
+    return box->toPlainText();
 }
 
 // Types `target` into the connection window's target box and connects, as the player does.
