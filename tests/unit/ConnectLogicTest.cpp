@@ -82,6 +82,40 @@ TEST(ConnectTrace, OnlyTheConnectionsOwnTraceIsKeptAtAPasswordAttempt)
     EXPECT_FALSE(PasswordAttemptStartsTrace(trace));
 }
 
+TEST_F(Connect, EveryAttemptRunsTheConnectionsTraceAndOnlyTheRightPasswordLogsIn)
+{
+    const struct {
+        const char* name;
+        TraceKind running;  // None: no trace runs
+        const char* typed;
+        bool loggedIn;
+    } cases[] = {
+        {"first attempt, wrong", TraceKind::None, "wrong", false},
+        {"first attempt, right", TraceKind::None, " ABCDEFGH", true},
+        {"over the cracker's trace", TraceKind::Cracker, "abcdefgh", true},
+        {"the connection's trace runs on", TraceKind::Connection, "wrong", false},
+    };
+    const ServerRecord target = state.servers[4];
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        state.trace = TraceState{};
+        if (c.running != TraceKind::None) {
+            StartTrace(state.trace, state.servers[1], c.running == TraceKind::Cracker ? 7 : ConnectionTraceToken,
+                       c.running);
+            state.trace.traceSeconds = 5;
+        }
+        state.quickList = {"10.1.1.1 *", "10.1.1.10 *"};
+        EXPECT_EQ(TryPassword(state, target, c.typed), c.loggedIn);
+        EXPECT_TRUE(state.trace.traceActive);
+        EXPECT_EQ(state.trace.traceKind, TraceKind::Connection);
+        EXPECT_EQ(state.trace.traceOwner, ConnectionTraceToken);
+        // A new trace runs the target's full time; the connection's own keeps counting.
+        EXPECT_EQ(state.trace.traceSeconds, c.running == TraceKind::Connection ? 5 : 40);
+        EXPECT_EQ(state.quickList, c.loggedIn ? (std::vector<std::string>{"10.1.1.1", "10.1.1.10 *"})
+                                              : (std::vector<std::string>{"10.1.1.1 *", "10.1.1.10 *"}));
+    }
+}
+
 TEST(ConnectPassword, ComparesTrimmedAndCaseBlind)
 {
     const ServerRecord server = Server("10.1.1.1", "red.fox.com", "abcdefgh", 1);

@@ -45,6 +45,21 @@ bool PasswordMatches(const ServerRecord& target, std::string_view typed)
     return ToLowerAscii(Trim(typed)) == ToLowerAscii(Trim(target.password));
 }
 
+bool TryPassword(GameState& state, const ServerRecord& target, std::string_view typed)
+{
+    if (PasswordAttemptStartsTrace(state.trace))
+        StartTrace(state.trace, target, ConnectionTraceToken, TraceKind::Connection);
+    if (!PasswordMatches(target, typed))
+        return false;
+    StripQuickListMarks(state.quickList, target.ip);
+    return true;
+}
+
+bool OffersFiles(const ServerRecord& target)
+{
+    return target.fileCount != 0;
+}
+
 void StripQuickListMarks(std::vector<std::string>& quickList, std::string_view ip)
 {
     const std::string bare = ToLowerAscii(Trim(ip));

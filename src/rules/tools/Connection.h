@@ -40,6 +40,14 @@ bool PasswordAttemptStartsTrace(const TraceState& trace);
 // The typed password against the server's, both lower-cased and trimmed.
 bool PasswordMatches(const ServerRecord& target, std::string_view typed);
 
+// LOGIN: the attempt starts the connection's trace on the target unless that trace runs already;
+// a matching password logs in, which strips the target's marks from the quick list. Returns
+// whether it logged in.
+bool TryPassword(GameState& state, const ServerRecord& target, std::string_view typed);
+
+// Whether the connected menu offers the server's files: only when its record says it has some.
+bool OffersFiles(const ServerRecord& target);
+
 // Every quick-list entry that names `ip` (lower-cased, without its marks) becomes the bare
 // address, in its place.
 void StripQuickListMarks(std::vector<std::string>& quickList, std::string_view ip);

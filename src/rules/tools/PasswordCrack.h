@@ -31,6 +31,18 @@ struct CrackStart {
 // server without a password.
 CrackStart PrepareCrack(GameState& state, const TraceState& trace, std::string_view typed);
 
+// The crack button: the checks above. Unless a trace runs, the crack starts afresh (every letter
+// unknown, whatever is refused next); when nothing is refused, the cracker's trace starts on the
+// target with the cracker's `token`.
+CrackStart BeginCrack(GameState& state, int token, std::string_view typed);
+
+// The token a new cracker window marks its traces with: 1..10, drawn from the game's random source.
+int DrawCrackerToken(RandomSource& random);
+
+// Whether a cracker's trace runs, this cracker's or another's: every cracker's target box is
+// locked meanwhile.
+bool CrackerTraceRuns(const TraceState& trace);
+
 // Milliseconds between crack ticks: 10 / cpuSpeed x 3000, rounded half to even (300 at 100 MHz,
 // 90 at 333 MHz). Never below 1: a zero interval would stop the timer for good. Empty for a
 // speed of 0 or less: the timer keeps the interval it had.
@@ -43,6 +55,14 @@ void CrackTick(CrackProgress& progress, const ServerRecord& target);
 // The player cancels the crack, or closes the cracker while it searches: it ticks no more, and
 // the letters found so far stay shown.
 void CancelCrack(CrackProgress& progress);
+
+// One tick of the game's crack on `target`. A crack that completes puts the target's address on
+// the quick list, marked " *", and makes its password the last one cracked; a crack that completes
+// or fails stops the cracker's trace (`token`). Returns where the crack stands.
+CrackOutcome AdvanceCrack(GameState& state, const ServerRecord& target, int token);
+
+// The cancel button: the game's crack is cancelled and the cracker's trace stops.
+void StopCrack(GameState& state, int token);
 
 // The eight letters shown, lower-cased and joined in order: what the connect button reads.
 std::string CrackedPassword(const CrackProgress& progress);

@@ -22,6 +22,11 @@ std::optional<ServerRecord> FindToolTarget(GameState& state, std::string_view ta
     return std::nullopt;
 }
 
+bool IsPlaceholderTarget(std::string_view text)
+{
+    return ToLowerAscii(Trim(text)) == "enter target";
+}
+
 std::optional<std::string> StepQuickList(const std::vector<std::string>& list, int& index, ListStep step)
 {
     const int count = static_cast<int>(list.size());

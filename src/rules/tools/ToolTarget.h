@@ -15,6 +15,10 @@
 // neither knows the target.
 std::optional<ServerRecord> FindToolTarget(GameState& state, std::string_view targetText);
 
+// Whether a target box still shows its "Enter Target" (trimmed, case-blind): the cracker and the
+// connection window clear it when the box gets the keyboard.
+bool IsPlaceholderTarget(std::string_view text);
+
 // The two quick-list arrows beside a target box: "<" steps back, ">" steps on.
 enum class ListStep { Back, On };
 

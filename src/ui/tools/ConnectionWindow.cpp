@@ -3,12 +3,10 @@
 #include <QEvent>
 #include <QPainter>
 
-#include "core/Text.h"
 #include "platform/GameFont.h"
 #include "platform/LabelFit.h"
 #include "platform/PictureLoader.h"
 #include "platform/Twips.h"
-#include "rules/control/QuickList.h"
 #include "rules/tools/ToolTarget.h"
 #include "ui/common/GameSession.h"
 #include "ui/common/MessageBox.h"
@@ -318,14 +316,10 @@ void ConnectionWindow::connectToTarget()
 
 void ConnectionWindow::tryPassword()
 {
-    if (PasswordAttemptStartsTrace(m_state.trace))
-        StartTrace(m_state.trace, m_connectTarget, ConnectionTraceToken, TraceKind::Connection);
-
-    if (PasswordMatches(m_connectTarget, m_passwordBox->text().toStdString())) {
-        const bool hasFiles = m_connectTarget.fileCount != 0;
-        m_filesEntry->setVisible(hasFiles);
-        m_filesIcon->setVisible(hasFiles);
-        StripQuickListMarks(m_state.quickList, m_connectTarget.ip);
+    if (TryPassword(m_state, m_connectTarget, m_passwordBox->text().toStdString())) {
+        const bool files = OffersFiles(m_connectTarget);
+        m_filesEntry->setVisible(files);
+        m_filesIcon->setVisible(files);
         m_passwordPanel->hide();
         m_menuPanel->show();
         return;
@@ -463,7 +457,7 @@ void ConnectionWindow::unknownTargetTick()
 bool ConnectionWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_targetBox && event->type() == QEvent::FocusIn
-        && ToLowerAscii(Trim(m_targetBox->text().toStdString())) == "enter target")
+        && IsPlaceholderTarget(m_targetBox->text().toStdString()))
         m_targetBox->clear();
     return ToolWindow::eventFilter(watched, event);
 }

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "core/Text.h"
 #include "platform/GameFont.h"
 #include "platform/Twips.h"
 #include "rules/tools/Lookup.h"

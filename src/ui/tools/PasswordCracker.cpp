@@ -2,11 +2,8 @@
 
 #include <QKeyEvent>
 
-#include "core/Random.h"
-#include "core/Text.h"
 #include "platform/GameFont.h"
 #include "platform/Twips.h"
-#include "rules/control/QuickList.h"
 #include "rules/control/TraceRules.h"
 #include "ui/common/GameSession.h"
 #include "ui/common/MessageBox.h"
@@ -34,11 +31,6 @@ ToolWindowOptions CrackerOptions()
     options.closeAllTimer = CloseAllTimer::On;
     options.toolMenuClosing = ToolMenuClosing::Off;
     return options;
-}
-
-int DrawCrackerToken(RandomSource& random)
-{
-    return static_cast<int>(RoundHalfEven(random.r() * 9 + 1));
 }
 
 } // namespace
@@ -164,14 +156,13 @@ void PasswordCracker::colourActivityBars()
 
 void PasswordCracker::startCrack()
 {
-    const CrackStart start = PrepareCrack(m_state, m_state.trace, m_targetBox->text().toStdString());
+    const CrackStart start = BeginCrack(m_state, m_crackerToken, m_targetBox->text().toStdString());
     if (start.refusal == CrackRefusal::AlreadyConnected) {
         ShowMessage(m_session, "Already Connected",
                     "You are already connected to a computer. Please wait until that operation is complete.",
                     MessageMode::Modeless);
         return;
     }
-    m_state.crack = CrackProgress{};
     drawLetters();
     m_targetBox->setText(QString::fromStdString(start.targetText));
     if (start.refusal == CrackRefusal::UnableToConnect) {
@@ -190,7 +181,6 @@ void PasswordCracker::startCrack()
     showAllActivityBars();
     m_activityDownTimer.start();
     m_cancelButton->show();
-    StartTrace(m_state.trace, m_crackTarget, m_crackerToken, TraceKind::Cracker);
     m_letterBox->show();
     m_crackTimer.start();
 }
@@ -199,34 +189,26 @@ void PasswordCracker::crackTick()
 {
     if (const std::optional<int> interval = CrackIntervalMs(m_state.agent.cpuSpeed))
         m_crackTimer.setInterval(*interval);
-    CrackProgress& progress = m_state.crack;
-    CrackTick(progress, m_crackTarget);
+    const CrackOutcome outcome = AdvanceCrack(m_state, m_crackTarget, m_crackerToken);
     drawLetters();
-
-    const TraceState& trace = m_state.trace;
-    if (trace.traceActive && trace.traceKind == TraceKind::Cracker)
-        setStatus(QStringLiteral("You are being traced... (%1)").arg(trace.traceSeconds), TracedColour);
-
-    if (progress.outcome == CrackOutcome::Complete) {
-        AddToQuickList(m_state.quickList, m_crackTarget.ip + " *");
-        m_state.lastCrackedPassword = CrackedPassword(progress);
+    if (outcome == CrackOutcome::Complete) {
         crackEnded("Password Cracked", CrackedColour);
-    } else if (progress.outcome == CrackOutcome::Failed) {
-        // Nothing the crack did not find is passed on as cracked.
+    } else if (outcome == CrackOutcome::Failed) {
         crackEnded("Crack Failed", TracedColour);
+    } else if (CrackerTraceRuns(m_state.trace)) {
+        setStatus(QStringLiteral("You are being traced... (%1)").arg(m_state.trace.traceSeconds), TracedColour);
     }
 }
 
 void PasswordCracker::cancelCrack()
 {
-    CancelCrack(m_state.crack);
+    StopCrack(m_state, m_crackerToken);
     crackEnded("Crack Cancelled", CancelledColour);
 }
 
 void PasswordCracker::crackEnded(const QString& status, std::uint32_t bbggrr)
 {
     stopTimers();
-    StopTrace(m_state.trace, m_crackerToken);
     showAllActivityBars();
     setStatus(status, bbggrr);
     m_cancelButton->hide();
@@ -269,8 +251,7 @@ void PasswordCracker::activityUpTick()
 
 void PasswordCracker::traceChanged()
 {
-    const TraceState& trace = m_state.trace;
-    m_targetBox->setEnabled(!(trace.traceActive && trace.traceKind == TraceKind::Cracker));
+    m_targetBox->setEnabled(!CrackerTraceRuns(m_state.trace));
 }
 
 bool PasswordCracker::keyPreview(QKeyEvent* event)
@@ -285,7 +266,7 @@ bool PasswordCracker::keyPreview(QKeyEvent* event)
 bool PasswordCracker::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_targetBox && event->type() == QEvent::FocusIn
-        && ToLowerAscii(Trim(m_targetBox->text().toStdString())) == "enter target")
+        && IsPlaceholderTarget(m_targetBox->text().toStdString()))
         m_targetBox->clear();
     return ToolWindow::eventFilter(watched, event);
 }
