@@ -164,6 +164,18 @@ private slots:
         QVERIFY(game.state.ripper.stored);
     }
 
+    void aGameStartsWithNothingStored()
+    {
+        Game game;
+        game.state.agent.heldFile = "plans.txt";
+        game.state.ripper.stored = true;  // stored in the game before
+        // A load (or a sign-up) opens a new control center over the agent it read.
+        QPointer<ControlCenter> next = new ControlCenter(game.session);
+        QVERIFY(!game.state.ripper.stored);
+        QCOMPARE(game.state.agent.heldFile, std::string("plans.txt"));
+        next->close();
+    }
+
     void aSaleHidesTheEntryAtOnceAndTheStatusFollowsLater()
     {
         Game game;
