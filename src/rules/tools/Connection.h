@@ -33,7 +33,7 @@ struct ConnectAttempt {
 // shut-down server, an unknown target, a server without a password.
 ConnectAttempt AttemptConnection(GameState& state, const TraceState& trace, std::string_view typed);
 
-// Whether a password attempt must start this window's trace: unless the running trace is the
+// Whether a password attempt must start the connection's trace: unless the running trace is the
 // connection's already (an attempt while the cracker's trace runs replaces it).
 bool PasswordAttemptStartsTrace(const TraceState& trace);
 
