@@ -23,21 +23,21 @@ ConnectionWindow* OpenConnection(Game& game)
     return connection;
 }
 
-// The part of the window with the object name `name`, as the tests read it.
+// The child widget of the window with the object name `name`, as the tests read it.
 template <typename Widget = QWidget>
-Widget* Part(const ConnectionWindow* connection, const char* name)
+Widget* Child(const ConnectionWindow* connection, const char* name)
 {
-    return tooltest::Part<Widget>(connection, name);
+    return tooltest::Child<Widget>(connection, name);
 }
 
-bool Shown(const ConnectionWindow* connection, const char* part)
+bool Shown(const ConnectionWindow* connection, const char* name)
 {
-    return Part(connection, part)->isVisible();
+    return Child(connection, name)->isVisible();
 }
 
 QString StatusText(const ConnectionWindow* connection)
 {
-    return Part<QLabel>(connection, "statusLabel")->text();
+    return Child<QLabel>(connection, "statusLabel")->text();
 }
 
 const QString UnableText = "Check you are using the correct IP Address or hostname";
@@ -68,12 +68,12 @@ private slots:
         for (const char* blank : {"", "   "}) {
             ConnectTo(connection, blank);
             QVERIFY(Game::TakeMessage("Unable to Connect", UnableText));
-            QCOMPARE(Part<QLineEdit>(connection, "targetBox")->text(), QString(blank));
+            QCOMPARE(Child<QLineEdit>(connection, "targetBox")->text(), QString(blank));
         }
         for (const char* unknown : {"0.0.0", " 10.9.9.9 "}) {
             ConnectTo(connection, unknown);
             QVERIFY(Game::MessageBoxes().empty());
-            QCOMPARE(Part<QLineEdit>(connection, "targetBox")->text(), QString(unknown).trimmed());
+            QCOMPARE(Child<QLineEdit>(connection, "targetBox")->text(), QString(unknown).trimmed());
             QCOMPARE(StatusText(connection), QString("Unable to Connect - Unknown Target"));
             QVERIFY(connection->unknownTargetTimer().isActive());
             connection->unknownTargetTick();
@@ -92,20 +92,20 @@ private slots:
         Game game;
         ConnectionWindow* connection = OpenConnection(game);
         ConnectTo(connection, " Red.Fox.COM");
-        QCOMPARE(Part<QLineEdit>(connection, "targetBox")->text(), QString("red.fox.com"));
+        QCOMPARE(Child<QLineEdit>(connection, "targetBox")->text(), QString("red.fox.com"));
         QCOMPARE(StatusText(connection), QString("Connected to 10.1.1.1"));
         QVERIFY(Shown(connection, "passwordPanel"));
         QVERIFY(Shown(connection, "disconnectButton") && !Shown(connection, "connectButton"));
         QVERIFY(!game.control->state().trace.traceActive);  // no trace before the first attempt
 
-        Part<QLineEdit>(connection, "passwordBox")->setText("abcdefgx");
+        Child<QLineEdit>(connection, "passwordBox")->setText("abcdefgx");
         connection->tryPassword();
         const TraceState& trace = game.control->state().trace;
         QVERIFY(trace.traceActive);
         QCOMPARE(trace.traceKind, TraceKind::Connection);
         QCOMPARE(trace.traceOwner, ConnectionTraceToken);
         QVERIFY(Shown(connection, "passwordError"));
-        QCOMPARE(Part<QLineEdit>(connection, "passwordBox")->text(), QString());
+        QCOMPARE(Child<QLineEdit>(connection, "passwordBox")->text(), QString());
         // Shown, then toggled every 400 ms and hidden for good after the fifth toggle.
         const bool expected[] = {false, true, false, true, false};
         for (bool visible : expected) {
@@ -118,7 +118,7 @@ private slots:
         game.control->traceTick();
         QCOMPARE(trace.traceSeconds, 39);
         for (int attempt = 0; attempt < 3; ++attempt) {
-            Part<QLineEdit>(connection, "passwordBox")->setText("wrong");
+            Child<QLineEdit>(connection, "passwordBox")->setText("wrong");
             connection->tryPassword();
         }
         QCOMPARE(trace.traceSeconds, 39);  // later attempts keep the running trace
@@ -126,7 +126,7 @@ private slots:
 
         connection->traceTick();
         QCOMPARE(StatusText(connection), QString("You are being traced... (39)"));
-        QVERIFY(Part<QLabel>(connection, "statusLabel")->styleSheet().contains("#ff0000"));
+        QVERIFY(Child<QLabel>(connection, "statusLabel")->styleSheet().contains("#ff0000"));
     }
 
     void loggingInStripsTheMarksOfThatServerOnly()
@@ -160,31 +160,31 @@ private slots:
         LogIn(connection, "10.1.1.1", "abcdefgh");
         connection->showBalance();
         QVERIFY(Shown(connection, "moneyPanel"));
-        QCOMPARE(Part<QLabel>(connection, "balanceLabel")->text(), QString("$700"));
-        QCOMPARE(Part<QLabel>(connection, "balanceHeading")->text(), QString("Account Balance: 10.1.1.1"));
+        QCOMPARE(Child<QLabel>(connection, "balanceLabel")->text(), QString("$700"));
+        QCOMPARE(Child<QLabel>(connection, "balanceHeading")->text(), QString("Account Balance: 10.1.1.1"));
         QVERIFY(!Shown(connection, "bankCodeBox") && !Shown(connection, "sendButton"));
         connection->openTransfer();
         QVERIFY(Shown(connection, "bankCodeBox") && Shown(connection, "sendButton"));
-        QCOMPARE(Part<QLineEdit>(connection, "bankCodeBox")->text(), QString("482690"));
+        QCOMPARE(Child<QLineEdit>(connection, "bankCodeBox")->text(), QString("482690"));
 
         // The code typed with a blank before it (the box holds six characters) is refused.
-        Part<QLineEdit>(connection, "bankCodeBox")->clear();
-        Part<QLineEdit>(connection, "bankCodeBox")->setFocus();
-        QTest::keyClicks(Part<QLineEdit>(connection, "bankCodeBox"), " 482690");
+        Child<QLineEdit>(connection, "bankCodeBox")->clear();
+        Child<QLineEdit>(connection, "bankCodeBox")->setFocus();
+        QTest::keyClicks(Child<QLineEdit>(connection, "bankCodeBox"), " 482690");
         connection->transferMoney();
         QVERIFY(Game::TakeMessage("Invalid Account",
                                   "The Bank Code you entered ( 48269) is not recognized by our system. "
                                   "You can check your Bank Code at the bottom of the screen."));
         QCOMPARE(game.state.agent.cash, 2000);
-        Part<QLineEdit>(connection, "bankCodeBox")->setText("48269a");
+        Child<QLineEdit>(connection, "bankCodeBox")->setText("48269a");
         connection->transferMoney();
         QVERIFY(Game::TakeMessage("Invalid Account",
                                   "The Bank Code you entered (48269a) is not recognized by our system. "
                                   "You can check your Bank Code at the bottom of the screen."));
 
-        Part<QLineEdit>(connection, "bankCodeBox")->setText("482690");
+        Child<QLineEdit>(connection, "bankCodeBox")->setText("482690");
         connection->transferMoney();
-        QCOMPARE(Part<QLabel>(connection, "balanceLabel")->text(), QString("Transferring..."));
+        QCOMPARE(Child<QLabel>(connection, "balanceLabel")->text(), QString("Transferring..."));
         QCOMPARE(game.state.agent.cash, 2700);
         QCOMPARE(game.state.servers[4].money, 0);
         QCOMPARE(game.state.agent.owned, 1);
@@ -199,7 +199,7 @@ private slots:
         QCOMPARE(StatusText(connection), QString("Transfer Complete"));
         connection->traceTick();
         QVERIFY(StatusText(connection).startsWith("You are being traced... ("));
-        QCOMPARE(Part<QLabel>(connection, "balanceLabel")->text(), QString("$0"));
+        QCOMPARE(Child<QLabel>(connection, "balanceLabel")->text(), QString("$0"));
         QVERIFY(!Shown(connection, "moneyPanel"));
 
         connection->showBalance();
@@ -264,7 +264,7 @@ private slots:
         Game game;
         auto* cracker = new PasswordCracker(game.session);
         cracker->show();
-        tooltest::Part<QLineEdit>(cracker, "targetBox")->setText("10.1.1.10");
+        tooltest::Child<QLineEdit>(cracker, "targetBox")->setText("10.1.1.10");
         cracker->startCrack();
         ConnectionWindow* connection = OpenConnection(game);
         connection->disconnectFromServer();
@@ -282,9 +282,9 @@ private slots:
         ConnectTo(connection, "10.1.1.1");  // password box open, no trace yet
         auto* cracker = new PasswordCracker(game.session);
         cracker->show();
-        tooltest::Part<QLineEdit>(cracker, "targetBox")->setText("10.1.1.10");
+        tooltest::Child<QLineEdit>(cracker, "targetBox")->setText("10.1.1.10");
         cracker->startCrack();
-        Part<QLineEdit>(connection, "passwordBox")->setText("abcdefgh");
+        Child<QLineEdit>(connection, "passwordBox")->setText("abcdefgh");
         connection->tryPassword();
         QCOMPARE(game.control->state().trace.traceKind, TraceKind::Connection);
         QCOMPARE(game.control->state().trace.traceSeconds, 40);
@@ -312,9 +312,9 @@ private slots:
         ConnectionWindow* connection = OpenConnection(game);
         ConnectTo(connection, "10.1.1.1");
         connection->activateWindow();
-        Part<QLineEdit>(connection, "passwordBox")->setFocus();
-        QTest::keyClicks(Part<QLineEdit>(connection, "passwordBox"), "abcdefgh");
-        QTest::keyClick(Part<QLineEdit>(connection, "passwordBox"), Qt::Key_Return);  // logged in: the password box hides
+        Child<QLineEdit>(connection, "passwordBox")->setFocus();
+        QTest::keyClicks(Child<QLineEdit>(connection, "passwordBox"), "abcdefgh");
+        QTest::keyClick(Child<QLineEdit>(connection, "passwordBox"), Qt::Key_Return);  // logged in: the password box hides
         QVERIFY(!Shown(connection, "passwordPanel"));
         QWidget* focus = QApplication::focusWidget();
         QVERIFY(focus == connection || connection->isAncestorOf(focus));
@@ -335,9 +335,9 @@ private slots:
         LogIn(connection, "255.255.255.255", "wrong");
         LogIn(connection, "255.255.255.255", "abcdefgh");
         connection->showBalance();
-        QCOMPARE(Part<QLabel>(connection, "balanceHeading")->text(), QString("Account Balance: 255.255.255.255"));
-        for (QLabel* label : {Part<QLabel>(connection, "passwordError"), Part<QLabel>(connection, "balanceHeading"),
-                              Part<QLabel>(connection, "balanceLabel")}) {
+        QCOMPARE(Child<QLabel>(connection, "balanceHeading")->text(), QString("Account Balance: 255.255.255.255"));
+        for (QLabel* label : {Child<QLabel>(connection, "passwordError"), Child<QLabel>(connection, "balanceHeading"),
+                              Child<QLabel>(connection, "balanceLabel")}) {
             QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), qPrintable(label->text()));
             QVERIFY(label->parentWidget()->rect().contains(label->geometry()));
         }

@@ -10,28 +10,28 @@
 #include "ui/tools/PasswordCracker.h"
 
 using tooltest::Game;
-using tooltest::Part;
+using tooltest::Child;
 
 namespace {
 
 QLineEdit* TargetBox(const PasswordCracker* cracker)
 {
-    return Part<QLineEdit>(cracker, "targetBox");
+    return Child<QLineEdit>(cracker, "targetBox");
 }
 
 QLabel* Letter(const PasswordCracker* cracker, int position)
 {
-    return Part<QLabel>(cracker, qPrintable(QStringLiteral("letter%1").arg(position)));
+    return Child<QLabel>(cracker, qPrintable(QStringLiteral("letter%1").arg(position)));
 }
 
 QLabel* StatusLabel(const PasswordCracker* cracker)
 {
-    return Part<QLabel>(cracker, "statusLabel");
+    return Child<QLabel>(cracker, "statusLabel");
 }
 
-bool Shown(const PasswordCracker* cracker, const char* part)
+bool Shown(const PasswordCracker* cracker, const char* name)
 {
-    return Part<QWidget>(cracker, part)->isVisible();
+    return Child<QWidget>(cracker, name)->isVisible();
 }
 
 PasswordCracker* OpenCracker(Game& game)
@@ -250,10 +250,10 @@ private slots:
         game.control->addToQuickList("red.fox.com ?");
         game.control->addToQuickList("10.1.1.10");
         PasswordCracker* cracker = OpenCracker(game);
-        uitest::Click(game.control, uitest::CentreIn(game.control, Part<PictureButton>(cracker, "onButton")));
+        uitest::Click(game.control, uitest::CentreIn(game.control, Child<PictureButton>(cracker, "onButton")));
         QCOMPARE(TargetBox(cracker)->text(), QString("red.fox.com"));
-        uitest::Click(game.control, uitest::CentreIn(game.control, Part<PictureButton>(cracker, "backButton")));
-        uitest::Click(game.control, uitest::CentreIn(game.control, Part<PictureButton>(cracker, "backButton")));
+        uitest::Click(game.control, uitest::CentreIn(game.control, Child<PictureButton>(cracker, "backButton")));
+        uitest::Click(game.control, uitest::CentreIn(game.control, Child<PictureButton>(cracker, "backButton")));
         QCOMPARE(TargetBox(cracker)->text(), QString("10.1.1.10"));
     }
 

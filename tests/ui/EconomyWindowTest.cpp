@@ -14,7 +14,7 @@
 #include "ui/tools/ToolControls.h"
 
 using tooltest::Game;
-using tooltest::Part;
+using tooltest::Child;
 using namespace uitest;
 
 namespace {
@@ -48,10 +48,10 @@ FileRipper* RipperHolding(Game& game, const std::string& file, bool store)
 
 bool Offers(const DarkMarket* market, const QString& file, int price)
 {
-    const QString shown = Part<QLabel>(market, "offeredFile")->text();
-    const QLabel* priceLabel = Part<QLabel>(market, "priceLabel");
-    const bool sell = Part<PictureButton>(market, "sellButton")->isVisible();
-    const bool view = Part<PictureButton>(market, "viewButton")->isVisible();
+    const QString shown = Child<QLabel>(market, "offeredFile")->text();
+    const QLabel* priceLabel = Child<QLabel>(market, "priceLabel");
+    const bool sell = Child<PictureButton>(market, "sellButton")->isVisible();
+    const bool view = Child<PictureButton>(market, "viewButton")->isVisible();
     if (file.isEmpty())
         return shown == "No File Selected" && !priceLabel->isVisible() && !sell && !view;
     return shown == file && priceLabel->isVisible() && sell && view
@@ -92,7 +92,7 @@ private slots:
         market->showPublicBox();
         game.ChooseTool(ToolMenu::Basic, "Dark Market");
         QCOMPARE(Opened<DarkMarket>(game), market);
-        QVERIFY(Part<QFrame>(market, "publicBox")->isVisible());
+        QVERIFY(Child<QFrame>(market, "publicBox")->isVisible());
     }
 
     void aStoredFileSellsWithTheRipperClosed()
@@ -106,12 +106,12 @@ private slots:
         DarkMarket* market = OpenMarket(game);
         QVERIFY(Offers(market, "diary.txt", 40));
         const int cash = game.state.agent.cash;
-        QTest::mouseClick(Part<PictureButton>(market, "sellButton"), Qt::LeftButton);
+        QTest::mouseClick(Child<PictureButton>(market, "sellButton"), Qt::LeftButton);
         QCOMPARE(game.state.agent.cash, cash + 40);
         QVERIFY(Offers(market, {}, 0));
         QCOMPARE(game.state.agent.heldFile, std::string());
         game.ChooseTool(ToolMenu::Basic, "File Ripper");
-        QCOMPARE(Part<QLabel>(Opened<FileRipper>(game), "fileLabel")->text(), QString("No File Selected"));
+        QCOMPARE(Child<QLabel>(Opened<FileRipper>(game), "fileLabel")->text(), QString("No File Selected"));
     }
 
     void aFileHeldButNotStoredIsNotOffered()
@@ -146,12 +146,12 @@ private slots:
         QVERIFY(Offers(market, "diary.txt", 40));
 
         const int cash = game.state.agent.cash;
-        QTest::mouseClick(Part<PictureButton>(market, "sellButton"), Qt::LeftButton);
+        QTest::mouseClick(Child<PictureButton>(market, "sellButton"), Qt::LeftButton);
         QCOMPARE(game.state.agent.cash, cash + 40);
         QVERIFY(Offers(market, {}, 0));  // at once: no second sale from a fast second click
-        QVERIFY(!Part<QLabel>(browser, "firstEntry")->isVisible() && !Part<QFrame>(browser, "firstBar")->isVisible());
+        QVERIFY(!Child<QLabel>(browser, "firstEntry")->isVisible() && !Child<QFrame>(browser, "firstBar")->isVisible());
         QCOMPARE(game.state.agent.heldFile, std::string());
-        QCOMPARE(Part<QLabel>(ripper, "fileLabel")->text(), QString("No File Selected"));
+        QCOMPARE(Child<QLabel>(ripper, "fileLabel")->text(), QString("No File Selected"));
 
         RipperHolding(game, "diary.txt", true);  // the same file, ripped again
         QVERIFY(Offers(market, "diary.txt", 21));
@@ -167,10 +167,10 @@ private slots:
         game.state.publicFiles[2] = "";
         DarkMarket* market = OpenMarket(game);
         market->showPublicBox();
-        QCOMPARE(Part<QLabel>(market, "publicFile1")->text(), QString("lottery_algorithm.c"));
-        QVERIFY(!Part<QFrame>(market, "sellBox")->isVisible());
+        QCOMPARE(Child<QLabel>(market, "publicFile1")->text(), QString("lottery_algorithm.c"));
+        QVERIFY(!Child<QFrame>(market, "sellBox")->isVisible());
 
-        Click(game.control, CentreIn(game.control, Part<PictureButton>(market, "viewPublicFile1")));
+        Click(game.control, CentreIn(game.control, Child<PictureButton>(market, "viewPublicFile1")));
         QCOMPARE(Viewers(game).size(), std::size_t(1));
         PostViewer* viewer = Viewers(game).front();
         QCOMPARE(viewer->findChild<QLabel*>("heading")->text(), QString("lottery_algorithm.c"));
@@ -190,14 +190,14 @@ private slots:
         game.ChooseTool(ToolMenu::Basic, "Software");
         SoftwareShop* shop = Opened<SoftwareShop>(game);
         QVERIFY(shop);
-        QCOMPARE(Part<QLabel>(shop, "toolName")->text(), QString("Automatic Proxy"));
-        QCOMPARE(Part<QLabel>(shop, "toolPrice")->text(), QString("10000"));
-        QTest::keyClick(Part<QListWidget>(shop, "toolList"), Qt::Key_Down);
-        QCOMPARE(Part<QLabel>(shop, "toolName")->text(), QString("Chat Server"));
-        QCOMPARE(Part<QLabel>(shop, "toolPrice")->text(), QString("2500"));
+        QCOMPARE(Child<QLabel>(shop, "toolName")->text(), QString("Automatic Proxy"));
+        QCOMPARE(Child<QLabel>(shop, "toolPrice")->text(), QString("10000"));
+        QTest::keyClick(Child<QListWidget>(shop, "toolList"), Qt::Key_Down);
+        QCOMPARE(Child<QLabel>(shop, "toolName")->text(), QString("Chat Server"));
+        QCOMPARE(Child<QLabel>(shop, "toolPrice")->text(), QString("2500"));
 
-        Part<QListWidget>(shop, "toolList")->setCurrentRow(0);
-        Part<PictureButton>(shop, "descriptionButton")->click();
+        Child<QListWidget>(shop, "toolList")->setCurrentRow(0);
+        Child<PictureButton>(shop, "descriptionButton")->click();
         QCOMPARE(Viewers(game).size(), std::size_t(1));
         const QString description = tooltest::ShownText(Viewers(game).front());
         QVERIFY2(description.contains("by 50%, which"), qPrintable(description));
@@ -205,9 +205,9 @@ private slots:
 
         shop->buy(1);
         QVERIFY(Game::TakeMessage("Purchase Rejected", "You can not afford this upgrade."));
-        Part<QListWidget>(shop, "toolList")->setCurrentRow(3);
-        QCOMPARE(Part<QLabel>(shop, "toolName")->text(), QString("File Ripper"));
-        Part<PictureButton>(shop, "upgradeButton")->click();
+        Child<QListWidget>(shop, "toolList")->setCurrentRow(3);
+        QCOMPARE(Child<QLabel>(shop, "toolName")->text(), QString("File Ripper"));
+        Child<PictureButton>(shop, "upgradeButton")->click();
         QVERIFY(Game::TakeMessage("Software Installed", "It is now on the tools menu."));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!Opened<SoftwareShop>(game));
@@ -218,8 +218,8 @@ private slots:
         QVERIFY(Opened<FileRipper>(game));
         game.ChooseTool(ToolMenu::Basic, "Software");
         shop = Opened<SoftwareShop>(game);
-        Part<QListWidget>(shop, "toolList")->setCurrentRow(3);
-        Part<PictureButton>(shop, "upgradeButton")->click();
+        Child<QListWidget>(shop, "toolList")->setCurrentRow(3);
+        Child<PictureButton>(shop, "upgradeButton")->click();
         QVERIFY(Game::TakeMessage("Purchase Rejected", "You already have this upgrade."));
         QCOMPARE(game.state.agent.cash, 5000);
         QCOMPARE(Opened<SoftwareShop>(game), shop);
@@ -233,8 +233,8 @@ private slots:
         game.ChooseTool(ToolMenu::Basic, "Hardware");
         HardwareShop* shop = Opened<HardwareShop>(game);
         QVERIFY(shop);
-        auto* list = Part<QListWidget>(shop, "cpuList");
-        auto* upgrade = Part<PictureButton>(shop, "upgradeButton");
+        auto* list = Child<QListWidget>(shop, "cpuList");
+        auto* upgrade = Child<PictureButton>(shop, "upgradeButton");
         QCOMPARE(list->item(0)->text(), QString("133 Mhz - $1500"));
         QVERIFY(!upgrade->isVisible());
 

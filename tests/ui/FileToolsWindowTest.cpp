@@ -11,7 +11,7 @@
 #include "ui/tools/ToolControls.h"
 
 using tooltest::Game;
-using tooltest::Part;
+using tooltest::Child;
 using namespace uitest;
 
 namespace {
@@ -42,10 +42,10 @@ enum class Shows { Empty, Holding, Stored };
 // What the ripper shows, checked control by control.
 bool RipperShows(const FileRipper* ripper, Shows shows, const QString& file)
 {
-    const QString shown = Part<QLabel>(ripper, "fileLabel")->text();
-    const bool button = Part<PictureButton>(ripper, "copyButton")->isVisible();
-    const bool stored = Part<QLabel>(ripper, "storedNotice")->isVisible();
-    const bool safe = Part<QLabel>(ripper, "disconnectNotice")->isVisible();
+    const QString shown = Child<QLabel>(ripper, "fileLabel")->text();
+    const bool button = Child<PictureButton>(ripper, "copyButton")->isVisible();
+    const bool stored = Child<QLabel>(ripper, "storedNotice")->isVisible();
+    const bool safe = Child<QLabel>(ripper, "disconnectNotice")->isVisible();
     const bool notices = stored && safe;
     const bool noNotice = !stored && !safe;
     switch (shows) {
@@ -58,12 +58,12 @@ bool RipperShows(const FileRipper* ripper, Shows shows, const QString& file)
 
 QString Status(const FileBrowser* browser)
 {
-    return Part<QLabel>(browser, "statusLabel")->text();
+    return Child<QLabel>(browser, "statusLabel")->text();
 }
 
-bool Shown(const FileBrowser* browser, const char* part)
+bool Shown(const FileBrowser* browser, const char* name)
 {
-    return Part<QWidget>(browser, part)->isVisible();
+    return Child<QWidget>(browser, name)->isVisible();
 }
 
 } // namespace
@@ -80,8 +80,8 @@ private slots:
         QVERIFY(browser);
         QCOMPARE(browser->findChild<QLabel*>("heading")->text(), QString("Files (10.1.1.1)"));
         QCOMPARE(Status(browser), QString("2 Files"));
-        QCOMPARE(Part<QLabel>(browser, "firstEntry")->text(), QString("plans.txt"));
-        QCOMPARE(Part<QLabel>(browser, "secondEntry")->text(), QString("memo.txt"));
+        QCOMPARE(Child<QLabel>(browser, "firstEntry")->text(), QString("plans.txt"));
+        QCOMPARE(Child<QLabel>(browser, "secondEntry")->text(), QString("memo.txt"));
         QVERIFY(Shown(browser, "firstEntry") && Shown(browser, "secondEntry"));
 
         FileRipper* ripper = OpenRipper(game);
@@ -90,16 +90,16 @@ private slots:
         ripper->snapToBottomRight();  // out of the browser's way, as the player would put it
 
         // The open ripper takes the pick at once.
-        auto* highlight = Part<QFrame>(browser, "pickHighlight");
-        Click(game.control, CentreIn(game.control, Part<QLabel>(browser, "secondEntry")));
+        auto* highlight = Child<QFrame>(browser, "pickHighlight");
+        Click(game.control, CentreIn(game.control, Child<QLabel>(browser, "secondEntry")));
         QCOMPARE(Status(browser), QString("File #2 Selected"));
         QVERIFY(highlight->isVisible());
-        QCOMPARE(highlight->geometry().topLeft(), Part<QFrame>(browser, "secondBar")->geometry().topLeft() - QPoint(4, 4));
+        QCOMPARE(highlight->geometry().topLeft(), Child<QFrame>(browser, "secondBar")->geometry().topLeft() - QPoint(4, 4));
         QCOMPARE(game.state.agent.pickedFile, std::string("memo.txt"));
         QVERIFY(RipperShows(ripper, Shows::Holding, "memo.txt"));
         QCOMPARE(game.state.agent.heldFile, std::string("memo.txt"));
 
-        Click(game.control, CentreIn(game.control, Part<PictureButton>(ripper, "copyButton")));
+        Click(game.control, CentreIn(game.control, Child<PictureButton>(ripper, "copyButton")));
         QVERIFY(RipperShows(ripper, Shows::Stored, "memo.txt"));
 
         // A press on the browser's background drops the pick, not the ripper's file.
@@ -110,7 +110,7 @@ private slots:
         QVERIFY(RipperShows(ripper, Shows::Stored, "memo.txt"));
 
         // Picking again empties the ripper's memory; it takes the pick and hides its notices.
-        Click(game.control, CentreIn(game.control, Part<QLabel>(browser, "firstEntry")));
+        Click(game.control, CentreIn(game.control, Child<QLabel>(browser, "firstEntry")));
         QVERIFY(RipperShows(ripper, Shows::Holding, "plans.txt"));
         ripper->storeFile();
         QVERIFY(RipperShows(ripper, Shows::Stored, "plans.txt"));
@@ -159,7 +159,7 @@ private slots:
         FileRipper* ripper = OpenRipper(game);
         QVERIFY(RipperShows(ripper, Shows::Holding, "plans.txt"));
         QVERIFY(!game.state.ripper.stored);
-        Click(game.control, CentreIn(game.control, Part<PictureButton>(ripper, "copyButton")));
+        Click(game.control, CentreIn(game.control, Child<PictureButton>(ripper, "copyButton")));
         QVERIFY(RipperShows(ripper, Shows::Stored, "plans.txt"));
         QVERIFY(game.state.ripper.stored);
     }
@@ -192,7 +192,7 @@ private slots:
         }
         QVERIFY(!Shown(browser, "firstEntry") && !Shown(browser, "firstBar"));
         QVERIFY(!Shown(browser, "secondEntry") && !Shown(browser, "secondBar"));
-        QVERIFY(!Part<QFrame>(browser, "pickHighlight")->isVisible());
+        QVERIFY(!Child<QFrame>(browser, "pickHighlight")->isVisible());
         QCOMPARE(Status(browser), QString("File #2 Selected"));
         browser->layOut();
         QCOMPARE(Status(browser), QString("2 Files (Both Files Ripped)"));

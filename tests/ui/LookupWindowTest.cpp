@@ -10,7 +10,7 @@
 #include "ui/tools/BasicLookup.h"
 
 using tooltest::Game;
-using tooltest::Part;
+using tooltest::Child;
 using namespace uitest;
 
 namespace {
@@ -31,22 +31,22 @@ LookupWindow* OpenLookup(Game& game, bool advanced)
 
 void LookUp(Game& game, LookupWindow* lookup)
 {
-    Click(game.control, CentreIn(game.control, Part<PictureButton>(lookup, "lookupButton")));
+    Click(game.control, CentreIn(game.control, Child<PictureButton>(lookup, "lookupButton")));
 }
 
 QLineEdit* TargetBox(const LookupWindow* lookup)
 {
-    return Part<QLineEdit>(lookup, "targetBox");
+    return Child<QLineEdit>(lookup, "targetBox");
 }
 
 QString Value(const LookupWindow* lookup, const char* name)
 {
-    return Part<QLabel>(lookup, name)->text();
+    return Child<QLabel>(lookup, name)->text();
 }
 
 bool ResultShown(const LookupWindow* lookup)
 {
-    return Part<QFrame>(lookup, "resultBox")->isVisible();
+    return Child<QFrame>(lookup, "resultBox")->isVisible();
 }
 
 } // namespace
@@ -79,7 +79,7 @@ private slots:
         QVERIFY(!ResultShown(lookup));
 
         // The first ">" shows the second entry, without its mark.
-        Click(game.control, CentreIn(game.control, Part<PictureButton>(lookup, "onButton")));
+        Click(game.control, CentreIn(game.control, Child<PictureButton>(lookup, "onButton")));
         QCOMPARE(TargetBox(lookup)->text(), QString("RED.Fox.com"));
         LookUp(game, lookup);
         QCOMPARE(TargetBox(lookup)->text(), QString("red.fox.com"));
@@ -98,7 +98,7 @@ private slots:
         QVERIFY(Game::TakeMessage(Unable, CheckText));
 
         // A server without a password is found all the same.
-        Click(game.control, CentreIn(game.control, Part<PictureButton>(lookup, "backButton")));
+        Click(game.control, CentreIn(game.control, Child<PictureButton>(lookup, "backButton")));
         QCOMPARE(TargetBox(lookup)->text(), QString("10.3.3.3"));
         LookUp(game, lookup);
         QVERIFY(ResultShown(lookup));

@@ -32,7 +32,7 @@ MaskViewer* OpenMask(Game& game)
 
 QPlainTextEdit* Report(const MaskViewer* mask)
 {
-    return tooltest::Part<QPlainTextEdit>(mask, "report");
+    return tooltest::Child<QPlainTextEdit>(mask, "report");
 }
 
 int Caret(const MaskViewer* mask)
@@ -46,9 +46,9 @@ bool Scrolling(const MaskViewer* mask)
         || mask->fineScrollTimer().isActive();
 }
 
-QPoint Centre(Game& game, const MaskViewer* mask, const char* part)
+QPoint Centre(Game& game, const MaskViewer* mask, const char* name)
 {
-    return CentreIn(game.control, tooltest::Part<QWidget>(mask, part));
+    return CentreIn(game.control, tooltest::Child<QWidget>(mask, name));
 }
 
 } // namespace

@@ -33,7 +33,7 @@ inline ServerRecord Server(const char* ip, const char* host, const char* passwor
 // The child widget of `window` with the object name `name`. A test naming a widget the window
 // lacks stops here with the name, rather than on a null pointer further on.
 template <typename Widget>
-Widget* Part(const QWidget* window, const char* name)
+Widget* Child(const QWidget* window, const char* name)
 {
     auto* found = window->findChild<Widget*>(name);
     if (!found)
@@ -53,7 +53,7 @@ inline QString ShownText(const QWidget* viewer)
 // Types `target` into the connection window's target box and connects, as the player does.
 inline void ConnectTo(ConnectionWindow* connection, const QString& target)
 {
-    Part<QLineEdit>(connection, "targetBox")->setText(target);
+    Child<QLineEdit>(connection, "targetBox")->setText(target);
     connection->connectToTarget();
 }
 
@@ -61,7 +61,7 @@ inline void ConnectTo(ConnectionWindow* connection, const QString& target)
 inline void LogIn(ConnectionWindow* connection, const QString& target, const QString& password)
 {
     ConnectTo(connection, target);
-    Part<QLineEdit>(connection, "passwordBox")->setText(password);
+    Child<QLineEdit>(connection, "passwordBox")->setText(password);
     connection->tryPassword();
 }
 

@@ -1,6 +1,6 @@
 // The dark market's rules: what the sell box offers (the file the ripper holds and has stored, at
-// its price or at half plus one when sold before; whether the ripper window is open plays no part)
-// and the sale itself.
+// its price or at half plus one when sold before, with the ripper window open or not) and the
+// sale itself.
 #pragma once
 #include <cstdint>
 #include <string>
