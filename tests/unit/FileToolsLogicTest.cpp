@@ -92,6 +92,18 @@ TEST(FileBrowser, ASaleTakesTheMatchingEntriesOffAndDropsThePick)
     EXPECT_FALSE(same.fileBrowser.first.onOffer || same.fileBrowser.second.onOffer);
 }
 
+TEST(FileBrowser, TheSecondEntryPicksTheSecondFile)
+{
+    GameState state = BrowsingTwoFiles();
+    state.agent.heldFile = "older.txt";
+    state.ripper.stored = true;
+    EXPECT_EQ(PickFile(state, FileEntry::Second).status, "File #2 Selected");
+    EXPECT_EQ(state.agent.pickedFile, "memo.txt");
+    EXPECT_EQ(state.agent.heldFile, "");
+    EXPECT_FALSE(state.ripper.stored);
+    EXPECT_EQ(state.fileBrowser.picked, FileEntry::Second);
+}
+
 TEST(FileRipper, TakesAPickOnlyWhenItHoldsNothing)
 {
     struct Case {
