@@ -12,6 +12,7 @@
 #include "core/GamePaths.h"
 #include "core/OneBased.h"
 #include "core/Random.h"
+#include "core/ToolState.h"
 #include "core/TraceState.h"
 
 struct ServerRecord {
@@ -116,6 +117,11 @@ struct GameState {
 
     bool closeAllTools = false;
     std::vector<std::string> shutDownServers;  // servers shut down since the program started
+
+    // What the tools' windows draw and share (core/ToolState.h); a game starts with none of it.
+    CrackProgress crack;            // the password crack under way, or the last one
+    FileBrowserState fileBrowser;   // the files the file browser offers
+    RipperState ripper;             // whether `agent.heldFile` is stored for the dark market
 
     // Context, kept across sign-up and load.
     GamePaths paths;

@@ -3,7 +3,6 @@
 #include <QTest>
 
 #include "ToolTestGame.h"
-#include "ui/servers/PostTextBox.h"
 #include "ui/servers/PostViewer.h"
 #include "ui/servers/ServerWindows.h"
 #include "ui/tools/AutoProxy.h"

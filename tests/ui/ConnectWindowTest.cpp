@@ -10,7 +10,9 @@
 #include "ui/tools/PasswordCracker.h"
 #include "ui/tools/ToolControls.h"
 
+using tooltest::ConnectTo;
 using tooltest::Game;
+using tooltest::LogIn;
 
 namespace {
 
@@ -21,17 +23,21 @@ ConnectionWindow* OpenConnection(Game& game)
     return connection;
 }
 
-void ConnectTo(ConnectionWindow* connection, const QString& target)
+// The child widget of the window with the object name `name`, as the tests read it.
+template <typename Widget = QWidget>
+Widget* Child(const ConnectionWindow* connection, const char* name)
 {
-    connection->txtTarget->setText(target);
-    connection->Connect_Now();
+    return tooltest::Child<Widget>(connection, name);
 }
 
-void LogIn(ConnectionWindow* connection, const QString& target, const QString& password)
+bool Shown(const ConnectionWindow* connection, const char* name)
 {
-    ConnectTo(connection, target);
-    connection->tpass->setText(password);
-    connection->CheckPass();
+    return Child(connection, name)->isVisible();
+}
+
+QString StatusText(const ConnectionWindow* connection)
+{
+    return Child<QLabel>(connection, "statusLabel")->text();
 }
 
 const QString UnableText = "Check you are using the correct IP Address or hostname";
@@ -51,8 +57,8 @@ private slots:
         QVERIFY(Game::TakeMessage("Already Connected",
                                   "You are already connected to a computer on the password cracker. "
                                   "Please wait until that operation is complete."));
-        QVERIFY(!connection->PassBox->isVisible());
-        QCOMPARE(connection->Status->text(), QString("Not Connected"));
+        QVERIFY(!Shown(connection, "passwordPanel"));
+        QCOMPARE(StatusText(connection), QString("Not Connected"));
     }
 
     void badTargetsGetTheirAnswer()
@@ -62,22 +68,22 @@ private slots:
         for (const char* blank : {"", "   "}) {
             ConnectTo(connection, blank);
             QVERIFY(Game::TakeMessage("Unable to Connect", UnableText));
-            QCOMPARE(connection->txtTarget->text(), QString(blank));
+            QCOMPARE(Child<QLineEdit>(connection, "targetBox")->text(), QString(blank));
         }
         for (const char* unknown : {"0.0.0", " 10.9.9.9 "}) {
             ConnectTo(connection, unknown);
             QVERIFY(Game::MessageBoxes().empty());
-            QCOMPARE(connection->txtTarget->text(), QString(unknown).trimmed());
-            QCOMPARE(connection->Status->text(), QString("Unable to Connect - Unknown Target"));
-            QVERIFY(connection->tmrx.isActive());
-            connection->tmrx_Timer();
-            QVERIFY(!connection->tmrx.isActive());
-            QCOMPARE(connection->Status->text(), QString("Not Connected"));
+            QCOMPARE(Child<QLineEdit>(connection, "targetBox")->text(), QString(unknown).trimmed());
+            QCOMPARE(StatusText(connection), QString("Unable to Connect - Unknown Target"));
+            QVERIFY(connection->unknownTargetTimer().isActive());
+            connection->unknownTargetTick();
+            QVERIFY(!connection->unknownTargetTimer().isActive());
+            QCOMPARE(StatusText(connection), QString("Not Connected"));
         }
         ConnectTo(connection, "OPEN.door.org");  // not password protected: nothing at all
         QVERIFY(Game::MessageBoxes().empty());
-        QCOMPARE(connection->Status->text(), QString("Not Connected"));
-        QVERIFY(!connection->PassBox->isVisible());
+        QCOMPARE(StatusText(connection), QString("Not Connected"));
+        QVERIFY(!Shown(connection, "passwordPanel"));
         QVERIFY(!game.control->state().trace.traceActive);
     }
 
@@ -86,41 +92,41 @@ private slots:
         Game game;
         ConnectionWindow* connection = OpenConnection(game);
         ConnectTo(connection, " Red.Fox.COM");
-        QCOMPARE(connection->txtTarget->text(), QString("red.fox.com"));
-        QCOMPARE(connection->Status->text(), QString("Connected to 10.1.1.1"));
-        QVERIFY(connection->PassBox->isVisible());
-        QVERIFY(connection->Image9->isVisible() && !connection->Image7->isVisible());
+        QCOMPARE(Child<QLineEdit>(connection, "targetBox")->text(), QString("red.fox.com"));
+        QCOMPARE(StatusText(connection), QString("Connected to 10.1.1.1"));
+        QVERIFY(Shown(connection, "passwordPanel"));
+        QVERIFY(Shown(connection, "disconnectButton") && !Shown(connection, "connectButton"));
         QVERIFY(!game.control->state().trace.traceActive);  // no trace before the first attempt
 
-        connection->tpass->setText("abcdefgx");
-        connection->CheckPass();
+        Child<QLineEdit>(connection, "passwordBox")->setText("abcdefgx");
+        connection->tryPassword();
         const TraceState& trace = game.control->state().trace;
         QVERIFY(trace.traceActive);
         QCOMPARE(trace.traceKind, TraceKind::Connection);
         QCOMPARE(trace.traceOwner, ConnectionTraceToken);
-        QVERIFY(connection->Label2->isVisible());
-        QCOMPARE(connection->tpass->text(), QString());
+        QVERIFY(Shown(connection, "passwordError"));
+        QCOMPARE(Child<QLineEdit>(connection, "passwordBox")->text(), QString());
         // Shown, then toggled every 400 ms and hidden for good after the fifth toggle.
         const bool expected[] = {false, true, false, true, false};
         for (bool visible : expected) {
-            QVERIFY(connection->tmrError.isActive());
-            connection->tmrError_Timer();
-            QCOMPARE(connection->Label2->isVisible(), visible);
+            QVERIFY(connection->errorBlinkTimer().isActive());
+            connection->errorBlinkTick();
+            QCOMPARE(Shown(connection, "passwordError"), visible);
         }
-        QVERIFY(!connection->tmrError.isActive());
+        QVERIFY(!connection->errorBlinkTimer().isActive());
 
         game.control->traceTick();
         QCOMPARE(trace.traceSeconds, 39);
         for (int attempt = 0; attempt < 3; ++attempt) {
-            connection->tpass->setText("wrong");
-            connection->CheckPass();
+            Child<QLineEdit>(connection, "passwordBox")->setText("wrong");
+            connection->tryPassword();
         }
         QCOMPARE(trace.traceSeconds, 39);  // later attempts keep the running trace
-        QVERIFY(connection->PassBox->isVisible());
+        QVERIFY(Shown(connection, "passwordPanel"));
 
         connection->traceTick();
-        QCOMPARE(connection->Status->text(), QString("You are being traced... (39)"));
-        QVERIFY(connection->Status->styleSheet().contains("#ff0000"));
+        QCOMPARE(StatusText(connection), QString("You are being traced... (39)"));
+        QVERIFY(Child<QLabel>(connection, "statusLabel")->styleSheet().contains("#ff0000"));
     }
 
     void loggingInStripsTheMarksOfThatServerOnly()
@@ -130,9 +136,9 @@ private slots:
             game.control->addToQuickList(entry);
         ConnectionWindow* connection = OpenConnection(game);
         LogIn(connection, "10.1.1.1", "  ABCDEFGH ");
-        QVERIFY(!connection->PassBox->isVisible());
-        QVERIFY(connection->Box->isVisible());
-        QVERIFY(connection->f2->isVisible() && connection->l2->isVisible());
+        QVERIFY(!Shown(connection, "passwordPanel"));
+        QVERIFY(Shown(connection, "menuPanel"));
+        QVERIFY(Shown(connection, "filesIcon") && Shown(connection, "filesEntry"));
         const std::vector<std::string> expected = {"10.1.1.1", "10.1.1.10 *", "10.1.1.1", "red.fox.com *"};
         QCOMPARE(game.state.quickList, expected);
         game.Shown();
@@ -141,10 +147,10 @@ private slots:
         QCOMPARE(game.control->findChild<QListWidget*>("quickList")->item(1)->text(), QString("10.1.1.10 *"));
 
         // A server without files offers no file browser.
-        connection->Disconnect();
+        connection->disconnectFromServer();
         LogIn(connection, "10.4.4.4", "ab.defgh");
-        QVERIFY(connection->Box->isVisible());
-        QVERIFY(!connection->f2->isVisible() && !connection->l2->isVisible());
+        QVERIFY(Shown(connection, "menuPanel"));
+        QVERIFY(!Shown(connection, "filesIcon") && !Shown(connection, "filesEntry"));
     }
 
     void transferMovesTheMoneyOnceAndRecordsTheServer()
@@ -152,53 +158,53 @@ private slots:
         Game game;
         ConnectionWindow* connection = OpenConnection(game);
         LogIn(connection, "10.1.1.1", "abcdefgh");
-        connection->BankBalance_Click();
-        QVERIFY(connection->MoneyBox->isVisible());
-        QCOMPARE(connection->lblMoney->text(), QString("$700"));
-        QCOMPARE(connection->lblIP->text(), QString("Account Balance: 10.1.1.1"));
-        QVERIFY(!connection->tAcc->isVisible() && !connection->i12->isVisible());
-        connection->ShowTransfer_Click();
-        QVERIFY(connection->tAcc->isVisible() && connection->i12->isVisible());
-        QCOMPARE(connection->tAcc->text(), QString("482690"));
+        connection->showBalance();
+        QVERIFY(Shown(connection, "moneyPanel"));
+        QCOMPARE(Child<QLabel>(connection, "balanceLabel")->text(), QString("$700"));
+        QCOMPARE(Child<QLabel>(connection, "balanceHeading")->text(), QString("Account Balance: 10.1.1.1"));
+        QVERIFY(!Shown(connection, "bankCodeBox") && !Shown(connection, "sendButton"));
+        connection->openTransfer();
+        QVERIFY(Shown(connection, "bankCodeBox") && Shown(connection, "sendButton"));
+        QCOMPARE(Child<QLineEdit>(connection, "bankCodeBox")->text(), QString("482690"));
 
         // The code typed with a blank before it (the box holds six characters) is refused.
-        connection->tAcc->clear();
-        connection->tAcc->setFocus();
-        QTest::keyClicks(connection->tAcc, " 482690");
-        connection->Transfer_Click();
+        Child<QLineEdit>(connection, "bankCodeBox")->clear();
+        Child<QLineEdit>(connection, "bankCodeBox")->setFocus();
+        QTest::keyClicks(Child<QLineEdit>(connection, "bankCodeBox"), " 482690");
+        connection->transferMoney();
         QVERIFY(Game::TakeMessage("Invalid Account",
                                   "The Bank Code you entered ( 48269) is not recognized by our system. "
                                   "You can check your Bank Code at the bottom of the screen."));
         QCOMPARE(game.state.agent.cash, 2000);
-        connection->tAcc->setText("48269a");
-        connection->Transfer_Click();
+        Child<QLineEdit>(connection, "bankCodeBox")->setText("48269a");
+        connection->transferMoney();
         QVERIFY(Game::TakeMessage("Invalid Account",
                                   "The Bank Code you entered (48269a) is not recognized by our system. "
                                   "You can check your Bank Code at the bottom of the screen."));
 
-        connection->tAcc->setText("482690");
-        connection->Transfer_Click();
-        QCOMPARE(connection->lblMoney->text(), QString("Transferring..."));
+        Child<QLineEdit>(connection, "bankCodeBox")->setText("482690");
+        connection->transferMoney();
+        QCOMPARE(Child<QLabel>(connection, "balanceLabel")->text(), QString("Transferring..."));
         QCOMPARE(game.state.agent.cash, 2700);
         QCOMPARE(game.state.servers[4].money, 0);
         QCOMPARE(game.state.agent.owned, 1);
         QCOMPARE(game.state.crackedCount, 1);
-        QVERIFY(connection->tmrOK.isActive());
-        connection->tmrOK_Timer();
-        QVERIFY(!connection->tmrOK.isActive());
-        QCOMPARE(connection->Status->text(), QString("Transfer Complete"));
+        QVERIFY(connection->transferTimer().isActive());
+        connection->transferTick();
+        QVERIFY(!connection->transferTimer().isActive());
+        QCOMPARE(StatusText(connection), QString("Transfer Complete"));
         // Long enough to read (two seconds of countdown ticks), then the countdown is back.
         for (int tick = 0; tick < 20; ++tick)
             connection->traceTick();
-        QCOMPARE(connection->Status->text(), QString("Transfer Complete"));
+        QCOMPARE(StatusText(connection), QString("Transfer Complete"));
         connection->traceTick();
-        QVERIFY(connection->Status->text().startsWith("You are being traced... ("));
-        QCOMPARE(connection->lblMoney->text(), QString("$0"));
-        QVERIFY(!connection->MoneyBox->isVisible());
+        QVERIFY(StatusText(connection).startsWith("You are being traced... ("));
+        QCOMPARE(Child<QLabel>(connection, "balanceLabel")->text(), QString("$0"));
+        QVERIFY(!Shown(connection, "moneyPanel"));
 
-        connection->BankBalance_Click();
-        connection->ShowTransfer_Click();
-        connection->Transfer_Click();
+        connection->showBalance();
+        connection->openTransfer();
+        connection->transferMoney();
         QVERIFY(Game::TakeMessage("Account Empty", "There is no money here to transfer."));
         QCOMPARE(game.state.agent.cash, 2700);
         QCOMPARE(game.state.agent.owned, 1);
@@ -220,9 +226,9 @@ private slots:
         game.state.agent.owned = 0;
         ConnectionWindow* connection = OpenConnection(game);
         LogIn(connection, "10.1.1.10", "tentenab");
-        connection->BankBalance_Click();
-        connection->ShowTransfer_Click();
-        connection->Transfer_Click();
+        connection->showBalance();
+        connection->openTransfer();
+        connection->transferMoney();
         QCOMPARE(game.state.agent.owned, 1);
         QCOMPARE(game.state.agent.cash, 2003);
     }
@@ -232,25 +238,25 @@ private slots:
         Game game;
         ConnectionWindow* connection = OpenConnection(game);
         LogIn(connection, "10.1.1.1", "abcdefgh");
-        connection->ShutDown_Click();
-        QCOMPARE(connection->Status->text(), QString("Server has been shut down and is no longer accessible."));
-        QVERIFY(!connection->Box->isVisible());
+        connection->shutDownServer();
+        QCOMPARE(StatusText(connection), QString("Server has been shut down and is no longer accessible."));
+        QVERIFY(!Shown(connection, "menuPanel"));
         QVERIFY(!game.control->state().trace.traceActive);
-        QVERIFY(connection->Image7->isVisible());
+        QVERIFY(Shown(connection, "connectButton"));
 
         for (const char* target : {"10.1.1.1", "RED.FOX.COM "}) {
             ConnectTo(connection, target);
-            QCOMPARE(connection->Status->text(), QString("Server Not Responding (Offline or Shut Down)"));
-            QVERIFY(!connection->PassBox->isVisible());
+            QCOMPARE(StatusText(connection), QString("Server Not Responding (Offline or Shut Down)"));
+            QVERIFY(!Shown(connection, "passwordPanel"));
         }
         ConnectTo(connection, "10.1.1.10");
-        QCOMPARE(connection->Status->text(), QString("Connected to 10.1.1.10"));
+        QCOMPARE(StatusText(connection), QString("Connected to 10.1.1.10"));
 
         // A fresh window still knows: the list lives as long as the program.
         connection->close();
         ConnectionWindow* fresh = OpenConnection(game);
         ConnectTo(fresh, "red.fox.com");
-        QCOMPARE(fresh->Status->text(), QString("Server Not Responding (Offline or Shut Down)"));
+        QCOMPARE(StatusText(fresh), QString("Server Not Responding (Offline or Shut Down)"));
     }
 
     void disconnectLeavesTheCrackersTrace()
@@ -258,10 +264,10 @@ private slots:
         Game game;
         auto* cracker = new PasswordCracker(game.session);
         cracker->show();
-        cracker->txtTarget->setText("10.1.1.10");
-        cracker->CrackNow();
+        tooltest::Child<QLineEdit>(cracker, "targetBox")->setText("10.1.1.10");
+        cracker->startCrack();
         ConnectionWindow* connection = OpenConnection(game);
-        connection->Disconnect();
+        connection->disconnectFromServer();
         QVERIFY(game.control->state().trace.traceActive);
         QCOMPARE(game.control->state().trace.traceKind, TraceKind::Cracker);
         QVERIFY(connection->close());
@@ -276,15 +282,15 @@ private slots:
         ConnectTo(connection, "10.1.1.1");  // password box open, no trace yet
         auto* cracker = new PasswordCracker(game.session);
         cracker->show();
-        cracker->txtTarget->setText("10.1.1.10");
-        cracker->CrackNow();
-        connection->tpass->setText("abcdefgh");
-        connection->CheckPass();
+        tooltest::Child<QLineEdit>(cracker, "targetBox")->setText("10.1.1.10");
+        cracker->startCrack();
+        Child<QLineEdit>(connection, "passwordBox")->setText("abcdefgh");
+        connection->tryPassword();
         QCOMPARE(game.control->state().trace.traceKind, TraceKind::Connection);
         QCOMPARE(game.control->state().trace.traceSeconds, 40);
-        cracker->Cancel();  // its token no longer owns the trace
+        cracker->cancelCrack();  // its token no longer owns the trace
         QVERIFY(game.control->state().trace.traceActive);
-        connection->Disconnect();
+        connection->disconnectFromServer();
         QVERIFY(!game.control->state().trace.traceActive);
     }
 
@@ -306,10 +312,10 @@ private slots:
         ConnectionWindow* connection = OpenConnection(game);
         ConnectTo(connection, "10.1.1.1");
         connection->activateWindow();
-        connection->tpass->setFocus();
-        QTest::keyClicks(connection->tpass, "abcdefgh");
-        QTest::keyClick(connection->tpass, Qt::Key_Return);  // logged in: the password box hides
-        QVERIFY(!connection->PassBox->isVisible());
+        Child<QLineEdit>(connection, "passwordBox")->setFocus();
+        QTest::keyClicks(Child<QLineEdit>(connection, "passwordBox"), "abcdefgh");
+        QTest::keyClick(Child<QLineEdit>(connection, "passwordBox"), Qt::Key_Return);  // logged in: the password box hides
+        QVERIFY(!Shown(connection, "passwordPanel"));
         QWidget* focus = QApplication::focusWidget();
         QVERIFY(focus == connection || connection->isAncestorOf(focus));
 
@@ -328,9 +334,10 @@ private slots:
         ConnectionWindow* connection = OpenConnection(game);
         LogIn(connection, "255.255.255.255", "wrong");
         LogIn(connection, "255.255.255.255", "abcdefgh");
-        connection->BankBalance_Click();
-        QCOMPARE(connection->lblIP->text(), QString("Account Balance: 255.255.255.255"));
-        for (QLabel* label : {connection->Label2, connection->lblIP, connection->lblMoney}) {
+        connection->showBalance();
+        QCOMPARE(Child<QLabel>(connection, "balanceHeading")->text(), QString("Account Balance: 255.255.255.255"));
+        for (QLabel* label : {Child<QLabel>(connection, "passwordError"), Child<QLabel>(connection, "balanceHeading"),
+                              Child<QLabel>(connection, "balanceLabel")}) {
             QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), qPrintable(label->text()));
             QVERIFY(label->parentWidget()->rect().contains(label->geometry()));
         }
@@ -347,7 +354,7 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!first);
         QVERIFY(game.session.openToolWindow<ConnectionWindow>());
-        QCOMPARE(game.session.openToolWindow<ConnectionWindow>()->Status->text(), QString("Not Connected"));
+        QCOMPARE(StatusText(game.session.openToolWindow<ConnectionWindow>()), QString("Not Connected"));
     }
 };
 

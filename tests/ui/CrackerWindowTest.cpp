@@ -10,8 +10,29 @@
 #include "ui/tools/PasswordCracker.h"
 
 using tooltest::Game;
+using tooltest::Child;
 
 namespace {
+
+QLineEdit* TargetBox(const PasswordCracker* cracker)
+{
+    return Child<QLineEdit>(cracker, "targetBox");
+}
+
+QLabel* Letter(const PasswordCracker* cracker, int position)
+{
+    return Child<QLabel>(cracker, qPrintable(QStringLiteral("letter%1").arg(position)));
+}
+
+QLabel* StatusLabel(const PasswordCracker* cracker)
+{
+    return Child<QLabel>(cracker, "statusLabel");
+}
+
+bool Shown(const PasswordCracker* cracker, const char* name)
+{
+    return Child<QWidget>(cracker, name)->isVisible();
+}
 
 PasswordCracker* OpenCracker(Game& game)
 {
@@ -24,8 +45,8 @@ PasswordCracker* OpenCracker(Game& game)
 int RunCrack(PasswordCracker* cracker, int limit = 400)
 {
     for (int tick = 1; tick <= limit; ++tick) {
-        cracker->tmrCrack_Timer();
-        if (!cracker->tmrCrack.isActive())
+        cracker->crackTick();
+        if (!cracker->crackTimer().isActive())
             return tick;
     }
     return -1;
@@ -64,14 +85,14 @@ private slots:
         Game game;
         game.state.agent.cpuSpeed = cpuSpeed;
         PasswordCracker* cracker = OpenCracker(game);
-        cracker->txtTarget->setText("  RED.Fox.com ");
-        cracker->CrackNow();
+        TargetBox(cracker)->setText("  RED.Fox.com ");
+        cracker->startCrack();
 
-        QCOMPARE(cracker->txtTarget->text(), QString("red.fox.com"));
-        QVERIFY(cracker->tmrCrack.isActive());
-        QCOMPARE(cracker->tmrCrack.interval(), 100);  // the first tick comes after the old interval
-        QVERIFY(cracker->Box->isVisible());
-        QVERIFY(cracker->Image9->isVisible());
+        QCOMPARE(TargetBox(cracker)->text(), QString("red.fox.com"));
+        QVERIFY(cracker->crackTimer().isActive());
+        QCOMPARE(cracker->crackTimer().interval(), 100);  // the first tick comes after the old interval
+        QVERIFY(Shown(cracker, "letterBox"));
+        QVERIFY(Shown(cracker, "cancelButton"));
         const TraceState& trace = game.control->state().trace;
         QVERIFY(trace.traceActive);
         QCOMPARE(trace.traceKind, TraceKind::Cracker);
@@ -79,14 +100,14 @@ private slots:
         QVERIFY(cracker->crackerToken() >= 1 && cracker->crackerToken() <= 10);
         QCOMPARE(trace.traceSeconds, 40);
 
-        cracker->tmrCrack_Timer();
-        QCOMPARE(cracker->tmrCrack.interval(), interval);
-        QCOMPARE(cracker->Status->text(), QString("You are being traced... (40)"));
+        cracker->crackTick();
+        QCOMPARE(cracker->crackTimer().interval(), interval);
+        QCOMPARE(StatusLabel(cracker)->text(), QString("You are being traced... (40)"));
         const int ticks = 1 + RunCrack(cracker);
         QCOMPARE(ticks, LetterSum("abcdefgh"));
 
-        QCOMPARE(cracker->Status->text(), QString("Password Cracked"));
-        QVERIFY(!cracker->Image9->isVisible());
+        QCOMPARE(StatusLabel(cracker)->text(), QString("Password Cracked"));
+        QVERIFY(!Shown(cracker, "cancelButton"));
         QVERIFY(!trace.traceActive);
         game.Shown();
         QCOMPARE(game.control->findChild<QLabel*>("statusLine")->text(), QString("Trace Lost..."));
@@ -94,10 +115,10 @@ private slots:
         QCOMPARE(game.state.quickList, std::vector<std::string>{"10.1.1.1 *"});
         QCOMPARE(game.control->findChild<QListWidget*>("quickList")->count(), 1);
         for (int i = 1; i <= PasswordPositions; ++i) {
-            QCOMPARE(cracker->Pass[static_cast<std::size_t>(i)]->text(), QString(QChar('A' + i - 1)));
-            QVERIFY(IsWhite(cracker->Pass[static_cast<std::size_t>(i)]));
+            QCOMPARE(Letter(cracker, i)->text(), QString(QChar('A' + i - 1)));
+            QVERIFY(IsWhite(Letter(cracker, i)));
         }
-        QVERIFY(!cracker->tmrDown.isActive() && !cracker->tmrUp.isActive());
+        QVERIFY(!cracker->activityRunning());
     }
 
     void theMaskFileCopyIsCrackedWithItsOwnTraceTime()
@@ -107,8 +128,8 @@ private slots:
         RecordCrackedServer(game.state, robbed);
         QVERIFY(SaveAgentFile(game.state));
         PasswordCracker* cracker = OpenCracker(game);
-        cracker->txtTarget->setText("10.1.1.1");
-        cracker->CrackNow();
+        TargetBox(cracker)->setText("10.1.1.1");
+        cracker->startCrack();
         QCOMPARE(game.control->state().trace.traceSeconds, 12);
         QCOMPARE(RunCrack(cracker, 300), 208);
         game.Shown();
@@ -120,24 +141,25 @@ private slots:
         Game game;
         game.state.servers[4].password = "cbxxxxxx";
         PasswordCracker* cracker = OpenCracker(game);
-        cracker->txtTarget->setText("10.1.1.1");
-        cracker->CrackNow();
+        TargetBox(cracker)->setText("10.1.1.1");
+        cracker->startCrack();
         for (int tick = 0; tick < 3 + 1; ++tick)  // C found at 1, then A tried at 2
-            cracker->tmrCrack_Timer();
-        cracker->Cancel();
+            cracker->crackTick();
+        cracker->cancelCrack();
 
-        QCOMPARE(cracker->Status->text(), QString("Crack Cancelled"));
-        QVERIFY(cracker->Status->styleSheet().contains(VbColor(0x00EF8850).name()));
-        QVERIFY(!cracker->tmrCrack.isActive());
-        QVERIFY(!cracker->Image9->isVisible());
+        QCOMPARE(StatusLabel(cracker)->text(), QString("Crack Cancelled"));
+        QCOMPARE(game.state.crack.outcome, CrackOutcome::Cancelled);
+        QVERIFY(StatusLabel(cracker)->styleSheet().contains(VbColor(0x00EF8850).name()));
+        QVERIFY(!cracker->crackTimer().isActive());
+        QVERIFY(!Shown(cracker, "cancelButton"));
         QVERIFY(!game.control->state().trace.traceActive);
         game.Shown();
         QCOMPARE(game.control->findChild<QLabel*>("traceSeconds")->text(), QString());
-        QCOMPARE(cracker->Pass[1]->text(), QString("C"));
-        QVERIFY(IsWhite(cracker->Pass[1]));
-        QCOMPARE(cracker->Pass[2]->text(), QString("A"));
-        QVERIFY(!IsWhite(cracker->Pass[2]));
-        QCOMPARE(cracker->Pass[3]->text(), QString("?"));
+        QCOMPARE(Letter(cracker, 1)->text(), QString("C"));
+        QVERIFY(IsWhite(Letter(cracker, 1)));
+        QCOMPARE(Letter(cracker, 2)->text(), QString("A"));
+        QVERIFY(!IsWhite(Letter(cracker, 2)));
+        QCOMPARE(Letter(cracker, 3)->text(), QString("?"));
         QVERIFY(game.state.quickList.empty());
         QCOMPARE(game.control->findChild<QLabel*>("crackedPassword")->text(), QString());
     }
@@ -147,21 +169,21 @@ private slots:
         Game game;
         game.state.lastCrackedPassword = "earlier1";
         PasswordCracker* cracker = OpenCracker(game);
-        cracker->txtTarget->setText("odd.word.net");
-        cracker->CrackNow();
+        TargetBox(cracker)->setText("odd.word.net");
+        cracker->startCrack();
         QCOMPARE(RunCrack(cracker), 1 + 2 + 26);
-        QCOMPARE(cracker->Status->text(), QString("Crack Failed"));
+        QCOMPARE(StatusLabel(cracker)->text(), QString("Crack Failed"));
         QVERIFY(!game.control->state().trace.traceActive);
-        QVERIFY(!cracker->Image9->isVisible());
-        QCOMPARE(cracker->Pass[3]->text(), QString("Z"));
-        QVERIFY(!IsWhite(cracker->Pass[3]));
+        QVERIFY(!Shown(cracker, "cancelButton"));
+        QCOMPARE(Letter(cracker, 3)->text(), QString("Z"));
+        QVERIFY(!IsWhite(Letter(cracker, 3)));
         game.Shown();
         QCOMPARE(game.control->findChild<QLabel*>("crackedPassword")->text(), QString("earlier1"));
         QVERIFY(game.state.quickList.empty());
         // A new crack can start at once.
-        cracker->txtTarget->setText("10.1.1.1");
-        cracker->CrackNow();
-        QVERIFY(cracker->tmrCrack.isActive());
+        TargetBox(cracker)->setText("10.1.1.1");
+        cracker->startCrack();
+        QVERIFY(cracker->crackTimer().isActive());
     }
 
     void refusesWhileAnyTraceRuns_data()
@@ -176,14 +198,14 @@ private slots:
         Game game;
         tracetest::StartTraceFor(game.control, game.state.servers[1], 11, static_cast<TraceKind>(kind));
         PasswordCracker* cracker = OpenCracker(game);
-        cracker->txtTarget->setText(" 10.1.1.1");
-        cracker->CrackNow();
+        TargetBox(cracker)->setText(" 10.1.1.1");
+        cracker->startCrack();
         QVERIFY(Game::TakeMessage("Already Connected",
                                   "You are already connected to a computer. Please wait until that "
                                   "operation is complete."));
-        QVERIFY(!cracker->tmrCrack.isActive());
-        QVERIFY(!cracker->Box->isVisible());
-        QCOMPARE(cracker->txtTarget->text(), QString(" 10.1.1.1"));
+        QVERIFY(!cracker->crackTimer().isActive());
+        QVERIFY(!Shown(cracker, "letterBox"));
+        QCOMPARE(TargetBox(cracker)->text(), QString(" 10.1.1.1"));
         QCOMPARE(game.control->state().trace.traceOwner, 11);
         QCOMPARE(static_cast<int>(game.control->state().trace.traceKind), kind);
     }
@@ -210,15 +232,15 @@ private slots:
         QFETCH(QString, text);
         Game game;
         PasswordCracker* cracker = OpenCracker(game);
-        cracker->Pass[1]->setText("Q");
-        cracker->txtTarget->setText(typed);
-        cracker->CrackNow();
+        Letter(cracker, 1)->setText("Q");
+        TargetBox(cracker)->setText(typed);
+        cracker->startCrack();
         QVERIFY(Game::TakeMessage(heading, text));
-        QCOMPARE(cracker->txtTarget->text(), shown);
-        QCOMPARE(cracker->Pass[1]->text(), QString("?"));
-        QVERIFY(!cracker->tmrCrack.isActive());
+        QCOMPARE(TargetBox(cracker)->text(), shown);
+        QCOMPARE(Letter(cracker, 1)->text(), QString("?"));
+        QVERIFY(!cracker->crackTimer().isActive());
         QVERIFY(!game.control->state().trace.traceActive);
-        QCOMPARE(cracker->Status->text(), QString("Idle"));
+        QCOMPARE(StatusLabel(cracker)->text(), QString("Idle"));
     }
 
     void arrowsStepThroughTheQuickListWithoutMarks()
@@ -228,38 +250,39 @@ private slots:
         game.control->addToQuickList("red.fox.com ?");
         game.control->addToQuickList("10.1.1.10");
         PasswordCracker* cracker = OpenCracker(game);
-        uitest::Click(game.control, uitest::CentreIn(game.control, cracker->ko));
-        QCOMPARE(cracker->txtTarget->text(), QString("red.fox.com"));
-        uitest::Click(game.control, uitest::CentreIn(game.control, cracker->lo));
-        uitest::Click(game.control, uitest::CentreIn(game.control, cracker->lo));
-        QCOMPARE(cracker->txtTarget->text(), QString("10.1.1.10"));
+        uitest::Click(game.control, uitest::CentreIn(game.control, Child<PictureButton>(cracker, "onButton")));
+        QCOMPARE(TargetBox(cracker)->text(), QString("red.fox.com"));
+        uitest::Click(game.control, uitest::CentreIn(game.control, Child<PictureButton>(cracker, "backButton")));
+        uitest::Click(game.control, uitest::CentreIn(game.control, Child<PictureButton>(cracker, "backButton")));
+        QCOMPARE(TargetBox(cracker)->text(), QString("10.1.1.10"));
     }
 
     void theTargetBoxIsLockedWhileItsOwnCrackRuns()
     {
         Game game;
         PasswordCracker* cracker = OpenCracker(game);
-        cracker->txtTarget->setText("10.1.1.1");
-        cracker->CrackNow();
+        TargetBox(cracker)->setText("10.1.1.1");
+        cracker->startCrack();
         game.control->refresh();  // as when the handler has returned
-        QVERIFY(!cracker->txtTarget->isEnabled());
+        QVERIFY(!TargetBox(cracker)->isEnabled());
         // Any cracker's trace locks every cracker, one opened meanwhile included.
         PasswordCracker* second = OpenCracker(game);
-        QVERIFY(!second->txtTarget->isEnabled());
-        cracker->Cancel();
+        QVERIFY(!TargetBox(second)->isEnabled());
+        cracker->cancelCrack();
         game.control->refresh();
-        QVERIFY(cracker->txtTarget->isEnabled());
-        QVERIFY(second->txtTarget->isEnabled());
+        QVERIFY(TargetBox(cracker)->isEnabled());
+        QVERIFY(TargetBox(second)->isEnabled());
     }
 
     void closingWhileCrackingEndsItsTraceOnly()
     {
         Game game;
         PasswordCracker* cracker = OpenCracker(game);
-        cracker->txtTarget->setText("10.1.1.1");
-        cracker->CrackNow();
+        TargetBox(cracker)->setText("10.1.1.1");
+        cracker->startCrack();
         QVERIFY(cracker->close());
         QVERIFY(!game.control->state().trace.traceActive);
+        QCOMPARE(game.state.crack.outcome, CrackOutcome::Cancelled);  // the crack ends with its window
 
         // A closed cracker no longer stops a trace that carries the same token.
         tracetest::StartTraceFor(game.control, game.state.servers[1], cracker->crackerToken(), TraceKind::Cracker);
@@ -273,8 +296,8 @@ private slots:
         game.ChooseTool(ToolMenu::Basic, "Pass Cracker");
         QPointer<PasswordCracker> first = game.session.openToolWindow<PasswordCracker>();
         QVERIFY(first);
-        first->txtTarget->setText("10.1.1.1");
-        first->CrackNow();
+        TargetBox(first)->setText("10.1.1.1");
+        first->startCrack();
         QVERIFY(game.control->state().trace.traceActive);
 
         game.ChooseTool(ToolMenu::Basic, "Pass Cracker");
@@ -283,15 +306,15 @@ private slots:
         PasswordCracker* second = game.session.openToolWindow<PasswordCracker>();
         QVERIFY(second);
         QVERIFY(!game.control->state().trace.traceActive);
-        QCOMPARE(second->Status->text(), QString("Idle"));
+        QCOMPARE(StatusLabel(second)->text(), QString("Idle"));
     }
 
     void closesItselfOnCloseAll()
     {
         Game game;
         QPointer<PasswordCracker> cracker = OpenCracker(game);
-        cracker->txtTarget->setText("10.1.1.1");
-        cracker->CrackNow();
+        TargetBox(cracker)->setText("10.1.1.1");
+        cracker->startCrack();
         game.state.closeAllTools = true;
         cracker->closeAllTick();
         QVERIFY(cracker->isClosed());

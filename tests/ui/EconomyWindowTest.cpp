@@ -6,7 +6,6 @@
 #include "ui/economy/DarkMarket.h"
 #include "ui/economy/HardwareShop.h"
 #include "ui/economy/SoftwareShop.h"
-#include "ui/servers/PostTextBox.h"
 #include "ui/servers/PostViewer.h"
 #include "ui/servers/ServerWindows.h"
 #include "ui/tools/ConnectionWindow.h"
@@ -15,10 +14,10 @@
 #include "ui/tools/ToolControls.h"
 
 using tooltest::Game;
+using tooltest::Child;
 using namespace uitest;
 
 namespace {
-
 
 template <typename Window>
 Window* Opened(Game& game)
@@ -26,25 +25,37 @@ Window* Opened(Game& game)
     return game.session.openToolWindow<Window>();
 }
 
-// The file the ripper holds and shows as stored, as copying it from the browser leaves it.
-FileRipper* RipperStoring(Game& game, const std::string& file)
+DarkMarket* OpenMarket(Game& game)
+{
+    game.state.tools.darkMarket = true;
+    game.ChooseTool(ToolMenu::Basic, "Dark Market");
+    return Opened<DarkMarket>(game);
+}
+
+// The ripper opened from its menu entry, holding `file` as a pick in the browser leaves it, and
+// storing it when `store` says so.
+FileRipper* RipperHolding(Game& game, const std::string& file, bool store)
 {
     game.ChooseTool(ToolMenu::Basic, "File Ripper");
     auto* ripper = Opened<FileRipper>(game);
+    game.state.agent.heldFile.clear();
     game.state.agent.pickedFile = file;
-    ripper->Timer2_Timer();
-    ripper->CopyFile_Click();
+    ripper->fileToolsChanged();  // as the browser's pick tells it
+    if (store)
+        ripper->storeFile();
     return ripper;
 }
 
 bool Offers(const DarkMarket* market, const QString& file, int price)
 {
-    const bool shown = market->lSellPrice->isVisible() && market->i1->isVisible() && market->i2->isVisible();
+    const QString shown = Child<QLabel>(market, "offeredFile")->text();
+    const QLabel* priceLabel = Child<QLabel>(market, "priceLabel");
+    const bool sell = Child<PictureButton>(market, "sellButton")->isVisible();
+    const bool view = Child<PictureButton>(market, "viewButton")->isVisible();
     if (file.isEmpty())
-        return market->theFile->text() == "No File Selected" && !market->lSellPrice->isVisible()
-            && !market->i1->isVisible() && !market->i2->isVisible();
-    return market->theFile->text() == file && shown
-        && market->lSellPrice->text() == QStringLiteral("Sell Price: $%1").arg(price);
+        return shown == "No File Selected" && !priceLabel->isVisible() && !sell && !view;
+    return shown == file && priceLabel->isVisible() && sell && view
+        && priceLabel->text() == QStringLiteral("Sell Price: $%1").arg(price);
 }
 
 std::vector<PostViewer*> Viewers(Game& game)
@@ -58,72 +69,93 @@ class EconomyWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void theSellBoxFollowsTheRipper()
+    void theSellBoxFollowsTheStoredFile()
     {
         Game game;
-        game.state.tools.darkMarket = true;
-        game.ChooseTool(ToolMenu::Basic, "Dark Market");
-        DarkMarket* market = Opened<DarkMarket>(game);
+        DarkMarket* market = OpenMarket(game);
         QVERIFY(market);
         QVERIFY(Offers(market, {}, 0));
 
-        FileRipper* ripper = RipperStoring(game, "diary.txt");
-        market->Timer2_Timer();
+        // Offered once stored, at once, and not before.
+        FileRipper* ripper = RipperHolding(game, "diary.txt", false);
+        QVERIFY(Offers(market, {}, 0));
+        ripper->storeFile();
         QVERIFY(Offers(market, "diary.txt", 40));
 
-        // The public box is shown: the hidden sell box is not refreshed meanwhile.
-        market->Command1_Click();
+        // Closing the ripper keeps the stored file on offer, on either tab.
+        market->showPublicBox();
         ripper->close();
-        market->Timer2_Timer();
-        QCOMPARE(market->theFile->text(), QString("diary.txt"));
-        market->Command2_Click();
-        market->Timer2_Timer();
-        QVERIFY(Offers(market, {}, 0));  // the ripper is closed, though gxfile still holds the name
-        QCOMPARE(game.state.agent.heldFile, std::string("diary.txt"));
+        market->showSellBox();
+        QVERIFY(Offers(market, "diary.txt", 40));
 
         // A second "Dark Market" keeps the open window and its state.
-        market->Command1_Click();
+        market->showPublicBox();
         game.ChooseTool(ToolMenu::Basic, "Dark Market");
         QCOMPARE(Opened<DarkMarket>(game), market);
-        QVERIFY(market->BoxBuy->isVisible());
+        QVERIFY(Child<QFrame>(market, "publicBox")->isVisible());
+    }
+
+    void aStoredFileSellsWithTheRipperClosed()
+    {
+        Game game;
+        QPointer<FileRipper> ripper = RipperHolding(game, "diary.txt", true);
+        ripper->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!ripper);
+
+        DarkMarket* market = OpenMarket(game);
+        QVERIFY(Offers(market, "diary.txt", 40));
+        const int cash = game.state.agent.cash;
+        QTest::mouseClick(Child<PictureButton>(market, "sellButton"), Qt::LeftButton);
+        QCOMPARE(game.state.agent.cash, cash + 40);
+        QVERIFY(Offers(market, {}, 0));
+        QCOMPARE(game.state.agent.heldFile, std::string());
+        game.ChooseTool(ToolMenu::Basic, "File Ripper");
+        QCOMPARE(Child<QLabel>(Opened<FileRipper>(game), "fileLabel")->text(), QString("No File Selected"));
+    }
+
+    void aFileHeldButNotStoredIsNotOffered()
+    {
+        Game game;
+        game.state.agent.heldFile = "diary.txt";  // loaded with the agent, or taken from a pick
+        DarkMarket* market = OpenMarket(game);
+        QVERIFY(Offers(market, {}, 0));
+        const int cash = game.state.agent.cash;
+        market->sellFile();
+        QCOMPARE(game.state.agent.cash, cash);
+        game.ChooseTool(ToolMenu::Basic, "File Ripper");
+        Opened<FileRipper>(game)->storeFile();
+        QVERIFY(Offers(market, "diary.txt", 40));
     }
 
     void aSalePaysTakesTheFileOffTheBrowserAndPaysHalfTheSecondTime()
     {
         Game game;
-        game.state.tools.darkMarket = true;
         game.state.servers[4].file1 = "diary.txt";
         auto* connection = new ConnectionWindow(game.session);
         connection->show();
-        connection->txtTarget->setText("10.1.1.1");
-        connection->Connect_Now();
-        connection->tpass->setText("abcdefgh");
-        connection->CheckPass();
-        connection->Files_Click();
+        tooltest::LogIn(connection, "10.1.1.1", "abcdefgh");
+        connection->openFiles();
         auto* browser = Opened<FileBrowser>(game);
         QVERIFY(browser);
-        browser->SelFile(1);
+        browser->pickFile(FileEntry::First);
         game.ChooseTool(ToolMenu::Basic, "File Ripper");
         auto* ripper = Opened<FileRipper>(game);
-        ripper->Timer2_Timer();
-        ripper->CopyFile_Click();
-        game.ChooseTool(ToolMenu::Basic, "Dark Market");
-        DarkMarket* market = Opened<DarkMarket>(game);
+        ripper->storeFile();
+        DarkMarket* market = OpenMarket(game);
         QVERIFY(Offers(market, "diary.txt", 40));
 
         const int cash = game.state.agent.cash;
-        QTest::mouseClick(market->i1, Qt::LeftButton);
+        QTest::mouseClick(Child<PictureButton>(market, "sellButton"), Qt::LeftButton);
         QCOMPARE(game.state.agent.cash, cash + 40);
         QVERIFY(Offers(market, {}, 0));  // at once: no second sale from a fast second click
-        QVERIFY(!browser->f1->isVisible() && !browser->Shape1->isVisible());
+        QVERIFY(!Child<QLabel>(browser, "firstEntry")->isVisible() && !Child<QFrame>(browser, "firstBar")->isVisible());
         QCOMPARE(game.state.agent.heldFile, std::string());
-        ripper->Timer2_Timer();
-        QCOMPARE(ripper->theFile->text(), QString("No File Selected"));
+        QCOMPARE(Child<QLabel>(ripper, "fileLabel")->text(), QString("No File Selected"));
 
-        RipperStoring(game, "diary.txt");  // the same file, ripped again
-        market->Timer2_Timer();
+        RipperHolding(game, "diary.txt", true);  // the same file, ripped again
         QVERIFY(Offers(market, "diary.txt", 21));
-        market->i1_Click();
+        market->sellFile();
         QCOMPARE(game.state.agent.cash, cash + 40 + 21);
     }
 
@@ -131,22 +163,20 @@ private slots:
     {
         Game game;
         RegisterServerWindows(game.session);
-        game.state.tools.darkMarket = true;
         game.state.publicFiles[1] = "lottery_algorithm.c";
         game.state.publicFiles[2] = "";
-        game.ChooseTool(ToolMenu::Basic, "Dark Market");
-        DarkMarket* market = Opened<DarkMarket>(game);
-        market->Command1_Click();
-        QCOMPARE(market->f[0]->text(), QString("lottery_algorithm.c"));
-        QVERIFY(!market->BoxSell->isVisible());
+        DarkMarket* market = OpenMarket(game);
+        market->showPublicBox();
+        QCOMPARE(Child<QLabel>(market, "publicFile1")->text(), QString("lottery_algorithm.c"));
+        QVERIFY(!Child<QFrame>(market, "sellBox")->isVisible());
 
-        market->ViewPublicFile(1);
+        Click(game.control, CentreIn(game.control, Child<PictureButton>(market, "viewPublicFile1")));
         QCOMPARE(Viewers(game).size(), std::size_t(1));
         PostViewer* viewer = Viewers(game).front();
         QCOMPARE(viewer->findChild<QLabel*>("heading")->text(), QString("lottery_algorithm.c"));
         QVERIFY(viewer->bodyText().contains("% 49) + 1;"));
 
-        market->ViewPublicFile(2);  // an empty row: an empty viewer
+        market->viewPublicFile(2);  // an empty row: an empty viewer
         QCOMPARE(Viewers(game).size(), std::size_t(2));
         QCOMPARE(Viewers(game).back()->bodyText(), QString());
     }
@@ -160,24 +190,24 @@ private slots:
         game.ChooseTool(ToolMenu::Basic, "Software");
         SoftwareShop* shop = Opened<SoftwareShop>(game);
         QVERIFY(shop);
-        QCOMPARE(shop->lTool->text(), QString("Automatic Proxy"));
-        QCOMPARE(shop->lCost->text(), QString("10000"));
-        QTest::keyClick(shop->lis, Qt::Key_Down);
-        QCOMPARE(shop->lTool->text(), QString("Chat Server"));
-        QCOMPARE(shop->lCost->text(), QString("2500"));
+        QCOMPARE(Child<QLabel>(shop, "toolName")->text(), QString("Automatic Proxy"));
+        QCOMPARE(Child<QLabel>(shop, "toolPrice")->text(), QString("10000"));
+        QTest::keyClick(Child<QListWidget>(shop, "toolList"), Qt::Key_Down);
+        QCOMPARE(Child<QLabel>(shop, "toolName")->text(), QString("Chat Server"));
+        QCOMPARE(Child<QLabel>(shop, "toolPrice")->text(), QString("2500"));
 
-        shop->lis->setCurrentRow(0);
-        shop->Image8->click();
+        Child<QListWidget>(shop, "toolList")->setCurrentRow(0);
+        Child<PictureButton>(shop, "descriptionButton")->click();
         QCOMPARE(Viewers(game).size(), std::size_t(1));
         const QString description = Viewers(game).front()->bodyText();
         QVERIFY2(description.contains("by 50%, which"), qPrintable(description));
         QVERIFY(description.contains("server.\n\nThis increases"));
 
-        shop->PurchaseSoftware(1);
+        shop->buy(1);
         QVERIFY(Game::TakeMessage("Purchase Rejected", "You can not afford this upgrade."));
-        shop->lis->setCurrentRow(3);
-        QCOMPARE(shop->lTool->text(), QString("File Ripper"));
-        shop->Image7->click();
+        Child<QListWidget>(shop, "toolList")->setCurrentRow(3);
+        QCOMPARE(Child<QLabel>(shop, "toolName")->text(), QString("File Ripper"));
+        Child<PictureButton>(shop, "upgradeButton")->click();
         QVERIFY(Game::TakeMessage("Software Installed", "It is now on the tools menu."));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!Opened<SoftwareShop>(game));
@@ -188,8 +218,8 @@ private slots:
         QVERIFY(Opened<FileRipper>(game));
         game.ChooseTool(ToolMenu::Basic, "Software");
         shop = Opened<SoftwareShop>(game);
-        shop->lis->setCurrentRow(3);
-        shop->Image7->click();
+        Child<QListWidget>(shop, "toolList")->setCurrentRow(3);
+        Child<PictureButton>(shop, "upgradeButton")->click();
         QVERIFY(Game::TakeMessage("Purchase Rejected", "You already have this upgrade."));
         QCOMPARE(game.state.agent.cash, 5000);
         QCOMPARE(Opened<SoftwareShop>(game), shop);
@@ -203,21 +233,23 @@ private slots:
         game.ChooseTool(ToolMenu::Basic, "Hardware");
         HardwareShop* shop = Opened<HardwareShop>(game);
         QVERIFY(shop);
-        QCOMPARE(shop->listcpus->item(0)->text(), QString("133 Mhz - $1500"));
-        QVERIFY(!shop->imUP->isVisible());
+        auto* list = Child<QListWidget>(shop, "cpuList");
+        auto* upgrade = Child<PictureButton>(shop, "upgradeButton");
+        QCOMPARE(list->item(0)->text(), QString("133 Mhz - $1500"));
+        QVERIFY(!upgrade->isVisible());
 
-        const QRect first = shop->listcpus->visualItemRect(shop->listcpus->item(0));
-        QTest::mouseClick(shop->listcpus->viewport(), Qt::LeftButton, {}, first.center());
-        QVERIFY(shop->imUP->isVisible());
-        shop->imUP->click();
+        const QRect first = list->visualItemRect(list->item(0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, first.center());
+        QVERIFY(upgrade->isVisible());
+        upgrade->click();
         QVERIFY(Game::TakeMessage("Purchase Rejected", "There is nothing good about downgrading your system."));
 
-        shop->BuyCpu("166 Mhz - $2800");
+        shop->buyCpu("166 Mhz - $2800");
         QVERIFY(Game::TakeMessage("Purchase Rejected", "You can not afford this upgrade."));
 
         QPointer<HardwareShop> closing = shop;
         game.state.agent.cash = 2800;
-        shop->BuyCpu("166 Mhz - $2800");
+        shop->buyCpu("166 Mhz - $2800");
         QVERIFY(closing->isHidden());
         QVERIFY(Game::TakeMessage("Faster CPU Installed", "The new hardware has been installed in your system."));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

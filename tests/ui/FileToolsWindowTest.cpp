@@ -1,15 +1,17 @@
-// The file browser and the file ripper over a running control center. They meet only in `pickedFile`
-// and `heldFile`: a pick, a copy, a disconnect and a new pick, driven with clicks and the ripper's
-// 300 ms check.
+// The file browser and the file ripper over a running control center. They meet only in the game
+// state: a pick, a copy, a disconnect and a new pick, driven with clicks; the ripper follows each
+// change at once, and a ripper opened again shows what it holds.
 #include <QTest>
 
 #include "ToolTestGame.h"
+#include "ui/economy/DarkMarket.h"
 #include "ui/tools/ConnectionWindow.h"
 #include "ui/tools/FileBrowser.h"
 #include "ui/tools/FileRipper.h"
 #include "ui/tools/ToolControls.h"
 
 using tooltest::Game;
+using tooltest::Child;
 using namespace uitest;
 
 namespace {
@@ -18,18 +20,21 @@ ConnectionWindow* LoggedIn(Game& game, const QString& target, const QString& pas
 {
     auto* connection = new ConnectionWindow(game.session);
     connection->show();
-    connection->txtTarget->setText(target);
-    connection->Connect_Now();
-    connection->tpass->setText(password);
-    connection->CheckPass();
+    tooltest::LogIn(connection, target, password);
     return connection;
 }
 
 FileBrowser* OpenFiles(ConnectionWindow* connection)
 {
-    connection->Files_Click();
+    connection->openFiles();
     const auto open = uitest::OpenWindowsOf<FileBrowser>(connection->parentWidget());
     return open.empty() ? nullptr : open.front();
+}
+
+FileRipper* OpenRipper(Game& game)
+{
+    game.ChooseTool(ToolMenu::Basic, "File Ripper");
+    return game.session.openToolWindow<FileRipper>();
 }
 
 enum class Shows { Empty, Holding, Stored };
@@ -37,15 +42,28 @@ enum class Shows { Empty, Holding, Stored };
 // What the ripper shows, checked control by control.
 bool RipperShows(const FileRipper* ripper, Shows shows, const QString& file)
 {
-    const bool button = ripper->i7->isVisible();
-    const bool notices = ripper->Label1->isVisible() && ripper->Label3->isVisible();
-    const bool noNotice = !ripper->Label1->isVisible() && !ripper->Label3->isVisible();
+    const QString shown = Child<QLabel>(ripper, "fileLabel")->text();
+    const bool button = Child<PictureButton>(ripper, "copyButton")->isVisible();
+    const bool stored = Child<QLabel>(ripper, "storedNotice")->isVisible();
+    const bool safe = Child<QLabel>(ripper, "disconnectNotice")->isVisible();
+    const bool notices = stored && safe;
+    const bool noNotice = !stored && !safe;
     switch (shows) {
-    case Shows::Empty: return ripper->theFile->text() == "No File Selected" && !button && noNotice;
-    case Shows::Holding: return ripper->theFile->text() == file && button && noNotice;
-    case Shows::Stored: return ripper->theFile->text() == file && button && notices;
+    case Shows::Empty: return shown == "No File Selected" && !button && noNotice;
+    case Shows::Holding: return shown == file && button && noNotice;
+    case Shows::Stored: return shown == file && button && notices;
     }
     return false;
+}
+
+QString Status(const FileBrowser* browser)
+{
+    return Child<QLabel>(browser, "statusLabel")->text();
+}
+
+bool Shown(const FileBrowser* browser, const char* name)
+{
+    return Child<QWidget>(browser, name)->isVisible();
 }
 
 } // namespace
@@ -61,105 +79,133 @@ private slots:
         FileBrowser* browser = OpenFiles(connection);
         QVERIFY(browser);
         QCOMPARE(browser->findChild<QLabel*>("heading")->text(), QString("Files (10.1.1.1)"));
-        QCOMPARE(browser->ff->text(), QString("2 Files"));
-        QCOMPARE(browser->f1->text(), QString("plans.txt"));
-        QCOMPARE(browser->f2->text(), QString("memo.txt"));
-        QVERIFY(browser->f1->isVisible() && browser->f2->isVisible());
+        QCOMPARE(Status(browser), QString("2 Files"));
+        QCOMPARE(Child<QLabel>(browser, "firstEntry")->text(), QString("plans.txt"));
+        QCOMPARE(Child<QLabel>(browser, "secondEntry")->text(), QString("memo.txt"));
+        QVERIFY(Shown(browser, "firstEntry") && Shown(browser, "secondEntry"));
 
-        game.ChooseTool(ToolMenu::Basic, "File Ripper");
-        FileRipper* ripper = game.session.openToolWindow<FileRipper>();
+        FileRipper* ripper = OpenRipper(game);
         QVERIFY(ripper);
         QVERIFY(RipperShows(ripper, Shows::Empty, {}));
         ripper->snapToBottomRight();  // out of the browser's way, as the player would put it
 
-        Click(game.control, CentreIn(game.control, browser->f2));
-        QCOMPARE(browser->ff->text(), QString("File #2 Selected"));
-        QVERIFY(browser->FileSel->isVisible());
-        QCOMPARE(browser->FileSel->geometry().topLeft(),
-                 browser->Shape2->geometry().topLeft() - QPoint(4, 4));
+        // The open ripper takes the pick at once.
+        auto* highlight = Child<QFrame>(browser, "pickHighlight");
+        Click(game.control, CentreIn(game.control, Child<QLabel>(browser, "secondEntry")));
+        QCOMPARE(Status(browser), QString("File #2 Selected"));
+        QVERIFY(highlight->isVisible());
+        QCOMPARE(highlight->geometry().topLeft(), Child<QFrame>(browser, "secondBar")->geometry().topLeft() - QPoint(4, 4));
         QCOMPARE(game.state.agent.pickedFile, std::string("memo.txt"));
-        QVERIFY(RipperShows(ripper, Shows::Empty, {}));  // until its next check
-        ripper->Timer2_Timer();
         QVERIFY(RipperShows(ripper, Shows::Holding, "memo.txt"));
         QCOMPARE(game.state.agent.heldFile, std::string("memo.txt"));
 
-        Click(game.control, CentreIn(game.control, ripper->i7));
+        Click(game.control, CentreIn(game.control, Child<PictureButton>(ripper, "copyButton")));
         QVERIFY(RipperShows(ripper, Shows::Stored, "memo.txt"));
-        QVERIFY(ripper->ShowsStoredNotice());
 
         // A press on the browser's background drops the pick, not the ripper's file.
         Click(game.control, browser->mapTo(game.control, QPoint(browser->width() / 2, browser->height() - 12)));
-        QVERIFY(!browser->FileSel->isVisible());
-        QCOMPARE(browser->ff->text(), QString("2 Files"));
+        QVERIFY(!highlight->isVisible());
+        QCOMPARE(Status(browser), QString("2 Files"));
         QCOMPARE(game.state.agent.pickedFile, std::string());
-        ripper->Timer2_Timer();
         QVERIFY(RipperShows(ripper, Shows::Stored, "memo.txt"));
 
         // Picking again empties the ripper's memory; it takes the pick and hides its notices.
-        Click(game.control, CentreIn(game.control, browser->f1));
-        QCOMPARE(game.state.agent.heldFile, std::string());
-        ripper->Timer2_Timer();
+        Click(game.control, CentreIn(game.control, Child<QLabel>(browser, "firstEntry")));
         QVERIFY(RipperShows(ripper, Shows::Holding, "plans.txt"));
-        ripper->CopyFile_Click();
+        ripper->storeFile();
         QVERIFY(RipperShows(ripper, Shows::Stored, "plans.txt"));
 
-        // Disconnecting closes the browser and empties gfile; the ripper keeps its file.
-        QPointer<FileBrowser> guard = browser;
-        connection->Disconnect();
+        // Disconnecting closes the browser and empties the pick; the ripper keeps its file.
+        connection->disconnectFromServer();
         QVERIFY(!game.session.openToolWindow<FileBrowser>());
         QCOMPARE(game.state.agent.pickedFile, std::string());
-        ripper->Timer2_Timer();
         QVERIFY(RipperShows(ripper, Shows::Stored, "plans.txt"));
         QCOMPARE(game.state.agent.heldFile, std::string("plans.txt"));
-        ripper->CopyFile_Click();
-        QVERIFY(RipperShows(ripper, Shows::Stored, "plans.txt"));
 
         // A new pick on another server.
-        connection->txtTarget->setText("10.1.1.10");
-        connection->Connect_Now();
-        connection->tpass->setText("tentenab");
-        connection->CheckPass();
+        tooltest::LogIn(connection, "10.1.1.10", "tentenab");
         browser = OpenFiles(connection);
         QVERIFY(browser);
-        QCOMPARE(browser->ff->text(), QString("1 File"));
-        QVERIFY(browser->f1->isVisible() && !browser->f2->isVisible());
-        browser->SelFile(1);
-        ripper->Timer2_Timer();
+        QCOMPARE(Status(browser), QString("1 File"));
+        QVERIFY(Shown(browser, "firstEntry") && !Shown(browser, "secondEntry"));
+        browser->pickFile(FileEntry::First);
         QVERIFY(RipperShows(ripper, Shows::Holding, "codes.txt"));
+    }
 
-        // The sale (the dark market) empties both fields: back to empty at the next check.
-        game.state.agent.pickedFile.clear();
-        game.state.agent.heldFile.clear();
-        ripper->Timer2_Timer();
-        QVERIFY(RipperShows(ripper, Shows::Empty, {}));
+    void aReopenedRipperShowsTheStoredFileWithItsNotices()
+    {
+        Game game;
+        ConnectionWindow* connection = LoggedIn(game, "10.1.1.1", "abcdefgh");
+        FileBrowser* browser = OpenFiles(connection);
+        browser->pickFile(FileEntry::First);
+        QPointer<FileRipper> ripper = OpenRipper(game);
+        ripper->storeFile();
+        connection->disconnectFromServer();
+
+        ripper->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!ripper);
+        FileRipper* again = OpenRipper(game);
+        QVERIFY(again);
+        QVERIFY(RipperShows(again, Shows::Stored, "plans.txt"));
+        // Choosing the entry again keeps the open window.
+        QCOMPARE(OpenRipper(game), again);
+    }
+
+    void aHeldFileLoadedFromASaveShowsWithItsCopyButton()
+    {
+        Game game;
+        game.state.agent.heldFile = "plans.txt";  // as the agent file's held-file line leaves it
+        FileRipper* ripper = OpenRipper(game);
+        QVERIFY(RipperShows(ripper, Shows::Holding, "plans.txt"));
+        QVERIFY(!game.state.ripper.stored);
+        Click(game.control, CentreIn(game.control, Child<PictureButton>(ripper, "copyButton")));
+        QVERIFY(RipperShows(ripper, Shows::Stored, "plans.txt"));
+        QVERIFY(game.state.ripper.stored);
+    }
+
+    void aGameStartsWithNothingStored()
+    {
+        Game game;
+        game.state.agent.heldFile = "plans.txt";
+        game.state.ripper.stored = true;  // stored in the game before
+        // A load (or a sign-up) opens a new control center over the agent it read.
+        QPointer<ControlCenter> next = new ControlCenter(game.session);
+        QVERIFY(!game.state.ripper.stored);
+        QCOMPARE(game.state.agent.heldFile, std::string("plans.txt"));
+        next->close();
     }
 
     void aSaleHidesTheEntryAtOnceAndTheStatusFollowsLater()
     {
         Game game;
+        game.state.tools.darkMarket = true;
         ConnectionWindow* connection = LoggedIn(game, "10.1.1.1", "abcdefgh");
         FileBrowser* browser = OpenFiles(connection);
-        browser->SelFile(1);
-        browser->FileSold("  PLANS.txt");
-        QVERIFY(!browser->f1->isVisible() && !browser->Shape1->isVisible());
-        QVERIFY(!browser->FileSel->isVisible());
-        QVERIFY(browser->f2->isVisible());
-        QCOMPARE(browser->ff->text(), QString("File #1 Selected"));
-        browser->InitSet();
-        QCOMPARE(browser->ff->text(), QString("2 Files (One Already Ripped)"));
-        browser->FileSold("memo.txt");
-        browser->InitSet();
-        QCOMPARE(browser->ff->text(), QString("2 Files (Both Files Ripped)"));
-        QVERIFY(!browser->f1->isVisible() && !browser->f2->isVisible());
+        FileRipper* ripper = OpenRipper(game);
+        game.ChooseTool(ToolMenu::Basic, "Dark Market");
+        auto* market = game.session.openToolWindow<DarkMarket>();
+        for (FileEntry entry : {FileEntry::First, FileEntry::Second}) {
+            browser->pickFile(entry);
+            ripper->storeFile();
+            market->sellFile();
+        }
+        QVERIFY(!Shown(browser, "firstEntry") && !Shown(browser, "firstBar"));
+        QVERIFY(!Shown(browser, "secondEntry") && !Shown(browser, "secondBar"));
+        QVERIFY(!Child<QFrame>(browser, "pickHighlight")->isVisible());
+        QCOMPARE(Status(browser), QString("File #2 Selected"));
+        browser->layOut();
+        QCOMPARE(Status(browser), QString("2 Files (Both Files Ripped)"));
+        QVERIFY(RipperShows(ripper, Shows::Empty, {}));
 
         // Opened again on the same server, it offers both files.
         browser->close();
         browser = OpenFiles(connection);
-        QCOMPARE(browser->ff->text(), QString("2 Files"));
-        QVERIFY(browser->f1->isVisible() && browser->f2->isVisible());
+        QCOMPARE(Status(browser), QString("2 Files"));
+        QVERIFY(Shown(browser, "firstEntry") && Shown(browser, "secondEntry"));
     }
 
-    void theBrowserEmptiesGfileHoweverItCloses_data()
+    void theBrowserEmptiesThePickHoweverItCloses_data()
     {
         QTest::addColumn<int>("path");
         QTest::newRow("close button") << 0;
@@ -167,13 +213,13 @@ private slots:
         QTest::newRow("close-all") << 2;
         QTest::newRow("trace stopped") << 3;
     }
-    void theBrowserEmptiesGfileHoweverItCloses()
+    void theBrowserEmptiesThePickHoweverItCloses()
     {
         QFETCH(int, path);
         Game game;
         ConnectionWindow* connection = LoggedIn(game, "10.1.1.1", "abcdefgh");
         QPointer<FileBrowser> browser = OpenFiles(connection);
-        browser->SelFile(2);
+        browser->pickFile(FileEntry::Second);
         QCOMPARE(game.state.agent.pickedFile, std::string("memo.txt"));
         switch (path) {
         case 0: Click(game.control, CentreIn(game.control, browser->findChild<PictureButton*>("closeButton"))); break;
@@ -189,21 +235,8 @@ private slots:
         }
         QVERIFY(!browser || browser->isClosed());
         QCOMPARE(game.state.agent.pickedFile, std::string());
-    }
-
-    void aRipperOpenedAgainShowsNothingUntilTheNextPick()
-    {
-        Game game;
-        game.state.agent.heldFile = "plans.txt";
-        game.ChooseTool(ToolMenu::Basic, "File Ripper");
-        FileRipper* ripper = game.session.openToolWindow<FileRipper>();
-        QVERIFY(RipperShows(ripper, Shows::Empty, {}));
-        ripper->Timer2_Timer();
-        QVERIFY(RipperShows(ripper, Shows::Empty, {}));
-        QVERIFY(!ripper->ShowsStoredNotice());
-        // Choosing the entry again keeps the open window.
-        game.ChooseTool(ToolMenu::Basic, "File Ripper");
-        QCOMPARE(game.session.openToolWindow<FileRipper>(), ripper);
+        // A ripper opened now has nothing to take.
+        QVERIFY(RipperShows(OpenRipper(game), Shows::Empty, {}));
     }
 };
 

@@ -10,6 +10,7 @@
 #include "ui/tools/BasicLookup.h"
 
 using tooltest::Game;
+using tooltest::Child;
 using namespace uitest;
 
 namespace {
@@ -30,7 +31,22 @@ LookupWindow* OpenLookup(Game& game, bool advanced)
 
 void LookUp(Game& game, LookupWindow* lookup)
 {
-    Click(game.control, CentreIn(game.control, lookup->Image7));
+    Click(game.control, CentreIn(game.control, Child<PictureButton>(lookup, "lookupButton")));
+}
+
+QLineEdit* TargetBox(const LookupWindow* lookup)
+{
+    return Child<QLineEdit>(lookup, "targetBox");
+}
+
+QString Value(const LookupWindow* lookup, const char* name)
+{
+    return Child<QLabel>(lookup, name)->text();
+}
+
+bool ResultShown(const LookupWindow* lookup)
+{
+    return Child<QFrame>(lookup, "resultBox")->isVisible();
 }
 
 } // namespace
@@ -59,40 +75,40 @@ private slots:
         LookupWindow* lookup = OpenLookup(game, advanced);
         QVERIFY(lookup);
         QCOMPARE(lookup->findChild<QLabel*>("heading")->text(), heading);
-        QCOMPARE(lookup->txtTarget->text(), QString("Enter Target"));
-        QVERIFY(!lookup->Box->isVisible());
+        QCOMPARE(TargetBox(lookup)->text(), QString("Enter Target"));
+        QVERIFY(!ResultShown(lookup));
 
         // The first ">" shows the second entry, without its mark.
-        Click(game.control, CentreIn(game.control, lookup->ko));
-        QCOMPARE(lookup->txtTarget->text(), QString("RED.Fox.com"));
+        Click(game.control, CentreIn(game.control, Child<PictureButton>(lookup, "onButton")));
+        QCOMPARE(TargetBox(lookup)->text(), QString("RED.Fox.com"));
         LookUp(game, lookup);
-        QCOMPARE(lookup->txtTarget->text(), QString("red.fox.com"));
-        QVERIFY(lookup->Box->isVisible());
-        QCOMPARE(lookup->lIPAddress->text(), QString("10.1.1.1"));
-        QCOMPARE(lookup->lHostname->text(), QString("red.fox.com"));
-        QCOMPARE(lookup->lTracetime->text(), QString("40"));
-        QCOMPARE(lookup->lMoney->text(), money);
-        QCOMPARE(lookup->lFilecount->text(), files);
+        QCOMPARE(TargetBox(lookup)->text(), QString("red.fox.com"));
+        QVERIFY(ResultShown(lookup));
+        QCOMPARE(Value(lookup, "addressValue"), QString("10.1.1.1"));
+        QCOMPARE(Value(lookup, "hostnameValue"), QString("red.fox.com"));
+        QCOMPARE(Value(lookup, "traceTimeValue"), QString("40"));
+        QCOMPARE(Value(lookup, "moneyValue"), money);
+        QCOMPARE(Value(lookup, "fileCountValue"), files);
         QVERIFY(Game::MessageBoxes().empty());
 
         // Nothing matches: the previous result goes and the box says why.
-        lookup->txtTarget->setText("0.0.0");
+        TargetBox(lookup)->setText("0.0.0");
         LookUp(game, lookup);
-        QVERIFY(!lookup->Box->isVisible());
+        QVERIFY(!ResultShown(lookup));
         QVERIFY(Game::TakeMessage(Unable, CheckText));
 
         // A server without a password is found all the same.
-        Click(game.control, CentreIn(game.control, lookup->lo));
-        QCOMPARE(lookup->txtTarget->text(), QString("10.3.3.3"));
+        Click(game.control, CentreIn(game.control, Child<PictureButton>(lookup, "backButton")));
+        QCOMPARE(TargetBox(lookup)->text(), QString("10.3.3.3"));
         LookUp(game, lookup);
-        QVERIFY(lookup->Box->isVisible());
-        QCOMPARE(lookup->lHostname->text(), QString("open.door.org"));
+        QVERIFY(ResultShown(lookup));
+        QCOMPARE(Value(lookup, "hostnameValue"), QString("open.door.org"));
 
         // Blanks only: the box keeps its result and the text is left as typed.
-        lookup->txtTarget->setText("   ");
+        TargetBox(lookup)->setText("   ");
         LookUp(game, lookup);
-        QVERIFY(lookup->Box->isVisible());
-        QCOMPARE(lookup->txtTarget->text(), QString("   "));
+        QVERIFY(ResultShown(lookup));
+        QCOMPARE(TargetBox(lookup)->text(), QString("   "));
         QVERIFY(Game::TakeMessage(Unable, CheckText));
     }
 
@@ -101,24 +117,24 @@ private slots:
         Game game;
         game.state.quickList = {"10.3.3.3 *", "RED.Fox.com ?", "10.1.1.10"};
         LookupWindow* lookup = OpenLookup(game, false);
-        lookup->StepTarget(-1);
-        QCOMPARE(lookup->txtTarget->text(), QString("10.1.1.10"));
-        lookup->StepTarget(+1);
-        QCOMPARE(lookup->txtTarget->text(), QString("10.3.3.3"));
+        lookup->stepTarget(ListStep::Back);
+        QCOMPARE(TargetBox(lookup)->text(), QString("10.1.1.10"));
+        lookup->stepTarget(ListStep::On);
+        QCOMPARE(TargetBox(lookup)->text(), QString("10.3.3.3"));
     }
 
     void theInitialTextMatchesNothingAndEnterDoesNotLookUp()
     {
         Game game;
         LookupWindow* lookup = OpenLookup(game, false);
-        lookup->txtTarget->setFocus();
+        TargetBox(lookup)->setFocus();
         Key(game.control, Qt::Key_Return);
         QVERIFY(Game::MessageBoxes().empty());
-        QCOMPARE(lookup->txtTarget->text(), QString("Enter Target"));
+        QCOMPARE(TargetBox(lookup)->text(), QString("Enter Target"));
         LookUp(game, lookup);
-        QCOMPARE(lookup->txtTarget->text(), QString("enter target"));
+        QCOMPARE(TargetBox(lookup)->text(), QString("enter target"));
         QVERIFY(Game::TakeMessage(Unable, CheckText));
-        QVERIFY(!lookup->Box->isVisible());
+        QVERIFY(!ResultShown(lookup));
     }
 
     void theMaskFileRecordWinsAndATraceRunsOn()
@@ -131,10 +147,10 @@ private slots:
         const int seconds = game.state.trace.traceSeconds;
 
         LookupWindow* lookup = OpenLookup(game, true);
-        lookup->txtTarget->setText("10.1.1.1");
+        TargetBox(lookup)->setText("10.1.1.1");
         LookUp(game, lookup);
-        QCOMPARE(lookup->lMoney->text(), QString("0"));
-        QCOMPARE(lookup->lTracetime->text(), QString("25"));
+        QCOMPARE(Value(lookup, "moneyValue"), QString("0"));
+        QCOMPARE(Value(lookup, "traceTimeValue"), QString("25"));
         QVERIFY(game.state.trace.traceActive);
         QCOMPARE(game.state.trace.traceSeconds, seconds);
     }
@@ -143,11 +159,11 @@ private slots:
     {
         Game game;
         LookupWindow* lookup = OpenLookup(game, false);
-        lookup->txtTarget->setText("10.4.4.4");
+        TargetBox(lookup)->setText("10.4.4.4");
         LookUp(game, lookup);
         QCOMPARE(OpenLookup(game, false), lookup);
-        QCOMPARE(lookup->txtTarget->text(), QString("10.4.4.4"));
-        QVERIFY(lookup->Box->isVisible());
+        QCOMPARE(TargetBox(lookup)->text(), QString("10.4.4.4"));
+        QVERIFY(ResultShown(lookup));
 
         QPointer<LookupWindow> guard = lookup;
         game.state.closeAllTools = true;

@@ -6,7 +6,6 @@
 
 #include "persist/MaskFile.h"
 #include "ToolTestGame.h"
-#include "ui/servers/PostTextBox.h"
 #include "ui/servers/PostViewer.h"
 #include "ui/servers/ServerWindows.h"
 #include "ui/tools/MaskViewer.h"
@@ -31,14 +30,25 @@ MaskViewer* OpenMask(Game& game)
     return game.session.openToolWindow<MaskViewer>();
 }
 
+QPlainTextEdit* Report(const MaskViewer* mask)
+{
+    return tooltest::Child<QPlainTextEdit>(mask, "report");
+}
+
 int Caret(const MaskViewer* mask)
 {
-    return mask->ll->textCursor().position();
+    return Report(mask)->textCursor().position();
 }
 
 bool Scrolling(const MaskViewer* mask)
 {
-    return mask->ScrollingUp() || mask->ScrollingDown() || mask->Timer2.isActive() || mask->Timer3.isActive();
+    return mask->scrollingUp() || mask->scrollingDown() || mask->coarseScrollTimer().isActive()
+        || mask->fineScrollTimer().isActive();
+}
+
+QPoint Centre(Game& game, const MaskViewer* mask, const char* name)
+{
+    return CentreIn(game.control, tooltest::Child<QWidget>(mask, name));
 }
 
 } // namespace
@@ -54,10 +64,10 @@ private slots:
         MaskViewer* mask = OpenMask(game);
         QVERIFY(mask);
         QCOMPARE(mask->findChild<QLabel*>("heading")->text(), QString("Mask File"));
-        QVERIFY(mask->ll->isReadOnly());
+        QVERIFY(Report(mask)->isReadOnly());
         QString report = QString::fromStdString(BuildMaskReport(game.state));
-        QCOMPARE(mask->ll->toPlainText(), report.replace("\r\n", "\n"));
-        QVERIFY(mask->ll->toPlainText().contains("Host: host1.net\nIP Address: 10.9.1.1\nPassword: pass"));
+        QCOMPARE(Report(mask)->toPlainText(), report.replace("\r\n", "\n"));
+        QVERIFY(Report(mask)->toPlainText().contains("Host: host1.net\nIP Address: 10.9.1.1\nPassword: pass"));
 
         // Opened again: the old viewer closes and a new one shows the servers robbed since.
         QPointer<MaskViewer> first = mask;
@@ -65,7 +75,7 @@ private slots:
         MaskViewer* again = OpenMask(game);
         QVERIFY(!first || first->isClosed());
         QCOMPARE(OpenWindowsOf<MaskViewer>(game.control).size(), std::size_t{1});
-        QVERIFY(again->ll->toPlainText().contains("Host: host2.net"));
+        QVERIFY(Report(again)->toPlainText().contains("Host: host2.net"));
     }
 
     void heldArrowsMoveTheCaretEachTick()
@@ -74,43 +84,43 @@ private slots:
         RecordServers(game.state, 1, 300);  // a long report
         MaskViewer* mask = OpenMask(game);
         QVERIFY(!Scrolling(mask));  // nothing runs until an arrow is held
-        const QPoint up = CentreIn(game.control, mask->iup);
-        const QPoint down = CentreIn(game.control, mask->idown);
+        const QPoint up = Centre(game, mask, "upArrow");
+        const QPoint down = Centre(game, mask, "downArrow");
 
         // Held at the very start, the up arrow leaves the caret at 0.
         Press(game.control, up);
-        QVERIFY(mask->ScrollingUp() && mask->Timer2.isActive() && mask->Timer3.isActive());
-        mask->Timer3_Timer();
-        mask->Timer2_Timer();
+        QVERIFY(mask->scrollingUp() && mask->coarseScrollTimer().isActive() && mask->fineScrollTimer().isActive());
+        mask->fineScrollTick();
+        mask->coarseScrollTick();
         QCOMPARE(Caret(mask), 0);
         Release(game.control, up);
         QVERIFY(!Scrolling(mask));
 
         Press(game.control, down);
-        mask->Timer3_Timer();
+        mask->fineScrollTick();
         QCOMPARE(Caret(mask), 25);  // 12 + 8 + 4 + 1
-        mask->Timer2_Timer();
+        mask->coarseScrollTick();
         QCOMPARE(Caret(mask), 45);
         Release(game.control, down);
-        mask->Timer3_Timer();
+        mask->fineScrollTick();
         QCOMPARE(Caret(mask), 45);  // no arrow held, no move
 
         Press(game.control, up);
-        mask->Timer2_Timer();
+        mask->coarseScrollTick();
         QCOMPARE(Caret(mask), 25);
-        mask->Timer3_Timer();
+        mask->fineScrollTick();
         QCOMPARE(Caret(mask), 0);  // 13, 5, 1, 0
         Release(game.control, up);
 
         // Far down, the box scrolls along with the caret, and the end stops it.
         Press(game.control, down);
         for (int tick = 0; tick < 1000; ++tick) {  // 45 characters a pair: past the end
-            mask->Timer3_Timer();
-            mask->Timer2_Timer();
+            mask->fineScrollTick();
+            mask->coarseScrollTick();
         }
         Release(game.control, down);
-        QVERIFY(mask->ll->verticalScrollBar()->value() > 0);
-        QCOMPARE(Caret(mask), mask->ll->document()->characterCount() - 1);
+        QVERIFY(Report(mask)->verticalScrollBar()->value() > 0);
+        QCOMPARE(Caret(mask), Report(mask)->document()->characterCount() - 1);
     }
 
     void aMoveOverTheWindowLetsGoOfTheArrows()
@@ -120,14 +130,14 @@ private slots:
         MaskViewer* mask = OpenMask(game);
         // Released away from the arrow, then moved over the background between heading and report.
         const QPoint background = mask->mapTo(game.control, QPoint(mask->width() / 2, 30));
-        Press(game.control, CentreIn(game.control, mask->idown));
+        Press(game.control, Centre(game, mask, "downArrow"));
         Release(game.control, background);
         MoveTo(game.control, background + QPoint(3, 0));
         QVERIFY(!Scrolling(mask));
 
-        Press(game.control, CentreIn(game.control, mask->iup));
+        Press(game.control, Centre(game, mask, "upArrow"));
         QVERIFY(Scrolling(mask));
-        mask->White(0);
+        mask->releaseArrows();
         QVERIFY(!Scrolling(mask));
     }
 
@@ -136,7 +146,7 @@ private slots:
         Game game;
         RegisterServerWindows(game.session);
         MaskViewer* mask = OpenMask(game);
-        Click(game.control, CentreIn(game.control, mask->Image9));
+        Click(game.control, Centre(game, mask, "aboutButton"));
         const auto viewers = OpenWindowsOf<PostViewer>(game.control);
         QCOMPARE(viewers.size(), std::size_t{1});
         QCOMPARE(viewers[0]->findChild<QLabel*>("heading")->text(), QString("Mask File"));

@@ -17,6 +17,7 @@
 #include "ui/control/ControlCenter.h"
 #include "ui/control/ControlLabel.h"
 #include "ui/economy/EconomyWindows.h"
+#include "ui/tools/ConnectionWindow.h"
 #include "ui/tools/ToolWindows.h"
 
 namespace tooltest {
@@ -26,6 +27,32 @@ inline ServerRecord Server(const char* ip, const char* host, const char* passwor
                            int traceTime = 40)
 {
     return ServerRecord{ip, host, password, money, file1, file2, fileCount, traceTime};
+}
+
+// The child widget of `window` with the object name `name`. A test naming a widget the window
+// lacks stops here with the name, rather than on a null pointer further on.
+template <typename Widget>
+Widget* Child(const QWidget* window, const char* name)
+{
+    auto* found = window->findChild<Widget*>(name);
+    if (!found)
+        qFatal("%s has no %s named %s", qPrintable(window->objectName()), Widget::staticMetaObject.className(), name);
+    return found;
+}
+
+// Types `target` into the connection window's target box and connects, as the player does.
+inline void ConnectTo(ConnectionWindow* connection, const QString& target)
+{
+    Child<QLineEdit>(connection, "targetBox")->setText(target);
+    connection->connectToTarget();
+}
+
+// Connects to `target` and tries `password` on it.
+inline void LogIn(ConnectionWindow* connection, const QString& target, const QString& password)
+{
+    ConnectTo(connection, target);
+    Child<QLineEdit>(connection, "passwordBox")->setText(password);
+    connection->tryPassword();
 }
 
 class Game {

@@ -56,7 +56,7 @@ TEST_F(Connect, TypedTargetsGetTheirAnswer)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        const ConnectAttempt attempt = Connect_Now(state, trace, c.typed);
+        const ConnectAttempt attempt = AttemptConnection(state, trace, c.typed);
         EXPECT_EQ(attempt.outcome, c.outcome);
         EXPECT_EQ(attempt.targetText, c.targetText);
         EXPECT_EQ(attempt.target.ip, c.ip);
@@ -67,8 +67,8 @@ TEST_F(Connect, RefusesWhileAnyTraceRuns)
 {
     trace.traceActive = true;
     trace.traceKind = TraceKind::Cracker;
-    EXPECT_EQ(Connect_Now(state, trace, "10.1.1.1").outcome, ConnectOutcome::AlreadyConnected);
-    EXPECT_EQ(Connect_Now(state, trace, "").outcome, ConnectOutcome::AlreadyConnected);
+    EXPECT_EQ(AttemptConnection(state, trace, "10.1.1.1").outcome, ConnectOutcome::AlreadyConnected);
+    EXPECT_EQ(AttemptConnection(state, trace, "").outcome, ConnectOutcome::AlreadyConnected);
 }
 
 TEST(ConnectTrace, OnlyTheConnectionsOwnTraceIsKeptAtAPasswordAttempt)
@@ -82,21 +82,55 @@ TEST(ConnectTrace, OnlyTheConnectionsOwnTraceIsKeptAtAPasswordAttempt)
     EXPECT_FALSE(PasswordAttemptStartsTrace(trace));
 }
 
+TEST_F(Connect, EveryAttemptRunsTheConnectionsTraceAndOnlyTheRightPasswordLogsIn)
+{
+    const struct {
+        const char* name;
+        TraceKind running;  // None: no trace runs
+        const char* typed;
+        bool loggedIn;
+    } cases[] = {
+        {"first attempt, wrong", TraceKind::None, "wrong", false},
+        {"first attempt, right", TraceKind::None, " ABCDEFGH", true},
+        {"over the cracker's trace", TraceKind::Cracker, "abcdefgh", true},
+        {"the connection's trace runs on", TraceKind::Connection, "wrong", false},
+    };
+    const ServerRecord target = state.servers[4];
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        state.trace = TraceState{};
+        if (c.running != TraceKind::None) {
+            StartTrace(state.trace, state.servers[1], c.running == TraceKind::Cracker ? 7 : ConnectionTraceToken,
+                       c.running);
+            state.trace.traceSeconds = 5;
+        }
+        state.quickList = {"10.1.1.1 *", "10.1.1.10 *"};
+        EXPECT_EQ(TryPassword(state, target, c.typed), c.loggedIn);
+        EXPECT_TRUE(state.trace.traceActive);
+        EXPECT_EQ(state.trace.traceKind, TraceKind::Connection);
+        EXPECT_EQ(state.trace.traceOwner, ConnectionTraceToken);
+        // A new trace runs the target's full time; the connection's own keeps counting.
+        EXPECT_EQ(state.trace.traceSeconds, c.running == TraceKind::Connection ? 5 : 40);
+        EXPECT_EQ(state.quickList, c.loggedIn ? (std::vector<std::string>{"10.1.1.1", "10.1.1.10 *"})
+                                              : (std::vector<std::string>{"10.1.1.1 *", "10.1.1.10 *"}));
+    }
+}
+
 TEST(ConnectPassword, ComparesTrimmedAndCaseBlind)
 {
     const ServerRecord server = Server("10.1.1.1", "red.fox.com", "abcdefgh", 1);
-    EXPECT_TRUE(CheckPass(server, "abcdefgh"));
-    EXPECT_TRUE(CheckPass(server, "  ABCdefgh "));
-    EXPECT_FALSE(CheckPass(server, "abcdefg"));
-    EXPECT_FALSE(CheckPass(server, "abcd efgh"));
-    EXPECT_FALSE(CheckPass(server, ""));
+    EXPECT_TRUE(PasswordMatches(server, "abcdefgh"));
+    EXPECT_TRUE(PasswordMatches(server, "  ABCdefgh "));
+    EXPECT_FALSE(PasswordMatches(server, "abcdefg"));
+    EXPECT_FALSE(PasswordMatches(server, "abcd efgh"));
+    EXPECT_FALSE(PasswordMatches(server, ""));
 }
 
 TEST(ConnectQuickList, LoggingInStripsTheMarksOfThatAddressOnly)
 {
     std::vector<std::string> list = {"10.1.1.1 *", "10.1.1.10 *", "red.fox.com ?", "10.1.1.1 ?",
                                      "10.1.1.10", "0.1.1.1 *", "10.1.1.1"};
-    connectedNow(list, " 10.1.1.1 ");
+    StripQuickListMarks(list, " 10.1.1.1 ");
     const std::vector<std::string> expected = {"10.1.1.1", "10.1.1.10 *", "red.fox.com ?", "10.1.1.1",
                                                "10.1.1.10", "0.1.1.1 *", "10.1.1.1"};
     EXPECT_EQ(list, expected);
@@ -117,9 +151,9 @@ TEST(ConnectBankCode, OnlyTheExactCodeIsAccepted)
 
 TEST_F(Connect, TransferMovesTheMoneyOnceAndRecordsTheServer)
 {
-    ServerRecord target = Connect_Now(state, trace, "10.1.1.1").target;
+    ServerRecord target = AttemptConnection(state, trace, "10.1.1.1").target;
     ASSERT_EQ(CheckTransfer(target, BankCode), TransferRefusal::None);
-    EXPECT_EQ(TransferNOW(state, target), CrackedOutcome::Recorded);
+    EXPECT_EQ(TransferServerMoney(state, target), CrackedOutcome::Recorded);
     EXPECT_EQ(state.agent.cash, 2700);
     EXPECT_EQ(target.money, 0);
     EXPECT_EQ(state.servers[4].money, 0);
@@ -134,7 +168,7 @@ TEST_F(Connect, TransferMovesTheMoneyOnceAndRecordsTheServer)
     EXPECT_EQ(FindCrackedServer(state, "10.1.1.1").ip, "");
     ASSERT_TRUE(SaveAgentFile(state));
     EXPECT_EQ(FindCrackedServer(state, "10.1.1.1").password, "abcdefgh");
-    const ConnectAttempt again = Connect_Now(state, trace, "10.1.1.1");
+    const ConnectAttempt again = AttemptConnection(state, trace, "10.1.1.1");
     EXPECT_EQ(again.outcome, ConnectOutcome::Connected);
     EXPECT_EQ(CheckTransfer(again.target, BankCode), TransferRefusal::AccountEmpty);
 }
@@ -142,8 +176,8 @@ TEST_F(Connect, TransferMovesTheMoneyOnceAndRecordsTheServer)
 TEST_F(Connect, EveryTransferCountsEvenAFewDollars)
 {
     state.servers[4].money = 3;
-    ServerRecord target = Connect_Now(state, trace, "10.1.1.1").target;
-    EXPECT_EQ(TransferNOW(state, target), CrackedOutcome::Recorded);
+    ServerRecord target = AttemptConnection(state, trace, "10.1.1.1").target;
+    EXPECT_EQ(TransferServerMoney(state, target), CrackedOutcome::Recorded);
     EXPECT_EQ(state.agent.owned, 1);
     EXPECT_EQ(state.agent.cash, 2003);
 }
@@ -151,8 +185,8 @@ TEST_F(Connect, EveryTransferCountsEvenAFewDollars)
 TEST_F(Connect, ASumPastTheCashRangeLeavesTheCashButStillCounts)
 {
     state.agent.cash = std::numeric_limits<std::int32_t>::max() - 100;
-    ServerRecord target = Connect_Now(state, trace, "10.1.1.1").target;
-    EXPECT_EQ(TransferNOW(state, target), CrackedOutcome::Recorded);
+    ServerRecord target = AttemptConnection(state, trace, "10.1.1.1").target;
+    EXPECT_EQ(TransferServerMoney(state, target), CrackedOutcome::Recorded);
     EXPECT_EQ(state.agent.cash, std::numeric_limits<std::int32_t>::max() - 100);
     EXPECT_EQ(target.money, 0);
     EXPECT_EQ(state.servers[4].money, 0);
@@ -163,8 +197,8 @@ TEST_F(Connect, AShutDownServerAnswersByIpAndHostNameOnly)
 {
     ShutDownServer(state, " 10.1.1.1", "Red.Fox.com ");
     for (const char* typed : {"10.1.1.1", "red.fox.com", " RED.FOX.COM "})
-        EXPECT_EQ(Connect_Now(state, trace, typed).outcome, ConnectOutcome::ShutDown) << typed;
+        EXPECT_EQ(AttemptConnection(state, trace, typed).outcome, ConnectOutcome::ShutDown) << typed;
     for (const char* typed : {"10.1.1.10", "0.1.1.1", "10.1.1", "fox.com"})
         EXPECT_FALSE(IsShutDown(state, typed)) << typed;
-    EXPECT_EQ(Connect_Now(state, trace, "10.1.1.10").outcome, ConnectOutcome::Connected);
+    EXPECT_EQ(AttemptConnection(state, trace, "10.1.1.10").outcome, ConnectOutcome::Connected);
 }

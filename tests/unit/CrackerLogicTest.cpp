@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "core/Text.h"
 #include "persist/AgentFile.h"
 #include "persist/MaskFile.h"
@@ -85,6 +87,104 @@ TEST_F(CrackTarget, TheMaskFileCopyWinsOnceSaved)
     const CrackStart start = PrepareCrack(state, trace, "10.1.1.1");
     EXPECT_EQ(start.target.password, "maskpass");
     EXPECT_EQ(start.target.traceTime, 25);
+}
+
+TEST_F(CrackTarget, BeginningStartsTheLettersAfreshAndTheTraceOnlyWhenNothingIsRefused)
+{
+    const struct {
+        const char* typed;
+        TraceKind running;  // None: no trace runs
+        CrackRefusal refusal;
+        bool lettersAfresh;
+        bool crackersTrace;
+    } cases[] = {
+        {"10.1.1.1", TraceKind::None, CrackRefusal::None, true, true},
+        {"10.9.8.7", TraceKind::None, CrackRefusal::UnableToConnect, true, false},
+        {"10.3.3.3", TraceKind::None, CrackRefusal::NoPassword, true, false},
+        {"10.1.1.1", TraceKind::Connection, CrackRefusal::AlreadyConnected, false, false},
+        {"10.1.1.1", TraceKind::Cracker, CrackRefusal::AlreadyConnected, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed + std::to_string(static_cast<int>(c.running)));
+        state.trace = TraceState{};
+        if (c.running != TraceKind::None)
+            StartTrace(state.trace, state.servers[5], 9, c.running);
+        state.crack.shown[0] = 'Q';
+        EXPECT_EQ(BeginCrack(state, 4, c.typed).refusal, c.refusal);
+        EXPECT_EQ(state.crack.Shown(1), c.lettersAfresh ? '?' : 'Q');
+        if (c.crackersTrace) {
+            EXPECT_TRUE(state.trace.traceActive);
+            EXPECT_EQ(state.trace.traceKind, TraceKind::Cracker);
+            EXPECT_EQ(state.trace.traceOwner, 4);
+            EXPECT_EQ(state.trace.traceSeconds, 40);
+        } else {
+            EXPECT_EQ(state.trace.traceActive, c.running != TraceKind::None);
+            EXPECT_NE(state.trace.traceOwner, 4);
+        }
+    }
+}
+
+TEST_F(CrackTarget, AnEndedCrackStopsItsOwnTraceAndOnlyACompleteOnePassesItsPassword)
+{
+    const struct {
+        const char* password;
+        bool takenOver;  // a password attempt in the connection window took the trace meanwhile
+        CrackOutcome outcome;
+        bool traceRuns;
+    } cases[] = {
+        {"baaaaaaa", false, CrackOutcome::Complete, false},
+        {"ba.aaaaa", false, CrackOutcome::Failed, false},
+        {"baaaaaaa", true, CrackOutcome::Complete, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.password);
+        state.servers[2].password = c.password;
+        state.quickList = {"10.5.5.5"};
+        state.lastCrackedPassword = "earlier1";
+        state.trace = TraceState{};
+        ASSERT_EQ(BeginCrack(state, 4, "10.1.1.1").refusal, CrackRefusal::None);
+        if (c.takenOver)
+            StartTrace(state.trace, state.servers[2], ConnectionTraceToken, TraceKind::Connection);
+        CrackOutcome outcome = CrackOutcome::Searching;
+        for (int tick = 0; tick < 300 && outcome == CrackOutcome::Searching; ++tick)
+            outcome = AdvanceCrack(state, state.servers[2], 4);
+        EXPECT_EQ(outcome, c.outcome);
+        EXPECT_EQ(state.trace.traceActive, c.traceRuns);
+        const bool complete = c.outcome == CrackOutcome::Complete;
+        EXPECT_EQ(state.lastCrackedPassword, complete ? "baaaaaaa" : "earlier1");
+        EXPECT_EQ(state.quickList, complete ? (std::vector<std::string>{"10.5.5.5", "10.1.1.1 *"})
+                                            : std::vector<std::string>{"10.5.5.5"});
+    }
+}
+
+TEST_F(CrackTarget, CancellingStopsTheCrackAndOnlyItsOwnTrace)
+{
+    ASSERT_EQ(BeginCrack(state, 4, "10.1.1.1").refusal, CrackRefusal::None);
+    AdvanceCrack(state, state.servers[2], 4);  // A found at 1
+    StopCrack(state, 4);
+    EXPECT_EQ(state.crack.outcome, CrackOutcome::Cancelled);
+    EXPECT_TRUE(state.crack.Found(1));
+    EXPECT_FALSE(state.trace.traceActive);
+
+    ASSERT_EQ(BeginCrack(state, 4, "10.1.1.1").refusal, CrackRefusal::None);
+    StartTrace(state.trace, state.servers[2], ConnectionTraceToken, TraceKind::Connection);
+    StopCrack(state, 4);
+    EXPECT_TRUE(state.trace.traceActive);  // the connection's trace goes on
+}
+
+TEST(CrackerToken, DrawnFromOneToTen)
+{
+    RandomSource random;
+    random.Seed(3);
+    std::array<int, 11> seen{};
+    for (int draw = 0; draw < 2000; ++draw) {
+        const int token = DrawCrackerToken(random);
+        ASSERT_GE(token, 1);
+        ASSERT_LE(token, 10);
+        ++seen[static_cast<std::size_t>(token)];
+    }
+    for (int token = 1; token <= 10; ++token)
+        EXPECT_GT(seen[static_cast<std::size_t>(token)], 0) << token;
 }
 
 TEST(CrackInterval, FollowsTheCpuSpeed)
@@ -187,19 +287,47 @@ TEST(CrackTick, ACharacterOutsideAToZFailsTheCrackAtItsPosition)
     }
 }
 
+TEST(CrackTick, ACancelledCrackTicksNoMoreAndAnEndedOneStaysEnded)
+{
+    const ServerRecord target = Server("10.1.1.1", "h.com", "baaaaaaa");
+    CrackProgress progress;
+    CrackTick(progress, target);
+    CrackTick(progress, target);  // B found at 1
+    CancelCrack(progress);
+    EXPECT_EQ(progress.outcome, CrackOutcome::Cancelled);
+    const CrackProgress cancelled = progress;
+    CrackTick(progress, target);
+    EXPECT_EQ(progress.shown, cancelled.shown);
+    EXPECT_TRUE(progress.Found(1));
+
+    CrackProgress complete;
+    EXPECT_EQ(TicksToEnd(complete, target), 2 + 7);
+    CancelCrack(complete);  // closing the cracker after the crack has ended
+    EXPECT_EQ(complete.outcome, CrackOutcome::Complete);
+    EXPECT_EQ(CrackedPassword(complete), "baaaaaaa");
+}
+
+TEST(TargetBox, OnlyItsOwnPromptIsClearedOnFocus)
+{
+    for (const char* prompt : {"Enter Target", " enter TARGET  ", "ENTER TARGET"})
+        EXPECT_TRUE(IsPlaceholderTarget(prompt)) << prompt;
+    for (const char* typed : {"", "enter", "enter targets", "enter  target", "10.1.1.1"})
+        EXPECT_FALSE(IsPlaceholderTarget(typed)) << typed;
+}
+
 TEST(QuickListArrows, StepAndWrapWithoutMarks)
 {
     const std::vector<std::string> list = {"10.1.1.1 *", " red.fox.com ?", "10.2.2.2"};
     int index = 0;
-    EXPECT_EQ(StepQuickList(list, index, +1), "red.fox.com");
-    EXPECT_EQ(StepQuickList(list, index, +1), "10.2.2.2");
-    EXPECT_EQ(StepQuickList(list, index, +1), "10.1.1.1");
+    EXPECT_EQ(StepQuickList(list, index, ListStep::On), "red.fox.com");
+    EXPECT_EQ(StepQuickList(list, index, ListStep::On), "10.2.2.2");
+    EXPECT_EQ(StepQuickList(list, index, ListStep::On), "10.1.1.1");
     EXPECT_EQ(index, 0);
-    EXPECT_EQ(StepQuickList(list, index, -1), "10.2.2.2");
+    EXPECT_EQ(StepQuickList(list, index, ListStep::Back), "10.2.2.2");
     EXPECT_EQ(index, 2);
 
     const std::vector<std::string> empty;
     index = 0;
-    EXPECT_EQ(StepQuickList(empty, index, -1), std::nullopt);
-    EXPECT_EQ(StepQuickList(empty, index, +1), std::nullopt);
+    EXPECT_EQ(StepQuickList(empty, index, ListStep::Back), std::nullopt);
+    EXPECT_EQ(StepQuickList(empty, index, ListStep::On), std::nullopt);
 }

@@ -9,6 +9,7 @@
 #include "rules/economy/CpuCatalogue.h"
 #include "rules/economy/MarketSale.h"
 #include "rules/economy/SoftwareCatalogue.h"
+#include "rules/tools/FileTools.h"
 #include "TempHome.h"
 
 TEST(HardwareShop, CpuListKeepsWholePairsItCanPrice)
@@ -79,10 +80,10 @@ TEST(SoftwareShop, CatalogueInListOrderWithItsPrices)
     };
     for (int item = 1; item <= SoftwareItems; ++item) {
         EXPECT_EQ(SoftwareName(item), items[item - 1].first);
-        EXPECT_EQ(GetCost(item), items[item - 1].second);
+        EXPECT_EQ(SoftwarePrice(item), items[item - 1].second);
     }
     for (const int outside : {0, 6, -1}) {
-        EXPECT_EQ(GetCost(outside), 0);
+        EXPECT_EQ(SoftwarePrice(outside), 0);
         EXPECT_EQ(SoftwareName(outside), "");
         EXPECT_EQ(SoftwareDescription(outside), "");
     }
@@ -144,59 +145,95 @@ protected:
     GameState state;
 };
 
+// The file the ripper holds and has stored, as the copy button leaves it.
+void Store(GameState& state, const char* file)
+{
+    state.agent.heldFile = file;
+    state.ripper.stored = true;
+}
+
+TEST_F(DarkMarket, OffersOnlyAStoredFile)
+{
+    const struct {
+        const char* name;
+        const char* held;
+        bool stored;
+        bool offering;
+    } cases[] = {
+        {"stored", "memo.txt", true, true},
+        {"held, not stored (taken from a pick, or loaded from a save)", "memo.txt", false, false},
+        {"nothing held", "", true, false},
+        {"blanks held", "  ", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        state.agent.heldFile = c.held;
+        state.ripper.stored = c.stored;
+        EXPECT_EQ(CheckMarketOffer(state).offering, c.offering);
+        const Sale sale = SellHeldFile(state);
+        EXPECT_EQ(sale.result, c.offering ? SaleResult::Sold : SaleResult::NothingOffered);
+        EXPECT_EQ(state.agent.cash, c.offering ? 1250 : 1000);
+        state.agent.cash = 1000;
+    }
+}
+
 TEST_F(DarkMarket, OffersTheStoredFileAndSellsItAgainForHalfPlusOne)
 {
-    state.agent.heldFile = "memo.txt";
-    EXPECT_FALSE(CheckMarketOffer(state, false).offering);  // ripper closed or not storing
-    const MarketOffer offer = CheckMarketOffer(state, true);
+    Store(state, "memo.txt");
+    const MarketOffer offer = CheckMarketOffer(state);
     EXPECT_TRUE(offer.offering);
     EXPECT_EQ(offer.file, "memo.txt");
     EXPECT_EQ(offer.price, 250);
 
     state.agent.pickedFile = "memo.txt";
-    const Sale first = SellHeldFile(state, true);
+    OpenFileBrowser(state.fileBrowser, ServerRecord{"10.1.1.1", "h", "p", 0, "memo.txt", "other.txt", 2, 30});
+    const Sale first = SellHeldFile(state);
     EXPECT_EQ(first.result, SaleResult::Sold);
     EXPECT_EQ(first.paid, 250);
     EXPECT_EQ(state.agent.cash, 1250);
     EXPECT_EQ(state.agent.heldFile, "");
     EXPECT_EQ(state.agent.pickedFile, "");
+    EXPECT_FALSE(state.ripper.stored);
+    EXPECT_FALSE(state.fileBrowser.first.onOffer);  // the browser no longer offers it
+    EXPECT_TRUE(state.fileBrowser.second.onOffer);
 
     // A second click before the window has caught up sells nothing.
-    EXPECT_EQ(SellHeldFile(state, true).result, SaleResult::NothingOffered);
+    EXPECT_EQ(SellHeldFile(state).result, SaleResult::NothingOffered);
     EXPECT_EQ(state.agent.cash, 1250);
 
-    state.agent.heldFile = "memo.txt";  // the same file ripped again
-    EXPECT_EQ(CheckMarketOffer(state, true).price, 126);
-    EXPECT_EQ(SellHeldFile(state, true).paid, 126);
+    Store(state, "memo.txt");  // the same file ripped again
+    EXPECT_EQ(CheckMarketOffer(state).price, 126);
+    EXPECT_EQ(SellHeldFile(state).paid, 126);
     EXPECT_EQ(state.agent.cash, 1376);
 }
 
 TEST_F(DarkMarket, DamagedFilesNeverTakeMoneyNorOverflowTheCash)
 {
-    state.agent.heldFile = "debt.txt";
-    EXPECT_EQ(CheckMarketOffer(state, true).price, 0);
-    EXPECT_EQ(SellHeldFile(state, true).paid, 0);
+    Store(state, "debt.txt");
+    EXPECT_EQ(CheckMarketOffer(state).price, 0);
+    EXPECT_EQ(SellHeldFile(state).paid, 0);
     EXPECT_EQ(state.agent.cash, 1000);
 
-    state.agent.heldFile = "missing.txt";  // not in id/files: 0, then 1 once sold
-    EXPECT_EQ(SellHeldFile(state, true).paid, 0);
-    state.agent.heldFile = "missing.txt";
-    EXPECT_EQ(SellHeldFile(state, true).paid, 1);
+    Store(state, "missing.txt");  // not in id/files: 0, then 1 once sold
+    EXPECT_EQ(SellHeldFile(state).paid, 0);
+    Store(state, "missing.txt");
+    EXPECT_EQ(SellHeldFile(state).paid, 1);
 
     state.agent.cash = std::numeric_limits<std::int32_t>::max() - 100;
-    state.agent.heldFile = "memo.txt";
-    const Sale refused = SellHeldFile(state, true);
+    Store(state, "memo.txt");
+    const Sale refused = SellHeldFile(state);
     EXPECT_EQ(refused.result, SaleResult::CashFull);
     EXPECT_EQ(state.agent.cash, std::numeric_limits<std::int32_t>::max() - 100);
-    EXPECT_EQ(state.agent.heldFile, "memo.txt");  // he keeps the file
+    EXPECT_EQ(state.agent.heldFile, "memo.txt");  // he keeps the file, still stored
+    EXPECT_TRUE(CheckMarketOffer(state).offering);
     EXPECT_EQ(OfferPrice(state, "memo.txt", 250), 250);  // and it is not on the sold list
 }
 
 TEST_F(DarkMarket, AnUnwritableSoldListStillPaysAndKeepsTheAgentFile)
 {
     std::filesystem::permissions(home.dir() / "saved", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    state.agent.heldFile = "memo.txt";
-    const Sale sale = SellHeldFile(state, true);
+    Store(state, "memo.txt");
+    const Sale sale = SellHeldFile(state);
     std::filesystem::permissions(home.dir() / "saved", std::filesystem::perms::owner_all);
     EXPECT_EQ(sale.result, SaleResult::Sold);
     EXPECT_EQ(state.agent.cash, 1250);

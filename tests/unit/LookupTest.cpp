@@ -63,7 +63,7 @@ TEST_F(Lookup, TypedTargetsFindTheirServer)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        const LookupResult result = LookITUP(state, c.typed);
+        const LookupResult result = LookUpTarget(state, c.typed);
         EXPECT_EQ(result.outcome, c.outcome);
         EXPECT_EQ(result.targetText, c.targetText);
         EXPECT_EQ(result.server.ip, c.ip);
@@ -80,7 +80,7 @@ TEST_F(Lookup, NeitherCostsNorTouchesTheTrace)
     state.trace.traceSeconds = 17;
     const TraceState before = state.trace;
     const int cash = state.agent.cash = 1234;
-    EXPECT_EQ(LookITUP(state, "10.5.5.5").outcome, LookupOutcome::Found);
+    EXPECT_EQ(LookUpTarget(state, "10.5.5.5").outcome, LookupOutcome::Found);
     EXPECT_EQ(state.trace.traceSeconds, before.traceSeconds);
     EXPECT_EQ(state.trace.starts, before.starts);
     EXPECT_TRUE(state.trace.traceActive);

@@ -145,13 +145,13 @@ TEST(QuickList, DuplicatesMadeByALoginGoAtTheNextAddition)
     QuickList list;
     for (const char* entry : {"10.1.1.1 *", "5.5.5.5 *", "10.1.1.1 ?", "6.6.6.6 ?"})
         AddToQuickList(list, entry);
-    connectedNow(list, "10.1.1.1");
+    StripQuickListMarks(list, "10.1.1.1");
     EXPECT_EQ(list, (QuickList{"10.1.1.1", "5.5.5.5 *", "10.1.1.1", "6.6.6.6 ?"}));
     AddToQuickList(list, "7.7.7.7 *");
     EXPECT_EQ(list, (QuickList{"10.1.1.1", "5.5.5.5 *", "6.6.6.6 ?", "7.7.7.7 *"}));
 
     // The same when the entry added is the repeated one, or one already there.
-    connectedNow(list, "6.6.6.6");
+    StripQuickListMarks(list, "6.6.6.6");
     list.push_back("6.6.6.6");  // as a second login of the same address would leave it
     AddToQuickList(list, "5.5.5.5 *");
     EXPECT_EQ(list, (QuickList{"10.1.1.1", "5.5.5.5 *", "6.6.6.6", "7.7.7.7 *"}));

@@ -22,6 +22,10 @@ void OpenControlSession(GameState& state)
     RestoreQuickList(state);
     state.trace = TraceState{};
     state.lastCrackedPassword.clear();
+    // No crack and nothing in the file tools either; a held file loaded with the agent is not stored.
+    state.crack = CrackProgress{};
+    state.fileBrowser = FileBrowserState{};
+    state.ripper = RipperState{};
 }
 
 SaveNotice NoticeOfSave(SaveOccasion occasion, bool saved, std::string_view fileName, bool& failureTold)

@@ -7,7 +7,8 @@
 #include "core/GameState.h"
 
 // Tool windows may open again, the quick list comes back from the agent file, the trace starts
-// afresh (no proxy either) and no cracked password shows.
+// afresh (no proxy either), no cracked password shows, and no crack, file offer or stored file
+// carries over: a held file loaded with the agent shows in the ripper but is not stored.
 void OpenControlSession(GameState& state);
 
 // Why the control center saves: the autosave every minute, the SAVE GAME image, or leaving.

@@ -4,12 +4,13 @@
 
 #include "core/Text.h"
 #include "persist/SoldFiles.h"
+#include "rules/tools/FileTools.h"
 #include "world/GameFiles.h"
 
-MarketOffer CheckMarketOffer(const GameState& state, bool ripperShowsStored)
+MarketOffer CheckMarketOffer(const GameState& state)
 {
     MarketOffer offer;
-    if (Trim(state.agent.heldFile).empty() || !ripperShowsStored)
+    if (Trim(state.agent.heldFile).empty() || !state.ripper.stored)
         return offer;
     offer.offering = true;
     offer.file = state.agent.heldFile;
@@ -19,9 +20,9 @@ MarketOffer CheckMarketOffer(const GameState& state, bool ripperShowsStored)
     return offer;
 }
 
-Sale SellHeldFile(GameState& state, bool ripperShowsStored)
+Sale SellHeldFile(GameState& state)
 {
-    const MarketOffer offer = CheckMarketOffer(state, ripperShowsStored);
+    const MarketOffer offer = CheckMarketOffer(state);
     Sale sale;
     if (!offer.offering)
         return sale;
@@ -36,6 +37,8 @@ Sale SellHeldFile(GameState& state, bool ripperShowsStored)
     RecordSoldFile(state, offer.file);
     state.agent.heldFile.clear();
     state.agent.pickedFile.clear();
+    state.ripper.stored = false;
+    MarkFileSold(state.fileBrowser, offer.file);
     sale.result = SaleResult::Sold;
     return sale;
 }

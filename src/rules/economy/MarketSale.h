@@ -1,5 +1,6 @@
-// The dark market's rules: what the sell box offers (the file the ripper holds and shows as
-// stored, at its price or at half plus one when sold before) and the sale itself.
+// The dark market's rules: what the sell box offers (the file the ripper holds and has stored, at
+// its price or at half plus one when sold before, with the ripper window open or not) and the
+// sale itself.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -12,8 +13,8 @@ struct MarketOffer {
     std::int32_t price = 0; // what the sale pays now; never negative
 };
 
-// The sell box's check. `ripperShowsStored`: the file ripper is open and shows its stored notice.
-MarketOffer CheckMarketOffer(const GameState& state, bool ripperShowsStored);
+// What the sell box offers now.
+MarketOffer CheckMarketOffer(const GameState& state);
 
 enum class SaleResult { NothingOffered, CashFull, Sold };
 
@@ -24,7 +25,8 @@ struct Sale {
 };
 
 // Sells the held file when the market offers it now: the offer is paid, the name goes on the
-// sold-files list, and `heldFile` and `pickedFile` are emptied. Nothing happens when nothing is offered
-// (a second click after the sale, the ripper closed meanwhile), nor when the payment would take
-// the cash past the 32-bit range: the agent keeps the file and his cash.
-Sale SellHeldFile(GameState& state, bool ripperShowsStored);
+// sold-files list, `heldFile` and `pickedFile` are emptied and the file browser no longer offers
+// the file. Nothing happens when nothing is offered (a second click after the sale, a new pick in
+// the browser meanwhile), nor when the payment would take the cash past the 32-bit range: the
+// agent keeps the file and his cash.
+Sale SellHeldFile(GameState& state);

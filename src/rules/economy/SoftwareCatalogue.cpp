@@ -47,7 +47,7 @@ std::string SoftwareName(int item)
     return found ? found->name : "";
 }
 
-std::int32_t GetCost(int item)
+std::int32_t SoftwarePrice(int item)
 {
     const SoftwareItem* found = Item(item);
     return found ? found->price : 0;

@@ -13,7 +13,7 @@ constexpr int SoftwareItems = 5;
 std::string SoftwareName(int item);
 
 // The price of the item in dollars; 0 for any other number.
-std::int32_t GetCost(int item);
+std::int32_t SoftwarePrice(int item);
 
 // The description the description button shows, with its line breaks; empty for any other
 // number. A "%" right after a digit is a percent sign ("50%"); every other "%" is a line break.

@@ -8,7 +8,7 @@
 #include "persist/SoldFiles.h"
 #include "rules/tools/ToolTarget.h"
 
-ConnectAttempt Connect_Now(GameState& state, const TraceState& trace, std::string_view typed)
+ConnectAttempt AttemptConnection(GameState& state, const TraceState& trace, std::string_view typed)
 {
     ConnectAttempt attempt;
     if (trace.traceActive) {
@@ -40,15 +40,30 @@ bool PasswordAttemptStartsTrace(const TraceState& trace)
     return trace.traceKind != TraceKind::Connection;
 }
 
-bool CheckPass(const ServerRecord& target, std::string_view typed)
+bool PasswordMatches(const ServerRecord& target, std::string_view typed)
 {
     return ToLowerAscii(Trim(typed)) == ToLowerAscii(Trim(target.password));
 }
 
-void connectedNow(std::vector<std::string>& DataList, std::string_view ip)
+bool TryPassword(GameState& state, const ServerRecord& target, std::string_view typed)
+{
+    if (PasswordAttemptStartsTrace(state.trace))
+        StartTrace(state.trace, target, ConnectionTraceToken, TraceKind::Connection);
+    if (!PasswordMatches(target, typed))
+        return false;
+    StripQuickListMarks(state.quickList, target.ip);
+    return true;
+}
+
+bool OffersFiles(const ServerRecord& target)
+{
+    return target.fileCount != 0;
+}
+
+void StripQuickListMarks(std::vector<std::string>& quickList, std::string_view ip)
 {
     const std::string bare = ToLowerAscii(Trim(ip));
-    for (std::string& entry : DataList)
+    for (std::string& entry : quickList)
         if (CleanListEntry(ToLowerAscii(entry)) == bare)
             entry = bare;
 }
@@ -62,7 +77,7 @@ TransferRefusal CheckTransfer(const ServerRecord& target, std::string_view bankC
     return TransferRefusal::None;
 }
 
-CrackedOutcome TransferNOW(GameState& state, ServerRecord& target)
+CrackedOutcome TransferServerMoney(GameState& state, ServerRecord& target)
 {
     if (const auto cash = AddMoney(state.agent.cash, target.money))
         state.agent.cash = *cash;

@@ -26,22 +26,31 @@ enum class ConnectOutcome {
 struct ConnectAttempt {
     ConnectOutcome outcome = ConnectOutcome::Connected;
     std::string targetText;  // the typed target lower-cased and trimmed, once it is replaced
-    ServerRecord target;     // ConnectTarget, when found
+    ServerRecord target;     // the server found, unless refused before
 };
 
-// The checks of Connect_Now, in their order.
-ConnectAttempt Connect_Now(GameState& state, const TraceState& trace, std::string_view typed);
+// What the connect button finds, checked in this order: a running trace, an empty target, a
+// shut-down server, an unknown target, a server without a password.
+ConnectAttempt AttemptConnection(GameState& state, const TraceState& trace, std::string_view typed);
 
-// Whether a password attempt must start this window's trace: unless the running trace is the
+// Whether a password attempt must start the connection's trace: unless the running trace is the
 // connection's already (an attempt while the cracker's trace runs replaces it).
 bool PasswordAttemptStartsTrace(const TraceState& trace);
 
 // The typed password against the server's, both lower-cased and trimmed.
-bool CheckPass(const ServerRecord& target, std::string_view typed);
+bool PasswordMatches(const ServerRecord& target, std::string_view typed);
+
+// LOGIN: the attempt starts the connection's trace on the target unless that trace runs already;
+// a matching password logs in, which strips the target's marks from the quick list. Returns
+// whether it logged in.
+bool TryPassword(GameState& state, const ServerRecord& target, std::string_view typed);
+
+// Whether the connected menu offers the server's files: only when its record says it has some.
+bool OffersFiles(const ServerRecord& target);
 
 // Every quick-list entry that names `ip` (lower-cased, without its marks) becomes the bare
 // address, in its place.
-void connectedNow(std::vector<std::string>& DataList, std::string_view ip);
+void StripQuickListMarks(std::vector<std::string>& quickList, std::string_view ip);
 
 enum class TransferRefusal {
     None,
@@ -56,7 +65,7 @@ TransferRefusal CheckTransfer(const ServerRecord& target, std::string_view bankC
 // 32-bit range leaves the cash as it was; the rest still happens, so the server still counts for
 // the owned total. Returns ReachedElite when this was the 100th robbed server: the caller has the
 // win sequence shown.
-[[nodiscard]] CrackedOutcome TransferNOW(GameState& state, ServerRecord& target);
+[[nodiscard]] CrackedOutcome TransferServerMoney(GameState& state, ServerRecord& target);
 
 // Remembers a shut-down server by its ip and host name (lower-cased, trimmed).
 void ShutDownServer(GameState& state, std::string_view ip, std::string_view hostname);

@@ -2,25 +2,33 @@
 
 #include "core/Text.h"
 
-FileBrowserView InitSet(const FileBrowserState& browser)
+void OpenFileBrowser(FileBrowserState& browser, const ServerRecord& server)
+{
+    browser = FileBrowserState{};
+    browser.fileCount = server.fileCount;
+    browser.first.name = Trim(server.file1);
+    browser.second.name = Trim(server.file2);
+}
+
+FileBrowserView LayOutFileBrowser(const FileBrowserState& browser)
 {
     FileBrowserView view;
-    const int n = browser.server.fileCount;
-    view.f1Caption = Trim(browser.server.file1);
-    view.f2Caption = Trim(browser.server.file2);
-    if (n <= 0) {
+    const int count = browser.fileCount;
+    view.firstName = browser.first.name;
+    view.secondName = browser.second.name;
+    if (count <= 0) {
         view.status = "No Files";
         return view;
     }
-    view.f1Visible = browser.gone1;
-    if (n == 1) {
+    view.firstShown = browser.first.onOffer;
+    if (count == 1) {
         view.status = "1 File";
-        if (!browser.gone1)
+        if (!browser.first.onOffer)
             view.status += " (File Already Ripped)";
-    } else if (n == 2) {
-        view.f2Visible = browser.gone2;
+    } else if (count == 2) {
+        view.secondShown = browser.second.onOffer;
         view.status = "2 Files";
-        const int onOffer = (browser.gone1 ? 1 : 0) + (browser.gone2 ? 1 : 0);
+        const int onOffer = (browser.first.onOffer ? 1 : 0) + (browser.second.onOffer ? 1 : 0);
         if (onOffer == 0)
             view.status += " (Both Files Ripped)";
         else if (onOffer == 1)
@@ -29,60 +37,62 @@ FileBrowserView InitSet(const FileBrowserState& browser)
     return view;
 }
 
-FileBrowserView SelFile(FileBrowserState& browser, AgentState& agent, int index)
+FileBrowserView PickFile(GameState& state, FileEntry entry)
 {
-    FileBrowserView view = InitSet(browser);
-    if (index == 1 || index == 2) {
-        browser.picked = index;
-        agent.pickedFile = index == 1 ? view.f1Caption : view.f2Caption;
-        agent.heldFile.clear();
-        view.status = index == 1 ? "File #1 Selected" : "File #2 Selected";
+    FileBrowserState& browser = state.fileBrowser;
+    FileBrowserView view = LayOutFileBrowser(browser);
+    browser.picked = entry;
+    if (entry == FileEntry::None) {
+        state.agent.pickedFile.clear();
         return view;
     }
-    browser.picked = 0;
-    agent.pickedFile.clear();
+    const bool first = entry == FileEntry::First;
+    state.agent.pickedFile = first ? view.firstName : view.secondName;
+    state.agent.heldFile.clear();
+    state.ripper.stored = false;
+    view.status = first ? "File #1 Selected" : "File #2 Selected";
     return view;
 }
 
-bool MarkFileSold(FileBrowserState& browser, FileBrowserView& view, std::string_view soldFile)
+bool MarkFileSold(FileBrowserState& browser, std::string_view soldFile)
 {
     const std::string sold = ToLowerAscii(Trim(soldFile));
     if (sold.empty())
         return false;
     bool matched = false;
-    if (ToLowerAscii(view.f1Caption) == sold) {
-        view.f1Visible = false;
-        browser.gone1 = false;
-        matched = true;
-    }
-    if (ToLowerAscii(view.f2Caption) == sold) {
-        view.f2Visible = false;
-        browser.gone2 = false;
-        matched = true;
+    for (BrowserFile* file : {&browser.first, &browser.second}) {
+        if (ToLowerAscii(file->name) == sold) {
+            file->onOffer = false;
+            matched = true;
+        }
     }
     if (matched)
-        browser.picked = 0;
+        browser.picked = FileEntry::None;
     return matched;
 }
 
-void ChEcKFiLe(FileRipperState& ripper, AgentState& agent)
+RipperView ShowRipper(const GameState& state)
 {
-    if (!Trim(agent.heldFile).empty())
-        return;
-    if (Trim(agent.pickedFile).empty()) {
-        ripper.display = RipperDisplay::Empty;
-        ripper.theFile = "No File Selected";
-        return;
-    }
-    ripper.display = RipperDisplay::Holding;
-    ripper.theFile = agent.pickedFile;
-    agent.heldFile = agent.pickedFile;
+    RipperView view;
+    if (TrimView(state.agent.heldFile).empty())
+        return view;
+    view.display = state.ripper.stored ? RipperDisplay::Stored : RipperDisplay::Holding;
+    view.file = state.agent.heldFile;
+    return view;
 }
 
-void CopyFile(FileRipperState& ripper, AgentState& agent)
+bool TakePickedFile(GameState& state)
 {
-    if (ripper.display == RipperDisplay::Empty)  // no button is shown then
-        return;
-    agent.heldFile = ripper.theFile;
-    ripper.display = RipperDisplay::Stored;
+    AgentState& agent = state.agent;
+    if (!TrimView(agent.heldFile).empty() || TrimView(agent.pickedFile).empty())
+        return false;
+    agent.heldFile = agent.pickedFile;
+    state.ripper.stored = false;
+    return true;
+}
+
+void StoreHeldFile(GameState& state)
+{
+    if (!TrimView(state.agent.heldFile).empty())
+        state.ripper.stored = true;
 }

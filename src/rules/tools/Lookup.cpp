@@ -5,7 +5,7 @@
 #include "core/Text.h"
 #include "rules/tools/ToolTarget.h"
 
-LookupResult LookITUP(GameState& state, std::string_view typed)
+LookupResult LookUpTarget(GameState& state, std::string_view typed)
 {
     LookupResult result;
     if (TrimView(typed).empty())

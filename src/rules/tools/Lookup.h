@@ -18,4 +18,4 @@ struct LookupResult {
     ServerRecord server;     // for Found: the mask file's record when it has a password, else the table's
 };
 
-LookupResult LookITUP(GameState& state, std::string_view typed);
+LookupResult LookUpTarget(GameState& state, std::string_view typed);

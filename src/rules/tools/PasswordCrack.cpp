@@ -4,6 +4,7 @@
 
 #include "core/Random.h"
 #include "core/Text.h"
+#include "rules/control/QuickList.h"
 #include "rules/tools/ToolTarget.h"
 
 CrackStart PrepareCrack(GameState& state, const TraceState& trace, std::string_view typed)
@@ -23,6 +24,27 @@ CrackStart PrepareCrack(GameState& state, const TraceState& trace, std::string_v
     if (Trim(start.target.password).empty())
         start.refusal = CrackRefusal::NoPassword;
     return start;
+}
+
+CrackStart BeginCrack(GameState& state, int token, std::string_view typed)
+{
+    CrackStart start = PrepareCrack(state, state.trace, typed);
+    if (start.refusal == CrackRefusal::AlreadyConnected)
+        return start;
+    state.crack = CrackProgress{};
+    if (start.refusal == CrackRefusal::None)
+        StartTrace(state.trace, start.target, token, TraceKind::Cracker);
+    return start;
+}
+
+int DrawCrackerToken(RandomSource& random)
+{
+    return static_cast<int>(RoundHalfEven(random.r() * 9 + 1));
+}
+
+bool CrackerTraceRuns(const TraceState& trace)
+{
+    return trace.traceActive && trace.traceKind == TraceKind::Cracker;
 }
 
 std::optional<int> CrackIntervalMs(int cpuSpeed)
@@ -57,6 +79,31 @@ void CrackTick(CrackProgress& progress, const ServerRecord& target)
     }
     if (progress.letter == 27)
         progress.outcome = CrackOutcome::Failed;
+}
+
+void CancelCrack(CrackProgress& progress)
+{
+    if (progress.outcome == CrackOutcome::Searching)
+        progress.outcome = CrackOutcome::Cancelled;
+}
+
+CrackOutcome AdvanceCrack(GameState& state, const ServerRecord& target, int token)
+{
+    CrackProgress& progress = state.crack;
+    CrackTick(progress, target);
+    if (progress.outcome == CrackOutcome::Complete) {
+        AddToQuickList(state.quickList, target.ip + " *");
+        state.lastCrackedPassword = CrackedPassword(progress);
+    }
+    if (progress.outcome == CrackOutcome::Complete || progress.outcome == CrackOutcome::Failed)
+        StopTrace(state.trace, token);
+    return progress.outcome;
+}
+
+void StopCrack(GameState& state, int token)
+{
+    CancelCrack(state.crack);
+    StopTrace(state.trace, token);
 }
 
 std::string CrackedPassword(const CrackProgress& progress)

@@ -22,10 +22,15 @@ std::optional<ServerRecord> FindToolTarget(GameState& state, std::string_view ta
     return std::nullopt;
 }
 
-std::optional<std::string> StepQuickList(const std::vector<std::string>& list, int& index, int step)
+bool IsPlaceholderTarget(std::string_view text)
+{
+    return ToLowerAscii(Trim(text)) == "enter target";
+}
+
+std::optional<std::string> StepQuickList(const std::vector<std::string>& list, int& index, ListStep step)
 {
     const int count = static_cast<int>(list.size());
-    index = WrapListIndex(index + step, count);
+    index = WrapListIndex(index + (step == ListStep::On ? 1 : -1), count);
     if (index < 0 || index >= count)
         return std::nullopt;
     return CleanListEntry(list[static_cast<std::size_t>(index)]);

@@ -15,7 +15,14 @@
 // neither knows the target.
 std::optional<ServerRecord> FindToolTarget(GameState& state, std::string_view targetText);
 
-// One arrow click: moves `index` by `step` (+1 for ">", -1 for "<"), wraps it at the ends of the
-// list and returns the entry there without its marks. Empty when the list has no entry at the
-// new index (an empty list): the target box keeps its text.
-std::optional<std::string> StepQuickList(const std::vector<std::string>& list, int& index, int step);
+// Whether a target box still shows its "Enter Target" (trimmed, case-blind): the cracker and the
+// connection window clear it when the box gets the keyboard.
+bool IsPlaceholderTarget(std::string_view text);
+
+// The two quick-list arrows beside a target box: "<" steps back, ">" steps on.
+enum class ListStep { Back, On };
+
+// One arrow click: moves `index` one entry back or on, wraps it at the ends of the list and
+// returns the entry there without its marks. Empty when the list has no entry at the new index
+// (an empty list): the target box keeps its text.
+std::optional<std::string> StepQuickList(const std::vector<std::string>& list, int& index, ListStep step);

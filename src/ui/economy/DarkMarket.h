@@ -1,53 +1,52 @@
-// The dark market: the "Sell Files" box offers the file the file ripper holds and stores, for its
-// price (half plus one when the agent sold that name before); the "View Public Files" box lists
-// the four files going round the community, each readable in the post viewer. The sell box meets
-// the ripper only through `heldFile` and the ripper's stored notice, checked every 300 ms.
+// The dark market: the "Sell Files" box offers the file the file ripper holds and has stored, for
+// its price (half plus one when the agent sold that name before), whether the ripper window is
+// open or not; the "View Public Files" box lists the four files going round the community, each
+// readable in the post viewer. The sell box draws the game state whenever a file tool changes it.
 #pragma once
 #include <QLabel>
-#include <QTimer>
 #include <array>
 
 #include "rules/economy/MarketSale.h"
 #include "ui/common/ToolWindow.h"
+#include "ui/tools/FileToolsNotice.h"
 
 class QFrame;
 
-class DarkMarket : public ToolWindow {
+class DarkMarket : public ToolWindow, public FileToolsView {
     Q_OBJECT
 
 public:
     explicit DarkMarket(GameSession& session, QWidget* screen = nullptr);
     ~DarkMarket() override;
 
-    void Command2_Click();  // Sell Files tab
-    void Command1_Click();  // Public tab
-    void ShoWMarket();
-    void ChEcKFiLe();
-    void i1_Click();        // SELL FILE
-    void i2_Click();        // VIEW FILE
-    void ViewPublicFile(int row);  // a1..a4, row 1..4
+    // The two tabs.
+    void showSellBox();
+    void showPublicBox();
+    // SELL FILE: sells the offered file.
+    void sellFile();
+    // VIEW FILE: the offered file in the post viewer.
+    void viewOfferedFile();
+    // The view button of a public file, row 1..4.
+    void viewPublicFile(int row);
 
-    // Timer handlers; tests call them instead of waiting.
-    void Timer2_Timer();
-
-    PictureButton* Command2 = nullptr;
-    PictureButton* Command1 = nullptr;
-    QFrame* BoxSell = nullptr;
-    QLabel* theFile = nullptr;
-    QLabel* lSellPrice = nullptr;
-    PictureButton* i1 = nullptr;
-    PictureButton* i2 = nullptr;
-    QFrame* BoxBuy = nullptr;
-    std::array<PictureButton*, 4> a{};  // a1..a4 at [0]..[3]
-    std::array<QLabel*, 4> f{};         // f(1)..f(4) at [0]..[3]
-    QTimer Timer2;                      // 300 ms
+    // A file tool changed the state: the offer is drawn again.
+    void fileToolsChanged() override;
 
 private:
-    void BuildControls();
-    void BuildSellBox();
-    void BuildPublicBox();
-    bool RipperShowsStored() const;
-    void sHOWsTuFF(const MarketOffer& offer);
-    void hIdeStuFF();
-    void ShowFileText(const QString& name);
+    void buildControls();
+    void buildSellBox();
+    void buildPublicBox();
+    void showPublicFiles();
+    void drawOffer();
+    void showFileText(const QString& name);
+
+    PictureButton* m_sellTab = nullptr;
+    PictureButton* m_publicTab = nullptr;
+    QFrame* m_sellBox = nullptr;
+    QLabel* m_offeredFile = nullptr;
+    QLabel* m_priceLabel = nullptr;
+    PictureButton* m_sellButton = nullptr;
+    PictureButton* m_viewButton = nullptr;
+    QFrame* m_publicBox = nullptr;
+    std::array<QLabel*, 4> m_publicFiles{};  // rows 1..4 at [0]..[3]
 };

@@ -22,31 +22,31 @@ ToolWindowOptions HardwareOptions()
 HardwareShop::HardwareShop(GameSession& session, QWidget* screen) : ToolWindow(session, HardwareOptions(), screen)
 {
     setObjectName("HardwareShop");
-    BuildControls();
-    LoadCpuList();
+    buildControls();
+    loadCpuList();
 }
 
 HardwareShop::~HardwareShop() = default;
 
-void HardwareShop::BuildControls()
+void HardwareShop::buildControls()
 {
-    Image7 = new PictureButton("CPU", this);
-    Image7->setObjectName("Image7");
-    Image7->setGeometry(TwipRect(240, 600, 1320, 345));
+    m_cpuTab = new PictureButton("CPU", this);
+    m_cpuTab->setObjectName("cpuTab");
+    m_cpuTab->setGeometry(TwipRect(240, 600, 1320, 345));
 
     // The box reaches down to its UPGRADE button, which sits to the left of CLOSE.
-    CpuBox = BlackBox(this, "CpuBox", TwipRect(240, 1020, 3285, 2355));
-    BoxTitle(CpuBox, "Upgrade CPU", 60);
-    listcpus = GreenList(CpuBox, "listcpus", TwipRect(120, 360, 3045, 1440));
-    connect(listcpus, &QListWidget::itemClicked, this, &HardwareShop::listcpus_Click);
+    m_cpuBox = BlackBox(this, "cpuBox", TwipRect(240, 1020, 3285, 2355));
+    BoxTitle(m_cpuBox, "Upgrade CPU", 60);
+    m_cpuList = GreenList(m_cpuBox, "cpuList", TwipRect(120, 360, 3045, 1440));
+    connect(m_cpuList, &QListWidget::itemClicked, this, &HardwareShop::showUpgradeButton);
 
-    imUP = new PictureButton("UPGRADE", CpuBox);
-    imUP->setObjectName("imUP");
-    imUP->setGeometry(TwipRect(1080, 1920, 1350, 375));
-    imUP->hide();
-    connect(imUP, &PictureButton::clicked, this, [this] {
-        if (const QListWidgetItem* selected = listcpus->currentItem())
-            BuyCpu(selected->text());
+    m_upgradeButton = new PictureButton("UPGRADE", m_cpuBox);
+    m_upgradeButton->setObjectName("upgradeButton");
+    m_upgradeButton->setGeometry(TwipRect(1080, 1920, 1350, 375));
+    m_upgradeButton->hide();
+    connect(m_upgradeButton, &PictureButton::clicked, this, [this] {
+        if (const QListWidgetItem* selected = m_cpuList->currentItem())
+            buyCpu(selected->text());
     });
 
     for (QWidget* chrome : {static_cast<QWidget*>(m_closeButton), static_cast<QWidget*>(m_closeCross),
@@ -55,23 +55,24 @@ void HardwareShop::BuildControls()
         chrome->raise();
 }
 
-void HardwareShop::LoadCpuList()
+void HardwareShop::loadCpuList()
 {
-    listcpus->clear();
-    for (const std::string& entry : ::LoadCpuList(m_state.paths))
-        listcpus->addItem(QString::fromStdString(entry));
+    m_cpuList->clear();
+    for (const std::string& entry : LoadCpuList(m_state.paths))
+        m_cpuList->addItem(QString::fromStdString(entry));
 }
 
-void HardwareShop::listcpus_Click()
+void HardwareShop::showUpgradeButton()
 {
-    imUP->show();
+    m_upgradeButton->show();
 }
 
-void HardwareShop::BuyCpu(const QString& entry)
+void HardwareShop::buyCpu(const QString& entry)
 {
-    switch (::BuyCpu(m_state.agent, entry.toStdString())) {
+    switch (BuyCpu(m_state.agent, entry.toStdString())) {
     case CpuPurchase::Downgrade:
-        ShowMessage(m_session, "Purchase Rejected", "There is nothing good about downgrading your system.", MessageMode::Modeless);
+        ShowMessage(m_session, "Purchase Rejected", "There is nothing good about downgrading your system.",
+                    MessageMode::Modeless);
         return;
     case CpuPurchase::CannotAfford:
         ShowMessage(m_session, "Purchase Rejected", "You can not afford this upgrade.", MessageMode::Modeless);
@@ -79,7 +80,8 @@ void HardwareShop::BuyCpu(const QString& entry)
     case CpuPurchase::Installed: {
         GameSession& session = m_session;  // the shop closes before the box shows
         close();
-        ShowMessage(session, "Faster CPU Installed", "The new hardware has been installed in your system.", MessageMode::Modeless);
+        ShowMessage(session, "Faster CPU Installed", "The new hardware has been installed in your system.",
+                    MessageMode::Modeless);
         return;
     }
     }

@@ -14,15 +14,18 @@ public:
     explicit HardwareShop(GameSession& session, QWidget* screen = nullptr);
     ~HardwareShop() override;
 
-    void LoadCpuList();
-    void listcpus_Click();
-    void BuyCpu(const QString& entry);
-
-    QFrame* CpuBox = nullptr;
-    QListWidget* listcpus = nullptr;
-    PictureButton* imUP = nullptr;    // UPGRADE
-    PictureButton* Image7 = nullptr;  // CPU, no action
+    // Fills the list from the CPU file.
+    void loadCpuList();
+    // An entry was clicked: UPGRADE shows.
+    void showUpgradeButton();
+    // UPGRADE: buys the CPU of `entry`, as the list shows it.
+    void buyCpu(const QString& entry);
 
 private:
-    void BuildControls();
+    void buildControls();
+
+    PictureButton* m_cpuTab = nullptr;  // "CPU", the shop's only kind of hardware; does nothing
+    QFrame* m_cpuBox = nullptr;
+    QListWidget* m_cpuList = nullptr;
+    PictureButton* m_upgradeButton = nullptr;
 };

@@ -36,74 +36,74 @@ QLabel* Text(QWidget* parent, const char* name, const QString& text, const QRect
 SoftwareShop::SoftwareShop(GameSession& session, QWidget* screen) : ToolWindow(session, SoftwareOptions(), screen)
 {
     setObjectName("SoftwareShop");
-    BuildControls();
-    lis->setCurrentRow(0);
-    DispInfo(SelectedItem());
+    buildControls();
+    m_toolList->setCurrentRow(0);
+    showSelection(selectedItem());
 }
 
 SoftwareShop::~SoftwareShop() = default;
 
-void SoftwareShop::BuildControls()
+void SoftwareShop::buildControls()
 {
-    lis = GreenList(this, "lis", TwipRect(360, 540, 3045, 1155));
+    m_toolList = GreenList(this, "toolList", TwipRect(360, 540, 3045, 1155));
     for (int item = 1; item <= SoftwareItems; ++item)
-        lis->addItem(QString::fromStdString(SoftwareName(item)));
-    lis->sortItems();
+        m_toolList->addItem(QString::fromStdString(SoftwareName(item)));
+    m_toolList->sortItems();
     // A click shows the item; so does every key: a press as soon as the list has moved its
     // selection, a release after it.
-    connect(lis, &QListWidget::itemClicked, this, [this] { DispInfo(SelectedItem()); });
-    connect(lis, &QListWidget::currentRowChanged, this, [this] { DispInfo(SelectedItem()); });
-    lis->installEventFilter(this);
+    connect(m_toolList, &QListWidget::itemClicked, this, [this] { showSelection(selectedItem()); });
+    connect(m_toolList, &QListWidget::currentRowChanged, this, [this] { showSelection(selectedItem()); });
+    m_toolList->installEventFilter(this);
 
-    Text(this, "ToolCaption", "Tool:", TwipRect(360, 1770, 720, 255), 0x00FFFFFF);
-    lTool = Text(this, "lTool", "Toolname", TwipRect(1080, 1770, 2325, 255), 0x0000FF00);
-    Text(this, "CostCaption", "Cost:", TwipRect(360, 2010, 720, 255), 0x00FFFFFF);
-    lCost = Text(this, "lCost", "$cost", TwipRect(1080, 2010, 2325, 255), 0x0000FF00);
-    QLabel* hint = Text(this, "Hint", "Select item and click for description...", TwipRect(360, 2265, 3045, 195),
+    Text(this, "toolCaption", "Tool:", TwipRect(360, 1770, 720, 255), 0x00FFFFFF);
+    m_toolName = Text(this, "toolName", "Toolname", TwipRect(1080, 1770, 2325, 255), 0x0000FF00);
+    Text(this, "priceCaption", "Cost:", TwipRect(360, 2010, 720, 255), 0x00FFFFFF);
+    m_toolPrice = Text(this, "toolPrice", "$cost", TwipRect(1080, 2010, 2325, 255), 0x0000FF00);
+    QLabel* hint = Text(this, "hint", "Select item and click for description...", TwipRect(360, 2265, 3045, 195),
                         0x00C0C0C0);
     hint->setFont(GameFont(6.75));
 
-    Image7 = new PictureButton("UPGRADE", this);
-    Image7->setObjectName("Image7");
-    Image7->setGeometry(TwipRect(240, 2520, 1350, 375));
-    connect(Image7, &PictureButton::clicked, this, [this] { PurchaseSoftware(SelectedItem()); });
-    Image8 = new PictureButton("DESCRIPTION", this);
-    Image8->setObjectName("Image8");
-    Image8->setGeometry(TwipRect(1800, 2520, 1710, 375));
-    connect(Image8, &PictureButton::clicked, this, [this] { DoDesCRIPtion(SelectedItem()); });
+    m_upgradeButton = new PictureButton("UPGRADE", this);
+    m_upgradeButton->setObjectName("upgradeButton");
+    m_upgradeButton->setGeometry(TwipRect(240, 2520, 1350, 375));
+    connect(m_upgradeButton, &PictureButton::clicked, this, [this] { buy(selectedItem()); });
+    m_descriptionButton = new PictureButton("DESCRIPTION", this);
+    m_descriptionButton->setObjectName("descriptionButton");
+    m_descriptionButton->setGeometry(TwipRect(1800, 2520, 1710, 375));
+    connect(m_descriptionButton, &PictureButton::clicked, this, [this] { showDescription(selectedItem()); });
 }
 
 bool SoftwareShop::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == lis && event->type() == QEvent::KeyRelease)
-        DispInfo(SelectedItem());
+    if (watched == m_toolList && event->type() == QEvent::KeyRelease)
+        showSelection(selectedItem());
     return ToolWindow::eventFilter(watched, event);
 }
 
-int SoftwareShop::SelectedItem() const
+int SoftwareShop::selectedItem() const
 {
-    return lis->currentRow() + 1;
+    return m_toolList->currentRow() + 1;
 }
 
-void SoftwareShop::DispInfo(int item)
+void SoftwareShop::showSelection(int item)
 {
     if (item >= 1 && item <= SoftwareItems)
-        lCost->setText(QString::number(GetCost(item)));
-    const QListWidgetItem* selected = lis->currentItem();
-    lTool->setText(selected ? selected->text() : QString());
+        m_toolPrice->setText(QString::number(SoftwarePrice(item)));
+    const QListWidgetItem* selected = m_toolList->currentItem();
+    m_toolName->setText(selected ? selected->text() : QString());
 }
 
-void SoftwareShop::DoDesCRIPtion(int item)
+void SoftwareShop::showDescription(int item)
 {
     if (item < 1 || item > SoftwareItems)
         return;
-    m_session.openPostViewer(lis->currentItem()->text(), QString::fromStdString(SoftwareDescription(item)),
+    m_session.openPostViewer(m_toolList->currentItem()->text(), QString::fromStdString(SoftwareDescription(item)),
                              parentWidget());
 }
 
-void SoftwareShop::PurchaseSoftware(int item)
+void SoftwareShop::buy(int item)
 {
-    switch (::PurchaseSoftware(m_state, item)) {
+    switch (PurchaseSoftware(m_state, item)) {
     case SoftwarePurchase::NoItem:
         return;
     case SoftwarePurchase::CannotAfford:

@@ -15,21 +15,24 @@ public:
     ~SoftwareShop() override;
 
     // The selected item's number 1..5; 0 when nothing is selected.
-    int SelectedItem() const;
+    int selectedItem() const;
 
-    void DispInfo(int item);
-    void DoDesCRIPtion(int item);
-    void PurchaseSoftware(int item);
-
-    QListWidget* lis = nullptr;
-    QLabel* lTool = nullptr;
-    QLabel* lCost = nullptr;
-    PictureButton* Image7 = nullptr;  // UPGRADE
-    PictureButton* Image8 = nullptr;  // DESCRIPTION
+    // The selected tool and its price under the list.
+    void showSelection(int item);
+    // DESCRIPTION.
+    void showDescription(int item);
+    // UPGRADE.
+    void buy(int item);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void BuildControls();
+    void buildControls();
+
+    QListWidget* m_toolList = nullptr;
+    QLabel* m_toolName = nullptr;
+    QLabel* m_toolPrice = nullptr;
+    PictureButton* m_upgradeButton = nullptr;
+    PictureButton* m_descriptionButton = nullptr;
 };

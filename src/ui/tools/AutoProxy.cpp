@@ -35,7 +35,7 @@ AutoProxy::AutoProxy(GameSession& session, QWidget* screen) : ToolWindow(session
     disconnect(m_closeButton, &PictureButton::clicked, this, &QWidget::close);
     m_closeButton->setCaption("ABOUT AUTOPROXY");
     m_closeButton->setGeometry(TwipRect(840, 600, 2235, 375));
-    connect(m_closeButton, &PictureButton::clicked, this, &AutoProxy::Image6_Click);
+    connect(m_closeButton, &PictureButton::clicked, this, &AutoProxy::showAbout);
     m_snapBottomLeft->setGeometry(TwipRect(120, 840, 225, 225));
     m_snapBottomRight->setGeometry(TwipRect(360, 840, 225, 225));
 
@@ -54,7 +54,7 @@ AutoProxy::~AutoProxy()
     m_state.trace.proxyActive = false;
 }
 
-void AutoProxy::Image6_Click()
+void AutoProxy::showAbout()
 {
     m_session.openPostViewer("Automatic Proxy", QString::fromStdString(ExpandLineBreaks(AboutText)), parentWidget());
 }

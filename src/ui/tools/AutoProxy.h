@@ -13,7 +13,7 @@ public:
     ~AutoProxy() override;
 
     // ABOUT AUTOPROXY: what the proxy does, in the post viewer.
-    void Image6_Click();
+    void showAbout();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -3,12 +3,10 @@
 #include <QEvent>
 #include <QPainter>
 
-#include "core/Text.h"
 #include "platform/GameFont.h"
 #include "platform/LabelFit.h"
 #include "platform/PictureLoader.h"
 #include "platform/Twips.h"
-#include "rules/control/QuickList.h"
 #include "rules/tools/ToolTarget.h"
 #include "ui/common/GameSession.h"
 #include "ui/common/MessageBox.h"
@@ -25,7 +23,7 @@ constexpr int TransferDelayMs = 1400;
 constexpr int CompletedLineTicks = 2000 / CountdownMs;
 constexpr int LastErrorBlink = 5;
 
-constexpr std::uint32_t White = 0x00FFFFFF;
+constexpr std::uint32_t WhiteColour = 0x00FFFFFF;
 constexpr std::uint32_t StateColour = 0x00EE6A3E;
 constexpr std::uint32_t TracedColour = 0x000000FF;
 constexpr std::uint32_t MenuColour = 0x0037A247;
@@ -87,209 +85,209 @@ QLabel* Label(QWidget* parent, const QString& text, const QRect& place, const QF
 ConnectionWindow::ConnectionWindow(GameSession& session, QWidget* screen) : ToolWindow(session, ConnectOptions(), screen)
 {
     setObjectName("ConnectionWindow");
-    BuildControls();
+    buildControls();
 
-    tmrTrace.setInterval(CountdownMs);
-    connect(&tmrTrace, &QTimer::timeout, this, &ConnectionWindow::traceTick);
-    tmrTrace.start();
-    tmrx.setInterval(UnknownTargetMs);
-    connect(&tmrx, &QTimer::timeout, this, &ConnectionWindow::tmrx_Timer);
-    tmrError.setInterval(ErrorBlinkMs);
-    connect(&tmrError, &QTimer::timeout, this, &ConnectionWindow::tmrError_Timer);
-    tmrOK.setInterval(TransferDelayMs);
-    connect(&tmrOK, &QTimer::timeout, this, &ConnectionWindow::tmrOK_Timer);
+    m_traceTimer.setInterval(CountdownMs);
+    connect(&m_traceTimer, &QTimer::timeout, this, &ConnectionWindow::traceTick);
+    m_traceTimer.start();
+    m_unknownTargetTimer.setInterval(UnknownTargetMs);
+    connect(&m_unknownTargetTimer, &QTimer::timeout, this, &ConnectionWindow::unknownTargetTick);
+    m_errorBlinkTimer.setInterval(ErrorBlinkMs);
+    connect(&m_errorBlinkTimer, &QTimer::timeout, this, &ConnectionWindow::errorBlinkTick);
+    m_transferTimer.setInterval(TransferDelayMs);
+    connect(&m_transferTimer, &QTimer::timeout, this, &ConnectionWindow::transferTick);
 }
 
 ConnectionWindow::~ConnectionWindow() = default;
 
-void ConnectionWindow::BuildControls()
+void ConnectionWindow::buildControls()
 {
     m_heading->setGeometry(TwipRect(360, 120, 3255, 255));
     m_closeButton->setGeometry(TwipRect(3720, 3600, 825, 300));
     m_closeCross->setGeometry(TwipRect(4960, 165, 135, 150));
     m_closeHotArea->setGeometry(TwipRect(4800, 0, 435, 495));
 
-    txtTarget = MakeTargetBox(this, TwipRect(600, 600, 2655, 285));
-    txtTarget->setStyleSheet(QStringLiteral("background: black; color: %1; border: 1px solid #303030;")
-                                 .arg(VbColor(0x006DE7AA).name()));
-    txtTarget->installEventFilter(this);
-    connect(txtTarget, &QLineEdit::returnPressed, this, &ConnectionWindow::Connect_Now);
+    m_targetBox = MakeTargetBox(this, TwipRect(600, 600, 2655, 285));
+    m_targetBox->setStyleSheet(QStringLiteral("background: black; color: %1; border: 1px solid #303030;")
+                                   .arg(VbColor(0x006DE7AA).name()));
+    m_targetBox->installEventFilter(this);
+    connect(m_targetBox, &QLineEdit::returnPressed, this, &ConnectionWindow::connectToTarget);
 
-    lo = MakeListArrow(this, ArrowDirection::Left, TwipRect(240, 600, 270, 255));
-    connect(lo, &PictureButton::clicked, this, [this] { StepTarget(-1); });
-    ko = MakeListArrow(this, ArrowDirection::Right, TwipRect(3240, 600, 270, 255));
-    connect(ko, &PictureButton::clicked, this, [this] { StepTarget(+1); });
+    m_backButton = MakeListArrow(this, ArrowDirection::Left, TwipRect(240, 600, 270, 255));
+    connect(m_backButton, &PictureButton::clicked, this, [this] { stepTarget(ListStep::Back); });
+    m_onButton = MakeListArrow(this, ArrowDirection::Right, TwipRect(3240, 600, 270, 255));
+    connect(m_onButton, &PictureButton::clicked, this, [this] { stepTarget(ListStep::On); });
 
-    Image7 = new PictureButton("CONNECT", this);
-    Image7->setObjectName("Image7");
-    Image7->setGeometry(TwipRect(3720, 600, 1350, 375));
-    connect(Image7, &PictureButton::clicked, this, &ConnectionWindow::Connect_Now);
+    m_connectButton = new PictureButton("CONNECT", this);
+    m_connectButton->setObjectName("connectButton");
+    m_connectButton->setGeometry(TwipRect(3720, 600, 1350, 375));
+    connect(m_connectButton, &PictureButton::clicked, this, &ConnectionWindow::connectToTarget);
 
-    Image9 = new PictureButton("DISCONNECT", this);
-    Image9->setObjectName("Image9");
-    Image9->setGeometry(TwipRect(3720, 600, 1350, 375));
-    Image9->hide();
-    connect(Image9, &PictureButton::clicked, this, &ConnectionWindow::Disconnect);
+    m_disconnectButton = new PictureButton("DISCONNECT", this);
+    m_disconnectButton->setObjectName("disconnectButton");
+    m_disconnectButton->setGeometry(TwipRect(3720, 600, 1350, 375));
+    m_disconnectButton->hide();
+    connect(m_disconnectButton, &PictureButton::clicked, this, &ConnectionWindow::disconnectFromServer);
 
-    Status = Label(this, "Not Connected", TwipRect(120, 4200, 5055, 255), GameFont(8.25), White,
-                   Qt::AlignCenter);
-    Status->setObjectName("Status");
+    m_statusLabel = Label(this, "Not Connected", TwipRect(120, 4200, 5055, 255), GameFont(8.25), WhiteColour,
+                          Qt::AlignCenter);
+    m_statusLabel->setObjectName("statusLabel");
 
     // Stacking: the money panel lies over the connected menu, the password panel over both.
-    BuildMenuBox();
-    BuildMoneyBox();
-    BuildPassBox();
+    buildMenuPanel();
+    buildMoneyPanel();
+    buildPasswordPanel();
 
     for (QWidget* chrome : {static_cast<QWidget*>(m_closeButton), static_cast<QWidget*>(m_closeCross),
                             static_cast<QWidget*>(m_closeHotArea)})
         chrome->raise();
 }
 
-void ConnectionWindow::BuildPassBox()
+void ConnectionWindow::buildPasswordPanel()
 {
-    PassBox = Panel(this, "PassBox", TwipRect(240, 1440, 3330, 2415));
+    m_passwordPanel = Panel(this, "passwordPanel", TwipRect(240, 1440, 3330, 2415));
 
-    Label1 = Label(PassBox, "Enter Password", TwipRect(0, 840, 3330, 255), GameFont(8.25, true), White);
-    Label1->setIndent(TwipsToPixels(120));
+    QLabel* caption =
+        Label(m_passwordPanel, "Enter Password", TwipRect(0, 840, 3330, 255), GameFont(8.25, true), WhiteColour);
+    caption->setIndent(TwipsToPixels(120));
 
-    tpass = new QLineEdit(PassBox);
-    tpass->setObjectName("tpass");
-    tpass->setGeometry(TwipRect(120, 1100, 1935, 310));
-    tpass->setMaxLength(50);
-    tpass->setFont(GameFont(12));
-    tpass->setStyleSheet(QStringLiteral("background: %1; color: white; border: 1px solid #3a3a3a;")
-                             .arg(VbColor(0x00272727).name()));
-    connect(tpass, &QLineEdit::returnPressed, this, &ConnectionWindow::CheckPass);
+    m_passwordBox = new QLineEdit(m_passwordPanel);
+    m_passwordBox->setObjectName("passwordBox");
+    m_passwordBox->setGeometry(TwipRect(120, 1100, 1935, 310));
+    m_passwordBox->setMaxLength(50);
+    m_passwordBox->setFont(GameFont(12));
+    m_passwordBox->setStyleSheet(QStringLiteral("background: %1; color: white; border: 1px solid #3a3a3a;")
+                                     .arg(VbColor(0x00272727).name()));
+    connect(m_passwordBox, &QLineEdit::returnPressed, this, &ConnectionWindow::tryPassword);
 
-    Image8 = new PictureButton("LOGIN", PassBox);
-    Image8->setObjectName("Image8");
-    Image8->setGeometry(TwipRect(2160, 1080, 1095, 345));
-    connect(Image8, &PictureButton::clicked, this, &ConnectionWindow::CheckPass);
+    m_loginButton = new PictureButton("LOGIN", m_passwordPanel);
+    m_loginButton->setObjectName("loginButton");
+    m_loginButton->setGeometry(TwipRect(2160, 1080, 1095, 345));
+    connect(m_loginButton, &PictureButton::clicked, this, &ConnectionWindow::tryPassword);
 
     // Across the whole panel, in the largest size that fits it.
-    Label2 = Label(PassBox, "", TwipRect(0, 1560, 3330, 735), GameFont(14.25, true), 0x000000FF, Qt::AlignCenter);
-    ShowFitted(Label2, "PASSWORD ERROR", {14.25, 12.0, 9.75}, true);
-    Label2->setObjectName("Label2");
-    Label2->hide();
+    m_passwordError = Label(m_passwordPanel, "", TwipRect(0, 1560, 3330, 735), GameFont(14.25, true), 0x000000FF,
+                            Qt::AlignCenter);
+    ShowFitted(m_passwordError, "PASSWORD ERROR", {14.25, 12.0, 9.75}, true);
+    m_passwordError->setObjectName("passwordError");
+    m_passwordError->hide();
 }
 
-void ConnectionWindow::BuildMenuBox()
+void ConnectionWindow::buildMenuPanel()
 {
-    Box = Panel(this, "Box", TwipRect(240, 1200, 3255, 2775));
-    Label6 = Label(Box, "CONNECTED", TwipRect(1320, 0, 1815, 255), GameFont(8.25, true), White);
+    m_menuPanel = Panel(this, "menuPanel", TwipRect(240, 1200, 3255, 2775));
+    Label(m_menuPanel, "CONNECTED", TwipRect(1320, 0, 1815, 255), GameFont(8.25, true), WhiteColour);
 
     const QPixmap entryPicture = LoadPicture(m_state.paths.AssetFile("m-15.imz"));
-    auto entry = [&](int top, const QString& caption, PictureButton*& image, ClickLabel*& label) {
-        image = new PictureButton(Box);
+    auto entry = [&](int top, const QString& caption, const QString& name, PictureButton*& image, ClickLabel*& label) {
+        image = new PictureButton(m_menuPanel);
+        image->setObjectName(name + "Icon");
         image->setGeometry(TwipRect(120, top, 480, 480));
         image->setPicture(entryPicture);
         image->setPressedOffset(false);
-        label = new ClickLabel(caption, Box);
+        label = new ClickLabel(caption, m_menuPanel);
+        label->setObjectName(name + "Entry");
         label->setGeometry(TwipRect(720, top + 60, 2400, 375));
         label->setFont(GameFont(14.25));
         SetTextColour(label, MenuColour);
     };
-    entry(360, "Bank Balance", f1, l1);
-    entry(960, "Files", f2, l2);
-    entry(2160, "Shut Down", f3, l3);
-    f1->setObjectName("f1");
-    l1->setObjectName("l1");
-    f2->setObjectName("f2");
-    l2->setObjectName("l2");
-    f3->setObjectName("f3");
-    l3->setObjectName("l3");
-    connect(f1, &PictureButton::clicked, this, &ConnectionWindow::BankBalance_Click);
-    connect(l1, &ClickLabel::clicked, this, &ConnectionWindow::BankBalance_Click);
-    connect(f2, &PictureButton::clicked, this, &ConnectionWindow::Files_Click);
-    connect(l2, &ClickLabel::clicked, this, &ConnectionWindow::Files_Click);
-    connect(f3, &PictureButton::clicked, this, &ConnectionWindow::ShutDown_Click);
-    connect(l3, &ClickLabel::clicked, this, &ConnectionWindow::ShutDown_Click);
+    entry(360, "Bank Balance", "balance", m_balanceIcon, m_balanceEntry);
+    entry(960, "Files", "files", m_filesIcon, m_filesEntry);
+    entry(2160, "Shut Down", "shutDown", m_shutDownIcon, m_shutDownEntry);
+    connect(m_balanceIcon, &PictureButton::clicked, this, &ConnectionWindow::showBalance);
+    connect(m_balanceEntry, &ClickLabel::clicked, this, &ConnectionWindow::showBalance);
+    connect(m_filesIcon, &PictureButton::clicked, this, &ConnectionWindow::openFiles);
+    connect(m_filesEntry, &ClickLabel::clicked, this, &ConnectionWindow::openFiles);
+    connect(m_shutDownIcon, &PictureButton::clicked, this, &ConnectionWindow::shutDownServer);
+    connect(m_shutDownEntry, &ClickLabel::clicked, this, &ConnectionWindow::shutDownServer);
 
     // "Admin Logs" is shown greyed and does nothing.
-    Image10 = new QLabel(Box);
-    Image10->setGeometry(TwipRect(120, 1560, 480, 480));
-    Image10->setPixmap(entryPicture.isNull() ? QPixmap()
-                                             : entryPicture.scaled(Image10->size(), Qt::IgnoreAspectRatio,
-                                                                   Qt::SmoothTransformation));
-    Image10->setEnabled(false);
-    Label5 = Label(Box, "Admin Logs", TwipRect(720, 1620, 2400, 375), GameFont(14.25), 0x00808080);
+    auto* adminIcon = new QLabel(m_menuPanel);
+    adminIcon->setGeometry(TwipRect(120, 1560, 480, 480));
+    adminIcon->setPixmap(entryPicture.isNull() ? QPixmap()
+                                               : entryPicture.scaled(adminIcon->size(), Qt::IgnoreAspectRatio,
+                                                                     Qt::SmoothTransformation));
+    adminIcon->setEnabled(false);
+    Label(m_menuPanel, "Admin Logs", TwipRect(720, 1620, 2400, 375), GameFont(14.25), 0x00808080);
 }
 
-void ConnectionWindow::BuildMoneyBox()
+void ConnectionWindow::buildMoneyPanel()
 {
-    MoneyBox = Panel(this, "MoneyBox", TwipRect(240, 1200, 3255, 2820));
-    lblIP = Label(MoneyBox, "Account Balance: ", TwipRect(0, 960, 3255, 255), GameFont(8.25, true),
-                  0x0000C000, Qt::AlignCenter);
-    lblIP->setObjectName("lblIP");
-    lblMoney = Label(MoneyBox, "$0", TwipRect(0, 1200, 3255, 375), GameFont(14.25), White, Qt::AlignCenter);
-    lblMoney->setObjectName("lblMoney");
+    m_moneyPanel = Panel(this, "moneyPanel", TwipRect(240, 1200, 3255, 2820));
+    m_balanceHeading = Label(m_moneyPanel, "Account Balance: ", TwipRect(0, 960, 3255, 255), GameFont(8.25, true),
+                             0x0000C000, Qt::AlignCenter);
+    m_balanceHeading->setObjectName("balanceHeading");
+    m_balanceLabel = Label(m_moneyPanel, "$0", TwipRect(0, 1200, 3255, 375), GameFont(14.25), WhiteColour, Qt::AlignCenter);
+    m_balanceLabel->setObjectName("balanceLabel");
 
-    i10 = new PictureButton("TRANSFER", MoneyBox);
-    i10->setObjectName("i10");
-    i10->setGeometry(TwipRect(120, 1680, 1410, 450));
-    connect(i10, &PictureButton::clicked, this, &ConnectionWindow::ShowTransfer_Click);
+    m_transferButton = new PictureButton("TRANSFER", m_moneyPanel);
+    m_transferButton->setObjectName("transferButton");
+    m_transferButton->setGeometry(TwipRect(120, 1680, 1410, 450));
+    connect(m_transferButton, &PictureButton::clicked, this, &ConnectionWindow::openTransfer);
 
-    Label3 = Label(MoneyBox, "to", TwipRect(1800, 1680, 600, 240), GameFont(8.25), White);
-    Label3->setObjectName("Label3");
+    m_toCaption = Label(m_moneyPanel, "to", TwipRect(1800, 1680, 600, 240), GameFont(8.25), WhiteColour);
+    m_toCaption->setObjectName("toCaption");
 
-    tAcc = new QLineEdit(QString::fromUtf8(BankCode.data(), static_cast<int>(BankCode.size())), MoneyBox);
-    tAcc->setObjectName("tAcc");
-    tAcc->setGeometry(TwipRect(1800, 1920, 1215, 240));
-    tAcc->setMaxLength(6);
-    tAcc->setFont(GameFont(12, true));
-    tAcc->setStyleSheet(QStringLiteral("background: black; color: %1; border: none; padding: 0px;")
-                            .arg(VbColor(0x0000C000).name()));
+    m_bankCodeBox = new QLineEdit(QString::fromUtf8(BankCode.data(), static_cast<int>(BankCode.size())), m_moneyPanel);
+    m_bankCodeBox->setObjectName("bankCodeBox");
+    m_bankCodeBox->setGeometry(TwipRect(1800, 1920, 1215, 240));
+    m_bankCodeBox->setMaxLength(6);
+    m_bankCodeBox->setFont(GameFont(12, true));
+    m_bankCodeBox->setStyleSheet(QStringLiteral("background: black; color: %1; border: none; padding: 0px;")
+                                     .arg(VbColor(0x0000C000).name()));
 
-    i12 = new PictureButton("SEND", MoneyBox);
-    i12->setObjectName("i12");
-    i12->setGeometry(TwipRect(1680, 2280, 1410, 450));
-    connect(i12, &PictureButton::clicked, this, &ConnectionWindow::Transfer_Click);
+    m_sendButton = new PictureButton("SEND", m_moneyPanel);
+    m_sendButton->setObjectName("sendButton");
+    m_sendButton->setGeometry(TwipRect(1680, 2280, 1410, 450));
+    connect(m_sendButton, &PictureButton::clicked, this, &ConnectionWindow::transferMoney);
 
-    i8 = new PictureButton("BACK", MoneyBox);
-    i8->setObjectName("i8");
-    i8->setGeometry(TwipRect(120, 2280, 1410, 450));
-    connect(i8, &PictureButton::clicked, this, &ConnectionWindow::Back_Click);
+    m_moneyBackButton = new PictureButton("BACK", m_moneyPanel);
+    m_moneyBackButton->setObjectName("moneyBackButton");
+    m_moneyBackButton->setGeometry(TwipRect(120, 2280, 1410, 450));
+    connect(m_moneyBackButton, &PictureButton::clicked, this, &ConnectionWindow::closeBalance);
 
-    ShowTransferControls(false);
+    setTransferControlsVisible(false);
 }
 
-void ConnectionWindow::SetStatus(const QString& text, std::uint32_t bbggrr)
+void ConnectionWindow::setStatus(const QString& text, std::uint32_t bbggrr)
 {
     m_statusHeldTicks = 0;
-    SetTextColour(Status, bbggrr);
-    Status->setText(text);
+    SetTextColour(m_statusLabel, bbggrr);
+    m_statusLabel->setText(text);
 }
 
-void ConnectionWindow::ShowTransferControls(bool visible)
+void ConnectionWindow::setTransferControlsVisible(bool visible)
 {
-    i12->setVisible(visible);
-    tAcc->setVisible(visible);
-    Label3->setVisible(visible);
+    m_sendButton->setVisible(visible);
+    m_bankCodeBox->setVisible(visible);
+    m_toCaption->setVisible(visible);
 }
 
-void ConnectionWindow::Connect_Now()
+void ConnectionWindow::connectToTarget()
 {
-    const ConnectAttempt attempt = ::Connect_Now(m_state, m_state.trace, txtTarget->text().toStdString());
+    const ConnectAttempt attempt = AttemptConnection(m_state, m_state.trace, m_targetBox->text().toStdString());
     switch (attempt.outcome) {
     case ConnectOutcome::AlreadyConnected:
         ShowMessage(m_session, "Already Connected",
-                   "You are already connected to a computer on the password cracker. Please wait until "
-                   "that operation is complete.", MessageMode::Modeless);
+                    "You are already connected to a computer on the password cracker. Please wait until "
+                    "that operation is complete.",
+                    MessageMode::Modeless);
         return;
     case ConnectOutcome::UnableToConnect:
-        ShowMessage(m_session, "Unable to Connect", "Check you are using the correct IP Address or hostname", MessageMode::Modeless);
+        ShowMessage(m_session, "Unable to Connect", "Check you are using the correct IP Address or hostname",
+                    MessageMode::Modeless);
         return;
     default:
         break;
     }
-    txtTarget->setText(QString::fromStdString(attempt.targetText));
+    m_targetBox->setText(QString::fromStdString(attempt.targetText));
     switch (attempt.outcome) {
     case ConnectOutcome::ShutDown:
-        Status->setText("Server Not Responding (Offline or Shut Down)");
+        m_statusLabel->setText("Server Not Responding (Offline or Shut Down)");
         return;
     case ConnectOutcome::UnknownTarget:
-        SetStatus("Unable to Connect - Unknown Target", StateColour);
-        tmrx.start();
+        setStatus("Unable to Connect - Unknown Target", StateColour);
+        m_unknownTargetTimer.start();
         return;
     case ConnectOutcome::NoPassword:
         return;
@@ -298,84 +296,82 @@ void ConnectionWindow::Connect_Now()
     }
 
     m_connectTarget = attempt.target;
-    lblMoney->setText("$" + QString::number(m_connectTarget.money));
-    ShowFitted(lblIP, "Account Balance: " + QString::fromStdString(m_connectTarget.ip), {8.25, 7.5, 6.75}, true);
+    m_balanceLabel->setText("$" + QString::number(m_connectTarget.money));
+    ShowFitted(m_balanceHeading, "Account Balance: " + QString::fromStdString(m_connectTarget.ip), {8.25, 7.5, 6.75},
+               true);
     m_connectedIp = m_connectTarget.ip;
     m_connectedHost = m_connectTarget.hostname;
     // A pending "Not Connected" from an earlier unknown target must not overwrite this line.
-    tmrx.stop();
-    SetStatus("Connected to " + QString::fromStdString(m_connectTarget.ip), StateColour);
-    Image7->hide();
-    tmrError.stop();
-    Image9->show();
-    Label2->hide();
-    PassBox->show();
-    PassBox->raise();
-    MoneyBox->hide();
-    tpass->setFocus(Qt::OtherFocusReason);
+    m_unknownTargetTimer.stop();
+    setStatus("Connected to " + QString::fromStdString(m_connectTarget.ip), StateColour);
+    m_connectButton->hide();
+    m_errorBlinkTimer.stop();
+    m_disconnectButton->show();
+    m_passwordError->hide();
+    m_passwordPanel->show();
+    m_passwordPanel->raise();
+    m_moneyPanel->hide();
+    m_passwordBox->setFocus(Qt::OtherFocusReason);
 }
 
-void ConnectionWindow::CheckPass()
+void ConnectionWindow::tryPassword()
 {
-    if (PasswordAttemptStartsTrace(m_state.trace))
-        StartTrace(m_state.trace, m_connectTarget, ConnectionTraceToken, TraceKind::Connection);
-
-    if (::CheckPass(m_connectTarget, tpass->text().toStdString())) {
-        const bool hasFiles = m_connectTarget.fileCount != 0;
-        l2->setVisible(hasFiles);
-        f2->setVisible(hasFiles);
-        connectedNow(m_state.quickList, m_connectTarget.ip);
-        PassBox->hide();
-        Box->show();
+    if (TryPassword(m_state, m_connectTarget, m_passwordBox->text().toStdString())) {
+        const bool files = OffersFiles(m_connectTarget);
+        m_filesEntry->setVisible(files);
+        m_filesIcon->setVisible(files);
+        m_passwordPanel->hide();
+        m_menuPanel->show();
         return;
     }
-    Label2->show();
-    ErrorINIT();
+    m_passwordError->show();
+    startErrorBlink();
 }
 
-void ConnectionWindow::ErrorINIT()
+void ConnectionWindow::startErrorBlink()
 {
-    tpass->clear();
-    tpass->setFocus(Qt::OtherFocusReason);
+    m_passwordBox->clear();
+    m_passwordBox->setFocus(Qt::OtherFocusReason);
     m_errorBlink = 1;
-    tmrError.start();
+    m_errorBlinkTimer.start();
 }
 
-void ConnectionWindow::tmrError_Timer()
+void ConnectionWindow::errorBlinkTick()
 {
     ++m_errorBlink;
     if (m_errorBlink > LastErrorBlink)
-        tmrError.stop();
-    Label2->setVisible(!Label2->isVisible());
+        m_errorBlinkTimer.stop();
+    m_passwordError->setVisible(!m_passwordError->isVisible());
 }
 
-void ConnectionWindow::BankBalance_Click()
+void ConnectionWindow::showBalance()
 {
-    ShowTransferControls(false);
-    MoneyBox->show();
-    MoneyBox->raise();
+    setTransferControlsVisible(false);
+    m_moneyPanel->show();
+    m_moneyPanel->raise();
 }
 
-void ConnectionWindow::ShowTransfer_Click()
+void ConnectionWindow::openTransfer()
 {
-    ShowTransferControls(true);
+    setTransferControlsVisible(true);
 }
 
-void ConnectionWindow::Back_Click()
+void ConnectionWindow::closeBalance()
 {
-    ShowTransferControls(false);
-    MoneyBox->hide();
+    setTransferControlsVisible(false);
+    m_moneyPanel->hide();
 }
 
-void ConnectionWindow::Transfer_Click()
+void ConnectionWindow::transferMoney()
 {
-    const QString code = tAcc->text();
+    const QString code = m_bankCodeBox->text();
     switch (CheckTransfer(m_connectTarget, code.toStdString())) {
     case TransferRefusal::InvalidAccount:
         ShowMessage(m_session, "Invalid Account",
-                   "The Bank Code you entered (" + code
-                       + ") is not recognized by our system. You can check your Bank Code at the bottom "
-                         "of the screen.", MessageMode::Modeless);
+                    "The Bank Code you entered (" + code
+                        + ") is not recognized by our system. You can check your Bank Code at the bottom "
+                          "of the screen.",
+                    MessageMode::Modeless);
         return;
     case TransferRefusal::AccountEmpty:
         ShowMessage(m_session, "Account Empty", "There is no money here to transfer.", MessageMode::Modeless);
@@ -383,67 +379,62 @@ void ConnectionWindow::Transfer_Click()
     case TransferRefusal::None:
         break;
     }
-    lblMoney->setText("Transferring...");
-    TransferNOW();
-}
-
-void ConnectionWindow::TransferNOW()
-{
-    tmrOK.start();
-    if (::TransferNOW(m_state, m_connectTarget) == CrackedOutcome::ReachedElite)
+    m_balanceLabel->setText("Transferring...");
+    m_transferTimer.start();
+    if (TransferServerMoney(m_state, m_connectTarget) == CrackedOutcome::ReachedElite)
         m_session.queueWinSequence();
 }
 
-void ConnectionWindow::tmrOK_Timer()
+void ConnectionWindow::transferTick()
 {
-    tmrOK.stop();
-    SetStatus("Transfer Complete", StateColour);
+    m_transferTimer.stop();
+    setStatus("Transfer Complete", StateColour);
     m_statusHeldTicks = CompletedLineTicks;
-    lblMoney->setText("$" + QString::number(m_connectTarget.money));
-    MoneyBox->hide();
+    m_balanceLabel->setText("$" + QString::number(m_connectTarget.money));
+    m_moneyPanel->hide();
 }
 
-void ConnectionWindow::Files_Click()
+void ConnectionWindow::openFiles()
 {
     if (auto* browser = m_session.openToolWindow<FileBrowser>()) {
         browser->raise();
-        browser->InitSet();
+        browser->layOut();
         return;
     }
     auto* browser = new FileBrowser(m_session, m_connectTarget, parentWidget());
     browser->show();
 }
 
-void ConnectionWindow::ShutDown_Click()
+void ConnectionWindow::shutDownServer()
 {
-    Disconnect();
+    disconnectFromServer();
     ShutDownServer(m_state, m_connectedIp, m_connectedHost);
-    SetStatus("Server has been shut down and is no longer accessible.", White);
+    setStatus("Server has been shut down and is no longer accessible.", WhiteColour);
 }
 
-void ConnectionWindow::Disconnect()
+void ConnectionWindow::disconnectFromServer()
 {
-    PassBox->hide();
-    tpass->clear();
-    MoneyBox->hide();
-    Image9->hide();
+    m_passwordPanel->hide();
+    m_passwordBox->clear();
+    m_moneyPanel->hide();
+    m_disconnectButton->hide();
     StopTrace(m_state.trace, ConnectionTraceToken);
-    Image7->show();
-    CloseFileBrowser();
-    Box->hide();
-    SetStatus("Not Connected", StateColour);
+    m_connectButton->show();
+    closeFileBrowser();
+    m_menuPanel->hide();
+    setStatus("Not Connected", StateColour);
 }
 
-void ConnectionWindow::CloseFileBrowser()
+void ConnectionWindow::closeFileBrowser()
 {
     if (auto* browser = m_session.openToolWindow<FileBrowser>())
         browser->close();
 }
 
-void ConnectionWindow::StepTarget(int step)
+void ConnectionWindow::stepTarget(ListStep step)
 {
     if (const std::optional<std::string> entry = StepQuickList(m_state.quickList, m_listIndex, step))
-        txtTarget->setText(QString::fromStdString(*entry));
+        m_targetBox->setText(QString::fromStdString(*entry));
 }
 
 void ConnectionWindow::traceTick()
@@ -454,30 +445,30 @@ void ConnectionWindow::traceTick()
     }
     const TraceState& trace = m_state.trace;
     if (trace.traceActive && trace.traceKind == TraceKind::Connection)
-        SetStatus(QStringLiteral("You are being traced... (%1)").arg(trace.traceSeconds), TracedColour);
+        setStatus(QStringLiteral("You are being traced... (%1)").arg(trace.traceSeconds), TracedColour);
 }
 
-void ConnectionWindow::tmrx_Timer()
+void ConnectionWindow::unknownTargetTick()
 {
-    tmrx.stop();
-    SetStatus("Not Connected", StateColour);
+    m_unknownTargetTimer.stop();
+    setStatus("Not Connected", StateColour);
 }
 
 bool ConnectionWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == txtTarget && event->type() == QEvent::FocusIn
-        && ToLowerAscii(Trim(txtTarget->text().toStdString())) == "enter target")
-        txtTarget->clear();
+    if (watched == m_targetBox && event->type() == QEvent::FocusIn
+        && IsPlaceholderTarget(m_targetBox->text().toStdString()))
+        m_targetBox->clear();
     return ToolWindow::eventFilter(watched, event);
 }
 
 void ConnectionWindow::closeEvent(QCloseEvent* event)
 {
     if (!isClosed()) {
-        tmrTrace.stop();
-        tmrx.stop();
-        tmrError.stop();
-        tmrOK.stop();
+        m_traceTimer.stop();
+        m_unknownTargetTimer.stop();
+        m_errorBlinkTimer.stop();
+        m_transferTimer.stop();
         StopTrace(m_state.trace, ConnectionTraceToken);
     }
     ToolWindow::closeEvent(event);

@@ -33,40 +33,39 @@ FileBrowser::FileBrowser(GameSession& session, const ServerRecord& server, QWidg
     : ToolWindow(session, FilesOptions(server), screen)
 {
     setObjectName("FileBrowser");
-    m_browser.server = server;
-    BuildControls();
-    InitSet();
+    OpenFileBrowser(m_state.fileBrowser, server);
+    buildControls();
+    layOut();
 }
 
 FileBrowser::~FileBrowser() = default;
 
-void FileBrowser::BuildControls()
+void FileBrowser::buildControls()
 {
-    FileSel = Bar(this, "FileSel", TwipRect(420, 660, 2925, 510), "background: white; border: none;");
-    FileSel->hide();
+    m_pickHighlight = Bar(this, "pickHighlight", TwipRect(420, 660, 2925, 510), "background: white; border: none;");
+    m_pickHighlight->hide();
     const QString bar = QStringLiteral("background: %1; border: none;").arg(VbColor(0x00008000).name());
-    Shape1 = Bar(this, "Shape1", TwipRect(480, 720, 2775, 375), bar);
-    Shape2 = Bar(this, "Shape2", TwipRect(480, 1320, 2775, 375), bar);
+    m_firstBar = Bar(this, "firstBar", TwipRect(480, 720, 2775, 375), bar);
+    m_secondBar = Bar(this, "secondBar", TwipRect(480, 1320, 2775, 375), bar);
 
-    auto entry = [this](const QString& caption, int top) {
+    auto entry = [this](const char* name, const QString& caption, int top) {
         auto* label = new ClickLabel(caption, this);
+        label->setObjectName(name);
         label->setGeometry(TwipRect(480, top, 2775, 375));
         label->setFont(GameFont(8.25, true));
         label->setAlignment(Qt::AlignCenter);
         SetTextColour(label, 0x00FFFFFF);
         return label;
     };
-    f1 = entry("File #1", 720);
-    f1->setObjectName("f1");
-    f2 = entry("File #2", 1320);
-    f2->setObjectName("f2");
-    connect(f1, &ClickLabel::clicked, this, [this] { SelFile(1); });
-    connect(f2, &ClickLabel::clicked, this, [this] { SelFile(2); });
+    m_firstEntry = entry("firstEntry", "File #1", 720);
+    m_secondEntry = entry("secondEntry", "File #2", 1320);
+    connect(m_firstEntry, &ClickLabel::clicked, this, [this] { pickFile(FileEntry::First); });
+    connect(m_secondEntry, &ClickLabel::clicked, this, [this] { pickFile(FileEntry::Second); });
 
     auto* frame = new QFrame(this);
-    frame->setObjectName("InstructionFrame");
+    frame->setObjectName("instructionFrame");
     frame->setGeometry(TwipRect(360, 1860, 3015, 855));
-    frame->setStyleSheet("QFrame#InstructionFrame { border: 1px solid #606060; background: transparent; }");
+    frame->setStyleSheet("QFrame#instructionFrame { border: 1px solid #606060; background: transparent; }");
     frame->setAttribute(Qt::WA_TransparentForMouseEvents);
     const char* lines[] = {"Click on the File you want", "Open 'File Ripper' and Copy", "(Upgrades Required)"};
     for (int i = 0; i < 3; ++i) {
@@ -77,77 +76,76 @@ void FileBrowser::BuildControls()
         SetTextColour(line, 0x00C0C0C0);
     }
 
-    ff = new QLabel(this);
-    ff->setObjectName("ff");
-    ff->setGeometry(TwipRect(120, 2820, 2580, 255));
-    ff->setAlignment(Qt::AlignCenter);
-    ff->setFont(GameFont(8.25, true));
-    SetTextColour(ff, 0x0000FF00);
+    m_statusLabel = new QLabel(this);
+    m_statusLabel->setObjectName("statusLabel");
+    m_statusLabel->setGeometry(TwipRect(120, 2820, 2580, 255));
+    m_statusLabel->setAlignment(Qt::AlignCenter);
+    m_statusLabel->setFont(GameFont(8.25, true));
+    SetTextColour(m_statusLabel, 0x0000FF00);
 
     for (QWidget* chrome : {static_cast<QWidget*>(m_closeButton), static_cast<QWidget*>(m_closeCross),
                             static_cast<QWidget*>(m_closeHotArea)})
         chrome->raise();
 }
 
-void FileBrowser::Show(const FileBrowserView& view)
+void FileBrowser::drawEntries(const FileBrowserView& view)
 {
-    m_view = view;
-    f1->setText(QString::fromStdString(view.f1Caption));
-    f2->setText(QString::fromStdString(view.f2Caption));
-    f1->setVisible(view.f1Visible);
-    Shape1->setVisible(view.f1Visible);
-    f2->setVisible(view.f2Visible);
-    Shape2->setVisible(view.f2Visible);
-    ff->setText(QString::fromStdString(view.status));
-}
+    m_firstEntry->setText(QString::fromStdString(view.firstName));
+    m_secondEntry->setText(QString::fromStdString(view.secondName));
+    m_firstEntry->setVisible(view.firstShown);
+    m_firstBar->setVisible(view.firstShown);
+    m_secondEntry->setVisible(view.secondShown);
+    m_secondBar->setVisible(view.secondShown);
 
-void FileBrowser::InitSet()
-{
-    Show(::InitSet(m_browser));
-}
-
-void FileBrowser::SelFile(int index)
-{
-    Show(::SelFile(m_browser, m_state.agent, index));
-    if (m_browser.picked == 0) {
-        FileSel->hide();
+    const FileEntry picked = m_state.fileBrowser.picked;
+    if (picked == FileEntry::None) {
+        m_pickHighlight->hide();
         return;
     }
-    const QFrame* bar = m_browser.picked == 1 ? Shape1 : Shape2;
-    FileSel->move(bar->pos() - QPoint(TwipsToPixels(60), TwipsToPixels(60)));
-    FileSel->show();
+    const QFrame* bar = picked == FileEntry::First ? m_firstBar : m_secondBar;
+    m_pickHighlight->move(bar->pos() - QPoint(TwipsToPixels(60), TwipsToPixels(60)));
+    m_pickHighlight->show();
 }
 
-void FileBrowser::FileSold(const std::string& fileName)
+void FileBrowser::drawView(const FileBrowserView& view)
 {
-    FileBrowserView view = m_view;
-    if (!MarkFileSold(m_browser, view, fileName))
-        return;
-    FileSel->hide();
-    // The entries go at once; the status line waits for the next InitSet.
-    m_view = view;
-    f1->setVisible(view.f1Visible);
-    Shape1->setVisible(view.f1Visible);
-    f2->setVisible(view.f2Visible);
-    Shape2->setVisible(view.f2Visible);
+    drawEntries(view);
+    m_statusLabel->setText(QString::fromStdString(view.status));
+}
+
+void FileBrowser::layOut()
+{
+    drawView(LayOutFileBrowser(m_state.fileBrowser));
+}
+
+void FileBrowser::pickFile(FileEntry entry)
+{
+    drawView(PickFile(m_state, entry));
+    FileToolsChanged(m_session);
+}
+
+void FileBrowser::fileToolsChanged()
+{
+    drawEntries(LayOutFileBrowser(m_state.fileBrowser));
 }
 
 void FileBrowser::mousePressEvent(QMouseEvent* event)
 {
     // A press on the heading only drags; anywhere else on the window it drops the pick first.
     if (event->button() == Qt::LeftButton && childAt(event->position().toPoint()) != m_heading)
-        SelFile(0);
+        pickFile(FileEntry::None);
     ToolWindow::mousePressEvent(event);
 }
 
 void FileBrowser::focusInEvent(QFocusEvent* event)
 {
     ToolWindow::focusInEvent(event);
-    InitSet();
+    layOut();
 }
 
 void FileBrowser::closeEvent(QCloseEvent* event)
 {
-    m_state.agent.pickedFile.clear();
+    PickFile(m_state, FileEntry::None);
     ToolWindow::closeEvent(event);
+    FileToolsChanged(m_session);
 }

@@ -1,38 +1,32 @@
 // The file browser: the files of the server the player is connected to. Picking one puts its name
-// in `pickedFile` for the file ripper to take; it never talks to the ripper itself. It works on its own
-// copy of the server record, taken when it opens, and offers both files again each time it opens.
-// The connection's disconnect and the end of the connection's trace close it.
+// in `pickedFile` for the file ripper to take; it never talks to the ripper itself. It offers the
+// server's files as the record said when it opened (kept in the game state, where a sale on the
+// dark market takes a file off the offer), and offers both again each time it opens. The
+// connection's disconnect and the end of the connection's trace close it.
 #pragma once
 #include <QFrame>
-#include <QTimer>
 
 #include "rules/tools/FileTools.h"
 #include "ui/common/ToolWindow.h"
+#include "ui/tools/FileToolsNotice.h"
 
 class ClickLabel;
 
-class FileBrowser : public ToolWindow {
+class FileBrowser : public ToolWindow, public FileToolsView {
     Q_OBJECT
 
 public:
     FileBrowser(GameSession& session, const ServerRecord& server, QWidget* screen = nullptr);
     ~FileBrowser() override;
 
-    // Lays the window out from the record copy (at activation and after a deselection).
-    void InitSet();
-    // 1 or 2 picks that entry; 0 drops the pick.
-    void SelFile(int index);
-    // The dark market sold `fileName`: its entry is no longer offered here.
-    void FileSold(const std::string& fileName);
+    // Lays the window out from the files on offer (at activation and after a deselection).
+    void layOut();
+    // Picks an entry, or drops the pick with FileEntry::None.
+    void pickFile(FileEntry entry);
 
-    const FileBrowserState& Browser() const { return m_browser; }
-
-    ClickLabel* f1 = nullptr;
-    ClickLabel* f2 = nullptr;
-    QFrame* Shape1 = nullptr;   // the bar under f1
-    QFrame* Shape2 = nullptr;   // the bar under f2
-    QFrame* FileSel = nullptr;  // the highlight behind the picked entry
-    QLabel* ff = nullptr;       // status
+    // A file tool changed the state: the entries still on offer and the pick are drawn again; the
+    // status line keeps its text until the next layout.
+    void fileToolsChanged() override;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -40,9 +34,14 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void BuildControls();
-    void Show(const FileBrowserView& view);
+    void buildControls();
+    void drawView(const FileBrowserView& view);
+    void drawEntries(const FileBrowserView& view);
 
-    FileBrowserState m_browser;
-    FileBrowserView m_view;
+    ClickLabel* m_firstEntry = nullptr;
+    ClickLabel* m_secondEntry = nullptr;
+    QFrame* m_firstBar = nullptr;       // the bar under the first entry
+    QFrame* m_secondBar = nullptr;
+    QFrame* m_pickHighlight = nullptr;  // behind the picked entry
+    QLabel* m_statusLabel = nullptr;
 };

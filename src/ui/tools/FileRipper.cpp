@@ -2,11 +2,10 @@
 
 #include "platform/GameFont.h"
 #include "platform/Twips.h"
+#include "rules/tools/FileTools.h"
 #include "ui/tools/ToolControls.h"
 
 namespace {
-
-constexpr int CheckIntervalMs = 300;
 
 ToolWindowOptions RipperOptions()
 {
@@ -35,66 +34,61 @@ QLabel* Notice(QWidget* parent, const char* name, const QString& text, const QRe
 FileRipper::FileRipper(GameSession& session, QWidget* screen) : ToolWindow(session, RipperOptions(), screen)
 {
     setObjectName("FileRipper");
-    BuildControls();
-    Timer2.setInterval(CheckIntervalMs);
-    connect(&Timer2, &QTimer::timeout, this, &FileRipper::Timer2_Timer);
-    Timer2.start();
-    ChEcKFiLe();
+    buildControls();
+    fileToolsChanged();
 }
 
 FileRipper::~FileRipper() = default;
 
-void FileRipper::BuildControls()
+void FileRipper::buildControls()
 {
-    theFile = new QLabel("No File Selected", this);
-    theFile->setObjectName("theFile");
-    theFile->setGeometry(TwipRect(360, 600, 3015, 255));
-    theFile->setAlignment(Qt::AlignCenter);
-    theFile->setFont(GameFont(8.25, true));
-    SetTextColour(theFile, 0x0000FF00);
+    m_fileLabel = new QLabel("No File Selected", this);
+    m_fileLabel->setObjectName("fileLabel");
+    m_fileLabel->setGeometry(TwipRect(360, 600, 3015, 255));
+    m_fileLabel->setAlignment(Qt::AlignCenter);
+    m_fileLabel->setFont(GameFont(8.25, true));
+    SetTextColour(m_fileLabel, 0x0000FF00);
 
-    i7 = new PictureButton("COPY FILE", this);
-    i7->setObjectName("i7");
-    i7->setGeometry(TwipRect(1200, 1020, 1350, 375));
-    i7->hide();
-    connect(i7, &PictureButton::clicked, this, &FileRipper::CopyFile_Click);
+    m_copyButton = new PictureButton("COPY FILE", this);
+    m_copyButton->setObjectName("copyButton");
+    m_copyButton->setGeometry(TwipRect(1200, 1020, 1350, 375));
+    m_copyButton->hide();
+    connect(m_copyButton, &PictureButton::clicked, this, &FileRipper::storeFile);
 
-    Label1 = Notice(this, "Label1",
-                    "This file is now temporarily stored in the memory of File Ripper. You can now sell "
-                    "this file at the Black Market.",
-                    TwipRect(240, 1500, 3285, 615));
-    Label3 = Notice(this, "Label3",
-                    "Now that file is stored by File Ripper, it is safe to Disconnect from the server where "
-                    "this file is stored, without losing the file.",
-                    TwipRect(240, 2160, 3285, 735));
+    m_storedNotice = Notice(this, "storedNotice",
+                            "This file is now temporarily stored in the memory of File Ripper. You can now "
+                            "sell this file at the Black Market.",
+                            TwipRect(240, 1500, 3285, 615));
+    m_disconnectNotice = Notice(this, "disconnectNotice",
+                                "Now that file is stored by File Ripper, it is safe to Disconnect from the "
+                                "server where this file is stored, without losing the file.",
+                                TwipRect(240, 2160, 3285, 735));
 
     for (QWidget* chrome : {static_cast<QWidget*>(m_closeButton), static_cast<QWidget*>(m_closeCross),
                             static_cast<QWidget*>(m_closeHotArea)})
         chrome->raise();
 }
 
-void FileRipper::Show()
+void FileRipper::redraw()
 {
-    theFile->setText(QString::fromStdString(m_ripper.theFile));
-    i7->setVisible(m_ripper.display != RipperDisplay::Empty);
-    const bool stored = m_ripper.display == RipperDisplay::Stored;
-    Label1->setVisible(stored);
-    Label3->setVisible(stored);
+    const RipperView view = ShowRipper(m_state);
+    m_fileLabel->setText(QString::fromStdString(view.file));
+    m_copyButton->setVisible(view.display != RipperDisplay::Empty);
+    const bool stored = view.display == RipperDisplay::Stored;
+    m_storedNotice->setVisible(stored);
+    m_disconnectNotice->setVisible(stored);
 }
 
-void FileRipper::ChEcKFiLe()
+void FileRipper::fileToolsChanged()
 {
-    ::ChEcKFiLe(m_ripper, m_state.agent);
-    Show();
+    const bool took = TakePickedFile(m_state);
+    redraw();
+    if (took)
+        FileToolsChanged(m_session);
 }
 
-void FileRipper::CopyFile_Click()
+void FileRipper::storeFile()
 {
-    CopyFile(m_ripper, m_state.agent);
-    Show();
-}
-
-void FileRipper::Timer2_Timer()
-{
-    ChEcKFiLe();
+    StoreHeldFile(m_state);
+    FileToolsChanged(m_session);
 }

@@ -1,38 +1,32 @@
-// The file ripper: takes the file picked in the file browser into its memory (`heldFile`) and, once
-// the player presses its copy button, keeps it stored for the dark market even after he
-// disconnects. It meets the browser only through `pickedFile` and `heldFile`, checked every 300 ms.
+// The file ripper: takes the file picked in the file browser into its memory (`heldFile`) and,
+// once the player presses its copy button, keeps it stored for the dark market even after he
+// disconnects or closes the ripper. It meets the browser and the market only in the game state,
+// and draws what the state says whenever a file tool changes it.
 #pragma once
-#include <QTimer>
+#include <QLabel>
 
-#include "rules/tools/FileTools.h"
 #include "ui/common/ToolWindow.h"
+#include "ui/tools/FileToolsNotice.h"
 
-class FileRipper : public ToolWindow {
+class FileRipper : public ToolWindow, public FileToolsView {
     Q_OBJECT
 
 public:
     explicit FileRipper(GameSession& session, QWidget* screen = nullptr);
     ~FileRipper() override;
 
-    void ChEcKFiLe();
-    void CopyFile_Click();  // i7
+    // The copy button: the held file is stored for the dark market.
+    void storeFile();
 
-    // Whether the stored notice shows: only then may the dark market sell the held file.
-    bool ShowsStoredNotice() const { return m_ripper.display == RipperDisplay::Stored; }
-    const FileRipperState& Ripper() const { return m_ripper; }
-
-    // Timer handlers; tests call them instead of waiting.
-    void Timer2_Timer();
-
-    QLabel* theFile = nullptr;
-    PictureButton* i7 = nullptr;  // COPY FILE
-    QLabel* Label1 = nullptr;     // stored in the ripper's memory
-    QLabel* Label3 = nullptr;     // safe to disconnect
-    QTimer Timer2;                // 300 ms
+    // A file tool changed the state: an open ripper takes a new pick at once, then redraws.
+    void fileToolsChanged() override;
 
 private:
-    void BuildControls();
-    void Show();
+    void buildControls();
+    void redraw();
 
-    FileRipperState m_ripper;
+    QLabel* m_fileLabel = nullptr;
+    PictureButton* m_copyButton = nullptr;
+    QLabel* m_storedNotice = nullptr;      // stored in the ripper's memory
+    QLabel* m_disconnectNotice = nullptr;  // safe to disconnect
 };

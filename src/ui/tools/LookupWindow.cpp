@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "core/Text.h"
 #include "platform/GameFont.h"
 #include "platform/Twips.h"
 #include "rules/tools/Lookup.h"
@@ -35,33 +34,33 @@ LookupWindow::LookupWindow(GameSession& session, LookupKind kind, QWidget* scree
     : ToolWindow(session, LookupOptions(kind), screen), m_kind(kind)
 {
     setWindowTitle("Corvexis Hacker");
-    BuildControls();
+    buildControls();
 }
 
-void LookupWindow::BuildControls()
+void LookupWindow::buildControls()
 {
     m_heading->setGeometry(TwipRect(360, 120, 2895, 255));
 
-    txtTarget = MakeTargetBox(this, TwipRect(360, 600, 3015, 285));
-    txtTarget->setFrame(false);
-    txtTarget->setStyleSheet(
+    m_targetBox = MakeTargetBox(this, TwipRect(360, 600, 3015, 285));
+    m_targetBox->setFrame(false);
+    m_targetBox->setStyleSheet(
         QStringLiteral("QLineEdit { background: black; color: %1; border: none; }").arg(VbColor(TargetGreen).name()));
 
-    lo = MakeListArrow(this, ArrowDirection::Left, TwipRect(120, 600, 270, 255));
-    connect(lo, &PictureButton::clicked, this, [this] { StepTarget(-1); });
-    ko = MakeListArrow(this, ArrowDirection::Right, TwipRect(3360, 600, 270, 255));
-    connect(ko, &PictureButton::clicked, this, [this] { StepTarget(+1); });
+    m_backButton = MakeListArrow(this, ArrowDirection::Left, TwipRect(120, 600, 270, 255));
+    connect(m_backButton, &PictureButton::clicked, this, [this] { stepTarget(ListStep::Back); });
+    m_onButton = MakeListArrow(this, ArrowDirection::Right, TwipRect(3360, 600, 270, 255));
+    connect(m_onButton, &PictureButton::clicked, this, [this] { stepTarget(ListStep::On); });
 
-    Image7 = new PictureButton("LOOKUP", this);
-    Image7->setObjectName("Image7");
-    Image7->setGeometry(TwipRect(2280, 960, 1350, 375));
-    connect(Image7, &PictureButton::clicked, this, &LookupWindow::LookITUP);
+    m_lookupButton = new PictureButton("LOOKUP", this);
+    m_lookupButton->setObjectName("lookupButton");
+    m_lookupButton->setGeometry(TwipRect(2280, 960, 1350, 375));
+    connect(m_lookupButton, &PictureButton::clicked, this, &LookupWindow::lookUp);
 
-    Box = new QFrame(this);
-    Box->setObjectName("Box");
-    Box->setGeometry(TwipRect(260, 1440, 3375, 1335));
-    Box->setStyleSheet("QFrame#Box { background: black; }");
-    Box->hide();
+    m_resultBox = new QFrame(this);
+    m_resultBox->setObjectName("resultBox");
+    m_resultBox->setGeometry(TwipRect(260, 1440, 3375, 1335));
+    m_resultBox->setStyleSheet("QFrame#resultBox { background: black; }");
+    m_resultBox->hide();
 
     // Five rows: a green caption on the left, the value right-aligned in white. The basic lookup
     // never fills money and files, so their values keep "Unknown".
@@ -72,19 +71,19 @@ void LookupWindow::BuildControls()
         const char* designText;
         QLabel** value;
     } rows[] = {
-        {"IP Address:", "lIPAddress", "IP Address:", &lIPAddress},
-        {"Hostname:", "lHostname", basic ? "hostname" : "Hostname:", &lHostname},
-        {"Money:", "lMoney", basic ? "Unknown" : "Money:", &lMoney},
-        {"Tracetime:", "lTracetime", "Tracetime:", &lTracetime},
-        {"Files:", "lFilecount", basic ? "Unknown" : "Files:", &lFilecount},
+        {"IP Address:", "addressValue", "IP Address:", &m_addressValue},
+        {"Hostname:", "hostnameValue", basic ? "hostname" : "Hostname:", &m_hostnameValue},
+        {"Money:", "moneyValue", basic ? "Unknown" : "Money:", &m_moneyValue},
+        {"Tracetime:", "traceTimeValue", "Tracetime:", &m_traceTimeValue},
+        {"Files:", "fileCountValue", basic ? "Unknown" : "Files:", &m_fileCountValue},
     };
     int top = 60;
     for (const auto& row : rows) {
-        auto* caption = new QLabel(row.caption, Box);
+        auto* caption = new QLabel(row.caption, m_resultBox);
         caption->setGeometry(TwipRect(120, top, 1215, 255));
         caption->setFont(GameFont(8.25, true));
         SetTextColour(caption, CaptionGreen);
-        auto* value = new QLabel(row.designText, Box);
+        auto* value = new QLabel(row.designText, m_resultBox);
         value->setObjectName(row.name);
         value->setGeometry(TwipRect(1335, top, 1920, 255));
         value->setFont(GameFont(8.25));
@@ -99,45 +98,46 @@ void LookupWindow::BuildControls()
         chrome->raise();
 }
 
-void LookupWindow::UnableToConnect()
+void LookupWindow::showUnableToConnect()
 {
-    ShowMessage(m_session, "Unable to Connect", "Check you are using the correct IP Address or hostname", MessageMode::Modeless);
+    ShowMessage(m_session, "Unable to Connect", "Check you are using the correct IP Address or hostname",
+                MessageMode::Modeless);
 }
 
-void LookupWindow::LookITUP()
+void LookupWindow::lookUp()
 {
-    const LookupResult result = ::LookITUP(m_state, txtTarget->text().toStdString());
+    const LookupResult result = LookUpTarget(m_state, m_targetBox->text().toStdString());
     if (result.outcome == LookupOutcome::EmptyTarget) {
-        UnableToConnect();
+        showUnableToConnect();
         return;
     }
-    txtTarget->setText(FromStd(result.targetText));
+    m_targetBox->setText(FromStd(result.targetText));
     if (result.outcome == LookupOutcome::NoMatch) {
-        Box->hide();
-        UnableToConnect();
+        m_resultBox->hide();
+        showUnableToConnect();
         return;
     }
     const ServerRecord& server = result.server;
-    lIPAddress->setText(FromStd(server.ip));
-    lHostname->setText(FromStd(server.hostname));
-    lTracetime->setText(QString::number(server.traceTime));
+    m_addressValue->setText(FromStd(server.ip));
+    m_hostnameValue->setText(FromStd(server.hostname));
+    m_traceTimeValue->setText(QString::number(server.traceTime));
     if (m_kind == LookupKind::Advanced) {
-        lMoney->setText(QString::number(server.money));
-        lFilecount->setText(QString::number(server.fileCount));
+        m_moneyValue->setText(QString::number(server.money));
+        m_fileCountValue->setText(QString::number(server.fileCount));
     }
-    Box->show();
+    m_resultBox->show();
 }
 
-void LookupWindow::StepTarget(int step)
+void LookupWindow::stepTarget(ListStep step)
 {
     if (const std::optional<std::string> entry = StepQuickList(m_state.quickList, m_listIndex, step))
-        txtTarget->setText(FromStd(*entry));
+        m_targetBox->setText(FromStd(*entry));
 }
 
 void LookupWindow::focusInEvent(QFocusEvent* event)
 {
     ToolWindow::focusInEvent(event);
     // Typing goes to the target box and replaces what it shows.
-    txtTarget->setFocus(Qt::OtherFocusReason);
-    txtTarget->selectAll();
+    m_targetBox->setFocus(Qt::OtherFocusReason);
+    m_targetBox->selectAll();
 }

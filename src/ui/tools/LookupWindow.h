@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "rules/tools/ToolTarget.h"
 #include "ui/common/ToolWindow.h"
 
 enum class LookupKind { Basic, Advanced };
@@ -18,27 +19,27 @@ public:
     LookupWindow(GameSession& session, LookupKind kind, QWidget* screen);
 
     // The LOOKUP button.
-    void LookITUP();
-    // The arrows: ">" is +1, "<" is -1.
-    void StepTarget(int step);
-
-    QLineEdit* txtTarget = nullptr;
-    PictureButton* lo = nullptr;
-    PictureButton* ko = nullptr;
-    PictureButton* Image7 = nullptr;  // LOOKUP
-    QFrame* Box = nullptr;
-    QLabel* lIPAddress = nullptr;
-    QLabel* lHostname = nullptr;
-    QLabel* lMoney = nullptr;
-    QLabel* lTracetime = nullptr;
-    QLabel* lFilecount = nullptr;
+    void lookUp();
+    // The quick-list arrows.
+    void stepTarget(ListStep step);
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
-    void BuildControls();
-    void UnableToConnect();
+    void buildControls();
+    void showUnableToConnect();
+
+    QLineEdit* m_targetBox = nullptr;
+    PictureButton* m_backButton = nullptr;
+    PictureButton* m_onButton = nullptr;
+    PictureButton* m_lookupButton = nullptr;
+    QFrame* m_resultBox = nullptr;
+    QLabel* m_addressValue = nullptr;
+    QLabel* m_hostnameValue = nullptr;
+    QLabel* m_moneyValue = nullptr;
+    QLabel* m_traceTimeValue = nullptr;
+    QLabel* m_fileCountValue = nullptr;
 
     LookupKind m_kind;
     int m_listIndex = 0;

@@ -12,8 +12,7 @@
 
 namespace {
 
-// 1 ms in the original layout; here at most once a frame, which is as often as the text can
-// visibly move.
+// At most once a frame, which is as often as the text can visibly move.
 constexpr int ScrollIntervalMs = 16;
 
 constexpr std::uint32_t ReportBlue = 0x00EE6A3E;
@@ -39,25 +38,25 @@ MaskViewer::MaskViewer(GameSession& session, QWidget* screen) : ToolWindow(sessi
     // Moves over the background or the heading let go of the arrows.
     setMouseTracking(true);
 
-    ll = new QPlainTextEdit(this);
-    ll->setObjectName("ll");
-    ll->setGeometry(TwipRect(240, 600, 3075, 2295));
-    ll->setFont(GameFont(8.25));
-    ll->setReadOnly(true);
+    m_report = new QPlainTextEdit(this);
+    m_report->setObjectName("report");
+    m_report->setGeometry(TwipRect(240, 600, 3075, 2295));
+    m_report->setFont(GameFont(8.25));
+    m_report->setReadOnly(true);
     // Read-only, yet with a caret the arrows can move and the box keeps in view.
-    ll->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    ll->setFrameShape(QFrame::NoFrame);
-    ll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ll->setStyleSheet(QStringLiteral("QPlainTextEdit { background: black; color: %1; border: none; }")
+    m_report->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_report->setFrameShape(QFrame::NoFrame);
+    m_report->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_report->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_report->setStyleSheet(QStringLiteral("QPlainTextEdit { background: black; color: %1; border: none; }")
                           .arg(VbColor(ReportBlue).name()));
 
-    Shape1 = new QWidget(this);
-    Shape1->setObjectName("Shape1");
-    Shape1->setGeometry(TwipRect(3360, 600, 255, 2370));
-    Shape1->setAttribute(Qt::WA_StyledBackground);
-    Shape1->setStyleSheet(QStringLiteral("background: %1;").arg(VbColor(TrackGreen).name()));
-    Shape1->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_scrollTrack = new QWidget(this);
+    m_scrollTrack->setObjectName("scrollTrack");
+    m_scrollTrack->setGeometry(TwipRect(3360, 600, 255, 2370));
+    m_scrollTrack->setAttribute(Qt::WA_StyledBackground);
+    m_scrollTrack->setStyleSheet(QStringLiteral("background: %1;").arg(VbColor(TrackGreen).name()));
+    m_scrollTrack->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     const auto arrow = [this](const char* name, int top, MaskScrollDirection direction) {
         auto* button = new PictureButton(this);
@@ -67,61 +66,61 @@ MaskViewer::MaskViewer(GameSession& session, QWidget* screen) : ToolWindow(sessi
         button->setPicture(ArrowPicture(button->size(), points, false, Qt::black));
         button->setPressedOffset(false);
         // A pointer that leaves the arrow while held lets go too (the button reports a release).
-        connect(button, &PictureButton::pressed, this, [this, direction] { SetScrolling(direction, true); });
-        connect(button, &PictureButton::released, this, [this, direction] { SetScrolling(direction, false); });
+        connect(button, &PictureButton::pressed, this, [this, direction] { setScrolling(direction, true); });
+        connect(button, &PictureButton::released, this, [this, direction] { setScrolling(direction, false); });
         return button;
     };
-    iup = arrow("iup", 600, MaskScrollDirection::Up);
-    idown = arrow("idown", 600 + 2370 - 180, MaskScrollDirection::Down);
+    m_upArrow = arrow("upArrow", 600, MaskScrollDirection::Up);
+    m_downArrow = arrow("downArrow", 600 + 2370 - 180, MaskScrollDirection::Down);
 
-    Image9 = new PictureButton("ABOUT", this);
-    Image9->setObjectName("Image9");
-    Image9->setGeometry(TwipRect(1800, 3000, 825, 300));
-    connect(Image9, &PictureButton::clicked, this, &MaskViewer::Image9_Click);
+    m_aboutButton = new PictureButton("ABOUT", this);
+    m_aboutButton->setObjectName("aboutButton");
+    m_aboutButton->setGeometry(TwipRect(1800, 3000, 825, 300));
+    connect(m_aboutButton, &PictureButton::clicked, this, &MaskViewer::showAbout);
 
-    Timer2.setInterval(ScrollIntervalMs);
-    connect(&Timer2, &QTimer::timeout, this, &MaskViewer::Timer2_Timer);
-    Timer3.setInterval(ScrollIntervalMs);
-    connect(&Timer3, &QTimer::timeout, this, &MaskViewer::Timer3_Timer);
+    m_coarseScrollTimer.setInterval(ScrollIntervalMs);
+    connect(&m_coarseScrollTimer, &QTimer::timeout, this, &MaskViewer::coarseScrollTick);
+    m_fineScrollTimer.setInterval(ScrollIntervalMs);
+    connect(&m_fineScrollTimer, &QTimer::timeout, this, &MaskViewer::fineScrollTick);
 
-    White(0);
-    iLoAdMaSKFiLE();
+    releaseArrows();
+    loadReport();
 }
 
-void MaskViewer::iLoAdMaSKFiLE()
+void MaskViewer::loadReport()
 {
     // The text box keeps one line break per CR LF pair.
     QString report = QString::fromStdString(BuildMaskReport(m_state));
     report.replace("\r\n", "\n");
-    ll->setPlainText(report);
+    m_report->setPlainText(report);
 }
 
-void MaskViewer::White(int)
+void MaskViewer::releaseArrows()
 {
     m_scrollUp = false;
     m_scrollDown = false;
-    Timer2.stop();
-    Timer3.stop();
+    m_coarseScrollTimer.stop();
+    m_fineScrollTimer.stop();
 }
 
-void MaskViewer::SetScrolling(MaskScrollDirection direction, bool held)
+void MaskViewer::setScrolling(MaskScrollDirection direction, bool held)
 {
     (direction == MaskScrollDirection::Up ? m_scrollUp : m_scrollDown) = held;
     if (m_scrollUp || m_scrollDown) {
-        if (!Timer2.isActive())
-            Timer2.start();
-        if (!Timer3.isActive())
-            Timer3.start();
+        if (!m_coarseScrollTimer.isActive())
+            m_coarseScrollTimer.start();
+        if (!m_fineScrollTimer.isActive())
+            m_fineScrollTimer.start();
     } else {
-        Timer2.stop();
-        Timer3.stop();
+        m_coarseScrollTimer.stop();
+        m_fineScrollTimer.stop();
     }
 }
 
-void MaskViewer::MoveCaret(int (*tick)(int, int, MaskScrollDirection))
+void MaskViewer::moveCaret(int (*tick)(int, int, MaskScrollDirection))
 {
-    QTextCursor caret = ll->textCursor();
-    const int length = ll->document()->characterCount() - 1;
+    QTextCursor caret = m_report->textCursor();
+    const int length = m_report->document()->characterCount() - 1;
     int position = caret.position();
     if (m_scrollUp)
         position = tick(position, length, MaskScrollDirection::Up);
@@ -130,21 +129,21 @@ void MaskViewer::MoveCaret(int (*tick)(int, int, MaskScrollDirection))
     if (position == caret.position())
         return;
     caret.setPosition(position);
-    ll->setTextCursor(caret);
-    ll->ensureCursorVisible();
+    m_report->setTextCursor(caret);
+    m_report->ensureCursorVisible();
 }
 
-void MaskViewer::Timer2_Timer()
+void MaskViewer::coarseScrollTick()
 {
-    MoveCaret(&CoarseScrollTick);
+    moveCaret(&CoarseScrollTick);
 }
 
-void MaskViewer::Timer3_Timer()
+void MaskViewer::fineScrollTick()
 {
-    MoveCaret(&FineScrollTick);
+    moveCaret(&FineScrollTick);
 }
 
-void MaskViewer::Image9_Click()
+void MaskViewer::showAbout()
 {
     m_session.openPostViewer("Mask File", QString::fromStdString(ExpandLineBreaks(AboutText)), parentWidget());
 }
@@ -152,12 +151,12 @@ void MaskViewer::Image9_Click()
 void MaskViewer::focusInEvent(QFocusEvent* event)
 {
     ToolWindow::focusInEvent(event);
-    ll->setFocus(Qt::OtherFocusReason);
+    m_report->setFocus(Qt::OtherFocusReason);
 }
 
 void MaskViewer::mouseMoveEvent(QMouseEvent* event)
 {
     if (!isDragging())
-        White(0);
+        releaseArrows();
     ToolWindow::mouseMoveEvent(event);
 }

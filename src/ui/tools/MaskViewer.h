@@ -16,36 +16,38 @@ class MaskViewer : public ToolWindow {
 public:
     explicit MaskViewer(GameSession& session, QWidget* screen = nullptr);
 
-    // The report into `ll`.
-    void iLoAdMaSKFiLE();
-    // Both arrows let go; the number is not used.
-    void White(int unused = 0);
+    // The mask file's report into the text box.
+    void loadReport();
+    // Both arrows let go.
+    void releaseArrows();
     // The ABOUT button: what a mask file is, in the post viewer.
-    void Image9_Click();
+    void showAbout();
 
-    // Timer handlers; tests call them instead of waiting. Timer3 makes the four fine moves,
-    // Timer2 the coarse one.
-    void Timer2_Timer();
-    void Timer3_Timer();
+    // Timer handlers; tests call them instead of waiting. The fine tick makes the four small
+    // moves, the coarse tick the large one.
+    void coarseScrollTick();
+    void fineScrollTick();
 
-    bool ScrollingUp() const { return m_scrollUp; }
-    bool ScrollingDown() const { return m_scrollDown; }
-
-    QPlainTextEdit* ll = nullptr;
-    QWidget* Shape1 = nullptr;
-    PictureButton* iup = nullptr;
-    PictureButton* idown = nullptr;
-    PictureButton* Image9 = nullptr;  // ABOUT
-    QTimer Timer2;
-    QTimer Timer3;
+    bool scrollingUp() const { return m_scrollUp; }
+    bool scrollingDown() const { return m_scrollDown; }
+    const QTimer& coarseScrollTimer() const { return m_coarseScrollTimer; }
+    const QTimer& fineScrollTimer() const { return m_fineScrollTimer; }
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    void SetScrolling(MaskScrollDirection direction, bool held);
-    void MoveCaret(int (*tick)(int, int, MaskScrollDirection));
+    void setScrolling(MaskScrollDirection direction, bool held);
+    void moveCaret(int (*tick)(int, int, MaskScrollDirection));
+
+    QPlainTextEdit* m_report = nullptr;
+    QWidget* m_scrollTrack = nullptr;
+    PictureButton* m_upArrow = nullptr;
+    PictureButton* m_downArrow = nullptr;
+    PictureButton* m_aboutButton = nullptr;
+    QTimer m_coarseScrollTimer;
+    QTimer m_fineScrollTimer;
 
     bool m_scrollUp = false;
     bool m_scrollDown = false;

@@ -2,13 +2,9 @@
 
 #include <QKeyEvent>
 
-#include "core/Random.h"
-#include "core/Text.h"
 #include "platform/GameFont.h"
 #include "platform/Twips.h"
-#include "rules/control/QuickList.h"
 #include "rules/control/TraceRules.h"
-#include "rules/tools/ToolTarget.h"
 #include "ui/common/GameSession.h"
 #include "ui/common/MessageBox.h"
 #include "ui/tools/ToolControls.h"
@@ -16,11 +12,12 @@
 namespace {
 
 constexpr int FirstCrackIntervalMs = 100;
-constexpr int ActivityFrameMs = 16;  // the bar's 1 ms timers, at most one step a frame
-constexpr int LowestActivityShape = 5;
-constexpr int ActivityShapes = 18;
+constexpr int ActivityFrameMs = 16;  // at most one bar a frame
+constexpr int LowestActivityBar = 5;
+constexpr int HighestActivityBar = 18;
 
 constexpr std::uint32_t UnknownColour = 0x00EE6A3E;
+constexpr std::uint32_t FoundColour = 0x00FFFFFF;
 constexpr std::uint32_t TracedColour = 0x000000FF;
 constexpr std::uint32_t IdleColour = 0x0000FF00;
 constexpr std::uint32_t CrackedColour = 0x0000C000;
@@ -36,93 +33,88 @@ ToolWindowOptions CrackerOptions()
     return options;
 }
 
-int DrawCrackerToken(RandomSource& random)
-{
-    return static_cast<int>(RoundHalfEven(random.r() * 9 + 1));
-}
-
 } // namespace
 
 PasswordCracker::PasswordCracker(GameSession& session, QWidget* screen)
     : ToolWindow(session, CrackerOptions(), screen), m_crackerToken(DrawCrackerToken(session.state().random))
 {
     setObjectName("PasswordCracker");
-    BuildControls();
+    buildControls();
 
-    tmrCrack.setInterval(FirstCrackIntervalMs);
-    connect(&tmrCrack, &QTimer::timeout, this, &PasswordCracker::tmrCrack_Timer);
-    tmrDown.setInterval(ActivityFrameMs);
-    connect(&tmrDown, &QTimer::timeout, this, &PasswordCracker::tmrDown_Timer);
-    tmrUp.setInterval(ActivityFrameMs);
-    connect(&tmrUp, &QTimer::timeout, this, &PasswordCracker::tmrUp_Timer);
+    m_crackTimer.setInterval(FirstCrackIntervalMs);
+    connect(&m_crackTimer, &QTimer::timeout, this, &PasswordCracker::crackTick);
+    m_activityDownTimer.setInterval(ActivityFrameMs);
+    connect(&m_activityDownTimer, &QTimer::timeout, this, &PasswordCracker::activityDownTick);
+    m_activityUpTimer.setInterval(ActivityFrameMs);
+    connect(&m_activityUpTimer, &QTimer::timeout, this, &PasswordCracker::activityUpTick);
     // A cracker opened while another one's trace runs starts locked.
     traceChanged();
 }
 
 PasswordCracker::~PasswordCracker() = default;
 
-void PasswordCracker::BuildControls()
+void PasswordCracker::buildControls()
 {
     m_heading->setGeometry(TwipRect(360, 120, 2895, 255));
 
-    txtTarget = MakeTargetBox(this, TwipRect(360, 600, 3015, 285));
-    txtTarget->setStyleSheet(QStringLiteral("QLineEdit { background: black; color: %1; border: 1px solid #303030; }"
-                                            "QLineEdit:disabled { color: %2; }")
-                                 .arg(VbColor(0x0000C000).name(), VbColor(0x00006000).name()));
-    txtTarget->installEventFilter(this);
-    connect(txtTarget, &QLineEdit::returnPressed, this, &PasswordCracker::CrackNow);
+    m_targetBox = MakeTargetBox(this, TwipRect(360, 600, 3015, 285));
+    m_targetBox->setStyleSheet(QStringLiteral("QLineEdit { background: black; color: %1; border: 1px solid #303030; }"
+                                              "QLineEdit:disabled { color: %2; }")
+                                   .arg(VbColor(0x0000C000).name(), VbColor(0x00006000).name()));
+    m_targetBox->installEventFilter(this);
+    connect(m_targetBox, &QLineEdit::returnPressed, this, &PasswordCracker::startCrack);
 
-    lo = MakeListArrow(this, ArrowDirection::Left, TwipRect(120, 600, 270, 255));
-    connect(lo, &PictureButton::clicked, this, [this] { StepTarget(-1); });
-    ko = MakeListArrow(this, ArrowDirection::Right, TwipRect(3360, 600, 270, 255));
-    connect(ko, &PictureButton::clicked, this, [this] { StepTarget(+1); });
+    m_backButton = MakeListArrow(this, ArrowDirection::Left, TwipRect(120, 600, 270, 255));
+    connect(m_backButton, &PictureButton::clicked, this, [this] { stepTarget(ListStep::Back); });
+    m_onButton = MakeListArrow(this, ArrowDirection::Right, TwipRect(3360, 600, 270, 255));
+    connect(m_onButton, &PictureButton::clicked, this, [this] { stepTarget(ListStep::On); });
 
-    Label1 = new HotSpot(this);
-    Label1->setObjectName("Label1");
-    Label1->setGeometry(TwipRect(2040, 960, 1455, 375));
-    connect(Label1, &HotSpot::clicked, this, &PasswordCracker::CrackNow);
+    m_crackHotArea = new HotSpot(this);
+    m_crackHotArea->setObjectName("crackHotArea");
+    m_crackHotArea->setGeometry(TwipRect(2040, 960, 1455, 375));
+    connect(m_crackHotArea, &HotSpot::clicked, this, &PasswordCracker::startCrack);
 
-    Image7 = new PictureButton("CRACK", this);
-    Image7->setObjectName("Image7");
-    Image7->setGeometry(TwipRect(2160, 960, 1350, 375));
-    connect(Image7, &PictureButton::clicked, this, &PasswordCracker::CrackNow);
+    m_crackButton = new PictureButton("CRACK", this);
+    m_crackButton->setObjectName("crackButton");
+    m_crackButton->setGeometry(TwipRect(2160, 960, 1350, 375));
+    connect(m_crackButton, &PictureButton::clicked, this, &PasswordCracker::startCrack);
 
-    Image9 = new PictureButton("CANCEL", this);
-    Image9->setObjectName("Image9");
-    Image9->setGeometry(TwipRect(240, 960, 1350, 375));
-    Image9->hide();
-    connect(Image9, &PictureButton::clicked, this, &PasswordCracker::Cancel);
+    m_cancelButton = new PictureButton("CANCEL", this);
+    m_cancelButton->setObjectName("cancelButton");
+    m_cancelButton->setGeometry(TwipRect(240, 960, 1350, 375));
+    m_cancelButton->hide();
+    connect(m_cancelButton, &PictureButton::clicked, this, &PasswordCracker::cancelCrack);
 
-    Box = new QFrame(this);
-    Box->setObjectName("Box");
-    Box->setGeometry(TwipRect(360, 1440, 3135, 615));
-    Box->setStyleSheet("QFrame#Box { background: black; }");
-    Box->hide();
+    m_letterBox = new QFrame(this);
+    m_letterBox->setObjectName("letterBox");
+    m_letterBox->setGeometry(TwipRect(360, 1440, 3135, 615));
+    m_letterBox->setStyleSheet("QFrame#letterBox { background: black; }");
+    m_letterBox->hide();
     for (int i = 1; i <= PasswordPositions; ++i) {
-        auto* letter = new QLabel("?", Box);
-        letter->setObjectName(QStringLiteral("Pass%1").arg(i));
+        auto* letter = new QLabel("?", m_letterBox);
+        letter->setObjectName(QStringLiteral("letter%1").arg(i));
         letter->setGeometry(TwipRect(120 + 360 * (i - 1), 120, 375, 495));
         letter->setFont(GameFont(14.25, true));
         letter->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         SetTextColour(letter, UnknownColour);
-        Pass[static_cast<std::size_t>(i)] = letter;
+        m_letters[static_cast<std::size_t>(i - 1)] = letter;
     }
 
-    Status = new QLabel("Idle", this);
-    Status->setObjectName("Status");
-    Status->setGeometry(TwipRect(120, 2460, 3495, 255));
-    Status->setAlignment(Qt::AlignCenter);
-    Status->setFont(GameFont(8.25));
-    SetTextColour(Status, IdleColour);
+    m_statusLabel = new QLabel("Idle", this);
+    m_statusLabel->setObjectName("statusLabel");
+    m_statusLabel->setGeometry(TwipRect(120, 2460, 3495, 255));
+    m_statusLabel->setAlignment(Qt::AlignCenter);
+    m_statusLabel->setFont(GameFont(8.25));
+    SetTextColour(m_statusLabel, IdleColour);
 
-    for (int i = 0; i <= ActivityShapes; ++i) {
-        auto* shape = new QFrame(this);
-        shape->setObjectName(QStringLiteral("Shape1_%1").arg(i));
-        shape->setGeometry(TwipRect(180 + 180 * i, 2760, 135, 255));
-        shape->setAttribute(Qt::WA_TransparentForMouseEvents);
-        Shape1[static_cast<std::size_t>(i)] = shape;
+    for (int i = 0; i <= HighestActivityBar; ++i) {
+        auto* bar = new QFrame(this);
+        bar->setObjectName(QStringLiteral("activityBar%1").arg(i));
+        bar->setGeometry(TwipRect(180 + 180 * i, 2760, 135, 255));
+        bar->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_activityBars[static_cast<std::size_t>(i)] = bar;
     }
-    SetSomeColors();
+    colourActivityBars();
 
     // The chrome stays above the tool's own controls.
     for (QWidget* chrome : {static_cast<QWidget*>(m_closeButton), static_cast<QWidget*>(m_closeCross),
@@ -130,171 +122,141 @@ void PasswordCracker::BuildControls()
         chrome->raise();
 }
 
-void PasswordCracker::SetStatus(const QString& text, std::uint32_t bbggrr)
+void PasswordCracker::setStatus(const QString& text, std::uint32_t bbggrr)
 {
-    SetTextColour(Status, bbggrr);
-    Status->setText(text);
+    SetTextColour(m_statusLabel, bbggrr);
+    m_statusLabel->setText(text);
 }
 
-void PasswordCracker::SetUnknown()
+void PasswordCracker::drawLetters()
 {
-    m_progress = CrackProgress{};
-    ShowLetters();
-}
-
-void PasswordCracker::ShowLetters()
-{
+    const CrackProgress& progress = m_state.crack;
     for (int i = 1; i <= PasswordPositions; ++i) {
-        QLabel* letter = Pass[static_cast<std::size_t>(i)];
-        letter->setText(QString(QChar(m_progress.Shown(i))));
-        SetTextColour(letter, m_progress.Found(i) ? 0x00FFFFFF : UnknownColour);
+        QLabel* letter = m_letters[static_cast<std::size_t>(i - 1)];
+        letter->setText(QString(QChar(progress.Shown(i))));
+        SetTextColour(letter, progress.Found(i) ? FoundColour : UnknownColour);
     }
 }
 
-void PasswordCracker::LoadShapeZ()
+void PasswordCracker::showAllActivityBars()
 {
-    for (QFrame* shape : Shape1)
-        shape->show();
-    SetSomeColors();
+    for (QFrame* bar : m_activityBars)
+        bar->show();
+    colourActivityBars();
 }
 
-void PasswordCracker::SetSomeColors()
+void PasswordCracker::colourActivityBars()
 {
-    for (int i = 0; i <= ActivityShapes; ++i) {
+    for (int i = 0; i <= HighestActivityBar; ++i) {
         const QColor colour(4 * i + 8, 4 * i + 8, 10 * i + 20);
-        Shape1[static_cast<std::size_t>(i)]->setStyleSheet(
+        m_activityBars[static_cast<std::size_t>(i)]->setStyleSheet(
             QStringLiteral("background: %1; border: none;").arg(colour.name()));
     }
 }
 
-void PasswordCracker::CrackNow()
+void PasswordCracker::startCrack()
 {
-    const CrackStart start = PrepareCrack(m_state, m_state.trace, txtTarget->text().toStdString());
+    const CrackStart start = BeginCrack(m_state, m_crackerToken, m_targetBox->text().toStdString());
     if (start.refusal == CrackRefusal::AlreadyConnected) {
         ShowMessage(m_session, "Already Connected",
-                   "You are already connected to a computer. Please wait until that operation is complete.", MessageMode::Modeless);
+                    "You are already connected to a computer. Please wait until that operation is complete.",
+                    MessageMode::Modeless);
         return;
     }
-    SetUnknown();
-    txtTarget->setText(QString::fromStdString(start.targetText));
+    drawLetters();
+    m_targetBox->setText(QString::fromStdString(start.targetText));
     if (start.refusal == CrackRefusal::UnableToConnect) {
-        ShowMessage(m_session, "Unable to Connect", "Check you are using the correct IP Address or hostname", MessageMode::Modeless);
+        ShowMessage(m_session, "Unable to Connect", "Check you are using the correct IP Address or hostname",
+                    MessageMode::Modeless);
         return;
     }
     if (start.refusal == CrackRefusal::NoPassword) {
         ShowMessage(m_session, "No Password",
-                   "This server (" + QString::fromStdString(start.target.ip) + ") is not password protected.", MessageMode::Modeless);
+                    "This server (" + QString::fromStdString(start.target.ip) + ") is not password protected.",
+                    MessageMode::Modeless);
         return;
     }
 
     m_crackTarget = start.target;
-    LoadShapeZ();
-    SetSomeColors();
-    tmrDown.start();
-    Image9->show();
-    m_progress = CrackProgress{};
-    SeTTrAce();
-    Box->show();
-    tmrCrack.start();
+    showAllActivityBars();
+    m_activityDownTimer.start();
+    m_cancelButton->show();
+    m_letterBox->show();
+    m_crackTimer.start();
 }
 
-void PasswordCracker::SeTTrAce()
-{
-    StartTrace(m_state.trace, m_crackTarget, m_crackerToken, TraceKind::Cracker);
-}
-
-void PasswordCracker::tmrCrack_Timer()
+void PasswordCracker::crackTick()
 {
     if (const std::optional<int> interval = CrackIntervalMs(m_state.agent.cpuSpeed))
-        tmrCrack.setInterval(*interval);
-    CrackTick(m_progress, m_crackTarget);
-    ShowLetters();
-
-    const TraceState& trace = m_state.trace;
-    if (trace.traceActive && trace.traceKind == TraceKind::Cracker)
-        SetStatus(QStringLiteral("You are being traced... (%1)").arg(trace.traceSeconds), TracedColour);
-
-    if (m_progress.outcome == CrackOutcome::Complete)
-        CrackComplete();
-    else if (m_progress.outcome == CrackOutcome::Failed)
-        CrackFailed();
+        m_crackTimer.setInterval(*interval);
+    const CrackOutcome outcome = AdvanceCrack(m_state, m_crackTarget, m_crackerToken);
+    drawLetters();
+    if (outcome == CrackOutcome::Complete) {
+        crackEnded("Password Cracked", CrackedColour);
+    } else if (outcome == CrackOutcome::Failed) {
+        crackEnded("Crack Failed", TracedColour);
+    } else if (CrackerTraceRuns(m_state.trace)) {
+        setStatus(QStringLiteral("You are being traced... (%1)").arg(m_state.trace.traceSeconds), TracedColour);
+    }
 }
 
-void PasswordCracker::CrackComplete()
+void PasswordCracker::cancelCrack()
 {
-    tmrCrack.stop();
-    StopTrace(m_state.trace, m_crackerToken);
-    SetTextColour(Status, CrackedColour);
-    AddToQuickList(m_state.quickList, m_crackTarget.ip + " *");
-    tmrUp.stop();
-    tmrDown.stop();
-    LoadShapeZ();
-    Status->setText("Password Cracked");
-    Image9->hide();
-    m_state.lastCrackedPassword = CrackedPassword(m_progress);
+    StopCrack(m_state, m_crackerToken);
+    crackEnded("Crack Cancelled", CancelledColour);
 }
 
-// A password position that holds no letter a..z: the crack ends here, and nothing it did not
-// find is passed on as cracked.
-void PasswordCracker::CrackFailed()
+void PasswordCracker::crackEnded(const QString& status, std::uint32_t bbggrr)
 {
-    tmrCrack.stop();
-    StopTrace(m_state.trace, m_crackerToken);
-    tmrUp.stop();
-    tmrDown.stop();
-    LoadShapeZ();
-    SetStatus("Crack Failed", TracedColour);
-    Image9->hide();
+    stopTimers();
+    showAllActivityBars();
+    setStatus(status, bbggrr);
+    m_cancelButton->hide();
 }
 
-void PasswordCracker::Cancel()
+void PasswordCracker::stopTimers()
 {
-    tmrCrack.stop();
-    Image9->hide();
-    SetStatus("Crack Cancelled", CancelledColour);
-    tmrUp.stop();
-    tmrDown.stop();
-    StopTrace(m_state.trace, m_crackerToken);
-    LoadShapeZ();
+    m_crackTimer.stop();
+    m_activityUpTimer.stop();
+    m_activityDownTimer.stop();
 }
 
-void PasswordCracker::StepTarget(int step)
+void PasswordCracker::stepTarget(ListStep step)
 {
     if (const std::optional<std::string> entry = StepQuickList(m_state.quickList, m_listIndex, step))
-        txtTarget->setText(QString::fromStdString(*entry));
+        m_targetBox->setText(QString::fromStdString(*entry));
 }
 
-void PasswordCracker::tmrDown_Timer()
+void PasswordCracker::activityDownTick()
 {
-    Shape1[static_cast<std::size_t>(m_shapeIndex)]->hide();
-    if (m_shapeIndex <= LowestActivityShape) {
-        tmrDown.stop();
-        tmrUp.start();
+    m_activityBars[static_cast<std::size_t>(m_activityBar)]->hide();
+    if (m_activityBar <= LowestActivityBar) {
+        m_activityDownTimer.stop();
+        m_activityUpTimer.start();
         return;
     }
-    --m_shapeIndex;
+    --m_activityBar;
 }
 
-void PasswordCracker::tmrUp_Timer()
+void PasswordCracker::activityUpTick()
 {
-    Shape1[static_cast<std::size_t>(m_shapeIndex)]->show();
-    if (m_shapeIndex >= ActivityShapes) {
-        tmrUp.stop();
-        tmrDown.start();
+    m_activityBars[static_cast<std::size_t>(m_activityBar)]->show();
+    if (m_activityBar >= HighestActivityBar) {
+        m_activityUpTimer.stop();
+        m_activityDownTimer.start();
         return;
     }
-    ++m_shapeIndex;
+    ++m_activityBar;
 }
 
 void PasswordCracker::traceChanged()
 {
-    const TraceState& trace = m_state.trace;
-    txtTarget->setEnabled(!(trace.traceActive && trace.traceKind == TraceKind::Cracker));
+    m_targetBox->setEnabled(!CrackerTraceRuns(m_state.trace));
 }
 
 bool PasswordCracker::keyPreview(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape && txtTarget->hasFocus()) {
+    if (event->key() == Qt::Key_Escape && m_targetBox->hasFocus()) {
         close();
         return true;
     }
@@ -303,21 +265,21 @@ bool PasswordCracker::keyPreview(QKeyEvent* event)
 
 bool PasswordCracker::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == txtTarget && event->type() == QEvent::FocusIn
-        && ToLowerAscii(Trim(txtTarget->text().toStdString())) == "enter target")
-        txtTarget->clear();
+    if (watched == m_targetBox && event->type() == QEvent::FocusIn
+        && IsPlaceholderTarget(m_targetBox->text().toStdString()))
+        m_targetBox->clear();
     return ToolWindow::eventFilter(watched, event);
 }
 
 void PasswordCracker::focusInEvent(QFocusEvent* event)
 {
     ToolWindow::focusInEvent(event);
-    if (txtTarget->isEnabled()) {
-        txtTarget->setFocus(Qt::OtherFocusReason);
-        txtTarget->selectAll();
+    if (m_targetBox->isEnabled()) {
+        m_targetBox->setFocus(Qt::OtherFocusReason);
+        m_targetBox->selectAll();
     }
-    Box->setStyleSheet("QFrame#Box { background: black; }");
-    SetSomeColors();
+    m_letterBox->setStyleSheet("QFrame#letterBox { background: black; }");
+    colourActivityBars();
 }
 
 void PasswordCracker::closeEvent(QCloseEvent* event)
@@ -326,9 +288,9 @@ void PasswordCracker::closeEvent(QCloseEvent* event)
         ToolWindow::closeEvent(event);
         return;
     }
-    tmrCrack.stop();
-    tmrUp.stop();
-    tmrDown.stop();
+    if (m_crackTimer.isActive())
+        CancelCrack(m_state.crack);
+    stopTimers();
     StopTrace(m_state.trace, m_crackerToken);
     ToolWindow::closeEvent(event);
 }
