@@ -69,7 +69,7 @@ struct SavedPair {
     bool good = false;
 };
 
-// The digit order of the "tools:" line; `pm` of the clock is the eleventh digit.
+// The tools the agent owns, in the order the agent file saves them.
 struct OwnedTools {
     bool ipLookup = false;
     bool passCracker = false;
@@ -127,7 +127,3 @@ struct GameState {
 
 void ClearServerRecord(ServerRecord& record);
 void CopyServerRecord(ServerRecord& destination, const ServerRecord& source);
-
-// "tools:" followed by eleven digits; ParseToolsLine takes the text after "tools:".
-std::string BuildToolsLine(const OwnedTools& tools, const GameClock& clock);
-void ParseToolsLine(const std::string& digits, OwnedTools& tools, GameClock& clock);

@@ -69,20 +69,13 @@ CrackedOutcome RecordCrackedServer(GameState& state, const ServerRecord& record,
 std::string BuildMaskText(GameState& state)
 {
     const int count = CapCrackedCount(state);
-    std::string text;
     std::vector<std::string> lines;
     for (int slot = 1; slot <= count; ++slot) {
         const ServerRecord& record = state.cracked[slot];
-        if (Trim(record.ip).empty())
-            continue;
-        lines.clear();
-        AppendRecordLines(lines, record, RecordBlock::Cracked);
-        for (const std::string& line : lines) {
-            text += EncodeLine(line);
-            text += "\r\n";
-        }
+        if (!Trim(record.ip).empty())
+            AppendRecordLines(lines, record, RecordBlock::Cracked);
     }
-    return text;
+    return EncodeLines(lines);
 }
 
 std::optional<std::uint64_t> LoadMaskFile(GameState& state, LoadReport& report)

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "persist/AgentFields.h"
 #include "persist/AgentFile.h"
 #include "persist/AtomicFile.h"
 #include "persist/LineCodec.h"
@@ -167,7 +168,7 @@ TEST_F(AgentFile, WholeStateRoundTrips)
     EXPECT_EQ(loaded.clock.hour, 3);
     EXPECT_EQ(loaded.clock.minute, 59);
     EXPECT_FALSE(loaded.clock.pm);
-    EXPECT_EQ(BuildToolsLine(loaded.tools, loaded.clock), "tools:01110000110");
+    EXPECT_EQ(ToolDigits(loaded.tools, loaded.clock.pm), "01110000110");
     EXPECT_EQ(loaded.hackerPosts, state.hackerPosts);
     EXPECT_EQ(loaded.newsPosts, state.newsPosts);
 
@@ -295,4 +296,31 @@ TEST_F(AgentFile, SaveMakesAMissingSavedFolder)
     MakeAgent(state, "ace");
     ASSERT_TRUE(MakeSavedFolderAndSave(state));
     EXPECT_TRUE(std::filesystem::exists(home.dir() / "saved/ace.mlk"));
+}
+
+TEST(ToolDigits, NewAgentDigitsAndRoundTrip)
+{
+    OwnedTools tools;
+    tools.passCracker = tools.basicLookup = tools.shops = tools.hackerServer = tools.newsServer = true;
+    EXPECT_EQ(ToolDigits(tools, true), "01110000111");
+
+    for (const std::string digits : {"00000000000", "11111111111", "10101010101", "01010101010", "10000000001"}) {
+        SCOPED_TRACE(digits);
+        OwnedTools parsed;
+        bool pm = false;
+        ReadToolDigits(digits, parsed, pm);
+        EXPECT_EQ(ToolDigits(parsed, pm), digits);
+    }
+}
+
+TEST(ToolDigits, ShortOrOddTextGivesFalse)
+{
+    OwnedTools tools;
+    tools.newsServer = true;
+    bool pm = true;
+    ReadToolDigits("  0111", tools, pm);  // trimmed first
+    EXPECT_EQ(ToolDigits(tools, pm), "01110000000");
+
+    ReadToolDigits("1x1 2111111", tools, pm);
+    EXPECT_EQ(ToolDigits(tools, pm), "10100111111");
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Text.h"
+#include "persist/AgentFields.h"
 #include "persist/AgentFile.h"
 #include "persist/AtomicFile.h"
 #include "persist/LineCodec.h"
@@ -105,7 +106,7 @@ TEST_F(NewAgentTest, NewAgentStateFieldByFieldAndTheFirstSave)
     EXPECT_EQ(agent.pickedFile, "picked.txt");
     EXPECT_EQ(agent.heldFile, "held.txt");
     EXPECT_EQ(state.crackedCount, 0);
-    EXPECT_EQ(BuildToolsLine(state.tools, state.clock), "tools:01110000111");
+    EXPECT_EQ(ToolDigits(state.tools, state.clock.pm), "01110000111");
     EXPECT_EQ(state.clock.day, 1);
     EXPECT_EQ(state.clock.hour, 12);
     EXPECT_EQ(state.clock.minute, 0);
