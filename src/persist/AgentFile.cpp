@@ -6,7 +6,6 @@
 #include <string_view>
 #include <system_error>
 
-#include "core/CommonRules.h"
 #include "core/Text.h"
 #include "persist/AgentFields.h"
 #include "persist/AgentPaths.h"

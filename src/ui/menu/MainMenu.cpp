@@ -321,7 +321,7 @@ void MainMenu::Timer2_Timer()
 void MainMenu::LoadTop8AgentScores()
 {
     EnsureSavedFolder(m_state.paths.savedDir);
-    BoxScores->ShowRows(::LoadTop8AgentScores(m_state.paths.savedDir));
+    BoxScores->ShowRows(::LoadTopAgents(m_state.paths.savedDir));
 }
 
 void MainMenu::OpenItem(int item)
