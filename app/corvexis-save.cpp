@@ -73,8 +73,8 @@ int Check(const std::string& file)
               << "servers: " << servers << "\n"
               << "quick-list entries: " << quickList << "\n"
               << "posts: " << posts << "\n";
-    std::cout << loaded.report.Listing();
-    return loaded.report.Clean() ? 0 : 1;
+    std::cout << loaded.report.listing();
+    return loaded.report.clean() ? 0 : 1;
 }
 
 } // namespace

@@ -148,7 +148,7 @@ int main(int argc, char** argv)
 
     GameState state;
     if (seed)
-        state.random.Seed(*seed);
+        state.random.seed(*seed);
     state.paths = GamePaths::Resolve(home, ProgramDir());
     std::error_code ec;
     std::filesystem::create_directories(state.paths.savedDir, ec);

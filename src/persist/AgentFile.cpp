@@ -45,7 +45,7 @@ FileResult EnsureSavedFolder(const GameState& state)
     std::error_code ec;
     fs::create_directories(state.paths.savedDir, ec);
     if (ec)
-        return FileResult::Failure("Could not create the folder " + state.paths.savedDir.string() + ": "
+        return FileResult::failure("Could not create the folder " + state.paths.savedDir.string() + ": "
                                    + ec.message());
     return {};
 }
@@ -148,7 +148,7 @@ public:
 private:
     void problem(std::string_view field, std::string_view what)
     {
-        m_report.Add(m_fileName, m_lineNumber, field, what);
+        m_report.add(m_fileName, m_lineNumber, field, what);
     }
 
     void readFields(std::string_view line)
@@ -209,7 +209,7 @@ private:
     {
         if (m_openBlockLine == 0)
             return;
-        m_report.Add(m_fileName, m_openBlockLine, BlockStart(RecordBlock::Server),
+        m_report.add(m_fileName, m_openBlockLine, BlockStart(RecordBlock::Server),
                      "record without its end line, not stored");
         m_openBlockLine = 0;
     }
@@ -225,7 +225,7 @@ private:
             const HeadField& field = fields[index];
             if (!field.number || before.*field.number == m_head.*field.number || m_fieldLines[index] == 0)
                 continue;
-            m_report.Add(m_fileName, m_fieldLines[index], field.name(),
+            m_report.add(m_fileName, m_fieldLines[index], field.name(),
                          std::to_string(before.*field.number) + " out of range, set to "
                              + std::to_string(m_head.*field.number));
         }
@@ -297,11 +297,11 @@ void CheckPairNumbers(LoadReport& report, const PairPaths& paths, std::optional<
         return;
     constexpr std::string_view Cut = "ends before its save number: the end of the file is missing";
     if (!agentCount)
-        report.Add(paths.agent.filename().string(), 0, "save number", Cut);
+        report.add(paths.agent.filename().string(), 0, "save number", Cut);
     else if (!maskCount)
-        report.Add(paths.mask.filename().string(), 0, "save number", Cut);
+        report.add(paths.mask.filename().string(), 0, "save number", Cut);
     else
-        report.Add(paths.agent.filename().string(), 0, "save number",
+        report.add(paths.agent.filename().string(), 0, "save number",
                    "is from save " + std::to_string(*agentCount) + ", the mask file from save "
                        + std::to_string(*maskCount));
 }
@@ -319,13 +319,13 @@ AgentLoad LoadAgentFile(GameState& state, const fs::path& path)
 
     AgentReadResult read = ReadAgentFile(state, path);
     if (!read.opened) {
-        static_cast<FileResult&>(load) = FileResult::Failure("The agent file " + fileName + " could not be opened.");
+        static_cast<FileResult&>(load) = FileResult::failure("The agent file " + fileName + " could not be opened.");
         return load;
     }
     // The codename names the agent's files: one that could reach outside `saved`, or that cannot
     // name all of them, is refused.
     if (const CodenameFault fault = CheckCodenameForFiles(read.agent.codename); fault != CodenameFault::None) {
-        static_cast<FileResult&>(load) = FileResult::Failure(CodenameRefusal(path, fault));
+        static_cast<FileResult&>(load) = FileResult::failure(CodenameRefusal(path, fault));
         return load;
     }
     for (LoadProblem& problem : read.report.problems)
@@ -339,7 +339,7 @@ AgentLoad LoadAgentFile(GameState& state, const fs::path& path)
     state.crackedCount = 0;
     const std::optional<std::uint64_t> maskCount = LoadMaskFile(state, load.report);
     CheckPairNumbers(load.report, PairOf(AgentFilePath(state, AgentFileExtension)), read.saveCount, maskCount);
-    state.savedPair = {std::max(read.saveCount.value_or(0), maskCount.value_or(0)), load.report.Clean()};
+    state.savedPair = {std::max(read.saveCount.value_or(0), maskCount.value_or(0)), load.report.clean()};
     return load;
 }
 

@@ -64,7 +64,7 @@ FileResult StageFile(const fs::path& target, std::string_view bytes, StagedFile&
     staged = {target, {}};
     const int fd = CreateTemporary(options.tempStem.empty() ? target : options.tempStem, staged.temp);
     if (fd < 0)
-        return FileResult::Failure(Describe(target, "Could not write", errno));
+        return FileResult::failure(Describe(target, "Could not write", errno));
 
     // A player's chmod of the old file outlives the save.
     std::optional<mode_t> mode = options.mode;
@@ -78,7 +78,7 @@ FileResult StageFile(const fs::path& target, std::string_view bytes, StagedFile&
         const int error = written ? errno : writeErrno;
         ::unlink(staged.temp.c_str());
         staged.temp.clear();
-        return FileResult::Failure(Describe(target, "Could not write", error));
+        return FileResult::failure(Describe(target, "Could not write", error));
     }
     return {};
 }
@@ -86,7 +86,7 @@ FileResult StageFile(const fs::path& target, std::string_view bytes, StagedFile&
 FileResult CommitFile(const StagedFile& staged)
 {
     if (::rename(staged.temp.c_str(), staged.target.c_str()) != 0)
-        return FileResult::Failure(Describe(staged.target, "Could not replace", errno));
+        return FileResult::failure(Describe(staged.target, "Could not replace", errno));
     return {};
 }
 
@@ -101,12 +101,12 @@ FileResult SyncFolder(const fs::path& folder)
     const fs::path name = folder.empty() ? fs::path(".") : folder;
     const int fd = ::open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
-        return FileResult::Failure(Describe(name, "Could not flush the folder", errno));
+        return FileResult::failure(Describe(name, "Could not flush the folder", errno));
     const bool synced = ::fsync(fd) == 0;
     const int error = errno;
     ::close(fd);
     if (!synced)
-        return FileResult::Failure(Describe(name, "Could not flush the folder", error));
+        return FileResult::failure(Describe(name, "Could not flush the folder", error));
     return {};
 }
 

@@ -16,7 +16,7 @@ struct FileResult {
     bool ok = true;
     std::string error;  // what the player can be told when !ok
 
-    static FileResult Failure(std::string message) { return {false, std::move(message)}; }
+    static FileResult failure(std::string message) { return {false, std::move(message)}; }
     explicit operator bool() const { return ok; }
 };
 

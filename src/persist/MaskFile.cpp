@@ -46,7 +46,7 @@ bool ReadCountLine(GameState& state, std::string_view line)
 {
     if (!line.starts_with(CountKey))
         return false;
-    Assign(state.crackedCount, LeadingNumber(line.substr(CountKey.size())));
+    SetIfParsed(state.crackedCount, LeadingNumber(line.substr(CountKey.size())));
     return true;
 }
 
@@ -91,21 +91,21 @@ std::optional<std::uint64_t> LoadMaskFile(GameState& state, LoadReport& report)
     int records = 0;
     const auto endOpenBlock = [&] {
         if (openBlockLine != 0)
-            report.Add(fileName, openBlockLine, "[cracked]", "record without its end line, not stored");
+            report.add(fileName, openBlockLine, "[cracked]", "record without its end line, not stored");
         openBlockLine = 0;
     };
     std::string line;
     ForEachLine(file.bytes, [&](std::string_view raw) {
         ++lineNumber;
         if (cutShort && raw.data() + raw.size() == file.bytes.data() + file.bytes.size()) {
-            report.Add(fileName, lineNumber, "end of file", "the line was cut short, skipped");
+            report.add(fileName, lineNumber, "end of file", "the line was cut short, skipped");
             return;
         }
         DecodeLineInto(line, raw);
         if (ReadCountLine(state, line)) {
             countLine = lineNumber;
             if (!LeadingNumber(std::string_view(line).substr(CountKey.size())))
-                report.Add(fileName, lineNumber, "crackedcount", "number out of range, skipped");
+                report.add(fileName, lineNumber, "crackedcount", "number out of range, skipped");
             return;
         }
         if (line.starts_with(BlockStart(RecordBlock::Cracked))) {
@@ -114,7 +114,7 @@ std::optional<std::uint64_t> LoadMaskFile(GameState& state, LoadReport& report)
             ClearServerRecord(record);
         } else if (line.starts_with(BlockEnd(RecordBlock::Cracked))) {
             if (openBlockLine == 0)
-                report.Add(fileName, lineNumber, "[endcracked]", "end line without its record start");
+                report.add(fileName, lineNumber, "[endcracked]", "end line without its record start");
             openBlockLine = 0;
             ++records;
             RecordCrackedServer(state, record, RecordOrigin::MaskFileLoad);
@@ -122,15 +122,15 @@ std::optional<std::uint64_t> LoadMaskFile(GameState& state, LoadReport& report)
             const FieldRead read = ReadRecordField(record, line, RecordBlock::Cracked);
             const std::string_view field = std::string_view(line).substr(0, line.find(':'));
             if (read == FieldRead::BadNumber)
-                report.Add(fileName, lineNumber, field, "not a whole number that fits, left as it was");
+                report.add(fileName, lineNumber, field, "not a whole number that fits, left as it was");
             else if (read == FieldRead::NotAField && !TrimView(line).empty())
-                report.Add(fileName, lineNumber, "unknown line", "skipped");
+                report.add(fileName, lineNumber, "unknown line", "skipped");
         }
     });
     endOpenBlock();
     // The writer never writes a count; one that disagrees with the records changes what is owned.
     if (countLine != 0 && state.crackedCount != records)
-        report.Add(fileName, countLine, "crackedcount",
+        report.add(fileName, countLine, "crackedcount",
                    "the count makes " + std::to_string(state.crackedCount) + " owned, the file holds "
                        + std::to_string(records) + (records == 1 ? " record" : " records"));
     return FileSaveCount(file.bytes);
@@ -182,7 +182,7 @@ void PruneDuplicateCracked(GameState& state)
         }
     };
     pruneWindow(1, 100);
-    const int start = 81 + static_cast<int>(RoundHalfEven(state.random.r() * 640));
+    const int start = 81 + static_cast<int>(RoundHalfEven(state.random.fraction() * 640));
     pruneWindow(start, start + 70);
 }
 

@@ -56,7 +56,7 @@ FileResult StageCopy(const fs::path& from, const fs::path& to, const fs::path& s
 {
     const FileText file = ReadWholeFile(from);
     if (!file.opened)
-        return FileResult::Failure("Could not read " + from.filename().string());
+        return FileResult::failure("Could not read " + from.filename().string());
     return StageFile(to, file.bytes, staged, {.tempStem = stem, .mode = ModeOf(from), .writer = {}});
 }
 
@@ -201,7 +201,7 @@ bool HasPreviousSave(const PairPaths& paths)
 FileResult RestorePreviousSave(const PairPaths& paths)
 {
     if (!HasPreviousSave(paths))
-        return FileResult::Failure("There is no complete previous save to restore.");
+        return FileResult::failure("There is no complete previous save to restore.");
     StagedFile agent;
     StagedFile mask;
     if (FileResult staged = StageCopy(BackupPath(paths.agent), paths.agent, paths.agent, agent); !staged)

@@ -71,10 +71,10 @@ std::vector<std::string> ListGameFiles(const GamePaths& paths)
 
 std::string PickServerFile(GameState& state)
 {
-    const std::vector<std::string>& names = state.gameFiles.Files(state.paths.FilesDir());
+    const std::vector<std::string>& names = state.gameFiles.files(state.paths.FilesDir());
     if (names.empty())
         return {};
-    const auto index = static_cast<std::size_t>(state.random.r() * static_cast<double>(names.size()));
+    const auto index = static_cast<std::size_t>(state.random.fraction() * static_cast<double>(names.size()));
     return names[std::min(index, names.size() - 1)];
 }
 

@@ -34,7 +34,7 @@ void RefreshChatUsers(GameState& state)
 {
     for (std::string& user : state.chatUsers)
         user.clear();
-    int count = state.random.R(5);
+    int count = state.random.upTo(5);
     if (count == 0)
         count = 2;  // so two users is the likeliest crowd
     for (int slot = 1; slot <= count; ++slot)
@@ -43,7 +43,7 @@ void RefreshChatUsers(GameState& state)
 
 std::string RandomChatHandle(GameState& state)
 {
-    return std::string(ChatHandle(1 + state.random.R(ChatHandleCount - 1)));
+    return std::string(ChatHandle(1 + state.random.upTo(ChatHandleCount - 1)));
 }
 
 void RefreshPublicFiles(GameState& state)

@@ -23,7 +23,7 @@ std::string CleanWord(const std::string& line)
     return ToLowerAscii(Trim(line));
 }
 
-// Draws two lines of the word list, line `a` and a line `firstGap + R(60)` before it, and joins
+// Draws two lines of the word list, line `a` and a line `firstGap + upTo(60)` before it, and joins
 // them with `join` until `accept` takes the result. The list is read front to back, so line b
 // comes first; a line number below 1 keeps the second word of the previous attempt. A failed read
 // ends the search with the candidate held, and so does the last allowed attempt.
@@ -34,8 +34,8 @@ std::string DrawWordPair(GameState& state, double span, int firstGap, Join join,
     std::string candidate;
     std::string second;
     for (int attempt = 0; attempt < MaxWordAttempts; ++attempt) {
-        const int a = static_cast<int>(RoundHalfEven(span * state.random.r() + 60));
-        const int b = a - (firstGap + state.random.R(60));
+        const int a = static_cast<int>(RoundHalfEven(span * state.random.fraction() + 60));
+        const int b = a - (firstGap + state.random.upTo(60));
         if (b >= 1) {
             const std::optional<std::string> line = words.Line(b);
             if (!line)
@@ -61,8 +61,8 @@ std::string MakeTarget(GameState& state)
     record.hostname = MakeHostName(state);
     record.money = PickServerMoney(state);
     record.password = MakePassword(state);
-    // R(3) is 0 or 3 half as often as 1 or 2, so no files, one file and two files are equally likely.
-    switch (state.random.R(3)) {
+    // upTo(3) is 0 or 3 half as often as 1 or 2, so no files, one file and two files are equally likely.
+    switch (state.random.upTo(3)) {
     case 1:
         record.fileCount = 1;
         record.file1 = PickServerFile(state);
@@ -87,14 +87,14 @@ std::string MakeRandomIP(GameState& state)
     for (int part = 0; part < 4; ++part) {
         if (part > 0)
             ip += '.';
-        ip += std::to_string(1 + state.random.R(254));
+        ip += std::to_string(1 + state.random.upTo(254));
     }
     return ip;
 }
 
 std::string MakeHostName(GameState& state)
 {
-    const int n = static_cast<int>(5 * state.random.r());
+    const int n = static_cast<int>(5 * state.random.fraction());
     const char* suffix = n == 2 ? ".net" : n == 4 ? ".org" : ".com";
     return Trim(MakeHostWord(state)) + suffix;
 }
@@ -108,11 +108,11 @@ std::string MakeHostWord(GameState& state)
 
 std::string MakePassword(GameState& state)
 {
-    if (1 + state.random.R(7) != 2)
+    if (1 + state.random.upTo(7) != 2)
         return ToLowerAscii(MakeWordPassword(state));
     std::string password;
     for (int i = 0; i < 8; ++i)
-        password += static_cast<char>('a' + static_cast<int>(26 * state.random.r()));
+        password += static_cast<char>('a' + static_cast<int>(26 * state.random.fraction()));
     return password;
 }
 
@@ -127,7 +127,7 @@ std::string MakeWordPassword(GameState& state)
 std::int32_t PickServerMoney(GameState& state)
 {
     // At most 0.6 times a 32-bit cash: always fits.
-    const double money = (5 * state.random.r() + 1) * static_cast<double>(state.agent.cash) / 10;
+    const double money = (5 * state.random.fraction() + 1) * static_cast<double>(state.agent.cash) / 10;
     return static_cast<std::int32_t>(RoundHalfEven(money));
 }
 
@@ -146,6 +146,6 @@ std::int32_t PickTraceTime(GameState& state)
     }};
     for (const Band& band : Bands)
         if (state.agent.owned < band.ownedBelow)
-            return band.base + state.random.R(20);
-    return 5 + state.random.R(5);
+            return band.base + state.random.upTo(20);
+    return 5 + state.random.upTo(5);
 }

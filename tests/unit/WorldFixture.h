@@ -33,7 +33,7 @@ protected:
     WorldFixture()
     {
         state.paths = home.paths();
-        state.random.Seed(20240601);
+        state.random.seed(20240601);
         state.agent.cash = 2000;
     }
 

@@ -67,29 +67,29 @@ TEST_F(GameFilesTest, KeptListingFollowsEveryChangeOfTheFolder)
     if (!SetModified(folder, when))
         GTEST_SKIP() << "the file system keeps no nanoseconds";
     KeptFolderListing& kept = state.gameFiles;
-    EXPECT_EQ(kept.Files(path), Names{"a.txt"});
+    EXPECT_EQ(kept.files(path), Names{"a.txt"});
 
     // While the time holds, the kept names are used, even when the folder's entries changed
     // behind the time's back: the time is all that is asked.
     WriteGameFile("b.txt", "1\nx\n");
     SetModified(folder, when);
-    EXPECT_EQ(kept.Files(path), Names{"a.txt"});
+    EXPECT_EQ(kept.files(path), Names{"a.txt"});
 
     // One nanosecond later is a changed folder: an added file and a removed one are seen.
     ++when.tv_nsec;
     SetModified(folder, when);
-    EXPECT_EQ(kept.Files(path), (Names{"a.txt", "b.txt"}));
+    EXPECT_EQ(kept.files(path), (Names{"a.txt", "b.txt"}));
     std::filesystem::remove(folder / "a.txt");
     ++when.tv_nsec;
     SetModified(folder, when);
-    EXPECT_EQ(kept.Files(path), Names{"b.txt"});
+    EXPECT_EQ(kept.files(path), Names{"b.txt"});
     EXPECT_EQ(PickServerFile(state), "b.txt");
 
     // Another folder with the very same time is another listing.
     home.write("other/files/z.txt", "1\nx\n");
     ASSERT_TRUE(SetModified(home.dir() / "other/files", when));
-    EXPECT_EQ(kept.Files((home.dir() / "other/files").string()), Names{"z.txt"});
-    EXPECT_EQ(kept.Files(path), Names{"b.txt"});
+    EXPECT_EQ(kept.files((home.dir() / "other/files").string()), Names{"z.txt"});
+    EXPECT_EQ(kept.files(path), Names{"b.txt"});
 
     // A folder that went away lists nothing, and lists again when it is back.
     std::filesystem::remove_all(folder);
@@ -112,7 +112,7 @@ TEST_F(GameFilesTest, ARecentlyChangedFolderIsListedAgainAtEveryPick)
     EXPECT_EQ(PickServerFile(state), "a.txt");
     WriteGameFile("b.txt", "1\nx\n");
     SetModified(folder, now);
-    EXPECT_EQ(state.gameFiles.Files(folder.string()), (Names{"a.txt", "b.txt"}));
+    EXPECT_EQ(state.gameFiles.files(folder.string()), (Names{"a.txt", "b.txt"}));
 }
 
 TEST_F(GameFilesTest, PriceIsTheLeadingNumberOfLine1)

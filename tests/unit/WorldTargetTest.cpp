@@ -72,8 +72,8 @@ TEST_F(TargetTest, SameSeedMakesTheSameWorld)
     GameState other;
     other.paths = state.paths;
     other.agent.cash = state.agent.cash;
-    state.random.Seed(99);
-    other.random.Seed(99);
+    state.random.seed(99);
+    other.random.seed(99);
     for (int i = 0; i < 20; ++i) {
         MakeTarget(state);
         MakeTarget(other);
@@ -96,12 +96,12 @@ TEST_F(TargetTest, IpNumbersRunFrom1To255WithBothEndsHalfAsLikely)
     EXPECT_NEAR(counts[128], 787, 150);
 }
 
-TEST(RandomSource, REndsComeUpHalfAsOftenAsTheMiddle)
+TEST(RandomSource, UpToEndsComeUpHalfAsOftenAsTheMiddle)
 {
     RandomSource random(5);
     std::map<int, int> counts;
     for (int i = 0; i < 80000; ++i)
-        ++counts[random.R(4)];
+        ++counts[random.upTo(4)];
     ASSERT_EQ(counts.size(), 5u);
     // Expected: 10000 for each end, 20000 for each middle value.
     for (int end : {0, 4})

@@ -16,7 +16,7 @@ TEST_F(WordListTest, KeptListAndReadingAtEachUseMakeTheSameWorld)
     WriteCodedWords(1200);  // short: some draws run past the end
     auto makeWorld = [this](WordListReading reading) {
         SetWordListReading(reading);
-        state.random.Seed(77);
+        state.random.seed(77);
         std::vector<std::string> words;
         for (int i = 0; i < 300; ++i) {
             words.push_back(MakeHostWord(state));

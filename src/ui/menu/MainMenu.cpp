@@ -412,10 +412,10 @@ void MainMenu::Load_It()
             ShowMessage(m_session, "Unable to Load", QString::fromStdString(loaded.error), MessageMode::Modeless);
             return;
         }
-        if (loaded.report.Clean())
+        if (loaded.report.clean())
             break;
         const DamagedSaveChoice choice =
-            AskAboutDamagedSave(m_session, QString::fromStdString(loaded.report.Summary()), HasPreviousSave(path));
+            AskAboutDamagedSave(m_session, QString::fromStdString(loaded.report.summary()), HasPreviousSave(path));
         if (!self || choice == DamagedSaveChoice::Cancel)
             return;
         if (choice == DamagedSaveChoice::LoadAnyway)

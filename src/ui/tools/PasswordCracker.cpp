@@ -38,7 +38,7 @@ ToolWindowOptions CrackerOptions()
 
 int DrawCrackerToken(RandomSource& random)
 {
-    return static_cast<int>(RoundHalfEven(random.r() * 9 + 1));
+    return static_cast<int>(RoundHalfEven(random.fraction() * 9 + 1));
 }
 
 } // namespace
