@@ -10,6 +10,7 @@
 
 #include "core/FolderListing.h"
 #include "core/GamePaths.h"
+#include "core/KeptFileLines.h"
 #include "core/OneBased.h"
 #include "core/Random.h"
 #include "core/TraceState.h"
@@ -123,6 +124,9 @@ struct GameState {
     // The game files of paths.FilesDir() as the last pick listed them. Kept here rather than in
     // a process-wide copy: each game state (and each test's) keeps its own, for its own folder.
     KeptFolderListing gameFiles;
+    // The lines of the word list (id/x-09.imz) as the generators last read them, kept here for the
+    // same reason.
+    KeptFileLines wordList;
 };
 
 void ClearServerRecord(ServerRecord& record);

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr const char* WordListFile = "x-09.imz";
-
 // Characters that make a word-list candidate unusable for a host name or password.
 constexpr std::string_view RejectedCharacters = "*!@#%^)_(-+0123456789";
 
@@ -30,19 +28,19 @@ std::string CleanWord(const std::string& line)
 template <typename Join, typename Accept>
 std::string DrawWordPair(GameState& state, double span, int firstGap, Join join, Accept accept)
 {
-    const WordListView words = WordListView::Open(state.paths.AssetFile(WordListFile));
+    const WordListView words = WordListView::open(state.wordList, state.paths.AssetFile(WordListFile));
     std::string candidate;
     std::string second;
     for (int attempt = 0; attempt < MaxWordAttempts; ++attempt) {
         const int a = static_cast<int>(RoundHalfEven(span * state.random.fraction() + 60));
         const int b = a - (firstGap + state.random.upTo(60));
         if (b >= 1) {
-            const std::optional<std::string> line = words.Line(b);
+            const std::optional<std::string> line = words.line(b);
             if (!line)
                 return candidate;
             second = CleanWord(*line);
         }
-        const std::optional<std::string> first = words.Line(a);
+        const std::optional<std::string> first = words.line(a);
         if (!first)
             return candidate;
         candidate = join(CleanWord(*first), second);

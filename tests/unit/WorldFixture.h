@@ -37,7 +37,7 @@ protected:
         state.agent.cash = 2000;
     }
 
-    void WriteWords(const std::vector<std::string>& lines) const
+    void WriteWords(const std::vector<std::string>& lines)
     {
         std::string text;
         for (const std::string& line : lines)
@@ -45,11 +45,11 @@ protected:
         home.write("id/x-09.imz", text);
         // The kept copy is checked by size and modification time; a rewrite of the same size
         // within one tick of the file clock would go unseen, so drop it.
-        SetWordListReading(WordListReading::Once);
+        state.wordList.forget();
     }
 
     // Lines 1..count hold CodedWord(line).
-    void WriteCodedWords(int count) const
+    void WriteCodedWords(int count)
     {
         std::vector<std::string> lines;
         for (int line = 1; line <= count; ++line)
