@@ -13,7 +13,6 @@
 #include "platform/GameFont.h"
 #include "platform/GameSettings.h"
 #include "platform/PictureLoader.h"
-#include "platform/sound/MediaDevice.h"
 #include "ui/common/GameSession.h"
 #include "ui/control/GameStart.h"
 #include "ui/economy/EconomyWindows.h"
@@ -76,7 +75,7 @@ int RunGame(int argc, char* argv[], const std::function<void()>& applicationRead
     const auto prepareAudio = [&session] {
         const bool music = session.settings().isOn(SettingKey::PlayMusic);
         if (music || session.settings().isOn(SettingKey::PlaySound))
-            PrepareAudio(music);
+            session.sound().prepareAudio(music);
     };
 
     std::unique_ptr<MainMenu> menu;

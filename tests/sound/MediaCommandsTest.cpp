@@ -6,7 +6,6 @@
 #include <cstdlib>
 
 #include "platform/sound/MediaCommands.h"
-#include "platform/sound/MediaDevice.h"
 #include "SoundTestSupport.h"
 
 namespace {
@@ -16,7 +15,7 @@ std::string OpenCommand(const std::filesystem::path& file, const std::string& al
     return "open \"" + file.string() + "\" alias " + alias;
 }
 
-class MediaCommands : public MediaFixture {
+class MediaCommandLayer : public MediaFixture {
 protected:
     std::filesystem::path midi = folder.Write("tempo change.mid", TempoChangeMidi());
     std::filesystem::path tone = folder.Write("tone.wav", ToneWave(2000));
@@ -24,7 +23,7 @@ protected:
 
 } // namespace
 
-TEST_F(MediaCommands, MidiLengthComesFromItsTempoMap)
+TEST_F(MediaCommandLayer, MidiLengthComesFromItsTempoMap)
 {
     ASSERT_EQ(Send(OpenCommand(midi, "Midi")), 0);
     EXPECT_EQ(Ask("set midi time format milliseconds"), "");
@@ -33,7 +32,7 @@ TEST_F(MediaCommands, MidiLengthComesFromItsTempoMap)
     EXPECT_EQ(Ask("status midi mode"), "stopped");
 }
 
-TEST_F(MediaCommands, PositionFollowsPlayTimeAndStaysAtTheLengthOnceEnded)
+TEST_F(MediaCommandLayer, PositionFollowsPlayTimeAndStaysAtTheLengthOnceEnded)
 {
     ASSERT_EQ(Send(OpenCommand(midi, "Midi")), 0);
     ASSERT_EQ(Send("play Midi "), 0);
@@ -57,7 +56,7 @@ TEST_F(MediaCommands, PositionFollowsPlayTimeAndStaysAtTheLengthOnceEnded)
     EXPECT_EQ(Ask("status midi mode"), "playing");
 }
 
-TEST_F(MediaCommands, StopHoldsThePositionAndPlayGoesOnFromIt)
+TEST_F(MediaCommandLayer, StopHoldsThePositionAndPlayGoesOnFromIt)
 {
     ASSERT_EQ(Send(OpenCommand(midi, "Midi")), 0);
     ASSERT_EQ(Send("play Midi"), 0);
@@ -79,7 +78,7 @@ TEST_F(MediaCommands, StopHoldsThePositionAndPlayGoesOnFromIt)
     EXPECT_EQ(Ask("status midi position"), "2800");
 }
 
-TEST_F(MediaCommands, AliasesAreCaseBlindAndCloseFreesThemForReopening)
+TEST_F(MediaCommandLayer, AliasesAreCaseBlindAndCloseFreesThemForReopening)
 {
     ASSERT_EQ(Send(OpenCommand(midi, "Midi")), 0);
     EXPECT_EQ(Send(OpenCommand(midi, "MIDI")), static_cast<int>(MediaError::AliasInUse));
@@ -94,7 +93,7 @@ TEST_F(MediaCommands, AliasesAreCaseBlindAndCloseFreesThemForReopening)
     EXPECT_EQ(Ask("status midi position"), "0");
 }
 
-TEST_F(MediaCommands, PlayingOneMusicStopsTheOther)
+TEST_F(MediaCommandLayer, PlayingOneMusicStopsTheOther)
 {
     ASSERT_EQ(Send(OpenCommand(midi, "Midi")), 0);
     ASSERT_EQ(Send(OpenCommand(midi, "menu")), 0);
@@ -109,7 +108,7 @@ TEST_F(MediaCommands, PlayingOneMusicStopsTheOther)
     EXPECT_EQ(Ask("status menu position"), "200");
 }
 
-TEST_F(MediaCommands, BadFilesFailQuietlyAndLeaveTheAliasFree)
+TEST_F(MediaCommandLayer, BadFilesFailQuietlyAndLeaveTheAliasFree)
 {
     std::vector<unsigned char> cutMidi = TempoChangeMidi();
     cutMidi.resize(cutMidi.size() / 2);
@@ -138,7 +137,7 @@ TEST_F(MediaCommands, BadFilesFailQuietlyAndLeaveTheAliasFree)
     }
 }
 
-TEST_F(MediaCommands, CommandsWithUnknownWordsFailAndEmptyTheAnswer)
+TEST_F(MediaCommandLayer, CommandsWithUnknownWordsFailAndEmptyTheAnswer)
 {
     ASSERT_EQ(Send(OpenCommand(midi, "Midi")), 0);
     struct Case {
@@ -174,13 +173,13 @@ TEST_F(MediaCommands, CommandsWithUnknownWordsFailAndEmptyTheAnswer)
     for (const Case& test : cases) {
         SCOPED_TRACE(test.command);
         std::string answer = "stale";
-        EXPECT_EQ(SendMediaCommand(test.command, &answer), static_cast<int>(test.error));
+        EXPECT_EQ(media.send(test.command, &answer), static_cast<int>(test.error));
         EXPECT_EQ(answer, "");
     }
     EXPECT_EQ(Ask("status midi length"), "2800");  // still open and unharmed
 }
 
-TEST_F(MediaCommands, WithoutAnAudioDeviceEveryOpenFails)
+TEST_F(MediaCommandLayer, WithoutAnAudioDeviceEveryOpenFails)
 {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     EXPECT_EQ(Send(OpenCommand(midi, "Midi")), static_cast<int>(MediaError::NoDevice));
@@ -191,22 +190,22 @@ TEST_F(MediaCommands, WithoutAnAudioDeviceEveryOpenFails)
     // The failure is remembered until the layer is shut down; then the device is tried again.
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     EXPECT_EQ(Send(OpenCommand(midi, "Midi")), static_cast<int>(MediaError::NoDevice));
-    ShutdownMedia();
+    media.shutdown();
     EXPECT_EQ(Send(OpenCommand(midi, "Midi")), 0);
 }
 
-TEST_F(MediaCommands, MidiWithoutASoundFontCannotPlay)
+TEST_F(MediaCommandLayer, MidiWithoutASoundFontCannotPlay)
 {
-    const std::string fonts = MidiSoundFonts();
-    SetMidiSoundFonts((folder.Path() / "missing.sf2").string());
+    const std::string fonts = media.device().soundFonts();
+    media.device().setSoundFonts((folder.Path() / "missing.sf2").string());
     EXPECT_EQ(Send(OpenCommand(midi, "Midi")), static_cast<int>(MediaError::CannotPlayFile));
     EXPECT_EQ(Send("status Midi length"), static_cast<int>(MediaError::UnknownAlias));
     EXPECT_EQ(Send(OpenCommand(tone, "wave")), 0);  // sounds still play
-    SetMidiSoundFonts(fonts);
+    media.device().setSoundFonts(fonts);
     EXPECT_EQ(Send(OpenCommand(midi, "Midi")), 0);
 }
 
-TEST_F(MediaCommands, ErrorCodesHaveTextsOfTheirOwn)
+TEST_F(MediaCommandLayer, ErrorCodesHaveTextsOfTheirOwn)
 {
     std::vector<std::string> texts;
     for (int code = 0; code <= static_cast<int>(MediaError::NotSupported); ++code) {

@@ -36,6 +36,11 @@ protected:
         MediaFixture::SetUp();
         sound.setSink(recorder.Sink());
     }
+    void TearDown() override
+    {
+        sound.setSink({});
+        MediaFixture::TearDown();
+    }
 
     // Starts the music with the length the layer reports, as the game does, and forgets the
     // commands that took.
@@ -48,7 +53,6 @@ protected:
     }
 
     Recorder recorder;
-    SoundOutput sound;
 };
 
 using Commands = std::vector<std::string>;
@@ -127,17 +131,8 @@ TEST_F(SoundRoutines, PlayMenuMusicStopsAllMusicThenRepeatsTheMenuPiece)
     EXPECT_EQ(recorder.sent.back(), "open \"/game/id/mid/si-1.mid\" alias MenuMusic");
 }
 
-TEST_F(SoundRoutines, MciErrorTextDescribesTheLayersCodes)
-{
-    EXPECT_EQ(MciErrorText(static_cast<int>(MediaError::FileNotFound)),
-        MediaErrorText(static_cast<int>(MediaError::FileNotFound)));
-}
-
-// With the real media command layer behind the routines.
-class SoundRoutinesOnTheLayer : public MediaFixture {
-protected:
-    SoundOutput sound;
-};
+// With the sound output's own media command layer behind the routines.
+using SoundRoutinesOnTheLayer = MediaFixture;
 
 TEST_F(SoundRoutinesOnTheLayer, LoopMusicRestartsTheMusicOnceItHasEnded)
 {
@@ -148,24 +143,24 @@ TEST_F(SoundRoutinesOnTheLayer, LoopMusicRestartsTheMusicOnceItHasEnded)
 
     now += 1000;
     sound.loopMusic();
-    ASSERT_EQ(SendMediaCommand("status Midi position", &answer), 0);
+    ASSERT_EQ(media.send("status Midi position", &answer), 0);
     EXPECT_EQ(answer, "1000");
 
     now += 2500;  // past the end: the next poll starts it over
     sound.loopMusic();
-    ASSERT_EQ(SendMediaCommand("status Midi position", &answer), 0);
+    ASSERT_EQ(media.send("status Midi position", &answer), 0);
     EXPECT_EQ(answer, "0");
-    ASSERT_EQ(SendMediaCommand("status Midi mode", &answer), 0);
+    ASSERT_EQ(media.send("status Midi mode", &answer), 0);
     EXPECT_EQ(answer, "playing");
     now += 40;
-    ASSERT_EQ(SendMediaCommand("status Midi position", &answer), 0);
+    ASSERT_EQ(media.send("status Midi position", &answer), 0);
     EXPECT_EQ(answer, "40");
 
     sound.stopMusic();
-    EXPECT_EQ(SendMediaCommand("status Midi mode", &answer), static_cast<int>(MediaError::UnknownAlias));
+    EXPECT_EQ(media.send("status Midi mode", &answer), static_cast<int>(MediaError::UnknownAlias));
     EXPECT_EQ(sound.musicLength(), TempoChangeMidiMs);  // kept after the music stops
     sound.loopMusic();  // polling with nothing open is quiet and opens nothing
-    EXPECT_EQ(SendMediaCommand("status Midi mode", &answer), static_cast<int>(MediaError::UnknownAlias));
+    EXPECT_EQ(media.send("status Midi mode", &answer), static_cast<int>(MediaError::UnknownAlias));
 }
 
 TEST_F(SoundRoutinesOnTheLayer, PlayWaveTwiceRestartsTheClick)
@@ -174,13 +169,13 @@ TEST_F(SoundRoutinesOnTheLayer, PlayWaveTwiceRestartsTheClick)
     std::string answer;
     sound.playWave(click);
     now += 300;
-    ASSERT_EQ(SendMediaCommand("status wave position", &answer), 0);
+    ASSERT_EQ(media.send("status wave position", &answer), 0);
     EXPECT_EQ(answer, "300");
 
     sound.playWave(click);
-    ASSERT_EQ(SendMediaCommand("status wave position", &answer), 0);
+    ASSERT_EQ(media.send("status wave position", &answer), 0);
     EXPECT_EQ(answer, "0");
-    ASSERT_EQ(SendMediaCommand("status WAVE mode", &answer), 0);
+    ASSERT_EQ(media.send("status WAVE mode", &answer), 0);
     EXPECT_EQ(answer, "playing");
 }
 
@@ -192,13 +187,13 @@ TEST_F(SoundRoutinesOnTheLayer, MenuMusicRepeatsByItselfAndStopMusicEndsIt)
     sound.playMenuMusic(GamePaths::InFolder(home.Path()));
     std::string answer;
     now += 3 * TempoChangeMidiMs + 123;
-    ASSERT_EQ(SendMediaCommand(std::string("status ") + MenuPlayerAlias + " position", &answer), 0);
+    ASSERT_EQ(media.send(std::string("status ") + MenuPlayerAlias + " position", &answer), 0);
     EXPECT_EQ(answer, "123");
-    ASSERT_EQ(SendMediaCommand(std::string("status ") + MenuPlayerAlias + " mode", &answer), 0);
+    ASSERT_EQ(media.send(std::string("status ") + MenuPlayerAlias + " mode", &answer), 0);
     EXPECT_EQ(answer, "playing");
 
     sound.startMusic(StagedSound("si-3.mid"));  // sign-up: the game's music replaces the menu's
     sound.stopMusic();
-    EXPECT_EQ(SendMediaCommand(std::string("status ") + MenuPlayerAlias + " mode", &answer),
+    EXPECT_EQ(media.send(std::string("status ") + MenuPlayerAlias + " mode", &answer),
         static_cast<int>(MediaError::UnknownAlias));
 }

@@ -37,11 +37,9 @@ double Strength(const std::vector<short>& samples, std::size_t from, std::size_t
     return previous * previous + beforePrevious * beforePrevious - coefficient * previous * beforePrevious;
 }
 
-// Routes the media layer to the disk driver writing into `file`, in real time.
+// Routes the media layers made from now on to the disk driver writing into `file`, in real time.
 void UseDiskDevice(const std::filesystem::path& file)
 {
-    ShutdownMedia();
-    SetMediaClock({});
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
     unsetenv("SDL_DISKAUDIODELAY");  // the driver writes in real time, as a sound card would play
@@ -115,7 +113,7 @@ TEST(SoundOutput, TheClickAndASecondOfMusicReachTheDevice)
     sound.startMusic(StagedSound("si-3.mid"));
     ASSERT_GT(sound.musicLength(), 0);
     const bool played = WaitForOutput(output, 0, BytesPerSecond * 3 / 2);
-    ShutdownMedia();
+    sound.media().shutdown();
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     ASSERT_TRUE(played);
     const std::vector<short> samples = Samples(output);
@@ -157,14 +155,15 @@ TEST(SoundOutput, SeekToTheStartPlaysTheMusicFromItsBeginningAgain)
     const auto output = folder.Path() / "device.raw";
     UseDiskDevice(output);
 
-    ASSERT_EQ(SendMediaCommand("open \"" + music.string() + "\" alias Midi", nullptr), 0);
-    ASSERT_EQ(SendMediaCommand("play Midi", nullptr), 0);
+    MediaCommands media;
+    ASSERT_EQ(media.send("open \"" + music.string() + "\" alias Midi"), 0);
+    ASSERT_EQ(media.send("play Midi"), 0);
     bool played = WaitForOutput(output, FileSize(output), BytesPerSecond * 8 / 10);  // into the E
-    ASSERT_EQ(SendMediaCommand("seek Midi to 0", nullptr), 0);
+    ASSERT_EQ(media.send("seek Midi to 0"), 0);
     const std::size_t restartFrame = FileSize(output) / 4;
-    ASSERT_EQ(SendMediaCommand("play Midi", nullptr), 0);
+    ASSERT_EQ(media.send("play Midi"), 0);
     played = played && WaitForOutput(output, restartFrame * 4, BytesPerSecond * 6 / 10);
-    ShutdownMedia();
+    media.shutdown();
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     ASSERT_TRUE(played);
 
@@ -189,11 +188,12 @@ TEST(SoundOutput, MusicStoppedOrClosedWhileTheSoundFontLoadsNeverSounds)
         UseDiskDevice(output);
 
         const std::string music = StagedSound("si-3.mid").string();
-        ASSERT_EQ(SendMediaCommand("open \"" + music + "\" alias Midi", nullptr), 0);
-        ASSERT_EQ(SendMediaCommand("play Midi", nullptr), 0);
-        ASSERT_EQ(SendMediaCommand(ending, nullptr), 0);
+        MediaCommands media;
+        ASSERT_EQ(media.send("open \"" + music + "\" alias Midi"), 0);
+        ASSERT_EQ(media.send("play Midi"), 0);
+        ASSERT_EQ(media.send(ending), 0);
         const bool played = WaitForOutput(output, 0, BytesPerSecond);
-        ShutdownMedia();
+        media.shutdown();
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         ASSERT_TRUE(played);
         const std::vector<short> samples = Samples(output);

@@ -4,8 +4,6 @@
 #include <fstream>
 #include <random>
 
-#include "platform/sound/MediaCommands.h"
-#include "platform/sound/SoundOutput.h"
 
 TempFolder::TempFolder()
 {
@@ -80,26 +78,24 @@ std::vector<unsigned char> ToneWave(int ms)
 
 void MediaFixture::SetUp()
 {
-    ShutdownMedia();
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    SetMediaClock([this] { return now; });
+    media.setClock([this] { return now; });
 }
 
 void MediaFixture::TearDown()
 {
-    ShutdownMedia();
-    SetMediaClock({});
+    media.shutdown();
 }
 
 std::string MediaFixture::Ask(const std::string& command)
 {
     std::string answer;
-    const int code = SendMediaCommand(command, &answer);
+    const int code = media.send(command, &answer);
     EXPECT_EQ(code, 0) << command << ": " << MediaErrorText(code);
     return answer;
 }
 
 int MediaFixture::Send(const std::string& command)
 {
-    return SendMediaCommand(command, nullptr);
+    return media.send(command);
 }

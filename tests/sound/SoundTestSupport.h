@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/sound/MediaCommands.h"
 #include "platform/sound/MidiWriter.h"
+#include "platform/sound/SoundOutput.h"
 
 class TempFolder {
 public:
@@ -33,7 +35,7 @@ constexpr std::int64_t TempoChangeMidiMs = 2800;
 std::vector<unsigned char> ToneWave(int ms);
 
 // Runs each test against a fresh media layer: the dummy audio driver, a hand-stepped clock, the
-// real command layer behind the sound routines. Cleans everything up afterwards.
+// sound output's own command layer behind the sound routines. Cleans everything up afterwards.
 class MediaFixture : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -44,4 +46,6 @@ protected:
 
     std::int64_t now = 100000;
     TempFolder folder;
+    SoundOutput sound;
+    MediaCommands& media = sound.media();
 };

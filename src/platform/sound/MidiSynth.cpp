@@ -13,7 +13,7 @@ constexpr double MusicGain = 1.2;
 
 void SDLCALL RenderHook(void* synth, Uint8* stream, int bytes)
 {
-    static_cast<MidiSynth*>(synth)->Render(stream, bytes);
+    static_cast<MidiSynth*>(synth)->render(stream, bytes);
 }
 
 } // namespace
@@ -22,7 +22,7 @@ MidiSynth::MidiSynth(const SoundLibrary& sound, std::string soundFonts, int samp
     : m_sound(sound), m_soundFonts(std::move(soundFonts)), m_sampleRate(sampleRate), m_channels(std::max(channels, 1))
 {
     m_sound.Mix_HookMusic(RenderHook, this);
-    m_loader = std::thread([this] { Load(); });
+    m_loader = std::thread([this] { load(); });
 }
 
 MidiSynth::~MidiSynth()
@@ -41,7 +41,7 @@ MidiSynth::~MidiSynth()
     m_fluid->delete_fluid_settings(m_settings);
 }
 
-void MidiSynth::Load()
+void MidiSynth::load()
 {
     const FluidSynthLibrary* fluid = OpenFluidSynthLibrary();
     fluid_settings_t* settings = fluid ? fluid->new_fluid_settings() : nullptr;
@@ -85,7 +85,7 @@ void MidiSynth::Load()
     m_ready.store(true, std::memory_order_release);
 }
 
-std::uint64_t MidiSynth::Play(MidiBytes midi, bool repeat)
+std::uint64_t MidiSynth::play(MidiBytes midi, bool repeat)
 {
     const std::lock_guard lock(m_requestsLock);
     const std::uint64_t start = ++m_lastStart;
@@ -94,26 +94,26 @@ std::uint64_t MidiSynth::Play(MidiBytes midi, bool repeat)
     return start;
 }
 
-void MidiSynth::Pause()
+void MidiSynth::pause()
 {
     const std::lock_guard lock(m_requestsLock);
     m_requests.push_back({Action::Pause, nullptr, false, 0});
 }
 
-void MidiSynth::Resume()
+void MidiSynth::resume()
 {
     const std::lock_guard lock(m_requestsLock);
     m_requests.push_back({Action::Resume, nullptr, false, 0});
 }
 
-void MidiSynth::Halt()
+void MidiSynth::halt()
 {
     const std::lock_guard lock(m_requestsLock);
     m_requests.clear();
     m_requests.push_back({Action::Halt, nullptr, false, 0});
 }
 
-void MidiSynth::DropPlayer()
+void MidiSynth::dropPlayer()
 {
     if (m_player) {
         m_fluid->delete_fluid_player(m_player);
@@ -123,15 +123,15 @@ void MidiSynth::DropPlayer()
     m_paused = false;
 }
 
-void MidiSynth::Carry(const Request& request)
+void MidiSynth::carry(const Request& request)
 {
     switch (request.action) {
     case Action::Play:
-        DropPlayer();
+        dropPlayer();
         m_player = m_fluid->new_fluid_player(m_synth);
         if (!m_player || m_fluid->fluid_player_add_mem(m_player, request.midi->data(), request.midi->size()) != FLUID_OK) {
             m_endedStart.store(request.start, std::memory_order_release);
-            DropPlayer();
+            dropPlayer();
             return;
         }
         m_fluid->fluid_player_set_loop(m_player, request.repeat ? -1 : 1);
@@ -152,12 +152,12 @@ void MidiSynth::Carry(const Request& request)
         }
         return;
     case Action::Halt:
-        DropPlayer();
+        dropPlayer();
         return;
     }
 }
 
-void MidiSynth::Render(unsigned char* stream, int bytes)
+void MidiSynth::render(unsigned char* stream, int bytes)
 {
     // The mixer hands over silence; without a loaded synthesiser it stays so, and the requests wait.
     if (!m_ready.load(std::memory_order_acquire))
@@ -167,7 +167,7 @@ void MidiSynth::Render(unsigned char* stream, int bytes)
         m_carrying.swap(m_requests);
     }
     for (const Request& request : m_carrying)
-        Carry(request);
+        carry(request);
     m_carrying.clear();
     // A song that has ended still rings until its last notes have faded.
     if ((!m_player || m_paused) && m_fluid->fluid_synth_get_active_voice_count(m_synth) == 0)
