@@ -216,3 +216,20 @@ TEST_F(MediaCommandLayer, ErrorCodesHaveTextsOfTheirOwn)
     }
     EXPECT_NE(MediaErrorText(999).find("999"), std::string::npos);
 }
+
+TEST_F(MediaCommandLayer, EachLayerHasItsOwnAliasesAndClosingOneLeavesTheOtherPlaying)
+{
+    ASSERT_EQ(Send(OpenCommand(tone, "wave")), 0);
+    ASSERT_EQ(Send("play wave"), 0);
+    {
+        MediaCommands other;
+        other.setClock([this] { return now; });
+        EXPECT_EQ(other.send("status wave mode"), static_cast<int>(MediaError::UnknownAlias));
+        ASSERT_EQ(other.send(OpenCommand(tone, "wave")), 0);  // the same alias, its own media
+        ASSERT_EQ(other.send("play wave"), 0);
+        other.shutdown();  // the audio output is shared: it must stay open for this layer
+    }
+    now += 500;
+    EXPECT_EQ(Ask("status wave mode"), "playing");
+    EXPECT_EQ(Ask("status wave position"), "500");
+}
