@@ -147,9 +147,9 @@ TEST(SoundOutput, SeekToTheStartPlaysTheMusicFromItsBeginningAgain)
 {
     // Half a second of A (440 Hz), then a second of E (659 Hz), on a flute.
     MidiTrack tune;
-    tune.Program(0, 0, 73);
-    tune.Note(0, 480, 0, 69, 110);
-    tune.Note(480, 960, 0, 76, 110);
+    tune.program(0, 0, 73);
+    tune.note(0, 480, 0, 69, 110);
+    tune.note(480, 960, 0, 76, 110);
     TempFolder folder;
     const auto music = folder.Write("tune.mid", MidiFileBytes(480, {tune}));
     const auto output = folder.Path() / "device.raw";

@@ -39,11 +39,11 @@ std::vector<unsigned char> ReadBytes(const std::filesystem::path& file)
 std::vector<unsigned char> TempoChangeMidi()
 {
     MidiTrack conductor;
-    conductor.Tempo(0, 600000);
+    conductor.tempo(0, 600000);
     MidiTrack notes;
-    notes.Program(0, 0, 48);
-    notes.Note(0, 6 * 480, 0, 60, 100);
-    notes.Tempo(2 * 480, 400000);
+    notes.program(0, 0, 48);
+    notes.note(0, 6 * 480, 0, 60, 100);
+    notes.tempo(2 * 480, 400000);
     return MidiFileBytes(480, {conductor, notes});
 }
 
