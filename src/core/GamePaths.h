@@ -18,7 +18,9 @@ struct GamePaths {
     static GamePaths Resolve(const std::string& homeArgument, const std::filesystem::path& programDir);
 
     std::filesystem::path AssetFile(const std::string& relative) const { return assetDir / relative; }
-    std::filesystem::path FilesDir() const { return assetDir / "files"; }
+    std::filesystem::path FilesDir() const { return assetDir / GameFilesFolder; }
+
+    static constexpr const char* GameFilesFolder = "files";
 };
 
 // The folder of the running executable, from /proc/self/exe; empty when it cannot be read.

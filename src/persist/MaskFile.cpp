@@ -11,10 +11,19 @@
 
 namespace {
 
-const std::string Dashes(37, '-');
+// The rule between the parts of the mask report.
+constexpr std::size_t RuleLength = 37;
+const std::string Rule(RuleLength, '-');
 
 constexpr std::string_view CountKey = "crackedcount:";
 constexpr int EliteCount = 100;
+
+// A save blanks repeated addresses among the first slots and in one window of slots drawn further
+// on: from FirstWindowStart plus up to WindowStartRange, WindowLength slots long.
+constexpr int FirstSlotsChecked = 100;
+constexpr int FirstWindowStart = 81;
+constexpr double WindowStartRange = 640;
+constexpr int WindowLength = 71;
 
 // The table is 800 slots; a larger count (counted, never stored) is brought back to 800 whenever
 // the table is written or reported. A hostile negative count stays: it simply lists nothing.
@@ -181,9 +190,9 @@ void PruneDuplicateCracked(GameState& state)
             }
         }
     };
-    pruneWindow(1, 100);
-    const int start = 81 + static_cast<int>(RoundHalfEven(state.random.fraction() * 640));
-    pruneWindow(start, start + 70);
+    pruneWindow(1, FirstSlotsChecked);
+    const int start = FirstWindowStart + static_cast<int>(RoundHalfEven(state.random.fraction() * WindowStartRange));
+    pruneWindow(start, start + WindowLength - 1);
 }
 
 std::string BuildMaskReport(GameState& state)
@@ -196,17 +205,17 @@ std::string BuildMaskReport(GameState& state)
         + "\r\n"
         + "CPU: " + std::to_string(agent.cpuSpeed) + "\r\n"
         + "Memory: 512 MB\r\n"
-        + Dashes + "\r\n";
+        + Rule + "\r\n";
     if (count == 0)
-        return report + "0 Cracked Servers\r\n" + Dashes;
-    report += "Cracked Servers\r\n" + Dashes + "\r\n";
+        return report + "0 Cracked Servers\r\n" + Rule;
+    report += "Cracked Servers\r\n" + Rule + "\r\n";
     for (int slot = count; slot >= 1; --slot) {
         const ServerRecord& record = state.cracked[slot];
         report += "Host: " + record.hostname + "\r\n"
             + "IP Address: " + record.ip + "\r\n"
             + "Password: " + record.password + "\r\n"
             + "Files: " + std::to_string(record.fileCount) + "\r\n"
-            + Dashes + "\r\n";
+            + Rule + "\r\n";
     }
     return report;
 }

@@ -48,7 +48,7 @@ std::optional<mode_t> ModeOf(const fs::path& path)
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0)
         return std::nullopt;
-    return info.st_mode & 07777;
+    return info.st_mode & FilePermissionBits;
 }
 
 // Copies `from` over `to` through a temporary file named after `stem`, keeping the mode of `from`.

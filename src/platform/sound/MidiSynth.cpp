@@ -10,6 +10,15 @@ namespace {
 // FluidSynth's default gain is quiet beside the click; this matches the loudness the mixer's own
 // FluidSynth player gave the music at full volume.
 constexpr double MusicGain = 1.2;
+constexpr int RenderThreads = 1;
+constexpr int Voices = 64;
+constexpr int Stereo = 2;
+constexpr int EveryMidiChannel = -1;
+constexpr int LoopForever = -1;
+constexpr int PlayOnce = 1;
+constexpr int FluidOn = 1;
+constexpr int FluidOff = 0;
+constexpr int ResetPresets = 1;  // a loaded soundfont takes over the channels' instruments
 
 void SDLCALL RenderHook(void* synth, Uint8* stream, int bytes)
 {
@@ -54,21 +63,21 @@ void MidiSynth::load()
     // One thread renders: the game's music has a few voices at a time, and FluidSynth's extra
     // workers spin between renders. Reverb and chorus cost more than half the render and the
     // game's short loops do not miss them.
-    fluid->fluid_settings_setint(settings, "synth.cpu-cores", 1);
-    fluid->fluid_settings_setint(settings, "synth.reverb.active", 0);
-    fluid->fluid_settings_setint(settings, "synth.chorus.active", 0);
+    fluid->fluid_settings_setint(settings, "synth.cpu-cores", RenderThreads);
+    fluid->fluid_settings_setint(settings, "synth.reverb.active", FluidOff);
+    fluid->fluid_settings_setint(settings, "synth.chorus.active", FluidOff);
     // The soundfont holds the whole General MIDI set and the game's tunes use a handful of its
     // instruments: only theirs are read into memory, when a tune first selects them (6 MB less).
     // A few voices sound at once, so 64 are plenty (2 MB less than the default 256).
-    fluid->fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
-    fluid->fluid_settings_setint(settings, "synth.polyphony", 64);
+    fluid->fluid_settings_setint(settings, "synth.dynamic-sample-loading", FluidOn);
+    fluid->fluid_settings_setint(settings, "synth.polyphony", Voices);
     fluid_synth_t* synth = fluid->new_fluid_synth(settings);
     bool loaded = false;
     std::string_view paths = m_soundFonts;
     while (synth && !paths.empty()) {
         const std::size_t separator = paths.find(';');
         const std::string path(paths.substr(0, separator));
-        if (!path.empty() && fluid->fluid_synth_sfload(synth, path.c_str(), 1) != FLUID_FAILED)
+        if (!path.empty() && fluid->fluid_synth_sfload(synth, path.c_str(), ResetPresets) != FLUID_FAILED)
             loaded = true;
         paths = separator == std::string_view::npos ? std::string_view() : paths.substr(separator + 1);
     }
@@ -119,7 +128,7 @@ void MidiSynth::dropPlayer()
         m_fluid->delete_fluid_player(m_player);
         m_player = nullptr;
     }
-    m_fluid->fluid_synth_all_sounds_off(m_synth, -1);
+    m_fluid->fluid_synth_all_sounds_off(m_synth, EveryMidiChannel);
     m_paused = false;
 }
 
@@ -134,14 +143,14 @@ void MidiSynth::carry(const Request& request)
             dropPlayer();
             return;
         }
-        m_fluid->fluid_player_set_loop(m_player, request.repeat ? -1 : 1);
+        m_fluid->fluid_player_set_loop(m_player, request.repeat ? LoopForever : PlayOnce);
         m_fluid->fluid_player_play(m_player);
         m_playerStart = request.start;
         return;
     case Action::Pause:
         if (m_player && !m_paused) {
             m_fluid->fluid_player_stop(m_player);  // keeps its place: play goes on from there
-            m_fluid->fluid_synth_all_sounds_off(m_synth, -1);
+            m_fluid->fluid_synth_all_sounds_off(m_synth, EveryMidiChannel);
             m_paused = true;
         }
         return;
@@ -175,14 +184,16 @@ void MidiSynth::render(unsigned char* stream, int bytes)
 
     const int frames = bytes / static_cast<int>(sizeof(short)) / m_channels;
     auto* out = reinterpret_cast<short*>(stream);
-    if (m_channels == 2) {
-        m_fluid->fluid_synth_write_s16(m_synth, frames, out, 0, 2, out, 1, 2);
+    // FluidSynth writes the left samples from offset 0 and the right ones from offset 1, each
+    // every Stereo samples: interleaved stereo.
+    if (m_channels == Stereo) {
+        m_fluid->fluid_synth_write_s16(m_synth, frames, out, 0, Stereo, out, 1, Stereo);
     } else {
-        m_stereo.resize(static_cast<std::size_t>(frames) * 2);
-        m_fluid->fluid_synth_write_s16(m_synth, frames, m_stereo.data(), 0, 2, m_stereo.data(), 1, 2);
+        m_stereo.resize(static_cast<std::size_t>(frames) * Stereo);
+        m_fluid->fluid_synth_write_s16(m_synth, frames, m_stereo.data(), 0, Stereo, m_stereo.data(), 1, Stereo);
         for (int frame = 0; frame < frames; ++frame) {
-            const short left = m_stereo[2 * frame];
-            const short right = m_stereo[2 * frame + 1];
+            const short left = m_stereo[Stereo * frame];
+            const short right = m_stereo[Stereo * frame + 1];
             short* at = out + static_cast<std::ptrdiff_t>(frame) * m_channels;
             if (m_channels == 1) {
                 at[0] = static_cast<short>((left + right) / 2);

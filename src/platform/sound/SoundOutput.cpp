@@ -8,6 +8,9 @@ namespace {
 // A status answer is read through a 15-character buffer: 14 characters and the terminator.
 constexpr std::size_t AnswerCharacters = 14;
 
+// The menu's music, in the asset folder.
+constexpr const char* MenuMusicFile = "mid/si-1.mid";
+
 std::string Quoted(const std::filesystem::path& file)
 {
     std::string quoted = "\"";
@@ -71,6 +74,6 @@ void SoundOutput::playWave(const std::filesystem::path& file)
 void SoundOutput::playMenuMusic(const GamePaths& paths)
 {
     stopMusic();
-    if (send("open " + Quoted(paths.AssetFile("mid/si-1.mid")) + " alias " + MenuPlayerAlias) == 0)
+    if (send("open " + Quoted(paths.AssetFile(MenuMusicFile)) + " alias " + MenuPlayerAlias) == 0)
         send(std::string("play ") + MenuPlayerAlias + " repeat");
 }

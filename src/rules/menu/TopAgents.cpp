@@ -13,15 +13,19 @@ std::string GroupThousands(std::string_view number)
     const bool negative = !number.empty() && number.front() == '-';
     const std::string_view digits = negative ? number.substr(1) : number;
     const std::size_t length = digits.size();
-    if (length < 4 || length > 9)
+    // Four to nine digits are grouped; longer numbers are shown as they are.
+    constexpr std::size_t FewestGrouped = 4;
+    constexpr std::size_t MostGrouped = 9;
+    constexpr std::size_t GroupDigits = 3;
+    if (length < FewestGrouped || length > MostGrouped)
         return std::string(number);
 
     std::string grouped = negative ? "-" : "";
-    for (std::size_t i = 0; i < length; ++i) {
-        const std::size_t left = length - i;  // digits from here to the end
-        if (i > 0 && (left == 3 || left == 6))
+    for (std::size_t place = 0; place < length; ++place) {
+        const std::size_t left = length - place;  // digits from here to the end
+        if (place > 0 && left % GroupDigits == 0)
             grouped += ',';
-        grouped += digits[i];
+        grouped += digits[place];
     }
     return grouped;
 }
