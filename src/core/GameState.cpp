@@ -2,16 +2,6 @@
 
 #include <algorithm>
 
-void ClearServerRecord(ServerRecord& record)
-{
-    record = ServerRecord{};
-}
-
-void CopyServerRecord(ServerRecord& destination, const ServerRecord& source)
-{
-    destination = source;
-}
-
 bool BringClockIntoRange(GameClock& clock)
 {
     const GameClock before = clock;

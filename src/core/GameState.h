@@ -129,5 +129,3 @@ struct GameState {
     KeptFileLines wordList;
 };
 
-void ClearServerRecord(ServerRecord& record);
-void CopyServerRecord(ServerRecord& destination, const ServerRecord& source);

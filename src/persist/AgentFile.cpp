@@ -183,7 +183,7 @@ private:
         if (StartsWith(line, BlockStart(RecordBlock::Server))) {
             endOpenBlock();
             m_openBlockLine = m_lineNumber;
-            ClearServerRecord(m_server);
+            m_server = ServerRecord{};
         } else if (StartsWith(line, BlockEnd(RecordBlock::Server))) {
             if (m_openBlockLine == 0)
                 problem(BlockEnd(RecordBlock::Server), "end line without its record start");

@@ -68,7 +68,7 @@ CrackedOutcome RecordCrackedServer(GameState& state, const ServerRecord& record,
     if (state.crackedCount < std::numeric_limits<std::int32_t>::max())
         ++state.crackedCount;
     if (state.crackedCount >= 1 && state.crackedCount <= CrackedSlots)
-        CopyServerRecord(state.cracked[state.crackedCount], record);
+        state.cracked[state.crackedCount] = record;
     state.agent.owned = state.crackedCount;
     if (state.crackedCount != EliteCount || origin != RecordOrigin::Play)
         return CrackedOutcome::Recorded;
@@ -120,7 +120,7 @@ std::optional<std::uint64_t> LoadMaskFile(GameState& state, LoadReport& report)
         if (line.starts_with(BlockStart(RecordBlock::Cracked))) {
             endOpenBlock();
             openBlockLine = lineNumber;
-            ClearServerRecord(record);
+            record = ServerRecord{};
         } else if (line.starts_with(BlockEnd(RecordBlock::Cracked))) {
             if (openBlockLine == 0)
                 report.add(fileName, lineNumber, "[endcracked]", "end line without its record start");
@@ -156,12 +156,12 @@ ServerRecord FindCrackedServer(GameState& state, std::string_view target)
         if (found || ReadCountLine(state, line))
             return;
         if (line.starts_with(BlockStart(RecordBlock::Cracked))) {
-            ClearServerRecord(record);
+            record = ServerRecord{};
         } else if (line.starts_with(ipKey)) {
             record.ip = line.substr(ipKey.size());
             matched = ToLowerAscii(Trim(record.ip)) == wanted;
             if (!matched)
-                ClearServerRecord(record);
+                record = ServerRecord{};
         } else if (matched) {
             found = line.starts_with(BlockEnd(RecordBlock::Cracked));
             if (!found)
@@ -179,12 +179,12 @@ void PruneDuplicateCracked(GameState& state)
         trimmed.reserve(static_cast<std::size_t>(last - first + 1));
         for (int slot = first; slot <= last; ++slot)
             trimmed.push_back(Trim(state.cracked[slot].ip));
-        for (int i = first; i <= last; ++i) {
-            const std::string& ip = trimmed[static_cast<std::size_t>(i - first)];
-            for (int j = first; j <= last; ++j) {
-                std::string& other = trimmed[static_cast<std::size_t>(j - first)];
-                if (j != i && other == ip && !state.cracked[j].ip.empty()) {
-                    state.cracked[j].ip.clear();
+        for (int slot = first; slot <= last; ++slot) {
+            const std::string& ip = trimmed[static_cast<std::size_t>(slot - first)];
+            for (int otherSlot = first; otherSlot <= last; ++otherSlot) {
+                std::string& other = trimmed[static_cast<std::size_t>(otherSlot - first)];
+                if (otherSlot != slot && other == ip && !state.cracked[otherSlot].ip.empty()) {
+                    state.cracked[otherSlot].ip.clear();
                     other.clear();
                 }
             }

@@ -29,8 +29,8 @@ constexpr Hours AmHackerHours{2, 3, 5, 8, 11};
 
 bool IsIn(const Hours& hours, int hour)
 {
-    for (int h : hours)
-        if (h == hour)
+    for (int listed : hours)
+        if (listed == hour)
             return true;
     return false;
 }
