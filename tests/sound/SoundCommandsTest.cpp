@@ -136,7 +136,7 @@ using SoundRoutinesOnTheLayer = MediaFixture;
 
 TEST_F(SoundRoutinesOnTheLayer, LoopMusicRestartsTheMusicOnceItHasEnded)
 {
-    const auto music = folder.Write("music.mid", TempoChangeMidi());
+    const auto music = folder.write("music.mid", TempoChangeMidi());
     sound.startMusic(music);
     ASSERT_EQ(sound.musicLength(), TempoChangeMidiMs);
     std::string answer;
@@ -165,7 +165,7 @@ TEST_F(SoundRoutinesOnTheLayer, LoopMusicRestartsTheMusicOnceItHasEnded)
 
 TEST_F(SoundRoutinesOnTheLayer, PlayWaveTwiceRestartsTheClick)
 {
-    const auto click = folder.Write("click.wav", ToneWave(1500));
+    const auto click = folder.write("click.wav", ToneWave(1500));
     std::string answer;
     sound.playWave(click);
     now += 300;
@@ -182,9 +182,9 @@ TEST_F(SoundRoutinesOnTheLayer, PlayWaveTwiceRestartsTheClick)
 TEST_F(SoundRoutinesOnTheLayer, MenuMusicRepeatsByItselfAndStopMusicEndsIt)
 {
     TempFolder home;
-    std::filesystem::create_directories(home.Path() / "id" / "mid");
-    WriteBinaryFile(home.Path() / "id" / "mid" / "si-1.mid", TempoChangeMidi());
-    sound.playMenuMusic(GamePaths::InFolder(home.Path()));
+    std::filesystem::create_directories(home.path() / "id" / "mid");
+    WriteBinaryFile(home.path() / "id" / "mid" / "si-1.mid", TempoChangeMidi());
+    sound.playMenuMusic(GamePaths::InFolder(home.path()));
     std::string answer;
     now += 3 * TempoChangeMidiMs + 123;
     ASSERT_EQ(media.send(std::string("status ") + MenuPlayerAlias + " position", &answer), 0);

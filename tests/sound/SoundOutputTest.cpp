@@ -105,7 +105,7 @@ constexpr std::uintmax_t BytesPerSecond = Rate * 4;
 TEST(SoundOutput, TheClickAndASecondOfMusicReachTheDevice)
 {
     TempFolder folder;
-    const auto output = folder.Path() / "device.raw";
+    const auto output = folder.path() / "device.raw";
     UseDiskDevice(output);
 
     SoundOutput sound;
@@ -151,8 +151,8 @@ TEST(SoundOutput, SeekToTheStartPlaysTheMusicFromItsBeginningAgain)
     tune.note(0, 480, 0, 69, 110);
     tune.note(480, 960, 0, 76, 110);
     TempFolder folder;
-    const auto music = folder.Write("tune.mid", MidiFileBytes(480, {tune}));
-    const auto output = folder.Path() / "device.raw";
+    const auto music = folder.write("tune.mid", MidiFileBytes(480, {tune}));
+    const auto output = folder.path() / "device.raw";
     UseDiskDevice(output);
 
     MediaCommands media;
@@ -184,7 +184,7 @@ TEST(SoundOutput, MusicStoppedOrClosedWhileTheSoundFontLoadsNeverSounds)
     for (const char* ending : {"stop Midi", "close Midi"}) {
         SCOPED_TRACE(ending);
         TempFolder folder;
-        const auto output = folder.Path() / "device.raw";
+        const auto output = folder.path() / "device.raw";
         UseDiskDevice(output);
 
         const std::string music = StagedSound("si-3.mid").string();

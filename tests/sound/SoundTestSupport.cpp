@@ -18,7 +18,7 @@ TempFolder::~TempFolder()
     std::filesystem::remove_all(m_path, ignored);
 }
 
-std::filesystem::path TempFolder::Write(const std::string& name, const std::vector<unsigned char>& bytes) const
+std::filesystem::path TempFolder::write(const std::string& name, const std::vector<unsigned char>& bytes) const
 {
     const std::filesystem::path file = m_path / name;
     EXPECT_TRUE(WriteBinaryFile(file, bytes));
@@ -87,7 +87,7 @@ void MediaFixture::TearDown()
     media.shutdown();
 }
 
-std::string MediaFixture::Ask(const std::string& command)
+std::string MediaFixture::ask(const std::string& command)
 {
     std::string answer;
     const int code = media.send(command, &answer);
@@ -95,7 +95,7 @@ std::string MediaFixture::Ask(const std::string& command)
     return answer;
 }
 
-int MediaFixture::Send(const std::string& command)
+int MediaFixture::send(const std::string& command)
 {
     return media.send(command);
 }

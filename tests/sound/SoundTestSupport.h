@@ -16,8 +16,8 @@ class TempFolder {
 public:
     TempFolder();
     ~TempFolder();
-    const std::filesystem::path& Path() const { return m_path; }
-    std::filesystem::path Write(const std::string& name, const std::vector<unsigned char>& bytes) const;
+    const std::filesystem::path& path() const { return m_path; }
+    std::filesystem::path write(const std::string& name, const std::vector<unsigned char>& bytes) const;
 
 private:
     std::filesystem::path m_path;
@@ -41,8 +41,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    std::string Ask(const std::string& command);  // the answer of a command that must succeed
-    int Send(const std::string& command);
+    std::string ask(const std::string& command);  // the answer of a command that must succeed
+    int send(const std::string& command);
 
     std::int64_t now = 100000;
     TempFolder folder;
