@@ -77,7 +77,7 @@ TEST_F(NewAgentTest, TheLongestAcceptedCodenameSavesEveryFile)
 
 TEST_F(NewAgentTest, NewAgentStateFieldByFieldAndTheFirstSave)
 {
-    WriteGameFile("memo.txt", "100\nhello\n");
+    writeGameFile("memo.txt", "100\nhello\n");
     // Leftovers of an earlier game that sign-up must replace, and two fields it must keep.
     static_cast<AgentRecord&>(state.agent) = AgentRecord{"old", "old@x", 7, "there", 99, 500};
     state.agent.pickedFile = "picked.txt";
@@ -148,7 +148,7 @@ TEST_F(NewAgentTest, WelcomeTextIsEveryLineTrimmedWithALineBreak)
 
 TEST_F(NewAgentTest, LoadingTheAgentRenewsChatUsersAndPublicFiles)
 {
-    WriteGameFile("memo.txt", "100\nhello\n");
+    writeGameFile("memo.txt", "100\nhello\n");
     CreateAgentState(state, "ace", "Berlin", "ace@cda.example");
     state.chatUsers = {};
     state.publicFiles = {};

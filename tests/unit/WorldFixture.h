@@ -37,7 +37,7 @@ protected:
         state.agent.cash = 2000;
     }
 
-    void WriteWords(const std::vector<std::string>& lines)
+    void writeWords(const std::vector<std::string>& lines)
     {
         std::string text;
         for (const std::string& line : lines)
@@ -49,15 +49,15 @@ protected:
     }
 
     // Lines 1..count hold CodedWord(line).
-    void WriteCodedWords(int count)
+    void writeCodedWords(int count)
     {
         std::vector<std::string> lines;
         for (int line = 1; line <= count; ++line)
             lines.push_back(CodedWord(line));
-        WriteWords(lines);
+        writeWords(lines);
     }
 
-    void WriteGameFile(const std::string& name, const std::string& bytes) const
+    void writeGameFile(const std::string& name, const std::string& bytes) const
     {
         home.write("id/files/" + name, bytes);
     }

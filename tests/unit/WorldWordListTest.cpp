@@ -10,7 +10,7 @@ using WordListTest = WorldFixture;
 
 TEST_F(WordListTest, KeptListAndReadingAtEachUseMakeTheSameWorld)
 {
-    WriteCodedWords(1200);  // short: some draws run past the end
+    writeCodedWords(1200);  // short: some draws run past the end
     auto makeWorld = [this](LineReading reading) {
         state.wordList.setReading(reading);
         state.random.seed(77);
@@ -26,7 +26,7 @@ TEST_F(WordListTest, KeptListAndReadingAtEachUseMakeTheSameWorld)
 
 TEST_F(WordListTest, LineNumbersAreOneBasedAndStopAtTheEnd)
 {
-    WriteWords({"first", "  second  ", "third"});
+    writeWords({"first", "  second  ", "third"});
     for (LineReading reading : {LineReading::Kept, LineReading::EachUse}) {
         state.wordList.setReading(reading);
         const WordListView view = WordListView::open(state.wordList, home.dir() / "id/x-09.imz");
