@@ -42,7 +42,9 @@ int Encode()
     while (std::getline(std::cin, line)) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
-        std::cout << EncodeLine(line) << "\r\n";
+        std::string bytes;
+        AppendEncodedLine(bytes, line);
+        std::cout << bytes;
     }
     return 0;
 }
