@@ -119,7 +119,7 @@ public:
         m_head.heldFile = state.agent.heldFile;
     }
 
-    // The next line, `plain` decoded; a line the file cut short is skipped instead.
+    // Reads the next line, decoded; skipCutLine() counts and reports a line the file cut short.
     void readLine(std::string_view plain)
     {
         ++m_lineNumber;
@@ -132,7 +132,7 @@ public:
     }
 
     // After the last line: closes an open record, puts the clock, the tools and the held file into
-    // the state (the browser's pick is not restored) and returns the agent record with the report.
+    // the state (the browser's pick is not restored) and returns the agent record.
     AgentRecord finish()
     {
         endOpenBlock();

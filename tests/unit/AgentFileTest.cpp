@@ -35,10 +35,7 @@ std::vector<std::string> DecodedLines(const std::string& bytes)
 
 std::string Scramble(const std::vector<std::string>& plain)
 {
-    std::string bytes;
-    for (const std::string& line : plain)
-        bytes += EncodeLine(line) + "\r\n";
-    return bytes;
+    return EncodeLines(plain);
 }
 
 class AgentFile : public ::testing::Test {

@@ -18,10 +18,7 @@ const Lines GoodMask{"[cracked]", "crackedip:2.2.2.2", "[endcracked]", "[cracked
 
 std::string Scramble(const Lines& plain)
 {
-    std::string bytes;
-    for (const std::string& line : plain)
-        bytes += EncodeLine(line) + "\r\n";
-    return bytes;
+    return EncodeLines(plain);
 }
 
 Lines With(Lines lines, std::size_t at, const std::string& line)

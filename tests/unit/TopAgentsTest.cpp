@@ -25,9 +25,7 @@ protected:
     // An agent file of scrambled CR LF lines, as the game writes it.
     void WriteAgent(const std::string& fileName, const std::vector<std::string>& plainLines)
     {
-        std::ofstream out(m_dir / fileName, std::ios::binary);
-        for (const std::string& line : plainLines)
-            out << EncodeLine(line) << "\r\n";
+        std::ofstream(m_dir / fileName, std::ios::binary) << EncodeLines(plainLines);
     }
     void WriteAgent(const std::string& fileName, const std::string& codename, const std::string& cash)
     {
