@@ -63,7 +63,7 @@ int RunGame(int argc, char* argv[], const std::function<void()>& applicationRead
 
     // The one session of the run: the game state, the screens' shared places and the sound.
     // Declared before the windows so that it outlives them.
-    GameSession session(GamePaths::Resolve(parser.value(home).toStdString(), ProgramDir()));
+    GameSession session(GamePaths::resolve(parser.value(home).toStdString(), ProgramDir()));
     session.state().random.seed(
         static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     RegisterServerWindows(session);

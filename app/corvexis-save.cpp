@@ -52,7 +52,7 @@ int Encode()
 int Check(const std::string& file)
 {
     GameState state;
-    state.paths = GamePaths::Resolve("", ProgramDir());
+    state.paths = GamePaths::resolve("", ProgramDir());
     state.paths.savedDir = std::filesystem::path(file).parent_path();
     const AgentLoad loaded = LoadAgentFile(state, file);
     if (!loaded) {

@@ -149,7 +149,7 @@ int main(int argc, char** argv)
     GameState state;
     if (seed)
         state.random.seed(*seed);
-    state.paths = GamePaths::Resolve(home, ProgramDir());
+    state.paths = GamePaths::resolve(home, ProgramDir());
     std::error_code ec;
     std::filesystem::create_directories(state.paths.savedDir, ec);
 

@@ -24,7 +24,7 @@ struct FullAgent {
     FullAgent()
     {
         fs::create_directories(dir / "saved");
-        state.paths = GamePaths::InFolder(dir);
+        state.paths = GamePaths::inFolder(dir);
         state.paths.assetDir = CORVEXIS_BENCH_ASSET_DIR;
         state.agent = AgentState{"ace", "ace@cda.net", 0, "Lisbon", 123456, 400, "", "memo.txt"};
         state.clock = GameClock{12, 7, 31, true};

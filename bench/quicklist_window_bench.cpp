@@ -29,7 +29,7 @@ struct ControlScreen {
     QWidget menu;
     QPointer<ControlCenter> control;
 
-    ControlScreen() : session(GamePaths::InFolder(CORVEXIS_BUILD_STAGE_DIR)), state(session.state())
+    ControlScreen() : session(GamePaths::inFolder(CORVEXIS_BUILD_STAGE_DIR)), state(session.state())
     {
         qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home.path());

@@ -39,12 +39,12 @@ fs::path UserDataDir()
 
 } // namespace
 
-GamePaths GamePaths::InFolder(const fs::path& home)
+GamePaths GamePaths::inFolder(const fs::path& home)
 {
     return GamePaths{home / AssetFolder, home / HelpPage, home / SavedFolder};
 }
 
-GamePaths GamePaths::Resolve(const std::string& homeArgument, const fs::path& programDir)
+GamePaths GamePaths::resolve(const std::string& homeArgument, const fs::path& programDir)
 {
     std::string home = homeArgument;
     if (home.empty())

@@ -121,7 +121,7 @@ struct GameState {
     // Context, kept across sign-up and load.
     GamePaths paths;
     RandomSource random;
-    // The game files of paths.FilesDir() as the last pick listed them. Kept here rather than in
+    // The game files of paths.filesDir() as the last pick listed them. Kept here rather than in
     // a process-wide copy: each game state (and each test's) keeps its own, for its own folder.
     KeptFolderListing gameFiles;
     // The lines of the word list (id/x-09.imz) as the generators last read them, kept here for the

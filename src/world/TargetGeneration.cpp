@@ -62,7 +62,7 @@ std::string CleanWord(const std::string& line)
 template <typename Join, typename Accept>
 std::string DrawWordPair(GameState& state, WordDraw draw, Join join, Accept accept)
 {
-    const WordListView words = WordListView::open(state.wordList, state.paths.AssetFile(WordListFile));
+    const WordListView words = WordListView::open(state.wordList, state.paths.assetFile(WordListFile));
     std::string candidate;
     std::string second;
     for (int attempt = 0; attempt < MaxWordAttempts; ++attempt) {

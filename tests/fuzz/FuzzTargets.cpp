@@ -36,7 +36,7 @@ public:
         std::ofstream(m_dir / "saved" / file, std::ios::binary)
             .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
         GameState state;
-        state.paths = GamePaths::InFolder(m_dir);
+        state.paths = GamePaths::inFolder(m_dir);
         state.agent.codename = "fz";
         state.random.seed(1);
         return state;

@@ -120,7 +120,7 @@ TEST_F(SoundRoutines, PlayWaveClosesOpensAndPlays)
 
 TEST_F(SoundRoutines, PlayMenuMusicStopsAllMusicThenRepeatsTheMenuPiece)
 {
-    const GamePaths paths = GamePaths::InFolder("/game");
+    const GamePaths paths = GamePaths::inFolder("/game");
     sound.playMenuMusic(paths);
     EXPECT_EQ(recorder.sent, (Commands{"stop MenuMusic", "close MenuMusic", "stop Midi", "close Midi",
                                   "open \"/game/id/mid/si-1.mid\" alias MenuMusic", "play MenuMusic repeat"}));
@@ -184,7 +184,7 @@ TEST_F(SoundRoutinesOnTheLayer, MenuMusicRepeatsByItselfAndStopMusicEndsIt)
     TempFolder home;
     std::filesystem::create_directories(home.path() / "id" / "mid");
     WriteBinaryFile(home.path() / "id" / "mid" / "si-1.mid", TempoChangeMidi());
-    sound.playMenuMusic(GamePaths::InFolder(home.path()));
+    sound.playMenuMusic(GamePaths::inFolder(home.path()));
     std::string answer;
     now += 3 * TempoChangeMidiMs + 123;
     ASSERT_EQ(media.send(std::string("status ") + MenuPlayerAlias + " position", &answer), 0);

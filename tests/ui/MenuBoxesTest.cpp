@@ -127,7 +127,7 @@ private slots:
 
         media.commands.clear();
         ClickCheck(m_menu->BoxOptions->chkMusic);
-        QVERIFY(media.Sent("open \"" + m_state->paths.AssetFile("mid/si-1.mid").string() + "\" alias MenuMusic"));
+        QVERIFY(media.Sent("open \"" + m_state->paths.assetFile("mid/si-1.mid").string() + "\" alias MenuMusic"));
         QVERIFY(media.Sent("play MenuMusic repeat"));
     }
 

@@ -74,6 +74,6 @@ void SoundOutput::playWave(const std::filesystem::path& file)
 void SoundOutput::playMenuMusic(const GamePaths& paths)
 {
     stopMusic();
-    if (send("open " + Quoted(paths.AssetFile(MenuMusicFile)) + " alias " + MenuPlayerAlias) == 0)
+    if (send("open " + Quoted(paths.assetFile(MenuMusicFile)) + " alias " + MenuPlayerAlias) == 0)
         send(std::string("play ") + MenuPlayerAlias + " repeat");
 }

@@ -107,7 +107,7 @@ void CreateAgentState(GameState& state, const std::string& codename, const std::
 
 std::string ReadWelcomeText(const GamePaths& paths)
 {
-    std::ifstream in(paths.AssetFile(WelcomeTextFile), std::ios::binary);
+    std::ifstream in(paths.assetFile(WelcomeTextFile), std::ios::binary);
     std::string text;
     std::string line;
     while (std::getline(in, line)) {

@@ -215,7 +215,7 @@ void ControlCenter::resizeEvent(QResizeEvent* event)
 
 void ControlCenter::Load_Images()
 {
-    m_playArea->setPixmap(LoadPicture(m_state.paths.AssetFile("m-05.imz")));
+    m_playArea->setPixmap(LoadPicture(m_state.paths.assetFile("m-05.imz")));
     m_edges->Load_Images();
     m_toolMenus->Load_Images(m_state.paths);
 }
@@ -389,7 +389,7 @@ void ControlCenter::CloseToolColumn()
 void ControlCenter::PlayClick()
 {
     if (m_session.settings().isOn(SettingKey::PlaySound))
-        m_session.sound().playWave(m_state.paths.AssetFile("mid/si-5.wav"));
+        m_session.sound().playWave(m_state.paths.assetFile("mid/si-5.wav"));
 }
 
 void ControlCenter::toolEntryClicked(int index)

@@ -75,7 +75,7 @@ EdgeControls::EdgeControls(QWidget* playArea, const GamePaths& paths) : m_paths(
 
 void EdgeControls::Load_Images()
 {
-    m_exitPicture = LoadPicture(m_paths.AssetFile("m-06.imz"));
+    m_exitPicture = LoadPicture(m_paths.assetFile("m-06.imz"));
     m_exitHover = false;
     lExit->setPixmap(m_exitPicture);
 }
@@ -107,7 +107,7 @@ void EdgeControls::ShowExitHover(bool hovered)
     if (hovered == m_exitHover)
         return;
     m_exitHover = hovered;
-    lExit->setPixmap(hovered ? LoadPicture(m_paths.AssetFile("m-ss06.imz")) : m_exitPicture);
+    lExit->setPixmap(hovered ? LoadPicture(m_paths.assetFile("m-ss06.imz")) : m_exitPicture);
 }
 
 void EdgeControls::ShowLabel10Hover(bool hovered)

@@ -73,8 +73,8 @@ void ToolMenuBox::Load_Images(const GamePaths& paths)
 {
     for (int index = 1; index <= MenuImages; ++index) {
         const auto i = static_cast<std::size_t>(index);
-        m_menuPicture[i] = LoadPicture(paths.AssetFile("l-1" + std::to_string(index) + ".imz"));
-        m_menuHighlight[i] = LoadPicture(paths.AssetFile("l-s1" + std::to_string(index) + ".imz"));
+        m_menuPicture[i] = LoadPicture(paths.assetFile("l-1" + std::to_string(index) + ".imz"));
+        m_menuHighlight[i] = LoadPicture(paths.assetFile("l-s1" + std::to_string(index) + ".imz"));
         Menu1[i]->setPixmap(m_menuPicture[i]);
     }
 }

@@ -27,7 +27,7 @@ TraceBarBox::TraceBarBox(QWidget* playArea, const GamePaths& paths)
     // Blue, orange and red: m-12, m-13, m-14.
     for (int light = 1; light <= 3; ++light)
         m_light[static_cast<std::size_t>(light)] =
-            LoadPicture(paths.AssetFile("m-1" + std::to_string(light + 1) + ".imz"));
+            LoadPicture(paths.assetFile("m-1" + std::to_string(light + 1) + ".imz"));
 
     for (int segment = 1; segment <= TraceSegments; ++segment) {
         auto* shape = new QWidget(playArea);

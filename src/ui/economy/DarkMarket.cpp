@@ -94,7 +94,7 @@ void DarkMarket::BuildPublicBox()
 {
     BoxBuy = BlackBox(this, "BoxBuy", TwipRect(255, 960, 3255, 1935));
     BoxTitle(BoxBuy, "View Public Files", 120);
-    const QPixmap icon = LoadPicture(m_state.paths.AssetFile("m-17.imz"));
+    const QPixmap icon = LoadPicture(m_state.paths.assetFile("m-17.imz"));
     for (int row = 1; row <= 4; ++row) {
         const int top = 240 + 360 * row;
         auto* view = new PictureButton(BoxBuy);

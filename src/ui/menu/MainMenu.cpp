@@ -172,7 +172,7 @@ MainMenu::MainMenu(GameSession& session, QWidget* parent)
     ClearServerTable(m_state.servers);
     BoxOptions->ReadSettings();
     Set_File_Path();
-    m_fly = ScrollingText(ReadFlyLines(m_state.paths.AssetFile("fly.txt")));
+    m_fly = ScrollingText(ReadFlyLines(m_state.paths.assetFile("fly.txt")));
     ShowFlyPanel();
     m_selection = 1;
     SetSel(1);
@@ -210,17 +210,17 @@ std::string ItemPicture(int item, bool highlighted)
 
 std::vector<std::filesystem::path> MainMenu::FirstPictures(const GamePaths& paths)
 {
-    std::vector<std::filesystem::path> files{paths.AssetFile(BackgroundPicture), paths.AssetFile(WelcomePicture)};
+    std::vector<std::filesystem::path> files{paths.assetFile(BackgroundPicture), paths.assetFile(WelcomePicture)};
     for (int item = 1; item <= MenuItemCount; ++item) {
-        files.push_back(paths.AssetFile(ItemPicture(item, false)));
-        files.push_back(paths.AssetFile(ItemPicture(item, true)));
+        files.push_back(paths.assetFile(ItemPicture(item, false)));
+        files.push_back(paths.assetFile(ItemPicture(item, true)));
     }
     return files;
 }
 
 void MainMenu::Load_Images()
 {
-    auto file = [this](const std::string& name) { return m_state.paths.AssetFile(name); };
+    auto file = [this](const std::string& name) { return m_state.paths.assetFile(name); };
     auto picture = [&file](const std::string& name) { return LoadPicture(file(name)); };
     Picture1->SetPictureFile(file(BackgroundPicture));
     for (int item = 1; item <= MenuItemCount; ++item) {
@@ -344,7 +344,7 @@ void MainMenu::ItemHovered(int item)
 void MainMenu::ItemReleased()
 {
     if (m_session.settings().isOn(SettingKey::PlaySound))
-        m_session.sound().playWave(m_state.paths.AssetFile("mid/si-5.wav"));
+        m_session.sound().playWave(m_state.paths.assetFile("mid/si-5.wav"));
 }
 
 void MainMenu::SubIT()
@@ -438,7 +438,7 @@ void MainMenu::StartGameMusic()
     if (!m_session.settings().isOn(SettingKey::PlayMusic))
         return;
     m_session.sound().stopMusic();
-    m_session.sound().startMusic(m_state.paths.AssetFile("mid/si-3.mid"));
+    m_session.sound().startMusic(m_state.paths.assetFile("mid/si-3.mid"));
 }
 
 bool MainMenu::eventFilter(QObject* watched, QEvent* event)

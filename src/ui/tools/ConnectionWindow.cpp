@@ -178,7 +178,7 @@ void ConnectionWindow::BuildMenuBox()
     Box = Panel(this, "Box", TwipRect(240, 1200, 3255, 2775));
     Label6 = Label(Box, "CONNECTED", TwipRect(1320, 0, 1815, 255), GameFont(8.25, true), White);
 
-    const QPixmap entryPicture = LoadPicture(m_state.paths.AssetFile("m-15.imz"));
+    const QPixmap entryPicture = LoadPicture(m_state.paths.assetFile("m-15.imz"));
     auto entry = [&](int top, const QString& caption, PictureButton*& image, ClickLabel*& label) {
         image = new PictureButton(Box);
         image->setGeometry(TwipRect(120, top, 480, 480));
