@@ -162,11 +162,11 @@ void RepairAgentPair(const fs::path& savedDir, std::string_view codename, LoadRe
         const std::vector<Candidate> masks = WholeFiles(paths.mask);
         const Candidate* bestAgent = nullptr;
         const Candidate* bestMask = nullptr;
-        for (const Candidate& a : agents)
-            for (const Candidate& m : masks)
-                if (a.count == m.count && (!bestAgent || a.count > bestAgent->count)) {
-                    bestAgent = &a;
-                    bestMask = &m;
+        for (const Candidate& agent : agents)
+            for (const Candidate& mask : masks)
+                if (agent.count == mask.count && (!bestAgent || agent.count > bestAgent->count)) {
+                    bestAgent = &agent;
+                    bestMask = &mask;
                 }
         if (bestAgent) {
             std::error_code agentError;
