@@ -13,7 +13,6 @@
 #include "platform/GameFont.h"
 #include "platform/GameSettings.h"
 #include "platform/PictureLoader.h"
-#include "platform/sound/MediaDevice.h"
 #include "ui/common/GameSession.h"
 #include "ui/control/GameStart.h"
 #include "ui/economy/EconomyWindows.h"
@@ -64,8 +63,8 @@ int RunGame(int argc, char* argv[], const std::function<void()>& applicationRead
 
     // The one session of the run: the game state, the screens' shared places and the sound.
     // Declared before the windows so that it outlives them.
-    GameSession session(GamePaths::Resolve(parser.value(home).toStdString(), ProgramDir()));
-    session.state().random.Seed(
+    GameSession session(GamePaths::resolve(parser.value(home).toStdString(), ProgramDir()));
+    session.state().random.seed(
         static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     RegisterServerWindows(session);
     RegisterToolWindows(session);
@@ -76,7 +75,7 @@ int RunGame(int argc, char* argv[], const std::function<void()>& applicationRead
     const auto prepareAudio = [&session] {
         const bool music = session.settings().isOn(SettingKey::PlayMusic);
         if (music || session.settings().isOn(SettingKey::PlaySound))
-            PrepareAudio(music);
+            session.sound().prepareAudio(music);
     };
 
     // The main menu's first pictures, decoded while the player reads the start screen; declared

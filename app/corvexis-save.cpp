@@ -42,7 +42,9 @@ int Encode()
     while (std::getline(std::cin, line)) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
-        std::cout << EncodeLine(line) << "\r\n";
+        std::string bytes;
+        AppendEncodedLine(bytes, line);
+        std::cout << bytes;
     }
     return 0;
 }
@@ -50,7 +52,7 @@ int Encode()
 int Check(const std::string& file)
 {
     GameState state;
-    state.paths = GamePaths::Resolve("", ProgramDir());
+    state.paths = GamePaths::resolve("", ProgramDir());
     state.paths.savedDir = std::filesystem::path(file).parent_path();
     const AgentLoad loaded = LoadAgentFile(state, file);
     if (!loaded) {
@@ -73,8 +75,8 @@ int Check(const std::string& file)
               << "servers: " << servers << "\n"
               << "quick-list entries: " << quickList << "\n"
               << "posts: " << posts << "\n";
-    std::cout << loaded.report.Listing();
-    return loaded.report.Clean() ? 0 : 1;
+    std::cout << loaded.report.listing();
+    return loaded.report.clean() ? 0 : 1;
 }
 
 } // namespace

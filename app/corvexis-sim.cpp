@@ -87,7 +87,7 @@ struct Tally {
     int targets = 0;
 
     // Counts what a clock step wrote: at most one post of each kind comes per minute.
-    void Compare(const PostList& before, const PostList& after)
+    void compare(const PostList& before, const PostList& after)
     {
         if (before == after)
             return;
@@ -148,8 +148,8 @@ int main(int argc, char** argv)
 
     GameState state;
     if (seed)
-        state.random.Seed(*seed);
-    state.paths = GamePaths::Resolve(home, ProgramDir());
+        state.random.seed(*seed);
+    state.paths = GamePaths::resolve(home, ProgramDir());
     std::error_code ec;
     std::filesystem::create_directories(state.paths.savedDir, ec);
 
@@ -158,7 +158,7 @@ int main(int argc, char** argv)
     auto writePost = [&](void (*make)(GameState&), const PostList& list) {
         const PostList before = list;
         make(state);
-        tally.Compare(before, list);
+        tally.compare(before, list);
     };
     writePost(MakeHackerPost, state.hackerPosts);
     writePost(MakeNewsPost, state.newsPosts);
@@ -169,8 +169,8 @@ int main(int argc, char** argv)
         const PostList news = state.newsPosts;
         const PostList hacker = state.hackerPosts;
         static_cast<void>(AdvanceClock(state));  // the sim tells nobody of the charge
-        tally.Compare(news, state.newsPosts);
-        tally.Compare(hacker, state.hackerPosts);
+        tally.compare(news, state.newsPosts);
+        tally.compare(hacker, state.hackerPosts);
     }
 
     if (const FileResult saved = SaveAgentFile(state); !saved) {

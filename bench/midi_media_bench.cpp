@@ -20,9 +20,16 @@ namespace {
 const std::string MenuMusic = std::string(CORVEXIS_BENCH_ASSET_DIR) + "/mid/si-1.mid";
 const std::string GameMusic = std::string(CORVEXIS_BENCH_ASSET_DIR) + "/mid/si-3.mid";
 
+// The layer every benchmark sends to; its device stays open between them.
+MediaCommands& Media()
+{
+    static MediaCommands media;
+    return media;
+}
+
 void Send(const std::string& command)
 {
-    SendMediaCommand(command, nullptr);
+    Media().send(command);
 }
 
 void BM_ReadMidiFile(benchmark::State& bench)
@@ -80,6 +87,6 @@ int main(int argc, char** argv)
         {"BM_SwitchMenuToGameMusic/real_time", "BM_ReadMidiFile/real_time",
          "stopping the menu music and starting the game's, in reads of a file: near 2 once the synthesiser is off that thread", true},
     });
-    ShutdownMedia();
+    Media().shutdown();
     return result;
 }

@@ -24,7 +24,7 @@ struct FullAgent {
     FullAgent()
     {
         fs::create_directories(dir / "saved");
-        state.paths = GamePaths::InFolder(dir);
+        state.paths = GamePaths::inFolder(dir);
         state.paths.assetDir = CORVEXIS_BENCH_ASSET_DIR;
         state.agent = AgentState{"ace", "ace@cda.net", 0, "Lisbon", 123456, 400, "", "memo.txt"};
         state.clock = GameClock{12, 7, 31, true};
@@ -33,13 +33,13 @@ struct FullAgent {
                                       "security%%They are at 10.20.30." + std::to_string(slot);
             state.newsPosts[slot] = "Day 12 (6 PM) InterNIC Report: New IP Address Listed%%10.9.8." + std::to_string(slot);
         }
-        for (int i = 1; i <= 30; ++i)
-            state.quickList.push_back("172.16.4." + std::to_string(i) + " *");
+        for (int entry = 1; entry <= SavedQuickListSlots; ++entry)
+            state.quickList.push_back("172.16.4." + std::to_string(entry) + " *");
         for (int slot = 1; slot <= ServerSlots; ++slot)
             state.servers[slot] = ServerRecord{"10.0.1." + std::to_string(slot), "crimsonharbor.com", "tidepool",
                                                4200, "memo.txt", "ledger.txt", 2, 31};
-        for (int n = 1; n <= CrackedSlots; ++n)
-            RecordCrackedServer(state, ServerRecord{"10.1." + std::to_string(n / 200) + "." + std::to_string(n % 200),
+        for (int record = 1; record <= CrackedSlots; ++record)
+            RecordCrackedServer(state, ServerRecord{"10.1." + std::to_string(record / 200) + "." + std::to_string(record % 200),
                                                     "silverlake.net", "moonbeam", 0, "memo.txt", "", 1, 25},
                                 RecordOrigin::MaskFileLoad);
     }

@@ -29,12 +29,12 @@ struct ControlScreen {
     QWidget menu;
     QPointer<ControlCenter> control;
 
-    ControlScreen() : session(GamePaths::InFolder(CORVEXIS_BUILD_STAGE_DIR)), state(session.state())
+    ControlScreen() : session(GamePaths::inFolder(CORVEXIS_BUILD_STAGE_DIR)), state(session.state())
     {
         qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home.path());
         state.paths.savedDir = std::filesystem::path(home.path().toStdString()) / "saved";
-        state.random.Seed(7);
+        state.random.seed(7);
         CreateAgentState(state, "ace", "Here", "ace@x.net");
         menu.show();
         control = new ControlCenter(session, &menu);

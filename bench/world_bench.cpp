@@ -19,38 +19,36 @@ GameState BenchState()
 {
     GameState state;
     state.paths.assetDir = CORVEXIS_BENCH_ASSET_DIR;
-    state.random.Seed(1);
+    state.random.seed(1);
     state.agent.cash = 2000;
     state.clock = GameClock{1, 12, 0, true};
     return state;
 }
 
-WordListReading Reading(const benchmark::State& bench)
+LineReading Reading(const benchmark::State& bench)
 {
-    return bench.range(0) == 0 ? WordListReading::Once : WordListReading::EachUse;
+    return bench.range(0) == 0 ? LineReading::Kept : LineReading::EachUse;
 }
 
 void BM_MakeTarget(benchmark::State& bench)
 {
-    SetWordListReading(Reading(bench));
     GameState state = BenchState();
+    state.wordList.setReading(Reading(bench));
     for (auto _ : bench)
         benchmark::DoNotOptimize(MakeTarget(state));
-    SetWordListReading(WordListReading::Once);
 }
 BENCHMARK(BM_MakeTarget)->ArgName("eachUse")->Arg(0)->Arg(1);
 
 void BM_GameDay(benchmark::State& bench)
 {
-    SetWordListReading(Reading(bench));
     GameState state = BenchState();
+    state.wordList.setReading(Reading(bench));
     for (auto _ : bench) {
         for (int minute = 0; minute < 1440; ++minute)
             benchmark::DoNotOptimize(AdvanceClock(state));
         // Keep the cash where a new agent has it, so every day draws the same kind of world.
         state.agent.cash = 2000;
     }
-    SetWordListReading(WordListReading::Once);
 }
 BENCHMARK(BM_GameDay)->ArgName("eachUse")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

@@ -187,16 +187,16 @@ int KeyNumber(std::string_view name)
 Instrument::Instrument(const std::string& name, int channel, int program, int volume, int pan, int reverb, int chorus)
     : m_track(name), m_channel(channel), m_seed(static_cast<std::uint32_t>(1000 + channel * 31 + program))
 {
-    m_track.Program(0, channel, program);
-    m_track.Controller(0, channel, 7, volume);
-    m_track.Controller(0, channel, 10, pan);
-    m_track.Controller(0, channel, 91, reverb);
-    m_track.Controller(0, channel, 93, chorus);
+    m_track.program(0, channel, program);
+    m_track.controller(0, channel, 7, volume);
+    m_track.controller(0, channel, 10, pan);
+    m_track.controller(0, channel, 91, reverb);
+    m_track.controller(0, channel, 93, chorus);
 }
 
 void Instrument::Volume(std::uint32_t tick, int volume)
 {
-    m_track.Controller(tick, m_channel, 7, volume);
+    m_track.controller(tick, m_channel, 7, volume);
 }
 
 int Instrument::Humanise(int velocity)
@@ -226,7 +226,7 @@ std::uint32_t Instrument::Line(std::uint32_t tick, std::string_view notation, in
         if (token.head != "r") {
             const int strength = velocity + token.accent * 14;
             const std::uint32_t sounding = token.tied ? length + Step / 4 : Sounding(length, legato);
-            m_track.Note(tick, sounding, m_channel, KeyNumber(token.head), Humanise(strength));
+            m_track.note(tick, sounding, m_channel, KeyNumber(token.head), Humanise(strength));
         }
         tick += length;
     }
@@ -263,7 +263,7 @@ void Instrument::Pattern(const std::vector<TimedChord>& chart, std::string_view 
                 const int key = degree == 1 ? bassKey : rootKey + chord.Interval(degree);
                 const bool strongBeat = (tick % BarTicks) % (BarTicks / 2) == 0;
                 const int strength = velocity + token.accent * 14 + (strongBeat ? 6 : 0);
-                m_track.Note(tick, Sounding(length, legato), m_channel, key + 12 * octave, Humanise(strength));
+                m_track.note(tick, Sounding(length, legato), m_channel, key + 12 * octave, Humanise(strength));
             }
             tick += length;
         }
@@ -327,21 +327,21 @@ void Instrument::Pads(const std::vector<TimedChord>& chart, int voices, int cent
             m_voicing = best;
         }
         for (int key : m_voicing)
-            m_track.Note(timed.tick, timed.length - Step / 4, m_channel, key, Humanise(velocity));
+            m_track.note(timed.tick, timed.length - Step / 4, m_channel, key, Humanise(velocity));
     }
 }
 
 DrumKit::DrumKit(int volume, int reverb) : m_track("Drums")
 {
-    m_track.Controller(0, DrumChannel, 7, volume);
-    m_track.Controller(0, DrumChannel, 91, reverb);
+    m_track.controller(0, DrumChannel, 7, volume);
+    m_track.controller(0, DrumChannel, 91, reverb);
 }
 
 void DrumKit::Hit(std::uint32_t tick, int key, int velocity)
 {
     m_seed = m_seed * 1103515245u + 12345u;
     const int spread = static_cast<int>((m_seed >> 16) % 9) - 4;
-    m_track.Note(tick, Step, DrumChannel, key, std::clamp(velocity + spread, 1, 127));
+    m_track.note(tick, Step, DrumChannel, key, std::clamp(velocity + spread, 1, 127));
 }
 
 void DrumKit::Groove(std::uint32_t tick, int bars, std::initializer_list<DrumLane> lanes)

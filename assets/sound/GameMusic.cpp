@@ -63,8 +63,8 @@ void ThemeDrums(DrumKit& drums, std::uint32_t start, int bars)
 std::vector<MidiTrack> GameMusic()
 {
     MidiTrack conductor("Game theme");
-    conductor.Tempo(0, MicrosecondsPerQuarter);
-    conductor.TimeSignature(0, 4, 4);
+    conductor.tempo(0, MicrosecondsPerQuarter);
+    conductor.timeSignature(0, 4, 4);
 
     Instrument lead("Square lead", 0, 80, 78, 64, 60, 20);
     lead.Line(Theme, ThemeMelody, 84, 0.82);
@@ -144,7 +144,7 @@ std::vector<MidiTrack> GameMusic()
 
     for (MidiTrack* track : {&conductor, &lead.Track(), &pad.Track(), &bass.Track(), &guitar.Track(),
                              &vibes.Track(), &strings.Track(), &drums.Track()})
-        track->EndAt(End);
+        track->endAt(End);
     return {conductor, lead.Track(), pad.Track(), bass.Track(), guitar.Track(), vibes.Track(), strings.Track(),
         drums.Track()};
 }

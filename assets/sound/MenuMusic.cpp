@@ -28,8 +28,8 @@ constexpr const char* CloseChords = "Dm | Bb | Gm6 | Dm";
 std::vector<MidiTrack> MenuMusic()
 {
     MidiTrack conductor("Menu theme");
-    conductor.Tempo(0, MicrosecondsPerQuarter);
-    conductor.TimeSignature(0, 4, 4);
+    conductor.tempo(0, MicrosecondsPerQuarter);
+    conductor.timeSignature(0, 4, 4);
 
     // Electric piano: the theme. Phrases of two bars, question and answer.
     Instrument piano("Electric piano", 0, 4, 100, 70, 70, 30);
@@ -95,6 +95,6 @@ std::vector<MidiTrack> MenuMusic()
 
     for (MidiTrack* track : {&conductor, &piano.Track(), &pad.Track(), &strings.Track(), &bass.Track(),
                              &celesta.Track(), &drums.Track()})
-        track->EndAt(End);
+        track->endAt(End);
     return {conductor, piano.Track(), pad.Track(), strings.Track(), bass.Track(), celesta.Track(), drums.Track()};
 }

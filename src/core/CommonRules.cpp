@@ -5,8 +5,20 @@
 
 #include "core/Text.h"
 
+namespace {
+
+// A "%" in a game text stands for a line break.
+constexpr char LineBreakMark = '%';
+constexpr std::string_view WindowsLineBreak = "\r\n";
+
+// Characters a codename may not hold: they cannot be part of a file name on every system.
+constexpr std::string_view ForbiddenCodenameCharacters = "/\\:|<>?*\"";
+
+} // namespace
+
 std::string RankTitle(int owned)
 {
+    // Each title holds for an owned count below its bound; from the last bound on, "Godlike".
     static constexpr std::array<std::pair<int, const char*>, 15> Titles{{
         {2, "Lamer"},        {5, "Novice"},         {10, "Cyberpunk"},   {15, "Apprentice"},
         {20, "Intermediate"}, {25, "Hacker"},        {35, "Skilled"},     {50, "Experienced"},
@@ -24,8 +36,8 @@ std::string ExpandLineBreaks(std::string_view text)
     std::string expanded;
     expanded.reserve(text.size());
     for (char c : text) {
-        if (c == '%')
-            expanded += "\r\n";
+        if (c == LineBreakMark)
+            expanded += WindowsLineBreak;
         else
             expanded += c;
     }
@@ -34,12 +46,12 @@ std::string ExpandLineBreaks(std::string_view text)
 
 std::string FirstTextLine(std::string_view text)
 {
-    return std::string(text.substr(0, text.find('%')));
+    return std::string(text.substr(0, text.find(LineBreakMark)));
 }
 
 bool IsInvalidCodename(std::string_view codename)
 {
-    return codename.find_first_of("/\\:|<>?*\"") != std::string_view::npos;
+    return codename.find_first_of(ForbiddenCodenameCharacters) != std::string_view::npos;
 }
 
 bool IsUsableCodename(std::string_view codename)

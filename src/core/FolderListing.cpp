@@ -30,7 +30,7 @@ std::vector<std::string> ListFolderFiles(const std::string& folder)
     return names;
 }
 
-const std::vector<std::string>& KeptFolderListing::Files(const std::filesystem::path& folder)
+const std::vector<std::string>& KeptFolderListing::files(const std::filesystem::path& folder)
 {
     struct stat info {};
     if (stat(folder.c_str(), &info) != 0) {

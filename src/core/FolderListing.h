@@ -23,7 +23,7 @@ public:
     // few milliseconds (or even two seconds): a change right after a listing can leave the folder
     // the same time as before. A folder changed that recently is therefore listed at every call
     // until its time lies well behind the listing.
-    const std::vector<std::string>& Files(const std::filesystem::path& folder);
+    const std::vector<std::string>& files(const std::filesystem::path& folder);
 
     static constexpr std::time_t SettledSeconds = 2;
 

@@ -11,14 +11,16 @@ struct GamePaths {
     std::filesystem::path savedDir;  // agent, mask and sold-files lists
 
     // Paths under `home` alone: `home/id`, `home/support.html`, `home/saved`.
-    static GamePaths InFolder(const std::filesystem::path& home);
+    static GamePaths inFolder(const std::filesystem::path& home);
 
     // Resolves the folders for a run of the program. `homeArgument` is the value of --home
     // (empty when not given); `programDir` is the folder of the executable.
-    static GamePaths Resolve(const std::string& homeArgument, const std::filesystem::path& programDir);
+    static GamePaths resolve(const std::string& homeArgument, const std::filesystem::path& programDir);
 
-    std::filesystem::path AssetFile(const std::string& relative) const { return assetDir / relative; }
-    std::filesystem::path FilesDir() const { return assetDir / "files"; }
+    std::filesystem::path assetFile(const std::string& relative) const { return assetDir / relative; }
+    std::filesystem::path filesDir() const { return assetDir / GameFilesFolder; }
+
+    static constexpr const char* GameFilesFolder = "files";
 };
 
 // The folder of the running executable, from /proc/self/exe; empty when it cannot be read.

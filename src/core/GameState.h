@@ -10,6 +10,7 @@
 
 #include "core/FolderListing.h"
 #include "core/GamePaths.h"
+#include "core/KeptFileLines.h"
 #include "core/OneBased.h"
 #include "core/Random.h"
 #include "core/ToolState.h"
@@ -70,7 +71,7 @@ struct SavedPair {
     bool good = false;
 };
 
-// The digit order of the "tools:" line; `pm` of the clock is the eleventh digit.
+// The tools the agent owns, in the order the agent file saves them.
 struct OwnedTools {
     bool ipLookup = false;
     bool passCracker = false;
@@ -126,14 +127,11 @@ struct GameState {
     // Context, kept across sign-up and load.
     GamePaths paths;
     RandomSource random;
-    // The game files of paths.FilesDir() as the last pick listed them. Kept here rather than in
+    // The game files of paths.filesDir() as the last pick listed them. Kept here rather than in
     // a process-wide copy: each game state (and each test's) keeps its own, for its own folder.
     KeptFolderListing gameFiles;
+    // The lines of the word list (id/x-09.imz) as the generators last read them, kept here for the
+    // same reason.
+    KeptFileLines wordList;
 };
 
-void ClearServerRecord(ServerRecord& record);
-void CopyServerRecord(ServerRecord& destination, const ServerRecord& source);
-
-// "tools:" followed by eleven digits; ParseToolsLine takes the text after "tools:".
-std::string BuildToolsLine(const OwnedTools& tools, const GameClock& clock);
-void ParseToolsLine(const std::string& digits, OwnedTools& tools, GameClock& clock);

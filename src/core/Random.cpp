@@ -2,15 +2,15 @@
 
 #include <cmath>
 
-double RandomSource::r()
+double RandomSource::fraction()
 {
     // The top 53 bits of a 64-bit draw, scaled: exactly uniform over [0, 1) and never 1.
     return static_cast<double>(m_engine() >> 11) * 0x1.0p-53;
 }
 
-int RandomSource::R(int n)
+int RandomSource::upTo(int n)
 {
-    return static_cast<int>(RoundHalfEven(r() * n));
+    return static_cast<int>(RoundHalfEven(fraction() * n));
 }
 
 double RoundHalfEven(double value)

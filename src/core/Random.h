@@ -8,13 +8,14 @@ class RandomSource {
 public:
     explicit RandomSource(std::uint64_t seed = std::random_device{}()) : m_engine(seed) {}
 
-    void Seed(std::uint64_t seed) { m_engine.seed(seed); }
+    void seed(std::uint64_t seed) { m_engine.seed(seed); }
 
     // A uniform real in [0, 1).
-    double r();
+    double fraction();
 
-    // r() * n rounded to the nearest whole number, halves to even: 0..n, both ends half as likely.
-    int R(int n);
+    // fraction() * n rounded to the nearest whole number, halves to even: 0..n, both ends half as
+    // likely as each number between them.
+    int upTo(int n);
 
 private:
     std::mt19937_64 m_engine;

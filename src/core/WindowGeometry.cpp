@@ -1,40 +1,52 @@
 #include "core/WindowGeometry.h"
 
+namespace {
+
+// The play area's edges as the windows keep to them, in twips from the work area's corner.
+constexpr int MenuColumnRight = 3320;  // no window's left edge goes left of the tool menu column
+constexpr int PlayAreaBottom = 9680;   // no window's bottom edge goes below this
+constexpr int CascadeStep = 480;       // each cascaded window lies this much right and down
+constexpr int CascadeRightmost = 7000; // past this the cascade starts again
+constexpr int SnapRight = 11250;       // the right edge of a window snapped right
+constexpr int SnapLeft = 3720;         // the left edge of a window snapped left
+constexpr int SnapTop = 760;           // the top edge of a window snapped up
+constexpr int SnapBottom = 7680;       // the bottom edge of a window snapped down
+
+} // namespace
+
 int ClampWindowLeft(const WindowRect& window, const TwipPoint& workArea)
 {
-    return window.left < workArea.x + 3320 ? workArea.x + 3320 : window.left;
+    return window.left < workArea.x + MenuColumnRight ? workArea.x + MenuColumnRight : window.left;
 }
 
 int ClampWindowTop(const WindowRect& window, const TwipPoint& workArea)
 {
     // Only the bottom is kept on the play area; a window may still be dragged off the top.
-    const int limit = workArea.y + 9680 - window.height;
+    const int limit = workArea.y + PlayAreaBottom - window.height;
     return window.top > limit ? limit : window.top;
 }
 
 TwipPoint CascadeWindow(CascadeState& cascade, const TwipPoint& workArea)
 {
-    cascade.cascadeX += 480;
-    cascade.cascadeY += 480;
+    cascade.cascadeX += CascadeStep;
+    cascade.cascadeY += CascadeStep;
     const TwipPoint place{workArea.x + cascade.cascadeX, workArea.y + cascade.cascadeY};
-    if (cascade.cascadeX > 7000) {
-        cascade.cascadeX = 3600;
-        cascade.cascadeY = 1800;
-    }
+    if (cascade.cascadeX > CascadeRightmost)
+        cascade = CascadeState{};
     return place;
 }
 
 TwipPoint SnapTopRight(const WindowRect& window, const TwipPoint& workArea)
 {
-    return {workArea.x + 11250 - window.width, workArea.y + 760};
+    return {workArea.x + SnapRight - window.width, workArea.y + SnapTop};
 }
 
 TwipPoint SnapBottomRight(const WindowRect& window, const TwipPoint& workArea)
 {
-    return {workArea.x + 11250 - window.width, workArea.y + 7680 - window.height};
+    return {workArea.x + SnapRight - window.width, workArea.y + SnapBottom - window.height};
 }
 
 TwipPoint SnapBottomLeft(const WindowRect& window, const TwipPoint& workArea)
 {
-    return {workArea.x + 3720, workArea.y + 7680 - window.height};
+    return {workArea.x + SnapLeft, workArea.y + SnapBottom - window.height};
 }

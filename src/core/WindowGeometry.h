@@ -18,10 +18,14 @@ struct TwipPoint {
     bool operator==(const TwipPoint&) const = default;
 };
 
-// The cascade offsets; a fresh control center starts them at 3600, 1800.
+// Where the cascade starts, and starts again once it has run to the right: from the work area's
+// corner, in twips.
+constexpr TwipPoint CascadeStart{3600, 1800};
+
+// The cascade offsets; a fresh control center starts them at CascadeStart.
 struct CascadeState {
-    int cascadeX = 3600;
-    int cascadeY = 1800;
+    int cascadeX = CascadeStart.x;
+    int cascadeY = CascadeStart.y;
 };
 
 // `workArea` is the control center's play area in screen twips; `window` the tool window.

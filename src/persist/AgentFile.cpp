@@ -1,13 +1,13 @@
 #include "persist/AgentFile.h"
 
 #include <algorithm>
-#include <functional>
 #include <limits>
+#include <span>
 #include <string_view>
 #include <system_error>
 
-#include "core/CommonRules.h"
 #include "core/Text.h"
+#include "persist/AgentFields.h"
 #include "persist/AgentPaths.h"
 #include "persist/LineCodec.h"
 #include "persist/MaskFile.h"
@@ -21,27 +21,16 @@ namespace fs = std::filesystem;
 
 std::vector<std::string> BuildAgentLines(const GameState& state)
 {
-    const AgentState& agent = state.agent;
-    std::vector<std::string> lines{
-        "agent:" + agent.codename,
-        "email:" + agent.email,
-        "owned:" + std::to_string(agent.owned),
-        "location:" + agent.location,
-        "score:" + std::to_string(agent.cash),
-        "cpuspeed:" + std::to_string(agent.cpuSpeed),
-        "gfile:" + agent.pickedFile,
-        "gxfile:" + agent.heldFile,
-        "timeday:" + std::to_string(state.clock.day),
-        "timehour:" + std::to_string(state.clock.hour),
-        "timeminute:" + std::to_string(state.clock.minute),
-        BuildToolsLine(state.tools, state.clock),
-    };
+    std::vector<std::string> lines;
+    const AgentFileHead head = HeadOf(state);
+    for (const HeadField& field : HeadFields())
+        lines.push_back(HeadLine(field, head));
     for (const std::string& entry : state.quickList)
-        lines.push_back("datalist:" + Trim(entry));
+        lines.push_back(std::string(AgentKey::QuickListEntry) + Trim(entry));
     // Newest-last order: the reader adds them back in file order and each lands in its old slot.
     for (int slot = PostSlots; slot >= 1; --slot) {
-        lines.push_back("hackerserver:" + Trim(state.hackerPosts[slot]));
-        lines.push_back("newsserver:" + Trim(state.newsPosts[slot]));
+        lines.push_back(std::string(AgentKey::HackerPost) + Trim(state.hackerPosts[slot]));
+        lines.push_back(std::string(AgentKey::NewsPost) + Trim(state.newsPosts[slot]));
     }
     for (const ServerRecord& server : state.servers)
         if (!Trim(server.ip).empty())
@@ -51,22 +40,12 @@ std::vector<std::string> BuildAgentLines(const GameState& state)
 
 namespace {
 
-std::string EncodeLines(const std::vector<std::string>& lines)
-{
-    std::string bytes;
-    for (const std::string& line : lines) {
-        bytes += EncodeLine(line);
-        bytes += "\r\n";
-    }
-    return bytes;
-}
-
 FileResult EnsureSavedFolder(const GameState& state)
 {
     std::error_code ec;
     fs::create_directories(state.paths.savedDir, ec);
     if (ec)
-        return FileResult::Failure("Could not create the folder " + state.paths.savedDir.string() + ": "
+        return FileResult::failure("Could not create the folder " + state.paths.savedDir.string() + ": "
                                    + ec.message());
     return {};
 }
@@ -99,9 +78,12 @@ FileResult SaveAgentFile(GameState& state, const ChunkWriter& writer)
     // A number at its top stays there: both files still carry the same one.
     SavedPair& pair = state.savedPair;
     const std::uint64_t count = pair.count + (pair.count < std::numeric_limits<std::uint64_t>::max() ? 1 : 0);
-    const std::string countLine = EncodeLine(SaveCountLine(count)) + "\r\n";
-    const PairBytes bytes{EncodeLines(BuildAgentLines(state)) + countLine,
-                          BuildMaskText(state) + countLine + "\r\n"};
+    std::string agentBytes = EncodeLines(BuildAgentLines(state));
+    std::string maskBytes = BuildMaskText(state);
+    AppendEncodedLine(agentBytes, SaveCountLine(count));
+    AppendEncodedLine(maskBytes, SaveCountLine(count));
+    maskBytes += LineEnd;  // the mask file closes with an empty line
+    const PairBytes bytes{std::move(agentBytes), std::move(maskBytes)};
     const FileResult result =
         WriteAgentPair(paths, bytes, pair.good ? KeepPrevious::Yes : KeepPrevious::No, writer);
     // Even a failed save may have replaced one file: the next save takes a higher number.
@@ -125,121 +107,139 @@ std::string_view FieldOf(std::string_view line)
     return colon == std::string_view::npos ? line : line.substr(0, colon);
 }
 
-struct AgentFileReader {
-    GameState& state;
-    std::string fileName;
-    AgentRecord agent;
-    ServerRecord server;
-    int quickListFill = 1;
-    LoadReport report;
-    int lineNumber = 0;
-    int openBlockLine = 0;  // the line of the "[server]" whose end has not come yet
-    int clockLines[3] = {}; // the lines that set day, hour and minute
-
-    void Problem(std::string_view field, std::string_view what)
+// Reads the lines of one agent file in order. The head values gather in `m_head`, which starts
+// from the state's clock, tools and held file, so a line that is missing or unreadable keeps what
+// the state had; the agent record starts empty.
+class AgentFileReader {
+public:
+    AgentFileReader(GameState& state, std::string fileName) : m_state(state), m_fileName(std::move(fileName))
     {
-        report.Add(fileName, lineNumber, field, what);
+        static_cast<GameClock&>(m_head) = state.clock;
+        m_head.tools = state.tools;
+        m_head.heldFile = state.agent.heldFile;
     }
 
-    void Number(std::int32_t& field, std::string_view key, std::string_view value)
+    // Reads the next line, decoded; skipCutLine() counts and reports a line the file cut short.
+    void readLine(std::string_view plain)
     {
-        const std::optional<std::int32_t> number = LeadingNumber(value);
-        if (!number)
-            Problem(FieldOf(key), "number out of range, skipped");
-        Assign(field, number);
+        ++m_lineNumber;
+        readFields(plain);
+    }
+    void skipCutLine()
+    {
+        ++m_lineNumber;
+        problem("end of file", "the line was cut short, skipped");
     }
 
-    void ClockNumber(int which, std::int32_t& field, std::string_view key, std::string_view value)
+    // After the last line: closes an open record, puts the clock, the tools and the held file into
+    // the state (the browser's pick is not restored) and returns the agent record.
+    AgentRecord finish()
     {
-        clockLines[which] = lineNumber;
-        Number(field, key, value);
+        endOpenBlock();
+        bringClockIn();
+        m_state.clock = m_head;
+        m_state.tools = m_head.tools;
+        m_state.agent.heldFile = m_head.heldFile;
+        return m_head;
     }
 
-    void Line(std::string_view line)
+    LoadReport& report() { return m_report; }
+
+private:
+    void problem(std::string_view field, std::string_view what)
     {
-        using Action = std::function<void(AgentFileReader&, std::string_view)>;
-        static const std::pair<std::string_view, Action> Keys[] = {
-            {"agent:", [](AgentFileReader& r, std::string_view v) { r.agent.codename = v; }},
-            {"email:", [](AgentFileReader& r, std::string_view v) { r.agent.email = v; }},
-            {"owned:", [](AgentFileReader& r, std::string_view v) { r.Number(r.agent.owned, "owned", v); }},
-            {"score:", [](AgentFileReader& r, std::string_view v) { r.Number(r.agent.cash, "score", v); }},
-            {"location:", [](AgentFileReader& r, std::string_view v) { r.agent.location = v; }},
-            {"cpuspeed:", [](AgentFileReader& r, std::string_view v) { r.Number(r.agent.cpuSpeed, "cpuspeed", v); }},
-            {"tools:", [](AgentFileReader& r, std::string_view v) { ParseToolsLine(std::string(v), r.state.tools, r.state.clock); }},
-            {"timeday:", [](AgentFileReader& r, std::string_view v) { r.ClockNumber(0, r.state.clock.day, "timeday", v); }},
-            {"timehour:", [](AgentFileReader& r, std::string_view v) { r.ClockNumber(1, r.state.clock.hour, "timehour", v); }},
-            {"timeminute:", [](AgentFileReader& r, std::string_view v) { r.ClockNumber(2, r.state.clock.minute, "timeminute", v); }},
-            {"hackerserver:", [](AgentFileReader& r, std::string_view v) { AddToServerList(r.state, std::string(v), ServerListKind::Hacker); }},
-            {"newsserver:", [](AgentFileReader& r, std::string_view v) { AddToServerList(r.state, std::string(v), ServerListKind::News); }},
-            {"gfile:", [](AgentFileReader&, std::string_view) {}},  // the browser's pick is not restored
-            {"gxfile:", [](AgentFileReader& r, std::string_view v) { r.state.agent.heldFile = v; }},
-            {"datalist:", [](AgentFileReader& r, std::string_view v) {
-                 if (r.quickListFill <= SavedQuickListSlots)
-                     r.state.savedQuickList[r.quickListFill] = v;
-                 ++r.quickListFill;
-             }},
-            {SaveCountKey, [](AgentFileReader&, std::string_view) {}},  // the pair's number: read apart
-        };
-        for (const auto& [key, action] : Keys) {
-            if (StartsWith(line, key)) {
-                action(*this, line.substr(key.size()));
-                return;
-            }
+        m_report.add(m_fileName, m_lineNumber, field, what);
+    }
+
+    void readFields(std::string_view line)
+    {
+        const std::span<const HeadField> fields = HeadFields();
+        for (std::size_t index = 0; index < fields.size(); ++index) {
+            const HeadField& field = fields[index];
+            if (!StartsWith(line, field.key))
+                continue;
+            m_fieldLines[index] = m_lineNumber;
+            if (!ReadHeadValue(field, m_head, line.substr(field.key.size())))
+                problem(field.name(), "number out of range, skipped");
+            return;
         }
-        // The server lines. No key, above or among them, is the beginning of another, so trying
-        // them last gives every line the same meaning as trying them in file order would.
+        if (StartsWith(line, AgentKey::HackerPost)) {
+            AddToServerList(m_state, std::string(line.substr(AgentKey::HackerPost.size())), ServerListKind::Hacker);
+        } else if (StartsWith(line, AgentKey::NewsPost)) {
+            AddToServerList(m_state, std::string(line.substr(AgentKey::NewsPost.size())), ServerListKind::News);
+        } else if (StartsWith(line, AgentKey::QuickListEntry)) {
+            if (m_quickListFill <= SavedQuickListSlots)
+                m_state.savedQuickList[m_quickListFill] = line.substr(AgentKey::QuickListEntry.size());
+            ++m_quickListFill;
+        } else if (!StartsWith(line, SaveCountKey)) {  // the pair's number is read apart
+            readServerLine(line);
+        }
+    }
+
+    // The server lines. No key, above or among them, is the beginning of another, so trying them
+    // last gives every line the same meaning as trying them in file order would.
+    void readServerLine(std::string_view line)
+    {
         if (StartsWith(line, BlockStart(RecordBlock::Server))) {
-            EndOpenBlock();
-            openBlockLine = lineNumber;
-            ClearServerRecord(server);
+            endOpenBlock();
+            m_openBlockLine = m_lineNumber;
+            m_server = ServerRecord{};
         } else if (StartsWith(line, BlockEnd(RecordBlock::Server))) {
-            if (openBlockLine == 0)
-                Problem("[endserver]", "end line without its record start");
-            openBlockLine = 0;
-            StoreTarget(state.servers, server);
+            if (m_openBlockLine == 0)
+                problem(BlockEnd(RecordBlock::Server), "end line without its record start");
+            m_openBlockLine = 0;
+            StoreTarget(m_state.servers, m_server);
         } else {
-            switch (ReadRecordField(server, line, RecordBlock::Server)) {
+            switch (ReadRecordField(m_server, line, RecordBlock::Server)) {
             case FieldRead::Read:
                 break;
             case FieldRead::BadNumber:
-                Problem(FieldOf(line), "not a whole number that fits, left as it was");
+                problem(FieldOf(line), "not a whole number that fits, left as it was");
                 break;
             case FieldRead::NotAField:
                 if (!TrimView(line).empty())
-                    Problem("unknown line", "skipped");
+                    problem("unknown line", "skipped");
                 break;
             }
         }
     }
 
     // A "[server]" whose "[endserver]" never came: its record is not stored.
-    void EndOpenBlock()
+    void endOpenBlock()
     {
-        if (openBlockLine == 0)
+        if (m_openBlockLine == 0)
             return;
-        report.Add(fileName, openBlockLine, "[server]", "record without its end line, not stored");
-        openBlockLine = 0;
+        m_report.add(m_fileName, m_openBlockLine, BlockStart(RecordBlock::Server),
+                     "record without its end line, not stored");
+        m_openBlockLine = 0;
     }
 
     // A value outside the clock's ranges, from the file or from before the load, is brought into
     // them here, before any arithmetic; one from the file is reported at its line.
-    void BringClockIn()
+    void bringClockIn()
     {
-        GameClock& clock = state.clock;
-        const GameClock before = clock;
-        BringClockIntoRange(clock);
-        const struct {
-            std::int32_t was;
-            std::int32_t now;
-            const char* field;
-        } changes[] = {{before.day, clock.day, "timeday"}, {before.hour, clock.hour, "timehour"},
-                       {before.minute, clock.minute, "timeminute"}};
-        for (int i = 0; i < 3; ++i)
-            if (changes[i].was != changes[i].now && clockLines[i] > 0)
-                report.Add(fileName, clockLines[i], changes[i].field,
-                           std::to_string(changes[i].was) + " out of range, set to "
-                               + std::to_string(changes[i].now));
+        const AgentFileHead before = m_head;
+        BringClockIntoRange(m_head);
+        const std::span<const HeadField> fields = HeadFields();
+        for (std::size_t index = 0; index < fields.size(); ++index) {
+            const HeadField& field = fields[index];
+            if (!field.number || before.*field.number == m_head.*field.number || m_fieldLines[index] == 0)
+                continue;
+            m_report.add(m_fileName, m_fieldLines[index], field.name(),
+                         std::to_string(before.*field.number) + " out of range, set to "
+                             + std::to_string(m_head.*field.number));
+        }
     }
+
+    GameState& m_state;
+    const std::string m_fileName;
+    AgentFileHead m_head;
+    ServerRecord m_server;
+    int m_quickListFill = 1;
+    LoadReport m_report;
+    int m_lineNumber = 0;
+    int m_openBlockLine = 0;  // the line of the "[server]" whose end has not come yet
+    std::vector<int> m_fieldLines = std::vector<int>(HeadFields().size());  // the line that last set each head field
 };
 
 } // namespace
@@ -255,22 +255,20 @@ AgentReadResult ReadAgentFile(GameState& state, const fs::path& path)
     for (std::string& entry : state.savedQuickList)
         entry.clear();
 
-    AgentFileReader reader{state, path.filename().string(), {}, {}, 1, {}, 0, 0, {}};
+    AgentFileReader reader(state, path.filename().string());
     const bool cutShort = !file.bytes.empty() && file.bytes.back() != '\n';
     std::string plain;
     ForEachLine(file.bytes, [&](std::string_view raw) {
-        ++reader.lineNumber;
         // The last line of a file cut off in the middle of a line is a piece of a value.
         if (cutShort && raw.data() + raw.size() == file.bytes.data() + file.bytes.size()) {
-            reader.Problem("end of file", "the line was cut short, skipped");
+            reader.skipCutLine();
             return;
         }
         DecodeLineInto(plain, TrimView(raw));
-        reader.Line(plain);
+        reader.readLine(plain);
     });
-    reader.EndOpenBlock();
-    reader.BringClockIn();
-    return {true, reader.agent, std::move(reader.report), FileSaveCount(file.bytes)};
+    const AgentRecord agent = reader.finish();
+    return {true, agent, std::move(reader.report()), FileSaveCount(file.bytes)};
 }
 
 namespace {
@@ -299,11 +297,11 @@ void CheckPairNumbers(LoadReport& report, const PairPaths& paths, std::optional<
         return;
     constexpr std::string_view Cut = "ends before its save number: the end of the file is missing";
     if (!agentCount)
-        report.Add(paths.agent.filename().string(), 0, "save number", Cut);
+        report.add(paths.agent.filename().string(), 0, "save number", Cut);
     else if (!maskCount)
-        report.Add(paths.mask.filename().string(), 0, "save number", Cut);
+        report.add(paths.mask.filename().string(), 0, "save number", Cut);
     else
-        report.Add(paths.agent.filename().string(), 0, "save number",
+        report.add(paths.agent.filename().string(), 0, "save number",
                    "is from save " + std::to_string(*agentCount) + ", the mask file from save "
                        + std::to_string(*maskCount));
 }
@@ -321,13 +319,13 @@ AgentLoad LoadAgentFile(GameState& state, const fs::path& path)
 
     AgentReadResult read = ReadAgentFile(state, path);
     if (!read.opened) {
-        static_cast<FileResult&>(load) = FileResult::Failure("The agent file " + fileName + " could not be opened.");
+        static_cast<FileResult&>(load) = FileResult::failure("The agent file " + fileName + " could not be opened.");
         return load;
     }
     // The codename names the agent's files: one that could reach outside `saved`, or that cannot
     // name all of them, is refused.
     if (const CodenameFault fault = CheckCodenameForFiles(read.agent.codename); fault != CodenameFault::None) {
-        static_cast<FileResult&>(load) = FileResult::Failure(CodenameRefusal(path, fault));
+        static_cast<FileResult&>(load) = FileResult::failure(CodenameRefusal(path, fault));
         return load;
     }
     for (LoadProblem& problem : read.report.problems)
@@ -341,7 +339,7 @@ AgentLoad LoadAgentFile(GameState& state, const fs::path& path)
     state.crackedCount = 0;
     const std::optional<std::uint64_t> maskCount = LoadMaskFile(state, load.report);
     CheckPairNumbers(load.report, PairOf(AgentFilePath(state, AgentFileExtension)), read.saveCount, maskCount);
-    state.savedPair = {std::max(read.saveCount.value_or(0), maskCount.value_or(0)), load.report.Clean()};
+    state.savedPair = {std::max(read.saveCount.value_or(0), maskCount.value_or(0)), load.report.clean()};
     return load;
 }
 

@@ -88,6 +88,6 @@ int RemoveAgentTemporaries(const fs::path& savedDir, std::string_view codename)
 
 FileResult UnusableCodenameFailure(const GameState& state)
 {
-    return FileResult::Failure("The codename \"" + PrintableCodename(state.agent.codename)
+    return FileResult::failure("The codename \"" + PrintableCodename(state.agent.codename)
                                + "\" cannot name a file.");
 }

@@ -16,6 +16,9 @@ namespace {
 
 constexpr std::string_view TempLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 constexpr std::size_t TempSuffixLength = 6;
+constexpr int TempNameAttempts = 100;
+// A new file is opened for everyone to read and write, which the kernel narrows by the umask.
+constexpr mode_t NewFileMode = 0666;
 
 bool WriteAll(int fd, std::string_view bytes)
 {
@@ -42,14 +45,14 @@ int CreateTemporary(const fs::path& stem, fs::path& temp)
 {
     std::random_device device;
     std::uniform_int_distribution<std::size_t> pick(0, TempLetters.size() - 1);
-    for (int attempt = 0; attempt < 100; ++attempt) {
+    for (int attempt = 0; attempt < TempNameAttempts; ++attempt) {
         std::string name = ".";
         name += stem.filename().string();
         name += '.';
         for (std::size_t i = 0; i < TempSuffixLength; ++i)
             name += TempLetters[pick(device)];
         temp = stem.parent_path() / name;
-        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, NewFileMode);
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
@@ -64,12 +67,12 @@ FileResult StageFile(const fs::path& target, std::string_view bytes, StagedFile&
     staged = {target, {}};
     const int fd = CreateTemporary(options.tempStem.empty() ? target : options.tempStem, staged.temp);
     if (fd < 0)
-        return FileResult::Failure(Describe(target, "Could not write", errno));
+        return FileResult::failure(Describe(target, "Could not write", errno));
 
     // A player's chmod of the old file outlives the save.
     std::optional<mode_t> mode = options.mode;
     if (struct stat old {}; !mode && ::stat(target.c_str(), &old) == 0)
-        mode = old.st_mode & 07777;
+        mode = old.st_mode & FilePermissionBits;
     bool written = !mode || ::fchmod(fd, *mode) == 0;
     written = written && (options.writer ? options.writer(fd, bytes) : WriteAll(fd, bytes)) && ::fsync(fd) == 0;
     const int writeErrno = errno;
@@ -78,7 +81,7 @@ FileResult StageFile(const fs::path& target, std::string_view bytes, StagedFile&
         const int error = written ? errno : writeErrno;
         ::unlink(staged.temp.c_str());
         staged.temp.clear();
-        return FileResult::Failure(Describe(target, "Could not write", error));
+        return FileResult::failure(Describe(target, "Could not write", error));
     }
     return {};
 }
@@ -86,7 +89,7 @@ FileResult StageFile(const fs::path& target, std::string_view bytes, StagedFile&
 FileResult CommitFile(const StagedFile& staged)
 {
     if (::rename(staged.temp.c_str(), staged.target.c_str()) != 0)
-        return FileResult::Failure(Describe(staged.target, "Could not replace", errno));
+        return FileResult::failure(Describe(staged.target, "Could not replace", errno));
     return {};
 }
 
@@ -101,12 +104,12 @@ FileResult SyncFolder(const fs::path& folder)
     const fs::path name = folder.empty() ? fs::path(".") : folder;
     const int fd = ::open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
-        return FileResult::Failure(Describe(name, "Could not flush the folder", errno));
+        return FileResult::failure(Describe(name, "Could not flush the folder", errno));
     const bool synced = ::fsync(fd) == 0;
     const int error = errno;
     ::close(fd);
     if (!synced)
-        return FileResult::Failure(Describe(name, "Could not flush the folder", error));
+        return FileResult::failure(Describe(name, "Could not flush the folder", error));
     return {};
 }
 
@@ -129,7 +132,7 @@ FileResult ReplaceFileAtomically(const fs::path& path, std::string_view bytes, c
 
 bool IsTemporaryName(std::string_view fileName, std::string_view stemName)
 {
-    const std::size_t prefix = stemName.size() + 2;
+    const std::size_t prefix = stemName.size() + 2;  // "." + the stem + "."
     if (fileName.size() != prefix + TempSuffixLength || fileName[0] != '.'
         || fileName.substr(1, stemName.size()) != stemName || fileName[prefix - 1] != '.')
         return false;

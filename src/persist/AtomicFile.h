@@ -12,11 +12,14 @@
 #include <string_view>
 #include <vector>
 
+// The bits of a file's mode that a save keeps: permissions, set-id and sticky bits.
+constexpr mode_t FilePermissionBits = 07777;
+
 struct FileResult {
     bool ok = true;
     std::string error;  // what the player can be told when !ok
 
-    static FileResult Failure(std::string message) { return {false, std::move(message)}; }
+    static FileResult failure(std::string message) { return {false, std::move(message)}; }
     explicit operator bool() const { return ok; }
 };
 

@@ -37,3 +37,17 @@ void DecodeLineInto(std::string& plain, std::string_view line)
 {
     ShiftInto(plain, line, -CodecOffset);
 }
+
+void AppendEncodedLine(std::string& bytes, std::string_view line)
+{
+    bytes += EncodeLine(line);
+    bytes += LineEnd;
+}
+
+std::string EncodeLines(const std::vector<std::string>& lines)
+{
+    std::string bytes;
+    for (const std::string& line : lines)
+        AppendEncodedLine(bytes, line);
+    return bytes;
+}

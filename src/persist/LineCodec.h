@@ -1,12 +1,16 @@
 // The line codec that scrambles every line of the agent, mask and sold-files lists: each byte
-// shifted up by a fixed offset. With 7, every byte UTF-8 can hold (up to 0xF4) survives, and no
-// printable character turns into CR, LF or a blank. Files written with one offset cannot be read
-// with another, so the value never changes.
+// shifted up by a fixed offset, each line ended by CR LF. With 7, every byte UTF-8 can hold (up to
+// 0xF4) survives, and no printable character turns into CR, LF or a blank. Files written with one
+// offset cannot be read with another, so the value never changes.
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 constexpr int CodecOffset = 7;
+
+// What ends every line of the scrambled files; readers also take a bare LF.
+constexpr std::string_view LineEnd = "\r\n";
 
 // Bytes whose shifted code would leave 0..255 are left out.
 std::string EncodeLine(std::string_view line);
@@ -14,3 +18,8 @@ std::string DecodeLine(std::string_view line);
 
 // DecodeLine into a buffer the caller reuses line after line.
 void DecodeLineInto(std::string& plain, std::string_view line);
+
+// Appends one plain line to file bytes: scrambled, then LineEnd.
+void AppendEncodedLine(std::string& bytes, std::string_view line);
+// The file bytes of plain lines, each as AppendEncodedLine writes it.
+std::string EncodeLines(const std::vector<std::string>& lines);

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <map>
 
-void LoadReport::Add(std::string_view file, int line, std::string_view field, std::string_view what)
+void LoadReport::add(std::string_view file, int line, std::string_view field, std::string_view what)
 {
     problems.push_back({std::string(file), line, std::string(field), std::string(what)});
 }
 
-std::string LoadReport::Summary() const
+std::string LoadReport::summary() const
 {
     std::map<std::string, int> linesPerFile;
     std::vector<std::string> fields;
@@ -40,7 +40,7 @@ std::string LoadReport::Summary() const
     return text;
 }
 
-std::string LoadReport::Listing() const
+std::string LoadReport::listing() const
 {
     std::string text;
     for (const std::string& repair : repairs) {

@@ -18,12 +18,12 @@ struct LoadReport {
     std::vector<LoadProblem> problems;
     std::vector<std::string> repairs;  // what was mended before reading, nothing lost by it
 
-    bool Clean() const { return problems.empty(); }
-    void Add(std::string_view file, int line, std::string_view field, std::string_view what);
+    bool clean() const { return problems.empty(); }
+    void add(std::string_view file, int line, std::string_view field, std::string_view what);
 
     // For the load box: how many lines of which file were skipped or changed, what is wrong with a
     // file as a whole, and the fields of the lines.
-    std::string Summary() const;
+    std::string summary() const;
     // For the command line: one line per problem, "ace.mlk:12: timehour: ...".
-    std::string Listing() const;
+    std::string listing() const;
 };

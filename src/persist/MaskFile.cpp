@@ -11,10 +11,19 @@
 
 namespace {
 
-const std::string Dashes(37, '-');
+// The rule between the parts of the mask report.
+constexpr std::size_t RuleLength = 37;
+const std::string Rule(RuleLength, '-');
 
 constexpr std::string_view CountKey = "crackedcount:";
 constexpr int EliteCount = 100;
+
+// A save blanks repeated addresses among the first slots and in one window of slots drawn further
+// on: from FirstWindowStart plus up to WindowStartRange, WindowLength slots long.
+constexpr int FirstSlotsChecked = 100;
+constexpr int FirstWindowStart = 81;
+constexpr double WindowStartRange = 640;
+constexpr int WindowLength = 71;
 
 // The table is 800 slots; a larger count (counted, never stored) is brought back to 800 whenever
 // the table is written or reported. A hostile negative count stays: it simply lists nothing.
@@ -46,7 +55,7 @@ bool ReadCountLine(GameState& state, std::string_view line)
 {
     if (!line.starts_with(CountKey))
         return false;
-    Assign(state.crackedCount, LeadingNumber(line.substr(CountKey.size())));
+    SetIfParsed(state.crackedCount, LeadingNumber(line.substr(CountKey.size())));
     return true;
 }
 
@@ -59,7 +68,7 @@ CrackedOutcome RecordCrackedServer(GameState& state, const ServerRecord& record,
     if (state.crackedCount < std::numeric_limits<std::int32_t>::max())
         ++state.crackedCount;
     if (state.crackedCount >= 1 && state.crackedCount <= CrackedSlots)
-        CopyServerRecord(state.cracked[state.crackedCount], record);
+        state.cracked[state.crackedCount] = record;
     state.agent.owned = state.crackedCount;
     if (state.crackedCount != EliteCount || origin != RecordOrigin::Play)
         return CrackedOutcome::Recorded;
@@ -69,20 +78,13 @@ CrackedOutcome RecordCrackedServer(GameState& state, const ServerRecord& record,
 std::string BuildMaskText(GameState& state)
 {
     const int count = CapCrackedCount(state);
-    std::string text;
     std::vector<std::string> lines;
     for (int slot = 1; slot <= count; ++slot) {
         const ServerRecord& record = state.cracked[slot];
-        if (Trim(record.ip).empty())
-            continue;
-        lines.clear();
-        AppendRecordLines(lines, record, RecordBlock::Cracked);
-        for (const std::string& line : lines) {
-            text += EncodeLine(line);
-            text += "\r\n";
-        }
+        if (!Trim(record.ip).empty())
+            AppendRecordLines(lines, record, RecordBlock::Cracked);
     }
-    return text;
+    return EncodeLines(lines);
 }
 
 std::optional<std::uint64_t> LoadMaskFile(GameState& state, LoadReport& report)
@@ -98,30 +100,30 @@ std::optional<std::uint64_t> LoadMaskFile(GameState& state, LoadReport& report)
     int records = 0;
     const auto endOpenBlock = [&] {
         if (openBlockLine != 0)
-            report.Add(fileName, openBlockLine, "[cracked]", "record without its end line, not stored");
+            report.add(fileName, openBlockLine, "[cracked]", "record without its end line, not stored");
         openBlockLine = 0;
     };
     std::string line;
     ForEachLine(file.bytes, [&](std::string_view raw) {
         ++lineNumber;
         if (cutShort && raw.data() + raw.size() == file.bytes.data() + file.bytes.size()) {
-            report.Add(fileName, lineNumber, "end of file", "the line was cut short, skipped");
+            report.add(fileName, lineNumber, "end of file", "the line was cut short, skipped");
             return;
         }
         DecodeLineInto(line, raw);
         if (ReadCountLine(state, line)) {
             countLine = lineNumber;
             if (!LeadingNumber(std::string_view(line).substr(CountKey.size())))
-                report.Add(fileName, lineNumber, "crackedcount", "number out of range, skipped");
+                report.add(fileName, lineNumber, "crackedcount", "number out of range, skipped");
             return;
         }
         if (line.starts_with(BlockStart(RecordBlock::Cracked))) {
             endOpenBlock();
             openBlockLine = lineNumber;
-            ClearServerRecord(record);
+            record = ServerRecord{};
         } else if (line.starts_with(BlockEnd(RecordBlock::Cracked))) {
             if (openBlockLine == 0)
-                report.Add(fileName, lineNumber, "[endcracked]", "end line without its record start");
+                report.add(fileName, lineNumber, "[endcracked]", "end line without its record start");
             openBlockLine = 0;
             ++records;
             RecordCrackedServer(state, record, RecordOrigin::MaskFileLoad);
@@ -129,15 +131,15 @@ std::optional<std::uint64_t> LoadMaskFile(GameState& state, LoadReport& report)
             const FieldRead read = ReadRecordField(record, line, RecordBlock::Cracked);
             const std::string_view field = std::string_view(line).substr(0, line.find(':'));
             if (read == FieldRead::BadNumber)
-                report.Add(fileName, lineNumber, field, "not a whole number that fits, left as it was");
+                report.add(fileName, lineNumber, field, "not a whole number that fits, left as it was");
             else if (read == FieldRead::NotAField && !TrimView(line).empty())
-                report.Add(fileName, lineNumber, "unknown line", "skipped");
+                report.add(fileName, lineNumber, "unknown line", "skipped");
         }
     });
     endOpenBlock();
     // The writer never writes a count; one that disagrees with the records changes what is owned.
     if (countLine != 0 && state.crackedCount != records)
-        report.Add(fileName, countLine, "crackedcount",
+        report.add(fileName, countLine, "crackedcount",
                    "the count makes " + std::to_string(state.crackedCount) + " owned, the file holds "
                        + std::to_string(records) + (records == 1 ? " record" : " records"));
     return FileSaveCount(file.bytes);
@@ -154,12 +156,12 @@ ServerRecord FindCrackedServer(GameState& state, std::string_view target)
         if (found || ReadCountLine(state, line))
             return;
         if (line.starts_with(BlockStart(RecordBlock::Cracked))) {
-            ClearServerRecord(record);
+            record = ServerRecord{};
         } else if (line.starts_with(ipKey)) {
             record.ip = line.substr(ipKey.size());
             matched = ToLowerAscii(Trim(record.ip)) == wanted;
             if (!matched)
-                ClearServerRecord(record);
+                record = ServerRecord{};
         } else if (matched) {
             found = line.starts_with(BlockEnd(RecordBlock::Cracked));
             if (!found)
@@ -177,20 +179,20 @@ void PruneDuplicateCracked(GameState& state)
         trimmed.reserve(static_cast<std::size_t>(last - first + 1));
         for (int slot = first; slot <= last; ++slot)
             trimmed.push_back(Trim(state.cracked[slot].ip));
-        for (int i = first; i <= last; ++i) {
-            const std::string& ip = trimmed[static_cast<std::size_t>(i - first)];
-            for (int j = first; j <= last; ++j) {
-                std::string& other = trimmed[static_cast<std::size_t>(j - first)];
-                if (j != i && other == ip && !state.cracked[j].ip.empty()) {
-                    state.cracked[j].ip.clear();
+        for (int slot = first; slot <= last; ++slot) {
+            const std::string& ip = trimmed[static_cast<std::size_t>(slot - first)];
+            for (int otherSlot = first; otherSlot <= last; ++otherSlot) {
+                std::string& other = trimmed[static_cast<std::size_t>(otherSlot - first)];
+                if (otherSlot != slot && other == ip && !state.cracked[otherSlot].ip.empty()) {
+                    state.cracked[otherSlot].ip.clear();
                     other.clear();
                 }
             }
         }
     };
-    pruneWindow(1, 100);
-    const int start = 81 + static_cast<int>(RoundHalfEven(state.random.r() * 640));
-    pruneWindow(start, start + 70);
+    pruneWindow(1, FirstSlotsChecked);
+    const int start = FirstWindowStart + static_cast<int>(RoundHalfEven(state.random.fraction() * WindowStartRange));
+    pruneWindow(start, start + WindowLength - 1);
 }
 
 std::string BuildMaskReport(GameState& state)
@@ -203,17 +205,17 @@ std::string BuildMaskReport(GameState& state)
         + "\r\n"
         + "CPU: " + std::to_string(agent.cpuSpeed) + "\r\n"
         + "Memory: 512 MB\r\n"
-        + Dashes + "\r\n";
+        + Rule + "\r\n";
     if (count == 0)
-        return report + "0 Cracked Servers\r\n" + Dashes;
-    report += "Cracked Servers\r\n" + Dashes + "\r\n";
+        return report + "0 Cracked Servers\r\n" + Rule;
+    report += "Cracked Servers\r\n" + Rule + "\r\n";
     for (int slot = count; slot >= 1; --slot) {
         const ServerRecord& record = state.cracked[slot];
         report += "Host: " + record.hostname + "\r\n"
             + "IP Address: " + record.ip + "\r\n"
             + "Password: " + record.password + "\r\n"
             + "Files: " + std::to_string(record.fileCount) + "\r\n"
-            + Dashes + "\r\n";
+            + Rule + "\r\n";
     }
     return report;
 }

@@ -71,13 +71,13 @@ FieldRead ReadRecordField(ServerRecord& record, std::string_view line, RecordBlo
             return FieldRead::Read;
         }
         const std::optional<std::int32_t> number = WholeNumber(value);
-        Assign(record.*field.number, number);
+        SetIfParsed(record.*field.number, number);
         return number ? FieldRead::Read : FieldRead::BadNumber;
     }
     return FieldRead::NotAField;
 }
 
-void Assign(std::int32_t& field, std::optional<std::int32_t> value)
+void SetIfParsed(std::int32_t& field, std::optional<std::int32_t> value)
 {
     if (value)
         field = *value;

@@ -38,4 +38,4 @@ enum class FieldRead {
 FieldRead ReadRecordField(ServerRecord& record, std::string_view line, RecordBlock block);
 
 // Sets a 32-bit field from a parsed value; a value that failed to parse leaves the field as it was.
-void Assign(std::int32_t& field, std::optional<std::int32_t> value);
+void SetIfParsed(std::int32_t& field, std::optional<std::int32_t> value);

@@ -48,7 +48,7 @@ std::optional<mode_t> ModeOf(const fs::path& path)
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0)
         return std::nullopt;
-    return info.st_mode & 07777;
+    return info.st_mode & FilePermissionBits;
 }
 
 // Copies `from` over `to` through a temporary file named after `stem`, keeping the mode of `from`.
@@ -56,7 +56,7 @@ FileResult StageCopy(const fs::path& from, const fs::path& to, const fs::path& s
 {
     const FileText file = ReadWholeFile(from);
     if (!file.opened)
-        return FileResult::Failure("Could not read " + from.filename().string());
+        return FileResult::failure("Could not read " + from.filename().string());
     return StageFile(to, file.bytes, staged, {.tempStem = stem, .mode = ModeOf(from), .writer = {}});
 }
 
@@ -162,11 +162,11 @@ void RepairAgentPair(const fs::path& savedDir, std::string_view codename, LoadRe
         const std::vector<Candidate> masks = WholeFiles(paths.mask);
         const Candidate* bestAgent = nullptr;
         const Candidate* bestMask = nullptr;
-        for (const Candidate& a : agents)
-            for (const Candidate& m : masks)
-                if (a.count == m.count && (!bestAgent || a.count > bestAgent->count)) {
-                    bestAgent = &a;
-                    bestMask = &m;
+        for (const Candidate& agent : agents)
+            for (const Candidate& mask : masks)
+                if (agent.count == mask.count && (!bestAgent || agent.count > bestAgent->count)) {
+                    bestAgent = &agent;
+                    bestMask = &mask;
                 }
         if (bestAgent) {
             std::error_code agentError;
@@ -201,7 +201,7 @@ bool HasPreviousSave(const PairPaths& paths)
 FileResult RestorePreviousSave(const PairPaths& paths)
 {
     if (!HasPreviousSave(paths))
-        return FileResult::Failure("There is no complete previous save to restore.");
+        return FileResult::failure("There is no complete previous save to restore.");
     StagedFile agent;
     StagedFile mask;
     if (FileResult staged = StageCopy(BackupPath(paths.agent), paths.agent, paths.agent, agent); !staged)

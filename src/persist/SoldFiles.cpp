@@ -41,7 +41,9 @@ void RecordSoldFile(GameState& state, std::string_view name)
         MakeSavedFolderAndSave(state);
         return;
     }
-    list << EncodeLine(SoldKey) << EncodeLine(SoldName(name)) << "\r\n";
+    std::string bytes;
+    AppendEncodedLine(bytes, std::string(SoldKey) + SoldName(name));
+    list << bytes;
 }
 
 std::int16_t OfferPrice(const GameState& state, std::string_view name, std::int16_t price)

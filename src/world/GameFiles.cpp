@@ -16,7 +16,7 @@ bool OpenGameFile(const GamePaths& paths, std::string_view name, std::ifstream& 
 {
     if (!IsGameFileName(name))
         return false;
-    const fs::path path = paths.FilesDir() / std::string(name);
+    const fs::path path = paths.filesDir() / std::string(name);
     std::error_code ec;
     if (!fs::is_regular_file(path, ec))
         return false;
@@ -66,15 +66,15 @@ void AppendItems(std::string_view line, std::string& text)
 
 std::vector<std::string> ListGameFiles(const GamePaths& paths)
 {
-    return ListFolderFiles(paths.FilesDir().string());
+    return ListFolderFiles(paths.filesDir().string());
 }
 
 std::string PickServerFile(GameState& state)
 {
-    const std::vector<std::string>& names = state.gameFiles.Files(state.paths.FilesDir());
+    const std::vector<std::string>& names = state.gameFiles.files(state.paths.filesDir());
     if (names.empty())
         return {};
-    const auto index = static_cast<std::size_t>(state.random.r() * static_cast<double>(names.size()));
+    const auto index = static_cast<std::size_t>(state.random.fraction() * static_cast<double>(names.size()));
     return names[std::min(index, names.size() - 1)];
 }
 

@@ -22,6 +22,10 @@ constexpr std::array<std::string_view, ChatHandleCount> ChatHandles{
     "override",     "j0k3r",        "pr0t0typ3",   "diffus3d",      "br4k3",
 };
 
+// A refresh draws upTo(MostChatUsers) users, and a draw of none brings the likeliest crowd.
+constexpr int MostChatUsers = 5;
+constexpr int UsualChatUsers = 2;
+
 } // namespace
 
 std::string_view ChatHandle(int number)
@@ -34,16 +38,16 @@ void RefreshChatUsers(GameState& state)
 {
     for (std::string& user : state.chatUsers)
         user.clear();
-    int count = state.random.R(5);
+    int count = state.random.upTo(MostChatUsers);
     if (count == 0)
-        count = 2;  // so two users is the likeliest crowd
+        count = UsualChatUsers;  // so two users is the likeliest crowd
     for (int slot = 1; slot <= count; ++slot)
         state.chatUsers[slot] = RandomChatHandle(state);
 }
 
 std::string RandomChatHandle(GameState& state)
 {
-    return std::string(ChatHandle(1 + state.random.R(ChatHandleCount - 1)));
+    return std::string(ChatHandle(1 + state.random.upTo(ChatHandleCount - 1)));
 }
 
 void RefreshPublicFiles(GameState& state)

@@ -15,7 +15,7 @@ std::string_view ChatHandle(int number);
 // 1 to 5 users in slots 1.., slots after them blank; the same handle may come twice.
 void RefreshChatUsers(GameState& state);
 
-// One handle, 1 + R(70): the first and the last handle half as likely as the others.
+// One handle, 1 + upTo(70): the first and the last handle half as likely as the others.
 std::string RandomChatHandle(GameState& state);
 
 // Four game files drawn afresh, one per slot; the same file may come more than once.

@@ -35,13 +35,13 @@ int FindFreeServerSlot(ServerTable& servers)
         kept = ServerTable::size() - 1;
     }
     for (int slot = kept + 1; slot <= ServerTable::size(); ++slot)
-        ClearServerRecord(servers[slot]);
+        servers[slot] = ServerRecord{};
     return kept + 1;
 }
 
 int StoreTarget(ServerTable& servers, const ServerRecord& record)
 {
     const int slot = FindFreeServerSlot(servers);
-    CopyServerRecord(servers[slot], record);
+    servers[slot] = record;
     return slot;
 }

@@ -8,10 +8,41 @@
 
 namespace {
 
-constexpr const char* WordListFile = "x-09.imz";
-
 // Characters that make a word-list candidate unusable for a host name or password.
 constexpr std::string_view RejectedCharacters = "*!@#%^)_(-+0123456789";
+
+// How the word pairs are drawn: the first word's line lies up to `span` lines after the first
+// WordGapRange lines, the second word's line `firstGap` plus up to WordGapRange lines before it.
+struct WordDraw {
+    double span;
+    int firstGap;
+};
+constexpr int WordGapRange = 60;
+constexpr WordDraw HostWordDraw{1700, 1};
+constexpr WordDraw PasswordWordDraw{1600, 4};
+
+constexpr std::size_t PasswordLength = 8;
+constexpr int AlphabetLetters = 26;
+// One password in RandomPasswordOdds is random letters; the others are two joined words.
+constexpr int RandomPasswordOdds = 7;
+constexpr int RandomPasswordDraw = 2;
+
+constexpr int AddressParts = 4;
+constexpr int HighestAddressPart = 255;
+
+// One host name in five ends in ".net", one in ".org", the others in ".com".
+constexpr int HostSuffixDraws = 5;
+constexpr int NetSuffixDraw = 2;
+constexpr int OrgSuffixDraw = 4;
+
+// A server holds a tenth of the agent's cash times 1 up to (not including) 6.
+constexpr double MoneyShareRange = 5;
+constexpr double MoneyTenths = 10;
+
+constexpr std::int32_t TraceSecondsWithoutCash = 20;
+constexpr int TraceSecondsRange = 20;      // added to a band's base
+constexpr std::int32_t TopTraceSeconds = 5;  // past the last band
+constexpr int TopTraceSecondsRange = 5;
 
 bool HasRejectedCharacter(std::string_view candidate)
 {
@@ -23,26 +54,27 @@ std::string CleanWord(const std::string& line)
     return ToLowerAscii(Trim(line));
 }
 
-// Draws two lines of the word list, line `a` and a line `firstGap + R(60)` before it, and joins
-// them with `join` until `accept` takes the result. The list is read front to back, so line b
-// comes first; a line number below 1 keeps the second word of the previous attempt. A failed read
-// ends the search with the candidate held, and so does the last allowed attempt.
+// Draws two lines of the word list, the first word's line and the second word's line before it
+// (see WordDraw), and joins them with `join` until `accept` takes the result. The list is read front
+// to back, so the second word's line comes first; a line number below 1 keeps the second word of
+// the previous attempt. A failed read ends the search with the candidate held, and so does the
+// last allowed attempt.
 template <typename Join, typename Accept>
-std::string DrawWordPair(GameState& state, double span, int firstGap, Join join, Accept accept)
+std::string DrawWordPair(GameState& state, WordDraw draw, Join join, Accept accept)
 {
-    const WordListView words = WordListView::Open(state.paths.AssetFile(WordListFile));
+    const WordListView words = WordListView::open(state.wordList, state.paths.assetFile(WordListFile));
     std::string candidate;
     std::string second;
     for (int attempt = 0; attempt < MaxWordAttempts; ++attempt) {
-        const int a = static_cast<int>(RoundHalfEven(span * state.random.r() + 60));
-        const int b = a - (firstGap + state.random.R(60));
-        if (b >= 1) {
-            const std::optional<std::string> line = words.Line(b);
+        const int firstLine = static_cast<int>(RoundHalfEven(draw.span * state.random.fraction() + WordGapRange));
+        const int secondLine = firstLine - (draw.firstGap + state.random.upTo(WordGapRange));
+        if (secondLine >= 1) {
+            const std::optional<std::string> line = words.line(secondLine);
             if (!line)
                 return candidate;
             second = CleanWord(*line);
         }
-        const std::optional<std::string> first = words.Line(a);
+        const std::optional<std::string> first = words.line(firstLine);
         if (!first)
             return candidate;
         candidate = join(CleanWord(*first), second);
@@ -61,8 +93,10 @@ std::string MakeTarget(GameState& state)
     record.hostname = MakeHostName(state);
     record.money = PickServerMoney(state);
     record.password = MakePassword(state);
-    // R(3) is 0 or 3 half as often as 1 or 2, so no files, one file and two files are equally likely.
-    switch (state.random.R(3)) {
+    // upTo(3) is 0 or 3 half as often as 1 or 2, so no files, one file and two files are equally
+    // likely.
+    constexpr int FileCountDraws = 3;
+    switch (state.random.upTo(FileCountDraws)) {
     case 1:
         record.fileCount = 1;
         record.file1 = PickServerFile(state);
@@ -84,57 +118,62 @@ std::string MakeTarget(GameState& state)
 std::string MakeRandomIP(GameState& state)
 {
     std::string ip;
-    for (int part = 0; part < 4; ++part) {
+    for (int part = 0; part < AddressParts; ++part) {
         if (part > 0)
             ip += '.';
-        ip += std::to_string(1 + state.random.R(254));
+        ip += std::to_string(1 + state.random.upTo(HighestAddressPart - 1));
     }
     return ip;
 }
 
 std::string MakeHostName(GameState& state)
 {
-    const int n = static_cast<int>(5 * state.random.r());
-    const char* suffix = n == 2 ? ".net" : n == 4 ? ".org" : ".com";
+    const int draw = static_cast<int>(HostSuffixDraws * state.random.fraction());
+    const char* suffix = draw == NetSuffixDraw ? ".net" : draw == OrgSuffixDraw ? ".org" : ".com";
     return Trim(MakeHostWord(state)) + suffix;
 }
 
 std::string MakeHostWord(GameState& state)
 {
     return DrawWordPair(
-        state, 1700, 1, [](const std::string& a, const std::string& b) { return a + b; },
+        state, HostWordDraw, [](const std::string& first, const std::string& second) { return first + second; },
         [](const std::string& candidate) { return !HasRejectedCharacter(candidate); });
 }
 
 std::string MakePassword(GameState& state)
 {
-    if (1 + state.random.R(7) != 2)
+    if (1 + state.random.upTo(RandomPasswordOdds) != RandomPasswordDraw)
         return ToLowerAscii(MakeWordPassword(state));
     std::string password;
-    for (int i = 0; i < 8; ++i)
-        password += static_cast<char>('a' + static_cast<int>(26 * state.random.r()));
+    for (std::size_t letter = 0; letter < PasswordLength; ++letter)
+        password += static_cast<char>('a' + static_cast<int>(AlphabetLetters * state.random.fraction()));
     return password;
 }
 
 std::string MakeWordPassword(GameState& state)
 {
     return DrawWordPair(
-        state, 1600, 4,
-        [](const std::string& a, const std::string& b) { return ToLowerAscii(Trim((a + b).substr(0, 8))); },
-        [](const std::string& candidate) { return candidate.size() == 8 && !HasRejectedCharacter(candidate); });
+        state, PasswordWordDraw,
+        [](const std::string& first, const std::string& second) {
+            return ToLowerAscii(Trim((first + second).substr(0, PasswordLength)));
+        },
+        [](const std::string& candidate) {
+            return candidate.size() == PasswordLength && !HasRejectedCharacter(candidate);
+        });
 }
 
 std::int32_t PickServerMoney(GameState& state)
 {
     // At most 0.6 times a 32-bit cash: always fits.
-    const double money = (5 * state.random.r() + 1) * static_cast<double>(state.agent.cash) / 10;
+    const double money =
+        (MoneyShareRange * state.random.fraction() + 1) * static_cast<double>(state.agent.cash) / MoneyTenths;
     return static_cast<std::int32_t>(RoundHalfEven(money));
 }
 
 std::int32_t PickTraceTime(GameState& state)
 {
     if (state.agent.cash == 0)
-        return 20;
+        return TraceSecondsWithoutCash;
     struct Band {
         std::int32_t ownedBelow;
         std::int32_t base;
@@ -146,6 +185,6 @@ std::int32_t PickTraceTime(GameState& state)
     }};
     for (const Band& band : Bands)
         if (state.agent.owned < band.ownedBelow)
-            return band.base + state.random.R(20);
-    return 5 + state.random.R(5);
+            return band.base + state.random.upTo(TraceSecondsRange);
+    return TopTraceSeconds + state.random.upTo(TopTraceSecondsRange);
 }

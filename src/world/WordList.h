@@ -1,8 +1,8 @@
 // The word list `id/x-09.imz` that host names and passwords are made of, read by line number
-// (line 1 first). By default the list is read once and kept: each generator call checks the
-// file's inode, size and modification time and reads it again only when one changed, so a list
-// replaced or edited while the game runs is still picked up. The other way, reading the file up to the wanted line
-// at every use, is kept for comparison in the benchmark.
+// (line 1 first). The game state keeps its lines (GameState::wordList): each generator call checks
+// the file's inode, size and modification time and reads it again only when one changed, so a list
+// replaced or edited while the game runs is still picked up. The other way, reading the file up to
+// the wanted line at every use (LineReading::EachUse), is kept for comparison in the benchmark.
 #pragma once
 #include <filesystem>
 #include <memory>
@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-enum class WordListReading { Once, EachUse };
+#include "core/KeptFileLines.h"
 
-// Applies to every word list of the process; Once unless a benchmark says otherwise.
-void SetWordListReading(WordListReading reading);
+// The word list's file in the asset folder.
+inline constexpr const char* WordListFile = "x-09.imz";
 
 // The generators draw line numbers up to this; lines after it are never read or kept.
 constexpr int WordListLinesUsed = 1760;
@@ -21,11 +21,12 @@ constexpr int WordListLinesUsed = 1760;
 // The word list as one generator call sees it.
 class WordListView {
 public:
-    static WordListView Open(const std::filesystem::path& path);
+    // The list at `path`, through the lines `kept` holds (or, reading at each use, the file).
+    static WordListView open(KeptFileLines& kept, const std::filesystem::path& path);
 
     // Line `number` as written (without its line end); empty when the file cannot be read or
     // has fewer lines.
-    std::optional<std::string> Line(int number) const;
+    std::optional<std::string> line(int number) const;
 
 private:
     std::filesystem::path m_path;                          // read at every use when no snapshot

@@ -36,9 +36,9 @@ public:
         std::ofstream(m_dir / "saved" / file, std::ios::binary)
             .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
         GameState state;
-        state.paths = GamePaths::InFolder(m_dir);
+        state.paths = GamePaths::inFolder(m_dir);
         state.agent.codename = "fz";
-        state.random.Seed(1);
+        state.random.seed(1);
         return state;
     }
 
@@ -70,8 +70,8 @@ bool FuzzAgentFile(const std::uint8_t* data, std::size_t size)
     const AgentLoad load = LoadAgentFile(state, Folder().Saved("fz.mlk"));
     if (!load)
         return !load.error.empty();
-    (void)load.report.Summary();
-    (void)load.report.Listing();
+    (void)load.report.summary();
+    (void)load.report.listing();
     BuildAgentLines(state);
     BuildMaskReport(state);
     return ClockInRange(state.clock);
@@ -82,7 +82,7 @@ bool FuzzMaskFile(const std::uint8_t* data, std::size_t size)
     GameState state = Folder().Fresh("fz.msk", data, size);
     LoadReport report;
     LoadMaskFile(state, report);
-    (void)report.Listing();
+    (void)report.listing();
     FindCrackedServer(state, "10.0.0.1");
     BuildMaskText(state);
     BuildMaskReport(state);

@@ -6,7 +6,6 @@
 #include <cstdlib>
 
 #include "platform/sound/MediaCommands.h"
-#include "platform/sound/MediaDevice.h"
 #include "SoundTestSupport.h"
 
 namespace {
@@ -16,100 +15,100 @@ std::string OpenCommand(const std::filesystem::path& file, const std::string& al
     return "open \"" + file.string() + "\" alias " + alias;
 }
 
-class MediaCommands : public MediaFixture {
+class MediaCommandLayer : public MediaFixture {
 protected:
-    std::filesystem::path midi = folder.Write("tempo change.mid", TempoChangeMidi());
-    std::filesystem::path tone = folder.Write("tone.wav", ToneWave(2000));
+    std::filesystem::path midi = folder.write("tempo change.mid", TempoChangeMidi());
+    std::filesystem::path tone = folder.write("tone.wav", ToneWave(2000));
 };
 
 } // namespace
 
-TEST_F(MediaCommands, MidiLengthComesFromItsTempoMap)
+TEST_F(MediaCommandLayer, MidiLengthComesFromItsTempoMap)
 {
-    ASSERT_EQ(Send(OpenCommand(midi, "Midi")), 0);
-    EXPECT_EQ(Ask("set midi time format milliseconds"), "");
-    EXPECT_EQ(Ask("status midi length"), std::to_string(TempoChangeMidiMs));
-    EXPECT_EQ(Ask("status midi position"), "0");
-    EXPECT_EQ(Ask("status midi mode"), "stopped");
+    ASSERT_EQ(send(OpenCommand(midi, "Midi")), 0);
+    EXPECT_EQ(ask("set midi time format milliseconds"), "");
+    EXPECT_EQ(ask("status midi length"), std::to_string(TempoChangeMidiMs));
+    EXPECT_EQ(ask("status midi position"), "0");
+    EXPECT_EQ(ask("status midi mode"), "stopped");
 }
 
-TEST_F(MediaCommands, PositionFollowsPlayTimeAndStaysAtTheLengthOnceEnded)
+TEST_F(MediaCommandLayer, PositionFollowsPlayTimeAndStaysAtTheLengthOnceEnded)
 {
-    ASSERT_EQ(Send(OpenCommand(midi, "Midi")), 0);
-    ASSERT_EQ(Send("play Midi "), 0);
+    ASSERT_EQ(send(OpenCommand(midi, "Midi")), 0);
+    ASSERT_EQ(send("play Midi "), 0);
     now += 1500;
-    EXPECT_EQ(Ask("status midi position"), "1500");
-    EXPECT_EQ(Ask("status midi mode"), "playing");
+    EXPECT_EQ(ask("status midi position"), "1500");
+    EXPECT_EQ(ask("status midi mode"), "playing");
 
     now += 5000;
-    EXPECT_EQ(Ask("status midi position"), std::to_string(TempoChangeMidiMs));
-    EXPECT_EQ(Ask("status midi mode"), "stopped");
+    EXPECT_EQ(ask("status midi position"), std::to_string(TempoChangeMidiMs));
+    EXPECT_EQ(ask("status midi mode"), "stopped");
     now += 5000;
-    ASSERT_EQ(Send("play midi "), 0);  // at the end, play has nothing left to play
-    EXPECT_EQ(Ask("status midi position"), std::to_string(TempoChangeMidiMs));
-    EXPECT_EQ(Ask("status midi mode"), "stopped");
+    ASSERT_EQ(send("play midi "), 0);  // at the end, play has nothing left to play
+    EXPECT_EQ(ask("status midi position"), std::to_string(TempoChangeMidiMs));
+    EXPECT_EQ(ask("status midi mode"), "stopped");
 
-    ASSERT_EQ(Send("seek midi to  0"), 0);
-    EXPECT_EQ(Ask("status midi position"), "0");
-    ASSERT_EQ(Send("play midi "), 0);
+    ASSERT_EQ(send("seek midi to  0"), 0);
+    EXPECT_EQ(ask("status midi position"), "0");
+    ASSERT_EQ(send("play midi "), 0);
     now += 250;
-    EXPECT_EQ(Ask("status midi position"), "250");
-    EXPECT_EQ(Ask("status midi mode"), "playing");
+    EXPECT_EQ(ask("status midi position"), "250");
+    EXPECT_EQ(ask("status midi mode"), "playing");
 }
 
-TEST_F(MediaCommands, StopHoldsThePositionAndPlayGoesOnFromIt)
+TEST_F(MediaCommandLayer, StopHoldsThePositionAndPlayGoesOnFromIt)
 {
-    ASSERT_EQ(Send(OpenCommand(midi, "Midi")), 0);
-    ASSERT_EQ(Send("play Midi"), 0);
+    ASSERT_EQ(send(OpenCommand(midi, "Midi")), 0);
+    ASSERT_EQ(send("play Midi"), 0);
     now += 700;
-    ASSERT_EQ(Send("stop Midi"), 0);
+    ASSERT_EQ(send("stop Midi"), 0);
     now += 10000;
-    EXPECT_EQ(Ask("status midi position"), "700");
-    EXPECT_EQ(Ask("status midi mode"), "stopped");
-    ASSERT_EQ(Send("play Midi"), 0);
+    EXPECT_EQ(ask("status midi position"), "700");
+    EXPECT_EQ(ask("status midi mode"), "stopped");
+    ASSERT_EQ(send("play Midi"), 0);
     now += 100;
-    EXPECT_EQ(Ask("status midi position"), "800");
+    EXPECT_EQ(ask("status midi position"), "800");
 
     // The synthesiser cannot start a file in its middle.
-    EXPECT_EQ(Send("seek midi to 1000"), 0);
-    EXPECT_EQ(Send("play midi"), static_cast<int>(MediaError::NotSupported));
-    EXPECT_EQ(Ask("status midi mode"), "stopped");
-    EXPECT_EQ(Send("seek midi to 2801"), static_cast<int>(MediaError::OutOfRange));
-    EXPECT_EQ(Send("seek midi to end"), 0);
-    EXPECT_EQ(Ask("status midi position"), "2800");
+    EXPECT_EQ(send("seek midi to 1000"), 0);
+    EXPECT_EQ(send("play midi"), static_cast<int>(MediaError::NotSupported));
+    EXPECT_EQ(ask("status midi mode"), "stopped");
+    EXPECT_EQ(send("seek midi to 2801"), static_cast<int>(MediaError::OutOfRange));
+    EXPECT_EQ(send("seek midi to end"), 0);
+    EXPECT_EQ(ask("status midi position"), "2800");
 }
 
-TEST_F(MediaCommands, AliasesAreCaseBlindAndCloseFreesThemForReopening)
+TEST_F(MediaCommandLayer, AliasesAreCaseBlindAndCloseFreesThemForReopening)
 {
-    ASSERT_EQ(Send(OpenCommand(midi, "Midi")), 0);
-    EXPECT_EQ(Send(OpenCommand(midi, "MIDI")), static_cast<int>(MediaError::AliasInUse));
-    EXPECT_EQ(Ask("status mIdI length"), "2800");
-    ASSERT_EQ(Send("play MIDI"), 0);
-    ASSERT_EQ(Send("close midi"), 0);
-    EXPECT_EQ(Send("status Midi length"), static_cast<int>(MediaError::UnknownAlias));
-    EXPECT_EQ(Send("close Midi"), static_cast<int>(MediaError::UnknownAlias));
+    ASSERT_EQ(send(OpenCommand(midi, "Midi")), 0);
+    EXPECT_EQ(send(OpenCommand(midi, "MIDI")), static_cast<int>(MediaError::AliasInUse));
+    EXPECT_EQ(ask("status mIdI length"), "2800");
+    ASSERT_EQ(send("play MIDI"), 0);
+    ASSERT_EQ(send("close midi"), 0);
+    EXPECT_EQ(send("status Midi length"), static_cast<int>(MediaError::UnknownAlias));
+    EXPECT_EQ(send("close Midi"), static_cast<int>(MediaError::UnknownAlias));
 
-    ASSERT_EQ(Send(OpenCommand(tone, "Midi")), 0);  // the same alias, now a sound
-    EXPECT_EQ(Ask("status midi length"), "2000");
-    EXPECT_EQ(Ask("status midi position"), "0");
+    ASSERT_EQ(send(OpenCommand(tone, "Midi")), 0);  // the same alias, now a sound
+    EXPECT_EQ(ask("status midi length"), "2000");
+    EXPECT_EQ(ask("status midi position"), "0");
 }
 
-TEST_F(MediaCommands, PlayingOneMusicStopsTheOther)
+TEST_F(MediaCommandLayer, PlayingOneMusicStopsTheOther)
 {
-    ASSERT_EQ(Send(OpenCommand(midi, "Midi")), 0);
-    ASSERT_EQ(Send(OpenCommand(midi, "menu")), 0);
-    ASSERT_EQ(Send("play Midi"), 0);
+    ASSERT_EQ(send(OpenCommand(midi, "Midi")), 0);
+    ASSERT_EQ(send(OpenCommand(midi, "menu")), 0);
+    ASSERT_EQ(send("play Midi"), 0);
     now += 300;
-    ASSERT_EQ(Send("play menu repeat"), 0);
+    ASSERT_EQ(send("play menu repeat"), 0);
     now += 3000;
-    EXPECT_EQ(Ask("status Midi mode"), "stopped");
-    EXPECT_EQ(Ask("status Midi position"), "300");
+    EXPECT_EQ(ask("status Midi mode"), "stopped");
+    EXPECT_EQ(ask("status Midi position"), "300");
     // Played with repeat, the menu music goes round: 3000 ms into a 2800 ms piece is 200.
-    EXPECT_EQ(Ask("status menu mode"), "playing");
-    EXPECT_EQ(Ask("status menu position"), "200");
+    EXPECT_EQ(ask("status menu mode"), "playing");
+    EXPECT_EQ(ask("status menu position"), "200");
 }
 
-TEST_F(MediaCommands, BadFilesFailQuietlyAndLeaveTheAliasFree)
+TEST_F(MediaCommandLayer, BadFilesFailQuietlyAndLeaveTheAliasFree)
 {
     std::vector<unsigned char> cutMidi = TempoChangeMidi();
     cutMidi.resize(cutMidi.size() / 2);
@@ -121,26 +120,26 @@ TEST_F(MediaCommands, BadFilesFailQuietlyAndLeaveTheAliasFree)
         MediaError error;
     };
     const Case cases[] = {
-        {"missing file", OpenCommand(folder.Path() / "none.mid", "x"), MediaError::FileNotFound},
-        {"a folder", OpenCommand(folder.Path(), "x"), MediaError::FileNotFound},
-        {"empty file", OpenCommand(folder.Write("empty.mid", {}), "x"), MediaError::DamagedFile},
-        {"cut MIDI", OpenCommand(folder.Write("cut.mid", cutMidi), "x"), MediaError::DamagedFile},
-        {"cut WAV", OpenCommand(folder.Write("cut.wav", cutWave), "x"), MediaError::DamagedFile},
-        {"text", OpenCommand(folder.Write("text.wav", {'n', 'o', 't', ' ', 's', 'o', 'u', 'n', 'd'}), "x"),
+        {"missing file", OpenCommand(folder.path() / "none.mid", "x"), MediaError::FileNotFound},
+        {"a folder", OpenCommand(folder.path(), "x"), MediaError::FileNotFound},
+        {"empty file", OpenCommand(folder.write("empty.mid", {}), "x"), MediaError::DamagedFile},
+        {"cut MIDI", OpenCommand(folder.write("cut.mid", cutMidi), "x"), MediaError::DamagedFile},
+        {"cut WAV", OpenCommand(folder.write("cut.wav", cutWave), "x"), MediaError::DamagedFile},
+        {"text", OpenCommand(folder.write("text.wav", {'n', 'o', 't', ' ', 's', 'o', 'u', 'n', 'd'}), "x"),
             MediaError::DamagedFile},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
-        EXPECT_EQ(Send(test.command), static_cast<int>(test.error));
-        EXPECT_EQ(Send("status x length"), static_cast<int>(MediaError::UnknownAlias));
-        EXPECT_EQ(Send(OpenCommand(midi, "x")), 0);
-        EXPECT_EQ(Send("close x"), 0);
+        EXPECT_EQ(send(test.command), static_cast<int>(test.error));
+        EXPECT_EQ(send("status x length"), static_cast<int>(MediaError::UnknownAlias));
+        EXPECT_EQ(send(OpenCommand(midi, "x")), 0);
+        EXPECT_EQ(send("close x"), 0);
     }
 }
 
-TEST_F(MediaCommands, CommandsWithUnknownWordsFailAndEmptyTheAnswer)
+TEST_F(MediaCommandLayer, CommandsWithUnknownWordsFailAndEmptyTheAnswer)
 {
-    ASSERT_EQ(Send(OpenCommand(midi, "Midi")), 0);
+    ASSERT_EQ(send(OpenCommand(midi, "Midi")), 0);
     struct Case {
         const char* command;
         MediaError error;
@@ -174,39 +173,39 @@ TEST_F(MediaCommands, CommandsWithUnknownWordsFailAndEmptyTheAnswer)
     for (const Case& test : cases) {
         SCOPED_TRACE(test.command);
         std::string answer = "stale";
-        EXPECT_EQ(SendMediaCommand(test.command, &answer), static_cast<int>(test.error));
+        EXPECT_EQ(media.send(test.command, &answer), static_cast<int>(test.error));
         EXPECT_EQ(answer, "");
     }
-    EXPECT_EQ(Ask("status midi length"), "2800");  // still open and unharmed
+    EXPECT_EQ(ask("status midi length"), "2800");  // still open and unharmed
 }
 
-TEST_F(MediaCommands, WithoutAnAudioDeviceEveryOpenFails)
+TEST_F(MediaCommandLayer, WithoutAnAudioDeviceEveryOpenFails)
 {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    EXPECT_EQ(Send(OpenCommand(midi, "Midi")), static_cast<int>(MediaError::NoDevice));
-    EXPECT_EQ(Send(OpenCommand(tone, "wave")), static_cast<int>(MediaError::NoDevice));
-    EXPECT_EQ(Send("play Midi"), static_cast<int>(MediaError::UnknownAlias));
-    EXPECT_EQ(Send("status wave position"), static_cast<int>(MediaError::UnknownAlias));
+    EXPECT_EQ(send(OpenCommand(midi, "Midi")), static_cast<int>(MediaError::NoDevice));
+    EXPECT_EQ(send(OpenCommand(tone, "wave")), static_cast<int>(MediaError::NoDevice));
+    EXPECT_EQ(send("play Midi"), static_cast<int>(MediaError::UnknownAlias));
+    EXPECT_EQ(send("status wave position"), static_cast<int>(MediaError::UnknownAlias));
 
     // The failure is remembered until the layer is shut down; then the device is tried again.
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    EXPECT_EQ(Send(OpenCommand(midi, "Midi")), static_cast<int>(MediaError::NoDevice));
-    ShutdownMedia();
-    EXPECT_EQ(Send(OpenCommand(midi, "Midi")), 0);
+    EXPECT_EQ(send(OpenCommand(midi, "Midi")), static_cast<int>(MediaError::NoDevice));
+    media.shutdown();
+    EXPECT_EQ(send(OpenCommand(midi, "Midi")), 0);
 }
 
-TEST_F(MediaCommands, MidiWithoutASoundFontCannotPlay)
+TEST_F(MediaCommandLayer, MidiWithoutASoundFontCannotPlay)
 {
-    const std::string fonts = MidiSoundFonts();
-    SetMidiSoundFonts((folder.Path() / "missing.sf2").string());
-    EXPECT_EQ(Send(OpenCommand(midi, "Midi")), static_cast<int>(MediaError::CannotPlayFile));
-    EXPECT_EQ(Send("status Midi length"), static_cast<int>(MediaError::UnknownAlias));
-    EXPECT_EQ(Send(OpenCommand(tone, "wave")), 0);  // sounds still play
-    SetMidiSoundFonts(fonts);
-    EXPECT_EQ(Send(OpenCommand(midi, "Midi")), 0);
+    const std::string fonts = media.device().soundFonts();
+    media.device().setSoundFonts((folder.path() / "missing.sf2").string());
+    EXPECT_EQ(send(OpenCommand(midi, "Midi")), static_cast<int>(MediaError::CannotPlayFile));
+    EXPECT_EQ(send("status Midi length"), static_cast<int>(MediaError::UnknownAlias));
+    EXPECT_EQ(send(OpenCommand(tone, "wave")), 0);  // sounds still play
+    media.device().setSoundFonts(fonts);
+    EXPECT_EQ(send(OpenCommand(midi, "Midi")), 0);
 }
 
-TEST_F(MediaCommands, ErrorCodesHaveTextsOfTheirOwn)
+TEST_F(MediaCommandLayer, ErrorCodesHaveTextsOfTheirOwn)
 {
     std::vector<std::string> texts;
     for (int code = 0; code <= static_cast<int>(MediaError::NotSupported); ++code) {
@@ -216,4 +215,21 @@ TEST_F(MediaCommands, ErrorCodesHaveTextsOfTheirOwn)
         texts.push_back(text);
     }
     EXPECT_NE(MediaErrorText(999).find("999"), std::string::npos);
+}
+
+TEST_F(MediaCommandLayer, EachLayerHasItsOwnAliasesAndClosingOneLeavesTheOtherPlaying)
+{
+    ASSERT_EQ(send(OpenCommand(tone, "wave")), 0);
+    ASSERT_EQ(send("play wave"), 0);
+    {
+        MediaCommands other;
+        other.setClock([this] { return now; });
+        EXPECT_EQ(other.send("status wave mode"), static_cast<int>(MediaError::UnknownAlias));
+        ASSERT_EQ(other.send(OpenCommand(tone, "wave")), 0);  // the same alias, its own media
+        ASSERT_EQ(other.send("play wave"), 0);
+        other.shutdown();  // the audio output is shared: it must stay open for this layer
+    }
+    now += 500;
+    EXPECT_EQ(ask("status wave mode"), "playing");
+    EXPECT_EQ(ask("status wave position"), "500");
 }

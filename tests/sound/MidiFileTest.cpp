@@ -158,9 +158,9 @@ TEST(MidiTiming, EveryCutOfAGoodFileIsRefusedAndNoByteFlipCrashes)
 TEST(MidiWriter, WritesDeltaTimesAndEndsNotesBeforeRestrikingThem)
 {
     MidiTrack track;
-    track.Note(480, 480, 0, 60, 90);
-    track.Note(0, 480, 0, 60, 100);
-    track.EndAt(2000);
+    track.note(480, 480, 0, 60, 90);
+    track.note(0, 480, 0, 60, 100);
+    track.endAt(2000);
     const Bytes expected{
         0x00, 0x90, 60, 100,        // first note at 0
         0x83, 0x60, 0x80, 60, 64,   // 480 later its note-off...
@@ -168,7 +168,7 @@ TEST(MidiWriter, WritesDeltaTimesAndEndsNotesBeforeRestrikingThem)
         0x83, 0x60, 0x80, 60, 64,
         0x88, 0x10, 0xFF, 0x2F, 0x00,  // the end 1040 ticks later, at 2000
     };
-    EXPECT_EQ(track.Body(), expected);
+    EXPECT_EQ(track.body(), expected);
     const auto timing = ReadMidiTiming(MidiFileBytes(480, {track}));
     ASSERT_TRUE(timing);
     EXPECT_EQ(timing->endTick, 2000u);

@@ -36,6 +36,11 @@ protected:
         MediaFixture::SetUp();
         sound.setSink(recorder.Sink());
     }
+    void TearDown() override
+    {
+        sound.setSink({});
+        MediaFixture::TearDown();
+    }
 
     // Starts the music with the length the layer reports, as the game does, and forgets the
     // commands that took.
@@ -48,7 +53,6 @@ protected:
     }
 
     Recorder recorder;
-    SoundOutput sound;
 };
 
 using Commands = std::vector<std::string>;
@@ -116,7 +120,7 @@ TEST_F(SoundRoutines, PlayWaveClosesOpensAndPlays)
 
 TEST_F(SoundRoutines, PlayMenuMusicStopsAllMusicThenRepeatsTheMenuPiece)
 {
-    const GamePaths paths = GamePaths::InFolder("/game");
+    const GamePaths paths = GamePaths::inFolder("/game");
     sound.playMenuMusic(paths);
     EXPECT_EQ(recorder.sent, (Commands{"stop MenuMusic", "close MenuMusic", "stop Midi", "close Midi",
                                   "open \"/game/id/mid/si-1.mid\" alias MenuMusic", "play MenuMusic repeat"}));
@@ -127,78 +131,69 @@ TEST_F(SoundRoutines, PlayMenuMusicStopsAllMusicThenRepeatsTheMenuPiece)
     EXPECT_EQ(recorder.sent.back(), "open \"/game/id/mid/si-1.mid\" alias MenuMusic");
 }
 
-TEST_F(SoundRoutines, MciErrorTextDescribesTheLayersCodes)
-{
-    EXPECT_EQ(MciErrorText(static_cast<int>(MediaError::FileNotFound)),
-        MediaErrorText(static_cast<int>(MediaError::FileNotFound)));
-}
-
-// With the real media command layer behind the routines.
-class SoundRoutinesOnTheLayer : public MediaFixture {
-protected:
-    SoundOutput sound;
-};
+// With the sound output's own media command layer behind the routines.
+using SoundRoutinesOnTheLayer = MediaFixture;
 
 TEST_F(SoundRoutinesOnTheLayer, LoopMusicRestartsTheMusicOnceItHasEnded)
 {
-    const auto music = folder.Write("music.mid", TempoChangeMidi());
+    const auto music = folder.write("music.mid", TempoChangeMidi());
     sound.startMusic(music);
     ASSERT_EQ(sound.musicLength(), TempoChangeMidiMs);
     std::string answer;
 
     now += 1000;
     sound.loopMusic();
-    ASSERT_EQ(SendMediaCommand("status Midi position", &answer), 0);
+    ASSERT_EQ(media.send("status Midi position", &answer), 0);
     EXPECT_EQ(answer, "1000");
 
     now += 2500;  // past the end: the next poll starts it over
     sound.loopMusic();
-    ASSERT_EQ(SendMediaCommand("status Midi position", &answer), 0);
+    ASSERT_EQ(media.send("status Midi position", &answer), 0);
     EXPECT_EQ(answer, "0");
-    ASSERT_EQ(SendMediaCommand("status Midi mode", &answer), 0);
+    ASSERT_EQ(media.send("status Midi mode", &answer), 0);
     EXPECT_EQ(answer, "playing");
     now += 40;
-    ASSERT_EQ(SendMediaCommand("status Midi position", &answer), 0);
+    ASSERT_EQ(media.send("status Midi position", &answer), 0);
     EXPECT_EQ(answer, "40");
 
     sound.stopMusic();
-    EXPECT_EQ(SendMediaCommand("status Midi mode", &answer), static_cast<int>(MediaError::UnknownAlias));
+    EXPECT_EQ(media.send("status Midi mode", &answer), static_cast<int>(MediaError::UnknownAlias));
     EXPECT_EQ(sound.musicLength(), TempoChangeMidiMs);  // kept after the music stops
     sound.loopMusic();  // polling with nothing open is quiet and opens nothing
-    EXPECT_EQ(SendMediaCommand("status Midi mode", &answer), static_cast<int>(MediaError::UnknownAlias));
+    EXPECT_EQ(media.send("status Midi mode", &answer), static_cast<int>(MediaError::UnknownAlias));
 }
 
 TEST_F(SoundRoutinesOnTheLayer, PlayWaveTwiceRestartsTheClick)
 {
-    const auto click = folder.Write("click.wav", ToneWave(1500));
+    const auto click = folder.write("click.wav", ToneWave(1500));
     std::string answer;
     sound.playWave(click);
     now += 300;
-    ASSERT_EQ(SendMediaCommand("status wave position", &answer), 0);
+    ASSERT_EQ(media.send("status wave position", &answer), 0);
     EXPECT_EQ(answer, "300");
 
     sound.playWave(click);
-    ASSERT_EQ(SendMediaCommand("status wave position", &answer), 0);
+    ASSERT_EQ(media.send("status wave position", &answer), 0);
     EXPECT_EQ(answer, "0");
-    ASSERT_EQ(SendMediaCommand("status WAVE mode", &answer), 0);
+    ASSERT_EQ(media.send("status WAVE mode", &answer), 0);
     EXPECT_EQ(answer, "playing");
 }
 
 TEST_F(SoundRoutinesOnTheLayer, MenuMusicRepeatsByItselfAndStopMusicEndsIt)
 {
     TempFolder home;
-    std::filesystem::create_directories(home.Path() / "id" / "mid");
-    WriteBinaryFile(home.Path() / "id" / "mid" / "si-1.mid", TempoChangeMidi());
-    sound.playMenuMusic(GamePaths::InFolder(home.Path()));
+    std::filesystem::create_directories(home.path() / "id" / "mid");
+    WriteBinaryFile(home.path() / "id" / "mid" / "si-1.mid", TempoChangeMidi());
+    sound.playMenuMusic(GamePaths::inFolder(home.path()));
     std::string answer;
     now += 3 * TempoChangeMidiMs + 123;
-    ASSERT_EQ(SendMediaCommand(std::string("status ") + MenuPlayerAlias + " position", &answer), 0);
+    ASSERT_EQ(media.send(std::string("status ") + MenuPlayerAlias + " position", &answer), 0);
     EXPECT_EQ(answer, "123");
-    ASSERT_EQ(SendMediaCommand(std::string("status ") + MenuPlayerAlias + " mode", &answer), 0);
+    ASSERT_EQ(media.send(std::string("status ") + MenuPlayerAlias + " mode", &answer), 0);
     EXPECT_EQ(answer, "playing");
 
     sound.startMusic(StagedSound("si-3.mid"));  // sign-up: the game's music replaces the menu's
     sound.stopMusic();
-    EXPECT_EQ(SendMediaCommand(std::string("status ") + MenuPlayerAlias + " mode", &answer),
+    EXPECT_EQ(media.send(std::string("status ") + MenuPlayerAlias + " mode", &answer),
         static_cast<int>(MediaError::UnknownAlias));
 }

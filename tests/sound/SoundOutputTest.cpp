@@ -37,11 +37,9 @@ double Strength(const std::vector<short>& samples, std::size_t from, std::size_t
     return previous * previous + beforePrevious * beforePrevious - coefficient * previous * beforePrevious;
 }
 
-// Routes the media layer to the disk driver writing into `file`, in real time.
+// Routes the media layers made from now on to the disk driver writing into `file`, in real time.
 void UseDiskDevice(const std::filesystem::path& file)
 {
-    ShutdownMedia();
-    SetMediaClock({});
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
     unsetenv("SDL_DISKAUDIODELAY");  // the driver writes in real time, as a sound card would play
@@ -107,7 +105,7 @@ constexpr std::uintmax_t BytesPerSecond = Rate * 4;
 TEST(SoundOutput, TheClickAndASecondOfMusicReachTheDevice)
 {
     TempFolder folder;
-    const auto output = folder.Path() / "device.raw";
+    const auto output = folder.path() / "device.raw";
     UseDiskDevice(output);
 
     SoundOutput sound;
@@ -115,7 +113,7 @@ TEST(SoundOutput, TheClickAndASecondOfMusicReachTheDevice)
     sound.startMusic(StagedSound("si-3.mid"));
     ASSERT_GT(sound.musicLength(), 0);
     const bool played = WaitForOutput(output, 0, BytesPerSecond * 3 / 2);
-    ShutdownMedia();
+    sound.media().shutdown();
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     ASSERT_TRUE(played);
     const std::vector<short> samples = Samples(output);
@@ -149,22 +147,23 @@ TEST(SoundOutput, SeekToTheStartPlaysTheMusicFromItsBeginningAgain)
 {
     // Half a second of A (440 Hz), then a second of E (659 Hz), on a flute.
     MidiTrack tune;
-    tune.Program(0, 0, 73);
-    tune.Note(0, 480, 0, 69, 110);
-    tune.Note(480, 960, 0, 76, 110);
+    tune.program(0, 0, 73);
+    tune.note(0, 480, 0, 69, 110);
+    tune.note(480, 960, 0, 76, 110);
     TempFolder folder;
-    const auto music = folder.Write("tune.mid", MidiFileBytes(480, {tune}));
-    const auto output = folder.Path() / "device.raw";
+    const auto music = folder.write("tune.mid", MidiFileBytes(480, {tune}));
+    const auto output = folder.path() / "device.raw";
     UseDiskDevice(output);
 
-    ASSERT_EQ(SendMediaCommand("open \"" + music.string() + "\" alias Midi", nullptr), 0);
-    ASSERT_EQ(SendMediaCommand("play Midi", nullptr), 0);
+    MediaCommands media;
+    ASSERT_EQ(media.send("open \"" + music.string() + "\" alias Midi"), 0);
+    ASSERT_EQ(media.send("play Midi"), 0);
     bool played = WaitForOutput(output, FileSize(output), BytesPerSecond * 8 / 10);  // into the E
-    ASSERT_EQ(SendMediaCommand("seek Midi to 0", nullptr), 0);
+    ASSERT_EQ(media.send("seek Midi to 0"), 0);
     const std::size_t restartFrame = FileSize(output) / 4;
-    ASSERT_EQ(SendMediaCommand("play Midi", nullptr), 0);
+    ASSERT_EQ(media.send("play Midi"), 0);
     played = played && WaitForOutput(output, restartFrame * 4, BytesPerSecond * 6 / 10);
-    ShutdownMedia();
+    media.shutdown();
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     ASSERT_TRUE(played);
 
@@ -185,15 +184,16 @@ TEST(SoundOutput, MusicStoppedOrClosedWhileTheSoundFontLoadsNeverSounds)
     for (const char* ending : {"stop Midi", "close Midi"}) {
         SCOPED_TRACE(ending);
         TempFolder folder;
-        const auto output = folder.Path() / "device.raw";
+        const auto output = folder.path() / "device.raw";
         UseDiskDevice(output);
 
         const std::string music = StagedSound("si-3.mid").string();
-        ASSERT_EQ(SendMediaCommand("open \"" + music + "\" alias Midi", nullptr), 0);
-        ASSERT_EQ(SendMediaCommand("play Midi", nullptr), 0);
-        ASSERT_EQ(SendMediaCommand(ending, nullptr), 0);
+        MediaCommands media;
+        ASSERT_EQ(media.send("open \"" + music + "\" alias Midi"), 0);
+        ASSERT_EQ(media.send("play Midi"), 0);
+        ASSERT_EQ(media.send(ending), 0);
         const bool played = WaitForOutput(output, 0, BytesPerSecond);
-        ShutdownMedia();
+        media.shutdown();
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         ASSERT_TRUE(played);
         const std::vector<short> samples = Samples(output);

@@ -4,8 +4,6 @@
 #include <fstream>
 #include <random>
 
-#include "platform/sound/MediaCommands.h"
-#include "platform/sound/SoundOutput.h"
 
 TempFolder::TempFolder()
 {
@@ -20,7 +18,7 @@ TempFolder::~TempFolder()
     std::filesystem::remove_all(m_path, ignored);
 }
 
-std::filesystem::path TempFolder::Write(const std::string& name, const std::vector<unsigned char>& bytes) const
+std::filesystem::path TempFolder::write(const std::string& name, const std::vector<unsigned char>& bytes) const
 {
     const std::filesystem::path file = m_path / name;
     EXPECT_TRUE(WriteBinaryFile(file, bytes));
@@ -41,11 +39,11 @@ std::vector<unsigned char> ReadBytes(const std::filesystem::path& file)
 std::vector<unsigned char> TempoChangeMidi()
 {
     MidiTrack conductor;
-    conductor.Tempo(0, 600000);
+    conductor.tempo(0, 600000);
     MidiTrack notes;
-    notes.Program(0, 0, 48);
-    notes.Note(0, 6 * 480, 0, 60, 100);
-    notes.Tempo(2 * 480, 400000);
+    notes.program(0, 0, 48);
+    notes.note(0, 6 * 480, 0, 60, 100);
+    notes.tempo(2 * 480, 400000);
     return MidiFileBytes(480, {conductor, notes});
 }
 
@@ -80,26 +78,24 @@ std::vector<unsigned char> ToneWave(int ms)
 
 void MediaFixture::SetUp()
 {
-    ShutdownMedia();
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    SetMediaClock([this] { return now; });
+    media.setClock([this] { return now; });
 }
 
 void MediaFixture::TearDown()
 {
-    ShutdownMedia();
-    SetMediaClock({});
+    media.shutdown();
 }
 
-std::string MediaFixture::Ask(const std::string& command)
+std::string MediaFixture::ask(const std::string& command)
 {
     std::string answer;
-    const int code = SendMediaCommand(command, &answer);
+    const int code = media.send(command, &answer);
     EXPECT_EQ(code, 0) << command << ": " << MediaErrorText(code);
     return answer;
 }
 
-int MediaFixture::Send(const std::string& command)
+int MediaFixture::send(const std::string& command)
 {
-    return SendMediaCommand(command, nullptr);
+    return media.send(command);
 }

@@ -8,14 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/sound/MediaCommands.h"
 #include "platform/sound/MidiWriter.h"
+#include "platform/sound/SoundOutput.h"
 
 class TempFolder {
 public:
     TempFolder();
     ~TempFolder();
-    const std::filesystem::path& Path() const { return m_path; }
-    std::filesystem::path Write(const std::string& name, const std::vector<unsigned char>& bytes) const;
+    const std::filesystem::path& path() const { return m_path; }
+    std::filesystem::path write(const std::string& name, const std::vector<unsigned char>& bytes) const;
 
 private:
     std::filesystem::path m_path;
@@ -33,15 +35,17 @@ constexpr std::int64_t TempoChangeMidiMs = 2800;
 std::vector<unsigned char> ToneWave(int ms);
 
 // Runs each test against a fresh media layer: the dummy audio driver, a hand-stepped clock, the
-// real command layer behind the sound routines. Cleans everything up afterwards.
+// sound output's own command layer behind the sound routines. Cleans everything up afterwards.
 class MediaFixture : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    std::string Ask(const std::string& command);  // the answer of a command that must succeed
-    int Send(const std::string& command);
+    std::string ask(const std::string& command);  // the answer of a command that must succeed
+    int send(const std::string& command);
 
     std::int64_t now = 100000;
     TempFolder folder;
+    SoundOutput sound;
+    MediaCommands& media = sound.media();
 };

@@ -44,7 +44,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QSize, twips);
-        const std::filesystem::path file = uitest::StagedPaths().AssetFile(name.toStdString() + ".imz");
+        const std::filesystem::path file = uitest::StagedPaths().assetFile(name.toStdString() + ".imz");
         QFile raw(QString::fromStdString(file.string()));
         QVERIFY2(raw.open(QIODevice::ReadOnly), qPrintable(name));
         QCOMPARE(raw.read(8), QByteArray("\x89PNG\r\n\x1a\n", 8));  // PNG content under the .imz name
@@ -56,7 +56,7 @@ private slots:
     void highlightedPicturesDifferFromNormalOnes()
     {
         const auto load = [](const char* name) {
-            return LoadPicture(uitest::StagedPaths().AssetFile(name)).toImage();
+            return LoadPicture(uitest::StagedPaths().assetFile(name)).toImage();
         };
         for (const auto& [normal, lit] : {std::pair{"m-10.imz", "m-s10.imz"}, {"l-11.imz", "l-s11.imz"},
                                           {"m-04.imz", "m-s04.imz"}, {"m-06.imz", "m-ss06.imz"}})

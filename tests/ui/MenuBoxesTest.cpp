@@ -129,7 +129,7 @@ private slots:
 
         media.commands.clear();
         ClickCheck(Check("musicCheck"));
-        QVERIFY(media.Sent("open \"" + m_state->paths.AssetFile("mid/si-1.mid").string() + "\" alias MenuMusic"));
+        QVERIFY(media.Sent("open \"" + m_state->paths.assetFile("mid/si-1.mid").string() + "\" alias MenuMusic"));
         QVERIFY(media.Sent("play MenuMusic repeat"));
     }
 

@@ -211,7 +211,7 @@ private slots:
         QCOMPARE(m_state->savedQuickList[2], std::string("5.6.7.8"));
         QCOMPARE(m_menu->visibleBox(), MenuBox::Welcome);
         QVERIFY(!LoadingShown());
-        QVERIFY(media.Sent("open \"" + m_state->paths.AssetFile("mid/si-3.mid").string() + "\" alias Midi"));
+        QVERIFY(media.Sent("open \"" + m_state->paths.assetFile("mid/si-3.mid").string() + "\" alias Midi"));
     }
 
     void doubleClickLoadsWithoutMusicWhenOff()

@@ -150,7 +150,7 @@ private slots:
         QCOMPARE(m_started, std::vector<MainMenu::GameStart>{MainMenu::GameStart::SignedUp});
         QCOMPARE(m_menu->visibleBox(), MenuBox::Welcome);
         QVERIFY(media.Sent("stop Midi"));
-        QVERIFY(media.Sent("open \"" + m_state->paths.AssetFile("mid/si-3.mid").string() + "\" alias Midi"));
+        QVERIFY(media.Sent("open \"" + m_state->paths.assetFile("mid/si-3.mid").string() + "\" alias Midi"));
         QVERIFY(media.Sent("play Midi "));
     }
 

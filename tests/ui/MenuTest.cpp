@@ -270,7 +270,7 @@ private slots:
         QCOMPARE(scores->pos(), rest);
         VerifyOnlyBox(MenuBox::TopAgents);
         QVERIFY(media.Sent("close wave "));
-        QVERIFY(media.Sent("open \"" + m_state->paths.AssetFile("mid/si-5.wav").string() + "\" alias wave"));
+        QVERIFY(media.Sent("open \"" + m_state->paths.assetFile("mid/si-5.wav").string() + "\" alias wave"));
         QVERIFY(media.Sent("play wave "));
     }
 

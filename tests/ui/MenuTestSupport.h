@@ -63,7 +63,7 @@ inline QString StoredSetting(const QString& key)
 inline GamePaths HomePaths(const QTemporaryDir& home, bool ownAssets = false)
 {
     const std::filesystem::path root = home.path().toStdString();
-    GamePaths paths = ownAssets ? GamePaths::InFolder(root) : uitest::StagedPaths();
+    GamePaths paths = ownAssets ? GamePaths::inFolder(root) : uitest::StagedPaths();
     paths.savedDir = root / "saved";
     return paths;
 }

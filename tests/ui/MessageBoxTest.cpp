@@ -161,7 +161,7 @@ private slots:
 
     void modelessReturnsAtOnceAndMissingPictureStillWorks()
     {
-        TestSession noAssets(GamePaths::InFolder("/nonexistent/corvexis"));
+        TestSession noAssets(GamePaths::inFolder("/nonexistent/corvexis"));
         noAssets.setScreen(m_screen.get());
         QPointer<MessageBox> box = ShowMessage(noAssets, "Heading", "Text", MessageMode::Modeless);
         QCOMPARE(ModalDepth(), 0);

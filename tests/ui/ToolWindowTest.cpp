@@ -289,7 +289,7 @@ private slots:
 
     void missingBackgroundLeavesTheWindowUsable()
     {
-        TestSession noAssets(GamePaths::InFolder("/nonexistent/corvexis"));
+        TestSession noAssets(GamePaths::inFolder("/nonexistent/corvexis"));
         noAssets.setScreen(m_screen.get());
         ToolWindowOptions options = Options();
         options.background = "i-02.imz";

@@ -27,7 +27,7 @@ Light LightOf(const ControlCenter* control, const GamePaths& paths)
     const QImage shown = Part<QLabel>(control, "traceLight")->pixmap().toImage();
     const char* names[] = {"m-12.imz", "m-13.imz", "m-14.imz"};
     for (int i = 0; i < 3; ++i)
-        if (shown == LoadPicture(paths.AssetFile(names[i])).toImage())
+        if (shown == LoadPicture(paths.assetFile(names[i])).toImage())
             return static_cast<Light>(i + 1);
     return Light::None;
 }

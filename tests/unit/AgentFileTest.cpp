@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "persist/AgentFields.h"
 #include "persist/AgentFile.h"
 #include "persist/AtomicFile.h"
 #include "persist/LineCodec.h"
@@ -34,10 +35,7 @@ std::vector<std::string> DecodedLines(const std::string& bytes)
 
 std::string Scramble(const std::vector<std::string>& plain)
 {
-    std::string bytes;
-    for (const std::string& line : plain)
-        bytes += EncodeLine(line) + "\r\n";
-    return bytes;
+    return EncodeLines(plain);
 }
 
 class AgentFile : public ::testing::Test {
@@ -71,6 +69,66 @@ TEST_F(AgentFile, NewAgentIsThirtySixLinesInOrderAndTheSaveNumber)
 
     ASSERT_TRUE(SaveAgentFile(state));
     EXPECT_EQ(DecodedLines(home.read("saved/ace.mlk")).back(), "savecount:2");
+}
+
+// The saved files are a format players keep for years: a fixed game state must save to exactly
+// these bytes. The expected bytes are scrambled here by hand (every byte up by 7), not by the
+// game's codec, so a change to the codec, a key, the order of the lines or a line end all show.
+TEST_F(AgentFile, FixedStateSavesToExactlyTheseBytes)
+{
+    MakeAgent(state, "ace");
+    state.agent.owned = 3;
+    state.agent.location = "Z\xC3\xBCrich";
+    state.agent.cash = -150;
+    state.agent.cpuSpeed = 250;
+    state.agent.pickedFile = "picked.txt";
+    state.agent.heldFile = "held.txt";
+    state.clock = GameClock{12, 7, 5, true};
+    state.tools = OwnedTools{true, true, false, true, false, true, false, true, true, false};
+    state.quickList = {"  10.0.0.1 *", "5.6.7.8"};
+    state.hackerPosts[12] = "Day 1 (2 PM) oldest";
+    state.hackerPosts[11] = " Day 2 (4 AM) newer ";
+    state.newsPosts[1] = "Day 3 (1 PM) news";
+    state.servers[1] = ServerRecord{"1.2.3.4", "redfox.com", "abcdefgh", 900, "memo.txt", "", 1, 35};
+    state.servers[3] = ServerRecord{"5.6.7.8", "bluecat.org", "qwertyui", -3, "", "", 0, 20};
+    state.cracked[1] = ServerRecord{"9.9.9.9", "owned.net", "zxcvbnma", 12, "a.txt", "b.txt", 2, 11};
+    state.crackedCount = 1;
+    state.savedPair = {4, false};
+    ASSERT_TRUE(SaveAgentFile(state));
+
+    std::vector<std::string> agentLines{
+        "agent:ace", "email:ace@cda.net", "owned:3", "location:Z\xC3\xBCrich", "score:-150", "cpuspeed:250",
+        "gfile:picked.txt", "gxfile:held.txt", "timeday:12", "timehour:7", "timeminute:5",
+        "tools:11010101101", "datalist:10.0.0.1 *", "datalist:5.6.7.8",
+        "hackerserver:Day 1 (2 PM) oldest", "newsserver:", "hackerserver:Day 2 (4 AM) newer", "newsserver:"};
+    for (int slot = 10; slot >= 2; --slot) {
+        agentLines.push_back("hackerserver:");
+        agentLines.push_back("newsserver:");
+    }
+    for (const char* line : {"hackerserver:", "newsserver:Day 3 (1 PM) news",
+                             "[server]", "serverip:1.2.3.4", "serverhostname:redfox.com",
+                             "serverpassword:abcdefgh", "servermoney:900", "serverfile1:memo.txt", "serverfile2:",
+                             "serverfilecount:1", "servertracetime:35", "[endserver]",
+                             "[server]", "serverip:5.6.7.8", "serverhostname:bluecat.org",
+                             "serverpassword:qwertyui", "servermoney:-3", "serverfile1:", "serverfile2:",
+                             "serverfilecount:0", "servertracetime:20", "[endserver]", "savecount:5"})
+        agentLines.emplace_back(line);
+    const std::vector<std::string> maskLines{
+        "[cracked]", "crackedip:9.9.9.9", "crackedhostname:owned.net", "crackedpassword:zxcvbnma",
+        "crackedmoney:12", "crackedfile1:a.txt", "crackedfile2:b.txt", "crackedfilecount:2",
+        "crackedtracetime:11", "[endcracked]", "savecount:5", ""};
+
+    const auto byHand = [](const std::vector<std::string>& lines) {
+        std::string bytes;
+        for (const std::string& line : lines) {
+            for (char c : line)
+                bytes += static_cast<char>(static_cast<unsigned char>(c) + 7);
+            bytes += "\r\n";
+        }
+        return bytes;
+    };
+    EXPECT_EQ(home.read("saved/ace.mlk"), byHand(agentLines));
+    EXPECT_EQ(home.read("saved/ace.msk"), byHand(maskLines));
 }
 
 TEST_F(AgentFile, WholeStateRoundTrips)
@@ -107,7 +165,7 @@ TEST_F(AgentFile, WholeStateRoundTrips)
     EXPECT_EQ(loaded.clock.hour, 3);
     EXPECT_EQ(loaded.clock.minute, 59);
     EXPECT_FALSE(loaded.clock.pm);
-    EXPECT_EQ(BuildToolsLine(loaded.tools, loaded.clock), "tools:01110000110");
+    EXPECT_EQ(ToolDigits(loaded.tools, loaded.clock.pm), "01110000110");
     EXPECT_EQ(loaded.hackerPosts, state.hackerPosts);
     EXPECT_EQ(loaded.newsPosts, state.newsPosts);
 
@@ -235,4 +293,31 @@ TEST_F(AgentFile, SaveMakesAMissingSavedFolder)
     MakeAgent(state, "ace");
     ASSERT_TRUE(MakeSavedFolderAndSave(state));
     EXPECT_TRUE(std::filesystem::exists(home.dir() / "saved/ace.mlk"));
+}
+
+TEST(ToolDigits, NewAgentDigitsAndRoundTrip)
+{
+    OwnedTools tools;
+    tools.passCracker = tools.basicLookup = tools.shops = tools.hackerServer = tools.newsServer = true;
+    EXPECT_EQ(ToolDigits(tools, true), "01110000111");
+
+    for (const std::string digits : {"00000000000", "11111111111", "10101010101", "01010101010", "10000000001"}) {
+        SCOPED_TRACE(digits);
+        OwnedTools parsed;
+        bool pm = false;
+        ReadToolDigits(digits, parsed, pm);
+        EXPECT_EQ(ToolDigits(parsed, pm), digits);
+    }
+}
+
+TEST(ToolDigits, ShortOrOddTextGivesFalse)
+{
+    OwnedTools tools;
+    tools.newsServer = true;
+    bool pm = true;
+    ReadToolDigits("  0111", tools, pm);  // trimmed first
+    EXPECT_EQ(ToolDigits(tools, pm), "01110000000");
+
+    ReadToolDigits("1x1 2111111", tools, pm);
+    EXPECT_EQ(ToolDigits(tools, pm), "10100111111");
 }

@@ -25,7 +25,7 @@ class ClockTest : public WorldFixture {
 protected:
     ClockTest()
     {
-        WriteCodedWords(1800);
+        writeCodedWords(1800);
     }
     // Steps the clock, counting the steps that report the daily charge.
     void Advance()

@@ -6,36 +6,6 @@
 #include "world/ServerLists.h"
 #include "world/ServerTable.h"
 
-TEST(ToolsLine, NewAgentDigitsAndRoundTrip)
-{
-    OwnedTools tools;
-    tools.passCracker = tools.basicLookup = tools.shops = tools.hackerServer = tools.newsServer = true;
-    GameClock clock;
-    clock.pm = true;
-    EXPECT_EQ(BuildToolsLine(tools, clock), "tools:01110000111");
-
-    for (const std::string digits : {"00000000000", "11111111111", "10101010101", "01010101010", "10000000001"}) {
-        SCOPED_TRACE(digits);
-        OwnedTools parsed;
-        GameClock parsedClock;
-        ParseToolsLine(digits, parsed, parsedClock);
-        EXPECT_EQ(BuildToolsLine(parsed, parsedClock), "tools:" + digits);
-    }
-}
-
-TEST(ToolsLine, ShortOrOddTextGivesFalse)
-{
-    OwnedTools tools;
-    tools.newsServer = true;
-    GameClock clock;
-    clock.pm = true;
-    ParseToolsLine("  0111", tools, clock);  // trimmed first
-    EXPECT_EQ(BuildToolsLine(tools, clock), "tools:01110000000");
-
-    ParseToolsLine("1x1 2111111", tools, clock);
-    EXPECT_EQ(BuildToolsLine(tools, clock), "tools:10100111111");
-}
-
 TEST(RankTitle, EveryBound)
 {
     const std::pair<int, const char*> cases[] = {

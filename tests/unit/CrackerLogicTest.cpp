@@ -175,7 +175,7 @@ TEST_F(CrackTarget, CancellingStopsTheCrackAndOnlyItsOwnTrace)
 TEST(CrackerToken, DrawnFromOneToTen)
 {
     RandomSource random;
-    random.Seed(3);
+    random.seed(3);
     std::array<int, 11> seen{};
     for (int draw = 0; draw < 2000; ++draw) {
         const int token = DrawCrackerToken(random);

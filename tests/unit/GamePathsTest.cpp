@@ -10,16 +10,16 @@ TEST(GamePaths, AnInstalledGameFindsItsDataBesideItsProgramFolder)
     TempHome prefix;
     std::filesystem::create_directories(prefix.dir() / "bin");
     std::filesystem::create_directories(prefix.dir() / "share/corvexis/id");
-    const GamePaths installed = GamePaths::Resolve("", prefix.dir() / "bin");
+    const GamePaths installed = GamePaths::resolve("", prefix.dir() / "bin");
     EXPECT_EQ(installed.assetDir, prefix.dir() / "share/corvexis/id");
     EXPECT_EQ(installed.helpPage, prefix.dir() / "share/corvexis/support.html");
 
     // The program's own folder wins (a build's staging folder), and --home before both.
     std::filesystem::create_directories(prefix.dir() / "bin/id");
-    EXPECT_EQ(GamePaths::Resolve("", prefix.dir() / "bin").assetDir, prefix.dir() / "bin/id");
+    EXPECT_EQ(GamePaths::resolve("", prefix.dir() / "bin").assetDir, prefix.dir() / "bin/id");
     TempHome home;
     std::filesystem::create_directories(home.dir() / "id");
-    const GamePaths own = GamePaths::Resolve(home.dir().string(), prefix.dir() / "bin");
+    const GamePaths own = GamePaths::resolve(home.dir().string(), prefix.dir() / "bin");
     EXPECT_EQ(own.assetDir, home.dir() / "id");
     EXPECT_EQ(own.savedDir, home.dir() / "saved");
 }

@@ -18,10 +18,7 @@ const Lines GoodMask{"[cracked]", "crackedip:2.2.2.2", "[endcracked]", "[cracked
 
 std::string Scramble(const Lines& plain)
 {
-    std::string bytes;
-    for (const std::string& line : plain)
-        bytes += EncodeLine(line) + "\r\n";
-    return bytes;
+    return EncodeLines(plain);
 }
 
 Lines With(Lines lines, std::size_t at, const std::string& line)
@@ -99,8 +96,8 @@ TEST(LoadReport, EachDamageIsListedAtItsLine)
         state.paths = home.paths();
         const AgentLoad load = LoadAgentFile(state, home.dir() / "saved/ace.mlk");
         ASSERT_TRUE(load) << load.error;
-        EXPECT_EQ(load.report.Listing(), test.listing);
-        EXPECT_EQ(load.report.Clean(), test.listing.empty());
+        EXPECT_EQ(load.report.listing(), test.listing);
+        EXPECT_EQ(load.report.clean(), test.listing.empty());
         EXPECT_EQ(state.agent.owned, test.owned);
         // Whatever the file held, the clock is inside its ranges.
         EXPECT_GE(state.clock.day, 1);
@@ -115,10 +112,10 @@ TEST(LoadReport, EachDamageIsListedAtItsLine)
 TEST(LoadReport, SummaryCountsLinesPerFileAndNamesTheFields)
 {
     LoadReport report;
-    report.Add("ace.mlk", 4, "timehour", "x");
-    report.Add("ace.mlk", 9, "unknown line", "skipped");
-    report.Add("ace.msk", 2, "unknown line", "skipped");
-    report.Add("ace.msk", 0, "save number", "ends early");
-    EXPECT_EQ(report.Summary(), "ace.mlk: 2 lines skipped or changed\r\nace.msk: 1 line skipped or changed\r\n"
+    report.add("ace.mlk", 4, "timehour", "x");
+    report.add("ace.mlk", 9, "unknown line", "skipped");
+    report.add("ace.msk", 2, "unknown line", "skipped");
+    report.add("ace.msk", 0, "save number", "ends early");
+    EXPECT_EQ(report.summary(), "ace.mlk: 2 lines skipped or changed\r\nace.msk: 1 line skipped or changed\r\n"
                                 "ace.msk: ends early\r\nFields: timehour, unknown line");
 }

@@ -27,7 +27,7 @@ protected:
     {
         state.paths = home.paths();
         state.agent.codename = "ace";
-        state.random.Seed(1);
+        state.random.seed(1);
     }
 
     TempHome home;
@@ -156,7 +156,7 @@ TEST_F(MaskFile, PruneWindowIsSeventyOneSlotsStartingBetween81And721)
                 record.ip = "9.9.9.9";
             RecordCrackedServer(game, record, RecordOrigin::MaskFileLoad);
         }
-        game.random.Seed(seed);
+        game.random.seed(seed);
         PruneDuplicateCracked(game);
 
         int last = 0;
@@ -248,7 +248,7 @@ TEST_F(MaskFile, HostileCountsNeitherCrashNorWrap)
         game.agent.codename = "ace";
         LoadReport skipped;
         LoadMaskFile(game, skipped);
-        EXPECT_FALSE(skipped.Clean());
+        EXPECT_FALSE(skipped.clean());
         EXPECT_EQ(game.crackedCount, c.countAfterLoad);
         EXPECT_EQ(game.agent.owned, c.countAfterLoad);
 

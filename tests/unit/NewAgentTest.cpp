@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Text.h"
+#include "persist/AgentFields.h"
 #include "persist/AgentFile.h"
 #include "persist/AtomicFile.h"
 #include "persist/LineCodec.h"
@@ -76,7 +77,7 @@ TEST_F(NewAgentTest, TheLongestAcceptedCodenameSavesEveryFile)
 
 TEST_F(NewAgentTest, NewAgentStateFieldByFieldAndTheFirstSave)
 {
-    WriteGameFile("memo.txt", "100\nhello\n");
+    writeGameFile("memo.txt", "100\nhello\n");
     // Leftovers of an earlier game that sign-up must replace, and two fields it must keep.
     static_cast<AgentRecord&>(state.agent) = AgentRecord{"old", "old@x", 7, "there", 99, 500};
     state.agent.pickedFile = "picked.txt";
@@ -105,7 +106,7 @@ TEST_F(NewAgentTest, NewAgentStateFieldByFieldAndTheFirstSave)
     EXPECT_EQ(agent.pickedFile, "picked.txt");
     EXPECT_EQ(agent.heldFile, "held.txt");
     EXPECT_EQ(state.crackedCount, 0);
-    EXPECT_EQ(BuildToolsLine(state.tools, state.clock), "tools:01110000111");
+    EXPECT_EQ(ToolDigits(state.tools, state.clock.pm), "01110000111");
     EXPECT_EQ(state.clock.day, 1);
     EXPECT_EQ(state.clock.hour, 12);
     EXPECT_EQ(state.clock.minute, 0);
@@ -147,7 +148,7 @@ TEST_F(NewAgentTest, WelcomeTextIsEveryLineTrimmedWithALineBreak)
 
 TEST_F(NewAgentTest, LoadingTheAgentRenewsChatUsersAndPublicFiles)
 {
-    WriteGameFile("memo.txt", "100\nhello\n");
+    writeGameFile("memo.txt", "100\nhello\n");
     CreateAgentState(state, "ace", "Berlin", "ace@cda.example");
     state.chatUsers = {};
     state.publicFiles = {};

@@ -142,7 +142,7 @@ TEST(PostTemplates, StampShowsDayAndHourOnly)
 
 class PostsTest : public WorldFixture {
 protected:
-    PostsTest() { WriteCodedWords(1800); }
+    PostsTest() { writeCodedWords(1800); }
 
     // The addresses of the servers stored since the table was cleared, in the order made.
     std::vector<std::string> MadeAddresses() const

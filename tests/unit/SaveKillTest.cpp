@@ -66,10 +66,10 @@ TEST(SaveKill, EveryKillLeavesOneWholeSave)
         loaded.paths = home.paths();
         const AgentLoad load = LoadAgentFile(loaded, home.dir() / "saved/ace.mlk");
         SCOPED_TRACE("kill " + std::to_string(kill));
-        const bool whole = load && load.report.Clean() && loaded.agent.owned == loaded.agent.cash % RecordsCycle
+        const bool whole = load && load.report.clean() && loaded.agent.owned == loaded.agent.cash % RecordsCycle
             && loaded.agent.cash >= lastCash;
         failures += whole ? 0 : 1;
-        EXPECT_TRUE(whole) << load.error << load.report.Listing() << " cash " << loaded.agent.cash << " owned "
+        EXPECT_TRUE(whole) << load.error << load.report.listing() << " cash " << loaded.agent.cash << " owned "
                            << loaded.agent.owned;
         repaired += load.report.repairs.empty() ? 0 : 1;
         lastCash = loaded.agent.cash;

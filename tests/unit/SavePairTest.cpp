@@ -105,7 +105,7 @@ TEST_F(SavePair, ALoadFinishesASaveCutOffBetweenItsTwoRenames)
     GameState loaded;
     const AgentLoad load = Load(loaded);
     ASSERT_TRUE(load);
-    EXPECT_TRUE(load.report.Clean()) << load.report.Listing();
+    EXPECT_TRUE(load.report.clean()) << load.report.listing();
     ASSERT_EQ(load.report.repairs.size(), 1u);
     EXPECT_EQ(loaded.agent.cash, 4);
     EXPECT_EQ(loaded.agent.owned, 4);
@@ -123,7 +123,7 @@ TEST_F(SavePair, APairOutOfStepWithoutItsPartnerIsReported)
     GameState loaded;
     const AgentLoad load = Load(loaded);
     ASSERT_TRUE(load);
-    EXPECT_EQ(load.report.Listing(),
+    EXPECT_EQ(load.report.listing(),
               "ace.mlk: save number: is from save 2, the mask file from save 1\n");
 }
 
@@ -182,7 +182,7 @@ TEST_F(SavePair, EachSaveKeepsThePreviousGoodPairForRestore)
     GameState damaged;
     const AgentLoad load = Load(damaged);
     ASSERT_TRUE(load);
-    ASSERT_FALSE(load.report.Clean());
+    ASSERT_FALSE(load.report.clean());
     ASSERT_TRUE(SaveAgentFile(damaged));
     EXPECT_EQ(DecodeLine(SplitLines(home.read("saved/ace.mlk.bak")).back()), "savecount:2");
 
@@ -190,7 +190,7 @@ TEST_F(SavePair, EachSaveKeepsThePreviousGoodPairForRestore)
     GameState restored;
     const AgentLoad again = Load(restored);
     ASSERT_TRUE(again);
-    EXPECT_TRUE(again.report.Clean()) << again.report.Listing();
+    EXPECT_TRUE(again.report.clean()) << again.report.listing();
     EXPECT_EQ(restored.agent.cash, 2);
     EXPECT_EQ(restored.agent.owned, 2);
     EXPECT_TRUE(fs::exists(home.dir() / "saved/ace.mlk.bak"));
@@ -209,7 +209,7 @@ TEST_F(SavePair, OlderSavesWithoutSaveNumbersLoadClean)
     GameState loaded;
     const AgentLoad load = Load(loaded);
     ASSERT_TRUE(load);
-    EXPECT_TRUE(load.report.Clean()) << load.report.Listing();
+    EXPECT_TRUE(load.report.clean()) << load.report.listing();
     EXPECT_EQ(loaded.agent.cash, 3);
     EXPECT_EQ(loaded.agent.owned, 3);
     EXPECT_TRUE(loaded.savedPair.good);

@@ -26,7 +26,7 @@ public:
     TempHome& operator=(const TempHome&) = delete;
 
     const std::filesystem::path& dir() const { return m_dir; }
-    GamePaths paths() const { return GamePaths::InFolder(m_dir); }
+    GamePaths paths() const { return GamePaths::inFolder(m_dir); }
 
     void write(const std::filesystem::path& relative, const std::string& bytes) const
     {

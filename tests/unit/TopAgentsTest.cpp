@@ -1,5 +1,5 @@
-// The best-agents table of the main menu: ByteMe's grouping, the values read out of agent files
-// and the order of the first nine files.
+// The best-agents table of the main menu: the thousands grouping of the cash, the values read out
+// of agent files and the order of the first nine files.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -25,9 +25,7 @@ protected:
     // An agent file of scrambled CR LF lines, as the game writes it.
     void WriteAgent(const std::string& fileName, const std::vector<std::string>& plainLines)
     {
-        std::ofstream out(m_dir / fileName, std::ios::binary);
-        for (const std::string& line : plainLines)
-            out << EncodeLine(line) << "\r\n";
+        std::ofstream(m_dir / fileName, std::ios::binary) << EncodeLines(plainLines);
     }
     void WriteAgent(const std::string& fileName, const std::string& codename, const std::string& cash)
     {
@@ -48,7 +46,7 @@ std::vector<std::string> Names(const std::vector<ScoreRow>& rows)
 
 } // namespace
 
-TEST(MenuByteMe, GroupsByTheLengthOfTheNumber)
+TEST(MenuGroupThousands, GroupsByTheLengthOfTheNumber)
 {
     const struct {
         const char* in;
@@ -63,23 +61,23 @@ TEST(MenuByteMe, GroupsByTheLengthOfTheNumber)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.in);
-        EXPECT_EQ(ByteMe(c.in), c.out);
+        EXPECT_EQ(GroupThousands(c.in), c.out);
     }
 }
 
-TEST_F(MenuScoresFolder, ExtractReadsTheFirstLineHoldingTheKey)
+TEST_F(MenuScoresFolder, CashAndCodenameComeFromTheFirstLineHoldingTheirKey)
 {
     WriteAgent("neo.mlk", {"agent:neo", "score:1234.5xyz", "score:99"});
     WriteAgent("bare.mlk", {"email:nobody", "owned:3"});
     WriteAgent("huge.mlk", {"agent:huge", "score:99999999999"});
 
-    EXPECT_EQ(ExtractName(m_dir, "neo.mlk"), "neo");
-    EXPECT_EQ(ExtractScore(m_dir, "neo.mlk"), 1234);  // leading number, half to even
-    EXPECT_EQ(ExtractName(m_dir, "bare.mlk"), "");
-    EXPECT_EQ(ExtractScore(m_dir, "bare.mlk"), 0);
-    EXPECT_EQ(ExtractScore(m_dir, "huge.mlk"), 0);     // beyond 32 bits reads as no number
-    EXPECT_EQ(ExtractScore(m_dir, "missing.mlk"), 0);
-    EXPECT_EQ(ExtractName(m_dir, "missing.mlk"), "");
+    EXPECT_EQ(ReadAgentCodename(m_dir, "neo.mlk"), "neo");
+    EXPECT_EQ(ReadAgentCash(m_dir, "neo.mlk"), 1234);  // leading number, half to even
+    EXPECT_EQ(ReadAgentCodename(m_dir, "bare.mlk"), "");
+    EXPECT_EQ(ReadAgentCash(m_dir, "bare.mlk"), 0);
+    EXPECT_EQ(ReadAgentCash(m_dir, "huge.mlk"), 0);     // beyond 32 bits reads as no number
+    EXPECT_EQ(ReadAgentCash(m_dir, "missing.mlk"), 0);
+    EXPECT_EQ(ReadAgentCodename(m_dir, "missing.mlk"), "");
 }
 
 TEST_F(MenuScoresFolder, TenFilesListTheFirstNineByCashWithTiesInFileOrder)
@@ -97,7 +95,7 @@ TEST_F(MenuScoresFolder, TenFilesListTheFirstNineByCashWithTiesInFileOrder)
     WriteAgent("j.mlk", "juliet", "99999999");
     WriteAgent("notes.txt", "ignored", "88888888");
 
-    const std::vector<ScoreRow> rows = LoadTop8AgentScores(m_dir);
+    const std::vector<ScoreRow> rows = LoadTopAgents(m_dir);
     EXPECT_EQ(Names(rows), (std::vector<std::string>{"delta", "bravo", "echo", "india", "alpha",
                                                      "charlie", "golf", "hotel", "foxtrot"}));
     ASSERT_EQ(rows.size(), 9u);
@@ -112,11 +110,11 @@ TEST_F(MenuScoresFolder, FilesThatNameNoAgentAreLeftOut)
     WriteAgent("a.mlk", "alpha", "500");
     std::ofstream(m_dir / "b.mlk", std::ios::binary) << "\x01\x02 not an agent file\r\n";
     WriteAgent("c.mlk", "  ", "900");
-    EXPECT_EQ(Names(LoadTop8AgentScores(m_dir)), std::vector<std::string>{"alpha"});
+    EXPECT_EQ(Names(LoadTopAgents(m_dir)), std::vector<std::string>{"alpha"});
 }
 
 TEST_F(MenuScoresFolder, NoAgentFilesGiveNoRows)
 {
-    EXPECT_TRUE(LoadTop8AgentScores(m_dir).empty());
-    EXPECT_TRUE(LoadTop8AgentScores(m_dir / "absent").empty());
+    EXPECT_TRUE(LoadTopAgents(m_dir).empty());
+    EXPECT_TRUE(LoadTopAgents(m_dir / "absent").empty());
 }

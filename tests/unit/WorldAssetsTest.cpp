@@ -34,7 +34,7 @@ std::vector<std::string> Lines(const std::filesystem::path& path)
 
 TEST(GameAssets, WordListHoldsEnoughPlainLowerCaseWords)
 {
-    const std::vector<std::string> lines = Lines(StagedPaths().AssetFile("x-09.imz"));
+    const std::vector<std::string> lines = Lines(StagedPaths().assetFile("x-09.imz"));
     EXPECT_GE(lines.size(), 1800u);
     const std::regex Word("[a-z]+");
     std::set<std::string> distinct;
@@ -47,7 +47,7 @@ TEST(GameAssets, WordListHoldsEnoughPlainLowerCaseWords)
     // Two joined words make host names and 8-letter passwords the cracker can find.
     GameState state;
     state.paths = StagedPaths();
-    state.random.Seed(3);
+    state.random.seed(3);
     for (int i = 0; i < 2000; ++i) {
         EXPECT_TRUE(std::regex_match(MakeHostName(state), std::regex("[a-z]{6,}\\.(com|net|org)")));
         EXPECT_TRUE(std::regex_match(MakePassword(state), std::regex("[a-z]{8}")));
@@ -62,7 +62,7 @@ TEST(GameAssets, GameFilesHaveAPriceAndAText)
     int fewHundred = 0;
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
-        std::ifstream in(paths.FilesDir() / name);
+        std::ifstream in(paths.filesDir() / name);
         std::string first;
         std::getline(in, first);
         const std::optional<std::int32_t> whole = WholeNumber(first);
@@ -80,7 +80,7 @@ TEST(GameAssets, WelcomePostAndCpuList)
     const GamePaths paths = StagedPaths();
     EXPECT_NE(ReadWelcomeText(paths).find("482690"), std::string::npos);
 
-    const std::vector<std::string> lines = Lines(paths.AssetFile("p-01.imz"));
+    const std::vector<std::string> lines = Lines(paths.assetFile("p-01.imz"));
     ASSERT_EQ(lines.size() % 2, 0u);
     EXPECT_GE(lines.size() / 2, 8u);
     std::int32_t lastSpeed = 100, lastPrice = 0;

@@ -64,8 +64,8 @@ TEST_F(ChatUsersTest, PublicFilesAreFourFreshPicks)
     for (const std::string& name : state.publicFiles)
         EXPECT_EQ(name, "");  // no game files at all
 
-    WriteGameFile("a.txt", "1\n");
-    WriteGameFile("b.txt", "1\n");
+    writeGameFile("a.txt", "1\n");
+    writeGameFile("b.txt", "1\n");
     std::set<std::string> seen;
     for (int i = 0; i < 20; ++i) {
         RefreshPublicFiles(state);

@@ -33,11 +33,11 @@ protected:
     WorldFixture()
     {
         state.paths = home.paths();
-        state.random.Seed(20240601);
+        state.random.seed(20240601);
         state.agent.cash = 2000;
     }
 
-    void WriteWords(const std::vector<std::string>& lines) const
+    void writeWords(const std::vector<std::string>& lines)
     {
         std::string text;
         for (const std::string& line : lines)
@@ -45,19 +45,19 @@ protected:
         home.write("id/x-09.imz", text);
         // The kept copy is checked by size and modification time; a rewrite of the same size
         // within one tick of the file clock would go unseen, so drop it.
-        SetWordListReading(WordListReading::Once);
+        state.wordList.forget();
     }
 
     // Lines 1..count hold CodedWord(line).
-    void WriteCodedWords(int count) const
+    void writeCodedWords(int count)
     {
         std::vector<std::string> lines;
         for (int line = 1; line <= count; ++line)
             lines.push_back(CodedWord(line));
-        WriteWords(lines);
+        writeWords(lines);
     }
 
-    void WriteGameFile(const std::string& name, const std::string& bytes) const
+    void writeGameFile(const std::string& name, const std::string& bytes) const
     {
         home.write("id/files/" + name, bytes);
     }

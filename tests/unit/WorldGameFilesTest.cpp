@@ -17,13 +17,13 @@ TEST_F(GameFilesTest, PickSeesOnlyPlainFilesAndFilesAddedSinceTheLastPick)
     EXPECT_EQ(PickServerFile(state), "");  // no folder at all
     std::filesystem::create_directories(home.dir() / "id/files/sub");
     EXPECT_EQ(PickServerFile(state), "");  // a folder holding only a subfolder
-    WriteGameFile(".hidden", "1\nx\n");
-    WriteGameFile("sub/inner.txt", "1\nx\n");
-    WriteGameFile("memo.txt", "1\nx\n");
+    writeGameFile(".hidden", "1\nx\n");
+    writeGameFile("sub/inner.txt", "1\nx\n");
+    writeGameFile("memo.txt", "1\nx\n");
     for (int i = 0; i < 20; ++i)
         EXPECT_EQ(PickServerFile(state), "memo.txt");
 
-    WriteGameFile("later.log", "1\nx\n");
+    writeGameFile("later.log", "1\nx\n");
     std::map<std::string, int> counts;
     for (int i = 0; i < 2000; ++i)
         ++counts[PickServerFile(state)];
@@ -62,39 +62,39 @@ TEST_F(GameFilesTest, KeptListingFollowsEveryChangeOfTheFolder)
     // may tick too coarsely to tell them apart, and a recent time is never trusted (below).
     const std::filesystem::path folder = home.dir() / "id/files";
     const std::string path = folder.string();
-    WriteGameFile("a.txt", "1\nx\n");
+    writeGameFile("a.txt", "1\nx\n");
     timespec when{1'600'000'000, 5};
     if (!SetModified(folder, when))
         GTEST_SKIP() << "the file system keeps no nanoseconds";
     KeptFolderListing& kept = state.gameFiles;
-    EXPECT_EQ(kept.Files(path), Names{"a.txt"});
+    EXPECT_EQ(kept.files(path), Names{"a.txt"});
 
     // While the time holds, the kept names are used, even when the folder's entries changed
     // behind the time's back: the time is all that is asked.
-    WriteGameFile("b.txt", "1\nx\n");
+    writeGameFile("b.txt", "1\nx\n");
     SetModified(folder, when);
-    EXPECT_EQ(kept.Files(path), Names{"a.txt"});
+    EXPECT_EQ(kept.files(path), Names{"a.txt"});
 
     // One nanosecond later is a changed folder: an added file and a removed one are seen.
     ++when.tv_nsec;
     SetModified(folder, when);
-    EXPECT_EQ(kept.Files(path), (Names{"a.txt", "b.txt"}));
+    EXPECT_EQ(kept.files(path), (Names{"a.txt", "b.txt"}));
     std::filesystem::remove(folder / "a.txt");
     ++when.tv_nsec;
     SetModified(folder, when);
-    EXPECT_EQ(kept.Files(path), Names{"b.txt"});
+    EXPECT_EQ(kept.files(path), Names{"b.txt"});
     EXPECT_EQ(PickServerFile(state), "b.txt");
 
     // Another folder with the very same time is another listing.
     home.write("other/files/z.txt", "1\nx\n");
     ASSERT_TRUE(SetModified(home.dir() / "other/files", when));
-    EXPECT_EQ(kept.Files((home.dir() / "other/files").string()), Names{"z.txt"});
-    EXPECT_EQ(kept.Files(path), Names{"b.txt"});
+    EXPECT_EQ(kept.files((home.dir() / "other/files").string()), Names{"z.txt"});
+    EXPECT_EQ(kept.files(path), Names{"b.txt"});
 
     // A folder that went away lists nothing, and lists again when it is back.
     std::filesystem::remove_all(folder);
     EXPECT_EQ(PickServerFile(state), "");
-    WriteGameFile("c.txt", "1\nx\n");
+    writeGameFile("c.txt", "1\nx\n");
     SetModified(folder, when);
     EXPECT_EQ(PickServerFile(state), "c.txt");
 }
@@ -103,16 +103,16 @@ TEST_F(GameFilesTest, ARecentlyChangedFolderIsListedAgainAtEveryPick)
 {
     // A file added within one tick of the folder's clock leaves the folder its time; while that
     // time is recent, no listing is kept, so the file is seen all the same.
-    WriteGameFile("a.txt", "1\nx\n");
+    writeGameFile("a.txt", "1\nx\n");
     const std::filesystem::path folder = home.dir() / "id/files";
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
     if (!SetModified(folder, now))
         GTEST_SKIP() << "the file system keeps no nanoseconds";
     EXPECT_EQ(PickServerFile(state), "a.txt");
-    WriteGameFile("b.txt", "1\nx\n");
+    writeGameFile("b.txt", "1\nx\n");
     SetModified(folder, now);
-    EXPECT_EQ(state.gameFiles.Files(folder.string()), (Names{"a.txt", "b.txt"}));
+    EXPECT_EQ(state.gameFiles.files(folder.string()), (Names{"a.txt", "b.txt"}));
 }
 
 TEST_F(GameFilesTest, PriceIsTheLeadingNumberOfLine1)
@@ -128,11 +128,11 @@ TEST_F(GameFilesTest, PriceIsTheLeadingNumberOfLine1)
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.firstLine);
-        WriteGameFile("f.txt", test.firstLine + "\r\ntext\r\n");
+        writeGameFile("f.txt", test.firstLine + "\r\ntext\r\n");
         EXPECT_EQ(ReadFilePrice(state.paths, "f.txt"), test.price);
     }
     EXPECT_EQ(ReadFilePrice(state.paths, "missing.txt"), 0);
-    WriteGameFile("empty.txt", "");
+    writeGameFile("empty.txt", "");
     EXPECT_EQ(ReadFilePrice(state.paths, "empty.txt"), 0);
 }
 
@@ -170,7 +170,7 @@ TEST_F(GameFilesTest, TextIsReadItemByItem)
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.body);
-        WriteGameFile("f.txt", "100\r\n" + test.body);
+        writeGameFile("f.txt", "100\r\n" + test.body);
         EXPECT_EQ(ReadFileText(state.paths, "f.txt"), test.text);
     }
     EXPECT_EQ(ReadFileText(state.paths, "missing.txt"), "");

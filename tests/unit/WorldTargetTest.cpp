@@ -32,9 +32,9 @@ class TargetTest : public WorldFixture {};
 
 TEST_F(TargetTest, MakeTargetStoresACompleteRecordAndReturnsItsAddress)
 {
-    WriteCodedWords(1800);
-    WriteGameFile("memo.txt", "100\nhello\n");
-    WriteGameFile("log.txt", "5\nbye\n");
+    writeCodedWords(1800);
+    writeGameFile("memo.txt", "100\nhello\n");
+    writeGameFile("log.txt", "5\nbye\n");
     // Four letters alone when line a was 60 or 61 and the line before it fell below line 1.
     const std::regex HostName("[a-z]{4}([a-z]{4})?\\.(com|net|org)");
     const std::regex Password("[a-z]{8}");
@@ -67,13 +67,13 @@ TEST_F(TargetTest, MakeTargetStoresACompleteRecordAndReturnsItsAddress)
 
 TEST_F(TargetTest, SameSeedMakesTheSameWorld)
 {
-    WriteCodedWords(1800);
-    WriteGameFile("memo.txt", "100\nhello\n");
+    writeCodedWords(1800);
+    writeGameFile("memo.txt", "100\nhello\n");
     GameState other;
     other.paths = state.paths;
     other.agent.cash = state.agent.cash;
-    state.random.Seed(99);
-    other.random.Seed(99);
+    state.random.seed(99);
+    other.random.seed(99);
     for (int i = 0; i < 20; ++i) {
         MakeTarget(state);
         MakeTarget(other);
@@ -96,12 +96,12 @@ TEST_F(TargetTest, IpNumbersRunFrom1To255WithBothEndsHalfAsLikely)
     EXPECT_NEAR(counts[128], 787, 150);
 }
 
-TEST(RandomSource, REndsComeUpHalfAsOftenAsTheMiddle)
+TEST(RandomSource, UpToEndsComeUpHalfAsOftenAsTheMiddle)
 {
     RandomSource random(5);
     std::map<int, int> counts;
     for (int i = 0; i < 80000; ++i)
-        ++counts[random.R(4)];
+        ++counts[random.upTo(4)];
     ASSERT_EQ(counts.size(), 5u);
     // Expected: 10000 for each end, 20000 for each middle value.
     for (int end : {0, 4})
@@ -112,7 +112,7 @@ TEST(RandomSource, REndsComeUpHalfAsOftenAsTheMiddle)
 
 TEST_F(TargetTest, HostWordJoinsLineAWithALine1To61LinesBefore)
 {
-    WriteCodedWords(1800);
+    writeCodedWords(1800);
     int lowestA = 10000, highestA = 0, smallestGap = 100, largestGap = 0;
     std::map<std::string, int> suffixes;
     for (int i = 0; i < 20000; ++i) {
@@ -144,7 +144,7 @@ TEST_F(TargetTest, HostWordJoinsLineAWithALine1To61LinesBefore)
 
 TEST_F(TargetTest, WordPasswordJoinsLineAWithALine4To64LinesBefore)
 {
-    WriteCodedWords(1800);
+    writeCodedWords(1800);
     int lowestA = 10000, highestA = 0, smallestGap = 100, largestGap = 0;
     for (int i = 0; i < 20000; ++i) {
         const std::string password = MakeWordPassword(state);
@@ -168,7 +168,7 @@ TEST_F(TargetTest, PasswordIsEightLettersInLowerCaseFromEitherSource)
     std::vector<std::string> lines;
     for (int line = 1; line <= 1800; ++line)
         lines.push_back("  WORD" + CodedWord(line) + " ");
-    WriteWords(lines);
+    writeWords(lines);
     int fromWords = 0;
     for (int i = 0; i < 7000; ++i) {
         const std::string password = MakePassword(state);
@@ -196,7 +196,7 @@ TEST_F(TargetTest, CandidatesWithRejectedCharactersAreDrawnAgain)
         std::vector<std::string> lines;
         for (int line = 1; line <= 1800; ++line)
             lines.push_back(line % 2 ? "ab" + test.mark + "cd" : "efghij");
-        WriteWords(lines);
+        writeWords(lines);
         bool sawMark = false;
         for (int i = 0; i < 200; ++i) {
             const std::string word = MakeHostWord(state);
@@ -226,7 +226,7 @@ TEST_F(TargetTest, ReadPastTheEndReturnsTheLastRejectedCandidate)
 {
     // 1000 lines, all rejected: a draw of a line above 1000 ends the search with what it holds.
     std::vector<std::string> lines(1000, "bad9");
-    WriteWords(lines);
+    writeWords(lines);
     std::set<std::string> words;
     for (int i = 0; i < 300; ++i)
         words.insert(MakeHostWord(state));
@@ -238,7 +238,7 @@ TEST_F(TargetTest, ReadPastTheEndReturnsTheLastRejectedCandidate)
     EXPECT_TRUE(words.empty());
 
     // Too short for any line the generators draw: the first read fails, nothing is held.
-    WriteWords({"alpha", "beta", "gamma"});
+    writeWords({"alpha", "beta", "gamma"});
     for (int i = 0; i < 50; ++i) {
         EXPECT_EQ(MakeHostWord(state), "");
         EXPECT_EQ(MakeWordPassword(state), "");
@@ -249,9 +249,9 @@ TEST_F(TargetTest, ListWhoseEveryCandidateIsRejectedDoesNotHang)
 {
     // Every line is read successfully and every candidate is rejected: without a cap on the
     // attempts this would loop for ever. It gives up and returns the last candidate.
-    WriteWords(std::vector<std::string>(1800, "x#"));
+    writeWords(std::vector<std::string>(1800, "x#"));
     EXPECT_EQ(MakeHostWord(state), "x#x#");
-    WriteWords(std::vector<std::string>(1800, "ab"));  // too short for 8 characters
+    writeWords(std::vector<std::string>(1800, "ab"));  // too short for 8 characters
     EXPECT_EQ(MakeWordPassword(state), "abab");
 }
 
@@ -311,7 +311,7 @@ TEST_F(TargetTest, TraceTimeFollowsTheOwnedBand)
 
 TEST_F(TargetTest, NoCashMeansMoney0AndTrace20WhateverTheOwnedCount)
 {
-    WriteCodedWords(1800);
+    writeCodedWords(1800);
     state.agent.cash = 0;
     for (std::int32_t owned : {0, 10, 300}) {
         state.agent.owned = owned;
@@ -325,7 +325,7 @@ TEST_F(TargetTest, NoCashMeansMoney0AndTrace20WhateverTheOwnedCount)
 
 TEST_F(TargetTest, NoFilesOneFileAndTwoFilesAreEquallyLikely)
 {
-    WriteCodedWords(1800);
+    writeCodedWords(1800);
     // Empty folder: the counts still say 1 or 2, the names stay empty.
     std::map<int, int> counts;
     for (int i = 0; i < 3000; ++i) {
@@ -341,7 +341,7 @@ TEST_F(TargetTest, NoFilesOneFileAndTwoFilesAreEquallyLikely)
 
 TEST_F(TargetTest, The101stTargetTakesSlot100AndDropsTheOldest)
 {
-    WriteCodedWords(1800);
+    writeCodedWords(1800);
     for (int i = 0; i < 100; ++i)
         MakeTarget(state);
     const ServerRecord second = state.servers[2];

@@ -51,6 +51,11 @@ std::optional<std::int64_t> WholeMilliseconds(const std::string& word)
     return value;
 }
 
+// A command is its verb, the alias (for open: the path) and the words after it.
+constexpr std::size_t VerbWord = 0;
+constexpr std::size_t AliasWord = 1;
+constexpr std::size_t FirstRestWord = 2;
+
 ParsedMediaCommand Fail(MediaError error)
 {
     ParsedMediaCommand parsed;
@@ -69,20 +74,20 @@ ParsedMediaCommand ParseMediaCommand(std::string_view text)
     if (words.empty())
         return Fail(MediaError::UnknownCommand);
 
-    const std::string verb = ToLowerAscii(words[0]);
+    const std::string verb = ToLowerAscii(words[VerbWord]);
     ParsedMediaCommand parsed;
     MediaCommand& command = parsed.command;
-    // The words after the alias, lower-cased; `rest[i]` is words[i + 2].
+    // The words after the alias, lower-cased; `rest[i]` is words[FirstRestWord + i].
     std::vector<std::string> rest;
-    for (std::size_t i = 2; i < words.size(); ++i)
-        rest.push_back(ToLowerAscii(words[i]));
+    for (std::size_t word = FirstRestWord; word < words.size(); ++word)
+        rest.push_back(ToLowerAscii(words[word]));
 
     if (verb == "open") {
-        if (words.size() < 2 || words[1].empty())
+        if (words.size() <= AliasWord || words[AliasWord].empty())
             return Fail(MediaError::MissingValue);
         command.verb = MediaVerb::Open;
-        command.path = words[1];
-        command.alias = words[1];
+        command.path = words[AliasWord];
+        command.alias = words[AliasWord];
         if (!rest.empty()) {
             if (rest[0] != "alias")
                 return Fail(MediaError::UnknownWord);
@@ -90,7 +95,7 @@ ParsedMediaCommand ParseMediaCommand(std::string_view text)
                 return Fail(MediaError::MissingValue);
             if (rest.size() > 2)
                 return Fail(MediaError::UnknownWord);
-            command.alias = words[3];
+            command.alias = words[FirstRestWord + 1];  // after "alias"
         }
         return parsed;
     }
@@ -110,9 +115,9 @@ ParsedMediaCommand ParseMediaCommand(std::string_view text)
     else
         return Fail(MediaError::UnknownCommand);
 
-    if (words.size() < 2)
+    if (words.size() <= AliasWord)
         return Fail(MediaError::MissingValue);
-    command.alias = words[1];
+    command.alias = words[AliasWord];
 
     switch (command.verb) {
     case MediaVerb::Set:

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/sound/MediaCommands.h"
+#include "platform/sound/MediaError.h"
 
 enum class MediaVerb { Open, Set, Status, Play, Seek, Stop, Close };
 enum class MediaStatusItem { Length, Position, Mode };

@@ -15,38 +15,74 @@
 // another position makes the next play fail with NotSupported). One music plays at a
 // time: playing one stops the others. The audio device opens when the first file passes its checks;
 // without one, every open fails with NoDevice and the game stays silent.
+//
+// Each MediaCommands has its own aliases and its own device; the game's sound output owns one.
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
-enum class MediaError : int {
-    None = 0,
-    UnknownCommand = 1,
-    MissingValue = 2,
-    UnknownWord = 3,
-    UnknownAlias = 4,
-    AliasInUse = 5,
-    FileNotFound = 6,
-    DamagedFile = 7,
-    NoDevice = 8,
-    CannotPlayFile = 9,
-    BadNumber = 10,
-    OutOfRange = 11,
-    NotSupported = 12,
+#include "platform/sound/MediaDevice.h"
+#include "platform/sound/MediaError.h"
+
+struct MediaCommand;
+
+class MediaCommands {
+public:
+    MediaCommands();
+    // Closes every alias, then lets go of the device (see ~MediaDevice).
+    ~MediaCommands();
+    MediaCommands(const MediaCommands&) = delete;
+    MediaCommands& operator=(const MediaCommands&) = delete;
+
+    // Runs one command. Returns 0 on success or a MediaError code; `answer` (may be null) receives
+    // the reply of a status query and is emptied otherwise.
+    int send(const std::string& command, std::string* answer = nullptr);
+
+    // Closes every alias and the audio device; a later open starts afresh (and tries the device
+    // again).
+    void shutdown();
+
+    // The clock play positions are measured with, in milliseconds; an empty function restores the
+    // steady clock. Tests step a clock of their own instead of waiting.
+    void setClock(std::function<std::int64_t()> clock) { m_clock = std::move(clock); }
+
+    MediaDevice& device() { return m_device; }
+
+private:
+    enum class MediaKind { Music, Sound };
+
+    // One open alias. While playing, the position is the start position plus the time since the
+    // start; once the device has finished (or that time reaches the length) it stays at the length.
+    // A stop pauses the device, so that play goes on from the same place.
+    struct OpenMedia {
+        std::string alias;
+        MediaKind kind = MediaKind::Sound;
+        std::unique_ptr<MediaPlayer> player;
+        std::int64_t lengthMs = 0;
+        bool playing = false;
+        bool paused = false;
+        bool repeat = false;
+        std::int64_t startPositionMs = 0;
+        std::int64_t startedAtMs = 0;
+        std::int64_t stoppedPositionMs = 0;
+    };
+
+    std::int64_t now() const;
+    OpenMedia* find(const std::string& alias);
+    void refresh(OpenMedia& media);
+    void stop(OpenMedia& media);
+    void halt(OpenMedia& media);
+    MediaError run(const MediaCommand& command, std::string& answer);
+    MediaError open(const MediaCommand& command);
+    MediaError play(OpenMedia& media, bool repeat);
+    MediaError seek(OpenMedia& media, const MediaCommand& command);
+    MediaError status(OpenMedia& media, const MediaCommand& command, std::string& answer);
+
+    // Declared before the aliases: their players go first, as the device requires.
+    MediaDevice m_device;
+    std::vector<OpenMedia> m_open;
+    std::function<std::int64_t()> m_clock;
 };
-
-// Runs one command. Returns 0 on success or a MediaError code; `answer` (may be null) receives the
-// reply of a status query and is emptied otherwise.
-int SendMediaCommand(const std::string& command, std::string* answer);
-
-// A sentence describing an error code, for people.
-std::string MediaErrorText(int code);
-
-// Closes every alias and the audio device; a later open starts afresh (and tries the device
-// again). For the end of the program and for tests.
-void ShutdownMedia();
-
-// The clock play positions are measured with, in milliseconds; an empty function restores the
-// steady clock. Tests step a clock of their own instead of waiting.
-void SetMediaClock(std::function<std::int64_t()> clock);

@@ -1,11 +1,8 @@
 #include "platform/sound/MediaDevice.h"
 
-
 #include <cstdlib>
 #include <filesystem>
-#include <mutex>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "platform/sound/AudioLibraries.h"
@@ -17,132 +14,206 @@ constexpr int Frequency = 44100;
 constexpr int OutputChannels = 2;
 constexpr int BufferFrames = 2048;  // about 46 ms: small enough for a click, large enough for FluidSynth
 constexpr const char* DefaultSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+constexpr const char* SoundFontsVariable = "SDL_SOUNDFONTS";
+constexpr char SoundFontSeparator = ';';
+constexpr int AnyFreeChannel = -1;
+constexpr int EveryChannel = -1;
+constexpr int LoopForever = -1;
+constexpr int BitsPerByte = 8;
+constexpr std::int64_t MillisecondsPerSecond = 1000;
 
-enum class DeviceState { Untried, Open, Failed };
+// ---- What stays process-wide ----------------------------------------------------------------------
+// SDL_mixer drives one audio output for the whole process. Every open MediaDevice holds a share of
+// it: the first share opens SDL's audio and the mixer. When the last share goes, close() closes the
+// output, so that the next device tries the drivers afresh; a device that is merely destroyed leaves
+// it open for the next device of the process (a session after a session), since opening it again
+// costs a tenth of a second. An output left open closes at the end of the program, before the
+// objects its thread could reach are torn down. The mixer's music hook is one per process as well:
+// the synthesiser made last renders into it (MidiSynth hooks itself when made and lets go only of
+// its own hook). The library handles themselves are opened once and kept (AudioLibraries.h).
+struct SharedMixer {
+    std::mutex lock;
+    const SoundLibrary* sound = nullptr;  // set while the output is open
+    int shares = 0;
+    bool closesAtExit = false;
+};
 
-DeviceState g_device = DeviceState::Untried;
-// SDL and SDL_mixer, once the device has been tried.
-const SoundLibrary* g_sound = nullptr;
+SharedMixer& Mixer()
+{
+    static SharedMixer mixer;
+    return mixer;
+}
+
+// The caller holds the mixer's lock.
+void CloseMixerLocked(SharedMixer& mixer)
+{
+    if (!mixer.sound)
+        return;
+    mixer.sound->Mix_HaltChannel(EveryChannel);
+    mixer.sound->Mix_CloseAudio();
+    mixer.sound->SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    mixer.sound = nullptr;
+    mixer.shares = 0;
+}
+
+bool TakeMixerShare(const SoundLibrary& sound)
+{
+    SharedMixer& mixer = Mixer();
+    const std::lock_guard lock(mixer.lock);
+    if (mixer.sound) {
+        ++mixer.shares;
+        return true;
+    }
+    // SDL would otherwise take over SIGINT and SIGTERM, and the game would no longer end on them.
+    sound.SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (sound.SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return false;
+    if (sound.Mix_OpenAudio(Frequency, AUDIO_S16SYS, OutputChannels, BufferFrames) != 0) {
+        sound.SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    mixer.sound = &sound;
+    mixer.shares = 1;
+    if (!mixer.closesAtExit) {
+        std::atexit([] {
+            SharedMixer& atExit = Mixer();
+            const std::lock_guard exitLock(atExit.lock);
+            CloseMixerLocked(atExit);
+        });
+        mixer.closesAtExit = true;
+    }
+    return true;
+}
+
+void ReturnMixerShare()
+{
+    SharedMixer& mixer = Mixer();
+    const std::lock_guard lock(mixer.lock);
+    if (mixer.shares > 0)
+        --mixer.shares;
+}
+
+void CloseMixerIfUnshared()
+{
+    SharedMixer& mixer = Mixer();
+    const std::lock_guard lock(mixer.lock);
+    if (mixer.shares == 0)
+        CloseMixerLocked(mixer);
+}
+// ---------------------------------------------------------------------------------------------------
 
 std::string InitialSoundFonts()
 {
     // A player's own choice of soundfonts wins over ours.
-    const char* fromEnvironment = std::getenv("SDL_SOUNDFONTS");
+    const char* fromEnvironment = std::getenv(SoundFontsVariable);
     return fromEnvironment && *fromEnvironment ? fromEnvironment : DefaultSoundFont;
 }
 
-std::string g_soundFonts = InitialSoundFonts();
-
-// Guards the device's state against the thread that opens it ahead of need (PrepareAudio).
-std::mutex g_deviceLock;
-std::thread g_preparer;
-bool g_closesAtExit = false;
-
-// The synthesiser of the open device, made at the first music (or by PrepareAudio); its soundfonts
-// are those of that time, and a change of soundfonts makes a new one.
-std::shared_ptr<MidiSynth> g_synth;
-
-class MusicPlayer;
-// The mixer plays one music at a time; this is the player that last started it.
-MusicPlayer* g_musicOwner = nullptr;
-
-// Plays a MIDI file through the synthesiser. A start always begins at the file's beginning: the
-// synthesiser makes a fresh player of the bytes kept here, which costs no more than reading them.
+// Plays a MIDI file through the device's synthesiser. A start always begins at the file's
+// beginning: the synthesiser makes a fresh player of the bytes kept here, which costs no more than
+// reading them. `owner` is the device's record of the player that last started the synthesiser.
 class MusicPlayer final : public MediaPlayer {
 public:
-    MusicPlayer(std::shared_ptr<MidiSynth> synth, std::span<const unsigned char> bytes)
-        : m_synth(std::move(synth)), m_bytes(std::make_shared<const std::vector<unsigned char>>(bytes.begin(), bytes.end()))
+    MusicPlayer(std::shared_ptr<MidiSynth> synth, std::span<const unsigned char> bytes, MediaPlayer*& owner)
+        : m_synth(std::move(synth))
+        , m_bytes(std::make_shared<const std::vector<unsigned char>>(bytes.begin(), bytes.end()))
+        , m_owner(owner)
     {
     }
-    ~MusicPlayer() override { Halt(); }
+    ~MusicPlayer() override { halt(); }
 
-    bool Start(std::int64_t fromMs, bool repeat) override
+    bool start(std::int64_t fromMs, bool repeat) override
     {
         if (fromMs > 0)
             return false;  // a MIDI file starts at its beginning
-        if (g_musicOwner && g_musicOwner != this)
-            g_musicOwner->Halt();
-        m_start = m_synth->Play(m_bytes, repeat);
-        g_musicOwner = this;
+        if (m_owner && m_owner != this)
+            m_owner->halt();
+        m_start = m_synth->play(m_bytes, repeat);
+        m_owner = this;
         return true;
     }
 
-    void Pause() override
+    void pause() override
     {
-        if (g_musicOwner == this)
-            m_synth->Pause();
+        if (m_owner == this)
+            m_synth->pause();
     }
 
-    bool Resume() override
+    bool resume() override
     {
-        if (!IsSounding())
+        if (!isSounding())
             return false;
-        m_synth->Resume();
+        m_synth->resume();
         return true;
     }
 
-    void Halt() override
+    void halt() override
     {
-        if (g_musicOwner == this) {
-            m_synth->Halt();
-            g_musicOwner = nullptr;
+        if (m_owner == this) {
+            m_synth->halt();
+            m_owner = nullptr;
         }
     }
 
     // A song waiting for the soundfont to load counts as sounding: it will, as soon as it can.
-    bool IsSounding() const override { return g_musicOwner == this && !m_synth->HasEnded(m_start) && !m_synth->Failed(); }
+    bool isSounding() const override
+    {
+        return m_owner == this && !m_synth->hasEnded(m_start) && !m_synth->failed();
+    }
 
 private:
     std::shared_ptr<MidiSynth> m_synth;  // kept alive by its players, should the soundfonts change
     MidiBytes m_bytes;
+    MediaPlayer*& m_owner;
     std::uint64_t m_start = 0;
 };
 
 class SoundPlayer final : public MediaPlayer {
 public:
-    explicit SoundPlayer(Mix_Chunk* chunk) : m_chunk(chunk) {}
+    SoundPlayer(const SoundLibrary& sound, Mix_Chunk* chunk) : m_sound(sound), m_chunk(chunk) {}
     ~SoundPlayer() override
     {
-        Halt();
-        g_sound->Mix_FreeChunk(m_chunk);
+        halt();
+        m_sound.Mix_FreeChunk(m_chunk);
     }
 
-    bool Start(std::int64_t fromMs, bool repeat) override
+    bool start(std::int64_t fromMs, bool repeat) override
     {
-        Halt();
+        halt();
         if (fromMs > 0)
             return false;  // chunks always start at their beginning
-        m_channel = g_sound->Mix_PlayChannel(-1, m_chunk, repeat ? -1 : 0);
+        m_channel = m_sound.Mix_PlayChannel(AnyFreeChannel, m_chunk, repeat ? LoopForever : 0);
         return m_channel >= 0;
     }
 
-    void Pause() override
+    void pause() override
     {
-        if (IsSounding())
-            g_sound->Mix_Pause(m_channel);
+        if (isSounding())
+            m_sound.Mix_Pause(m_channel);
     }
 
-    bool Resume() override
+    bool resume() override
     {
-        if (!IsSounding())
+        if (!isSounding())
             return false;
-        g_sound->Mix_Resume(m_channel);
+        m_sound.Mix_Resume(m_channel);
         return true;
     }
 
-    void Halt() override
+    void halt() override
     {
-        if (IsSounding())
-            g_sound->Mix_HaltChannel(m_channel);
+        if (isSounding())
+            m_sound.Mix_HaltChannel(m_channel);
         m_channel = -1;
     }
 
-    bool IsSounding() const override
+    bool isSounding() const override
     {
-        return m_channel >= 0 && g_sound->Mix_Playing(m_channel) && g_sound->Mix_GetChunk(m_channel) == m_chunk;
+        return m_channel >= 0 && m_sound.Mix_Playing(m_channel) && m_sound.Mix_GetChunk(m_channel) == m_chunk;
     }
 
 private:
+    const SoundLibrary& m_sound;
     Mix_Chunk* m_chunk;
     int m_channel = -1;
 };
@@ -152,7 +223,7 @@ private:
 bool AnySoundFontExists(std::string_view paths)
 {
     while (!paths.empty()) {
-        const std::size_t separator = paths.find(';');
+        const std::size_t separator = paths.find(SoundFontSeparator);
         const std::string path(paths.substr(0, separator));
         std::error_code error;
         if (!path.empty() && std::filesystem::is_regular_file(path, error))
@@ -162,134 +233,125 @@ bool AnySoundFontExists(std::string_view paths)
     return false;
 }
 
-SDL_RWops* ReadOnlyStream(std::span<const unsigned char> bytes)
-{
-    return g_sound->SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-}
-
 } // namespace
 
-namespace {
+MediaDevice::MediaDevice() : m_soundFonts(InitialSoundFonts()) {}
 
-// Opens the device; the caller holds g_deviceLock.
-bool OpenDeviceLocked()
+MediaDevice::~MediaDevice()
 {
-    if (g_device != DeviceState::Untried)
-        return g_device == DeviceState::Open;
-    g_device = DeviceState::Failed;
-    g_sound = OpenSoundLibrary();
-    if (!g_sound)
+    release(LastShare::LeavesOpen);
+}
+
+bool MediaDevice::openLocked()
+{
+    if (m_state != State::Untried)
+        return m_state == State::Open;
+    m_state = State::Failed;
+    m_sound = OpenSoundLibrary();
+    if (!m_sound || !TakeMixerShare(*m_sound))
         return false;
-    // SDL would otherwise take over SIGINT and SIGTERM, and the game would no longer end on them.
-    g_sound->SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (g_sound->SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-        return false;
-    if (g_sound->Mix_OpenAudio(Frequency, AUDIO_S16SYS, OutputChannels, BufferFrames) != 0) {
-        g_sound->SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
-    }
-    g_device = DeviceState::Open;
+    m_state = State::Open;
     return true;
 }
 
-// The synthesiser for the soundfonts chosen now, made (and its loading started) when there is
-// none for them. The caller holds g_deviceLock and the device is open.
-std::shared_ptr<MidiSynth> SynthForCurrentSoundFonts()
+std::shared_ptr<MidiSynth> MediaDevice::synthForCurrentSoundFonts()
 {
-    if (!g_synth || g_synth->SoundFonts() != g_soundFonts) {
-        if (g_musicOwner)
-            g_musicOwner->Halt();
-        g_synth.reset();
+    if (!m_synth || m_synth->soundFonts() != m_soundFonts) {
+        if (m_musicOwner)
+            m_musicOwner->halt();
+        m_synth.reset();
         int frequency = Frequency;
         Uint16 format = 0;
         int channels = OutputChannels;
-        g_sound->Mix_QuerySpec(&frequency, &format, &channels);
-        g_synth = std::make_shared<MidiSynth>(*g_sound, g_soundFonts, frequency, channels);
+        m_sound->Mix_QuerySpec(&frequency, &format, &channels);
+        m_synth = std::make_shared<MidiSynth>(*m_sound, m_soundFonts, frequency, channels);
     }
-    return g_synth;
+    return m_synth;
 }
 
-} // namespace
-
-bool OpenAudioDevice()
+bool MediaDevice::open()
 {
-    const std::lock_guard lock(g_deviceLock);
-    return OpenDeviceLocked();
+    const std::lock_guard lock(m_lock);
+    return openLocked();
 }
 
-void PrepareAudio(bool withMusic)
+void MediaDevice::prepare(bool withMusic)
 {
-    const std::lock_guard lock(g_deviceLock);
-    if (g_preparer.joinable() || g_device != DeviceState::Untried)
+    const std::lock_guard lock(m_lock);
+    if (m_preparer.joinable() || m_state != State::Untried)
         return;
     // The thread takes the lock as soon as this function lets go of it: whoever needs the device
     // meanwhile waits for it there rather than probing the drivers a second time.
-    g_preparer = std::thread([withMusic] {
-        const std::lock_guard threadLock(g_deviceLock);
-        if (OpenDeviceLocked() && withMusic && AnySoundFontExists(g_soundFonts))
-            SynthForCurrentSoundFonts();
+    m_preparer = std::thread([this, withMusic] {
+        const std::lock_guard threadLock(m_lock);
+        if (openLocked() && withMusic && AnySoundFontExists(m_soundFonts))
+            synthForCurrentSoundFonts();
     });
-    if (!g_closesAtExit) {
-        std::atexit(CloseAudioDevice);
-        g_closesAtExit = true;
-    }
 }
 
-void CloseAudioDevice()
+void MediaDevice::close()
 {
-    if (g_preparer.joinable())
-        g_preparer.join();
-    const std::lock_guard lock(g_deviceLock);
-    if (g_musicOwner)
-        g_musicOwner->Halt();
-    g_synth.reset();
-    if (g_device == DeviceState::Open) {
-        g_sound->Mix_HaltChannel(-1);
-        g_sound->Mix_CloseAudio();
-        g_sound->SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
-    g_musicOwner = nullptr;
-    g_device = DeviceState::Untried;
+    release(LastShare::Closes);
 }
 
-void SetMidiSoundFonts(const std::string& paths)
+void MediaDevice::release(LastShare last)
 {
-    const std::lock_guard lock(g_deviceLock);
-    g_soundFonts = paths;
+    if (m_preparer.joinable())
+        m_preparer.join();
+    const std::lock_guard lock(m_lock);
+    if (m_musicOwner)
+        m_musicOwner->halt();
+    m_synth.reset();
+    if (m_state == State::Open)
+        ReturnMixerShare();
+    if (last == LastShare::Closes)
+        CloseMixerIfUnshared();
+    m_musicOwner = nullptr;
+    m_state = State::Untried;
 }
 
-const std::string& MidiSoundFonts()
+void MediaDevice::setSoundFonts(const std::string& paths)
 {
-    return g_soundFonts;
+    const std::lock_guard lock(m_lock);
+    m_soundFonts = paths;
 }
 
-std::unique_ptr<MediaPlayer> LoadMusic(std::span<const unsigned char> bytes)
+std::string MediaDevice::soundFonts() const
 {
-    const std::lock_guard lock(g_deviceLock);
-    if (g_device != DeviceState::Open || !AnySoundFontExists(g_soundFonts))
+    const std::lock_guard lock(m_lock);
+    return m_soundFonts;
+}
+
+std::unique_ptr<MediaPlayer> MediaDevice::loadMusic(std::span<const unsigned char> bytes)
+{
+    const std::lock_guard lock(m_lock);
+    if (m_state != State::Open || !AnySoundFontExists(m_soundFonts))
         return nullptr;
-    std::shared_ptr<MidiSynth> synth = SynthForCurrentSoundFonts();
-    if (synth->Failed())
+    std::shared_ptr<MidiSynth> synth = synthForCurrentSoundFonts();
+    if (synth->failed())
         return nullptr;
-    return std::make_unique<MusicPlayer>(std::move(synth), bytes);
+    return std::make_unique<MusicPlayer>(std::move(synth), bytes, m_musicOwner);
 }
 
-std::unique_ptr<MediaPlayer> LoadSound(std::span<const unsigned char> bytes, std::int64_t& lengthMs)
+std::unique_ptr<MediaPlayer> MediaDevice::loadSound(std::span<const unsigned char> bytes, std::int64_t& lengthMs)
 {
-    const std::lock_guard lock(g_deviceLock);
-    if (g_device != DeviceState::Open)
+    const std::lock_guard lock(m_lock);
+    if (m_state != State::Open)
         return nullptr;
-    SDL_RWops* stream = ReadOnlyStream(bytes);
+    SDL_RWops* stream = m_sound->SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!stream)
         return nullptr;
-    Mix_Chunk* chunk = g_sound->Mix_LoadWAV_RW(stream, 1);
+    constexpr int FreeStreamAfterLoad = 1;
+    Mix_Chunk* chunk = m_sound->Mix_LoadWAV_RW(stream, FreeStreamAfterLoad);
     if (!chunk)
         return nullptr;
     int frequency = 0;
     Uint16 format = 0;
     int channels = 0;
-    g_sound->Mix_QuerySpec(&frequency, &format, &channels);
-    const std::int64_t bytesPerSecond = std::int64_t{frequency} * channels * (SDL_AUDIO_BITSIZE(format) / 8);
-    lengthMs = bytesPerSecond > 0 ? (std::int64_t{chunk->alen} * 1000 + bytesPerSecond / 2) / bytesPerSecond : 0;
-    return std::make_unique<SoundPlayer>(chunk);
+    m_sound->Mix_QuerySpec(&frequency, &format, &channels);
+    const std::int64_t bytesPerSecond = std::int64_t{frequency} * channels * (SDL_AUDIO_BITSIZE(format) / BitsPerByte);
+    lengthMs = bytesPerSecond > 0
+        ? (std::int64_t{chunk->alen} * MillisecondsPerSecond + bytesPerSecond / 2) / bytesPerSecond
+        : 0;
+    return std::make_unique<SoundPlayer>(*m_sound, chunk);
 }

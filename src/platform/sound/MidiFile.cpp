@@ -4,10 +4,20 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/sound/MidiFormat.h"
+
 namespace {
 
-constexpr std::uint32_t DefaultMicrosecondsPerQuarter = 500000;  // 120 beats a minute
-constexpr int MaxVariableLengthBytes = 4;                         // the format's own limit
+constexpr int TagBytes = 4;
+constexpr int LengthBytes = 4;  // a chunk's length
+constexpr int CountBytes = 2;   // the header's format, track count and division
+constexpr int BitsPerByte = 8;
+constexpr std::uint32_t ByteMask = 0xFF;
+constexpr int NtscFrameRate = 29;  // stands for 29.97 frames a second
+constexpr long double NtscFramesPerSecond = 29.97L;
+constexpr long double MicrosecondsPerSecond = 1e6L;
+constexpr long double MicrosecondsPerMillisecond = 1000.0L;
+constexpr long double LongestLengthMs = 9.0e15L;  // well inside 64 bits
 
 struct TempoChange {
     std::uint64_t tick;
@@ -24,45 +34,45 @@ class ByteReader {
 public:
     explicit ByteReader(std::span<const unsigned char> bytes) : m_bytes(bytes) {}
 
-    bool AtEnd() const { return m_pos >= m_bytes.size(); }
-    std::size_t Left() const { return m_bytes.size() - m_pos; }
+    bool atEnd() const { return m_pos >= m_bytes.size(); }
+    std::size_t left() const { return m_bytes.size() - m_pos; }
 
-    std::optional<unsigned char> Byte()
+    std::optional<unsigned char> byte()
     {
-        if (AtEnd())
+        if (atEnd())
             return std::nullopt;
         return m_bytes[m_pos++];
     }
 
-    std::optional<std::uint32_t> BigEndian(int count)
+    std::optional<std::uint32_t> bigEndian(int count)
     {
         std::uint32_t value = 0;
         for (int i = 0; i < count; ++i) {
-            const auto byte = Byte();
-            if (!byte)
+            const auto next = byte();
+            if (!next)
                 return std::nullopt;
-            value = (value << 8) | *byte;
+            value = (value << BitsPerByte) | *next;
         }
         return value;
     }
 
-    std::optional<std::uint32_t> VariableLength()
+    std::optional<std::uint32_t> variableLength()
     {
         std::uint32_t value = 0;
-        for (int i = 0; i < MaxVariableLengthBytes; ++i) {
-            const auto byte = Byte();
-            if (!byte)
+        for (int i = 0; i < midi::MaxVariableLengthBytes; ++i) {
+            const auto next = byte();
+            if (!next)
                 return std::nullopt;
-            value = (value << 7) | (*byte & 0x7Fu);
-            if ((*byte & 0x80u) == 0)
+            value = (value << 7) | (*next & midi::SevenBits);
+            if ((*next & midi::MoreBytesBit) == 0)
                 return value;
         }
         return std::nullopt;
     }
 
-    std::optional<std::span<const unsigned char>> Take(std::size_t count)
+    std::optional<std::span<const unsigned char>> take(std::size_t count)
     {
-        if (count > Left())
+        if (count > left())
             return std::nullopt;
         auto part = m_bytes.subspan(m_pos, count);
         m_pos += count;
@@ -76,8 +86,8 @@ private:
 
 int ChannelMessageDataBytes(unsigned char status)
 {
-    const unsigned char kind = status & 0xF0;
-    return (kind == 0xC0 || kind == 0xD0) ? 1 : 2;
+    const unsigned char kind = status & midi::KindMask;
+    return (kind == midi::ProgramChange || kind == midi::ChannelPressure) ? 1 : 2;
 }
 
 // Walks one track's events. Empty when an event is cut short or malformed.
@@ -87,54 +97,54 @@ std::optional<TrackTiming> ReadTrack(std::span<const unsigned char> chunk, int t
     TrackTiming timing;
     std::uint64_t tick = 0;
     unsigned char runningStatus = 0;
-    while (!reader.AtEnd()) {
-        const auto delta = reader.VariableLength();
+    while (!reader.atEnd()) {
+        const auto delta = reader.variableLength();
         if (!delta)
             return std::nullopt;
         tick += *delta;
-        auto first = reader.Byte();
+        auto first = reader.byte();
         if (!first)
             return std::nullopt;
         unsigned char status = *first;
-        if (status < 0x80) {
+        if (status < midi::StatusBit) {
             // A data byte: the previous channel message's status applies again.
             if (runningStatus == 0)
                 return std::nullopt;
             status = runningStatus;
         }
-        if (status >= 0x80 && status <= 0xEF) {
+        if (status >= midi::StatusBit && status <= midi::LastChannelStatus) {
             runningStatus = status;
             const int dataBytes = ChannelMessageDataBytes(status);
             unsigned char data[2] = {0, 0};
             for (int i = 0; i < dataBytes; ++i) {
                 // Under running status the byte read in place of a status is the first data byte.
-                const auto byte = (i == 0 && *first < 0x80) ? first : reader.Byte();
-                if (!byte || *byte >= 0x80)
+                const auto byte = (i == 0 && *first < midi::StatusBit) ? first : reader.byte();
+                if (!byte || *byte >= midi::StatusBit)
                     return std::nullopt;
                 data[i] = *byte;
             }
             if (visit)
                 visit({trackIndex, tick, status, data[0], data[1]});
-        } else if (status == 0xF0 || status == 0xF7) {
+        } else if (status == midi::SystemExclusive || status == midi::SystemExclusiveEscape) {
             runningStatus = 0;
-            const auto length = reader.VariableLength();
-            if (!length || !reader.Take(*length))
+            const auto length = reader.variableLength();
+            if (!length || !reader.take(*length))
                 return std::nullopt;
-        } else if (status == 0xFF) {
+        } else if (status == midi::Meta) {
             runningStatus = 0;
-            const auto type = reader.Byte();
-            const auto length = type ? reader.VariableLength() : std::nullopt;
-            const auto data = length ? reader.Take(*length) : std::nullopt;
+            const auto type = reader.byte();
+            const auto length = type ? reader.variableLength() : std::nullopt;
+            const auto data = length ? reader.take(*length) : std::nullopt;
             if (!data)
                 return std::nullopt;
-            if (*type == 0x51) {
-                if (data->size() < 3)
+            if (*type == midi::SetTempo) {
+                if (data->size() < midi::TempoBytes)
                     return std::nullopt;
                 const std::uint32_t tempo = (std::uint32_t{(*data)[0]} << 16) | (std::uint32_t{(*data)[1]} << 8) | (*data)[2];
                 if (tempo == 0)
                     return std::nullopt;
                 timing.tempos.push_back({tick, tempo});
-            } else if (*type == 0x2F) {
+            } else if (*type == midi::EndOfTrack) {
                 break;  // end of track: whatever follows inside the chunk is not played
             }
         } else {
@@ -150,7 +160,7 @@ long double MetricalMicroseconds(const std::vector<TempoChange>& tempos, std::ui
 {
     long double tickMicroseconds = 0;  // sum of ticks x tempo; divided once at the end
     std::uint64_t segmentStart = 0;
-    std::uint32_t tempo = DefaultMicrosecondsPerQuarter;
+    std::uint32_t tempo = midi::DefaultMicrosecondsPerQuarter;
     for (const TempoChange& change : tempos) {
         if (change.tick >= endTick)
             break;
@@ -166,7 +176,8 @@ long double MetricalMicroseconds(const std::vector<TempoChange>& tempos, std::ui
 
 bool LooksLikeMidi(std::span<const unsigned char> bytes)
 {
-    return bytes.size() >= 4 && bytes[0] == 'M' && bytes[1] == 'T' && bytes[2] == 'h' && bytes[3] == 'd';
+    return bytes.size() >= midi::HeaderTag.size()
+        && std::equal(midi::HeaderTag.begin(), midi::HeaderTag.end(), bytes.begin());
 }
 
 std::optional<MidiTiming> ReadMidiTiming(std::span<const unsigned char> bytes, const MidiMessageVisitor& visit)
@@ -174,28 +185,28 @@ std::optional<MidiTiming> ReadMidiTiming(std::span<const unsigned char> bytes, c
     if (!LooksLikeMidi(bytes))
         return std::nullopt;
     ByteReader file(bytes);
-    file.Take(4);
-    const auto headerLength = file.BigEndian(4);
-    if (!headerLength || *headerLength < 6)
+    file.take(TagBytes);
+    const auto headerLength = file.bigEndian(LengthBytes);
+    if (!headerLength || *headerLength < midi::HeaderLength)
         return std::nullopt;
-    const auto header = file.Take(*headerLength);
+    const auto header = file.take(*headerLength);
     if (!header)
         return std::nullopt;
     ByteReader fields(*header);
-    const std::uint32_t format = *fields.BigEndian(2);
-    const std::uint32_t trackCount = *fields.BigEndian(2);
-    const std::uint32_t division = *fields.BigEndian(2);
-    if (format > 2 || trackCount == 0 || division == 0 || (format == 0 && trackCount != 1))
+    const std::uint32_t format = *fields.bigEndian(CountBytes);
+    const std::uint32_t trackCount = *fields.bigEndian(CountBytes);
+    const std::uint32_t division = *fields.bigEndian(CountBytes);
+    if (format > midi::SequencesFormat || trackCount == 0 || division == 0 || (format == 0 && trackCount != 1))
         return std::nullopt;
 
     std::vector<TrackTiming> tracks;
     while (tracks.size() < trackCount) {
-        const auto type = file.Take(4);
-        const auto length = type ? file.BigEndian(4) : std::nullopt;
-        const auto chunk = length ? file.Take(*length) : std::nullopt;
+        const auto type = file.take(TagBytes);
+        const auto length = type ? file.bigEndian(LengthBytes) : std::nullopt;
+        const auto chunk = length ? file.take(*length) : std::nullopt;
         if (!chunk)
             return std::nullopt;
-        if (!std::equal(type->begin(), type->end(), "MTrk"))
+        if (!std::equal(type->begin(), type->end(), midi::TrackTag.begin()))
             continue;  // chunks of unknown type are skipped, as players do
         auto track = ReadTrack(*chunk, static_cast<int>(tracks.size()), visit);
         if (!track)
@@ -206,16 +217,17 @@ std::optional<MidiTiming> ReadMidiTiming(std::span<const unsigned char> bytes, c
     long double microseconds = 0;
     std::uint64_t endTick = 0;
     for (const TrackTiming& track : tracks)
-        endTick = format == 2 ? endTick + track.endTick : std::max(endTick, track.endTick);
-    if (division & 0x8000u) {
+        endTick = format == midi::SequencesFormat ? endTick + track.endTick : std::max(endTick, track.endTick);
+    if (division & midi::TimeCodeDivision) {
         // Time code: frames per second (29 stands for 29.97) and ticks per frame; tempo plays no part.
-        const int framesPerSecond = 256 - static_cast<int>(division >> 8);
-        const int ticksPerFrame = static_cast<int>(division & 0xFFu);
+        const int framesPerSecond = 256 - static_cast<int>(division >> BitsPerByte);
+        const int ticksPerFrame = static_cast<int>(division & ByteMask);
         if (ticksPerFrame == 0)
             return std::nullopt;
-        const long double rate = (framesPerSecond == 29 ? 29.97L : framesPerSecond) * ticksPerFrame;
-        microseconds = endTick * 1e6L / rate;
-    } else if (format == 2) {
+        const long double rate =
+            (framesPerSecond == NtscFrameRate ? NtscFramesPerSecond : framesPerSecond) * ticksPerFrame;
+        microseconds = endTick * MicrosecondsPerSecond / rate;
+    } else if (format == midi::SequencesFormat) {
         // Independent sequences played one after another, each with its own tempo.
         for (TrackTiming& track : tracks) {
             std::stable_sort(track.tempos.begin(), track.tempos.end(),
@@ -237,6 +249,6 @@ std::optional<MidiTiming> ReadMidiTiming(std::span<const unsigned char> bytes, c
     timing.trackCount = static_cast<int>(trackCount);
     timing.division = static_cast<int>(division);
     timing.endTick = endTick;
-    timing.lengthMs = static_cast<std::int64_t>(std::llround(std::min(microseconds / 1000.0L, 9.0e15L)));
+    timing.lengthMs = static_cast<std::int64_t>(std::llround(std::min(microseconds / MicrosecondsPerMillisecond, LongestLengthMs)));
     return timing;
 }

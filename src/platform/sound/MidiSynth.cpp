@@ -10,10 +10,19 @@ namespace {
 // FluidSynth's default gain is quiet beside the click; this matches the loudness the mixer's own
 // FluidSynth player gave the music at full volume.
 constexpr double MusicGain = 1.2;
+constexpr int RenderThreads = 1;
+constexpr int Voices = 64;
+constexpr int Stereo = 2;
+constexpr int EveryMidiChannel = -1;
+constexpr int LoopForever = -1;
+constexpr int PlayOnce = 1;
+constexpr int FluidOn = 1;
+constexpr int FluidOff = 0;
+constexpr int ResetPresets = 1;  // a loaded soundfont takes over the channels' instruments
 
 void SDLCALL RenderHook(void* synth, Uint8* stream, int bytes)
 {
-    static_cast<MidiSynth*>(synth)->Render(stream, bytes);
+    static_cast<MidiSynth*>(synth)->render(stream, bytes);
 }
 
 } // namespace
@@ -22,7 +31,7 @@ MidiSynth::MidiSynth(const SoundLibrary& sound, std::string soundFonts, int samp
     : m_sound(sound), m_soundFonts(std::move(soundFonts)), m_sampleRate(sampleRate), m_channels(std::max(channels, 1))
 {
     m_sound.Mix_HookMusic(RenderHook, this);
-    m_loader = std::thread([this] { Load(); });
+    m_loader = std::thread([this] { load(); });
 }
 
 MidiSynth::~MidiSynth()
@@ -41,7 +50,7 @@ MidiSynth::~MidiSynth()
     m_fluid->delete_fluid_settings(m_settings);
 }
 
-void MidiSynth::Load()
+void MidiSynth::load()
 {
     const FluidSynthLibrary* fluid = OpenFluidSynthLibrary();
     fluid_settings_t* settings = fluid ? fluid->new_fluid_settings() : nullptr;
@@ -54,21 +63,21 @@ void MidiSynth::Load()
     // One thread renders: the game's music has a few voices at a time, and FluidSynth's extra
     // workers spin between renders. Reverb and chorus cost more than half the render and the
     // game's short loops do not miss them.
-    fluid->fluid_settings_setint(settings, "synth.cpu-cores", 1);
-    fluid->fluid_settings_setint(settings, "synth.reverb.active", 0);
-    fluid->fluid_settings_setint(settings, "synth.chorus.active", 0);
+    fluid->fluid_settings_setint(settings, "synth.cpu-cores", RenderThreads);
+    fluid->fluid_settings_setint(settings, "synth.reverb.active", FluidOff);
+    fluid->fluid_settings_setint(settings, "synth.chorus.active", FluidOff);
     // The soundfont holds the whole General MIDI set and the game's tunes use a handful of its
     // instruments: only theirs are read into memory, when a tune first selects them (6 MB less).
     // A few voices sound at once, so 64 are plenty (2 MB less than the default 256).
-    fluid->fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
-    fluid->fluid_settings_setint(settings, "synth.polyphony", 64);
+    fluid->fluid_settings_setint(settings, "synth.dynamic-sample-loading", FluidOn);
+    fluid->fluid_settings_setint(settings, "synth.polyphony", Voices);
     fluid_synth_t* synth = fluid->new_fluid_synth(settings);
     bool loaded = false;
     std::string_view paths = m_soundFonts;
     while (synth && !paths.empty()) {
         const std::size_t separator = paths.find(';');
         const std::string path(paths.substr(0, separator));
-        if (!path.empty() && fluid->fluid_synth_sfload(synth, path.c_str(), 1) != FLUID_FAILED)
+        if (!path.empty() && fluid->fluid_synth_sfload(synth, path.c_str(), ResetPresets) != FLUID_FAILED)
             loaded = true;
         paths = separator == std::string_view::npos ? std::string_view() : paths.substr(separator + 1);
     }
@@ -85,7 +94,7 @@ void MidiSynth::Load()
     m_ready.store(true, std::memory_order_release);
 }
 
-std::uint64_t MidiSynth::Play(MidiBytes midi, bool repeat)
+std::uint64_t MidiSynth::play(MidiBytes midi, bool repeat)
 {
     const std::lock_guard lock(m_requestsLock);
     const std::uint64_t start = ++m_lastStart;
@@ -94,54 +103,54 @@ std::uint64_t MidiSynth::Play(MidiBytes midi, bool repeat)
     return start;
 }
 
-void MidiSynth::Pause()
+void MidiSynth::pause()
 {
     const std::lock_guard lock(m_requestsLock);
     m_requests.push_back({Action::Pause, nullptr, false, 0});
 }
 
-void MidiSynth::Resume()
+void MidiSynth::resume()
 {
     const std::lock_guard lock(m_requestsLock);
     m_requests.push_back({Action::Resume, nullptr, false, 0});
 }
 
-void MidiSynth::Halt()
+void MidiSynth::halt()
 {
     const std::lock_guard lock(m_requestsLock);
     m_requests.clear();
     m_requests.push_back({Action::Halt, nullptr, false, 0});
 }
 
-void MidiSynth::DropPlayer()
+void MidiSynth::dropPlayer()
 {
     if (m_player) {
         m_fluid->delete_fluid_player(m_player);
         m_player = nullptr;
     }
-    m_fluid->fluid_synth_all_sounds_off(m_synth, -1);
+    m_fluid->fluid_synth_all_sounds_off(m_synth, EveryMidiChannel);
     m_paused = false;
 }
 
-void MidiSynth::Carry(const Request& request)
+void MidiSynth::carry(const Request& request)
 {
     switch (request.action) {
     case Action::Play:
-        DropPlayer();
+        dropPlayer();
         m_player = m_fluid->new_fluid_player(m_synth);
         if (!m_player || m_fluid->fluid_player_add_mem(m_player, request.midi->data(), request.midi->size()) != FLUID_OK) {
             m_endedStart.store(request.start, std::memory_order_release);
-            DropPlayer();
+            dropPlayer();
             return;
         }
-        m_fluid->fluid_player_set_loop(m_player, request.repeat ? -1 : 1);
+        m_fluid->fluid_player_set_loop(m_player, request.repeat ? LoopForever : PlayOnce);
         m_fluid->fluid_player_play(m_player);
         m_playerStart = request.start;
         return;
     case Action::Pause:
         if (m_player && !m_paused) {
             m_fluid->fluid_player_stop(m_player);  // keeps its place: play goes on from there
-            m_fluid->fluid_synth_all_sounds_off(m_synth, -1);
+            m_fluid->fluid_synth_all_sounds_off(m_synth, EveryMidiChannel);
             m_paused = true;
         }
         return;
@@ -152,12 +161,12 @@ void MidiSynth::Carry(const Request& request)
         }
         return;
     case Action::Halt:
-        DropPlayer();
+        dropPlayer();
         return;
     }
 }
 
-void MidiSynth::Render(unsigned char* stream, int bytes)
+void MidiSynth::render(unsigned char* stream, int bytes)
 {
     // The mixer hands over silence; without a loaded synthesiser it stays so, and the requests wait.
     if (!m_ready.load(std::memory_order_acquire))
@@ -167,7 +176,7 @@ void MidiSynth::Render(unsigned char* stream, int bytes)
         m_carrying.swap(m_requests);
     }
     for (const Request& request : m_carrying)
-        Carry(request);
+        carry(request);
     m_carrying.clear();
     // A song that has ended still rings until its last notes have faded.
     if ((!m_player || m_paused) && m_fluid->fluid_synth_get_active_voice_count(m_synth) == 0)
@@ -175,14 +184,16 @@ void MidiSynth::Render(unsigned char* stream, int bytes)
 
     const int frames = bytes / static_cast<int>(sizeof(short)) / m_channels;
     auto* out = reinterpret_cast<short*>(stream);
-    if (m_channels == 2) {
-        m_fluid->fluid_synth_write_s16(m_synth, frames, out, 0, 2, out, 1, 2);
+    // FluidSynth writes the left samples from offset 0 and the right ones from offset 1, each
+    // every Stereo samples: interleaved stereo.
+    if (m_channels == Stereo) {
+        m_fluid->fluid_synth_write_s16(m_synth, frames, out, 0, Stereo, out, 1, Stereo);
     } else {
-        m_stereo.resize(static_cast<std::size_t>(frames) * 2);
-        m_fluid->fluid_synth_write_s16(m_synth, frames, m_stereo.data(), 0, 2, m_stereo.data(), 1, 2);
+        m_stereo.resize(static_cast<std::size_t>(frames) * Stereo);
+        m_fluid->fluid_synth_write_s16(m_synth, frames, m_stereo.data(), 0, Stereo, m_stereo.data(), 1, Stereo);
         for (int frame = 0; frame < frames; ++frame) {
-            const short left = m_stereo[2 * frame];
-            const short right = m_stereo[2 * frame + 1];
+            const short left = m_stereo[Stereo * frame];
+            const short right = m_stereo[Stereo * frame + 1];
             short* at = out + static_cast<std::ptrdiff_t>(frame) * m_channels;
             if (m_channels == 1) {
                 at[0] = static_cast<short>((left + right) / 2);

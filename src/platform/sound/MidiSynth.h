@@ -1,5 +1,6 @@
-// The program's MIDI synthesiser: one FluidSynth synthesiser whose soundfonts (and FluidSynth
-// itself) are loaded once, on a thread of their own, and which renders into SDL_mixer's output through the mixer's music hook.
+// A media device's MIDI synthesiser: one FluidSynth synthesiser whose soundfonts (and FluidSynth
+// itself) are loaded once, on a thread of their own, and which renders into SDL_mixer's output
+// through the mixer's music hook (one per process: the synthesiser made last holds it).
 // The caller's requests (play a song, pause, resume, halt) are queued and carried out by the audio
 // thread just before it renders, so the caller never waits for the synthesiser: not for the
 // soundfont, not for a render in progress. Until the soundfonts are loaded the music is silent and
@@ -31,23 +32,23 @@ public:
     MidiSynth(const MidiSynth&) = delete;
     MidiSynth& operator=(const MidiSynth&) = delete;
 
-    const std::string& SoundFonts() const { return m_soundFonts; }
+    const std::string& soundFonts() const { return m_soundFonts; }
     // True once loading has ended without any soundfont: nothing will ever sound.
-    bool Failed() const { return m_failed.load(std::memory_order_acquire); }
+    bool failed() const { return m_failed.load(std::memory_order_acquire); }
 
     // Starts `midi` from its beginning, once or over and over, in place of whatever played.
-    // Returns the number that names this start for HasEnded.
-    std::uint64_t Play(MidiBytes midi, bool repeat);
-    // Holds the song where it is, silently; Resume goes on from there.
-    void Pause();
-    void Resume();
+    // Returns the number that names this start for hasEnded().
+    std::uint64_t play(MidiBytes midi, bool repeat);
+    // Holds the song where it is, silently; resume() goes on from there.
+    void pause();
+    void resume();
     // Stops the song for good and silences every note at once.
-    void Halt();
+    void halt();
     // True once the song started as `start` has played to its end (never while repeating).
-    bool HasEnded(std::uint64_t start) const { return m_endedStart.load(std::memory_order_acquire) == start; }
+    bool hasEnded(std::uint64_t start) const { return m_endedStart.load(std::memory_order_acquire) == start; }
 
     // The mixer's music hook: renders `bytes` bytes of output. Runs on the audio thread.
-    void Render(unsigned char* stream, int bytes);
+    void render(unsigned char* stream, int bytes);
 
 private:
     enum class Action { Play, Pause, Resume, Halt };
@@ -58,9 +59,9 @@ private:
         std::uint64_t start = 0;
     };
 
-    void Load();
-    void Carry(const Request& request);
-    void DropPlayer();
+    void load();
+    void carry(const Request& request);
+    void dropPlayer();
 
     const SoundLibrary& m_sound;
     const std::string m_soundFonts;

@@ -10,20 +10,20 @@ class MidiTrack {
 public:
     explicit MidiTrack(const std::string& name = {});
 
-    void Tempo(std::uint32_t tick, std::uint32_t microsecondsPerQuarter);
-    void TimeSignature(std::uint32_t tick, int numerator, int denominator);
-    void Program(std::uint32_t tick, int channel, int program);
-    void Controller(std::uint32_t tick, int channel, int controller, int value);
-    void PitchBend(std::uint32_t tick, int channel, int value);  // -8192..8191, 0 is centre
+    void tempo(std::uint32_t tick, std::uint32_t microsecondsPerQuarter);
+    void timeSignature(std::uint32_t tick, int numerator, int denominator);
+    void program(std::uint32_t tick, int channel, int program);
+    void controller(std::uint32_t tick, int channel, int controller, int value);
+    void pitchBend(std::uint32_t tick, int channel, int value);  // -8192..8191, 0 is centre
     // A note-on at `tick` and its note-off `duration` ticks later. Keys and velocities are clamped
     // to the valid range; a velocity of 0 or a zero duration writes nothing.
-    void Note(std::uint32_t tick, std::uint32_t duration, int channel, int key, int velocity);
+    void note(std::uint32_t tick, std::uint32_t duration, int channel, int key, int velocity);
     // The track ends no earlier than `tick` (it always ends after its last event).
-    void EndAt(std::uint32_t tick);
+    void endAt(std::uint32_t tick);
 
-    std::uint32_t EndTick() const;
+    std::uint32_t endTick() const;
     // The chunk's body: delta-timed events and the end-of-track event.
-    std::vector<unsigned char> Body() const;
+    std::vector<unsigned char> body() const;
 
 private:
     // At one tick, tempo and settings come first and note-offs before note-ons, so that a note
@@ -37,7 +37,7 @@ private:
     std::vector<Event> m_events;
     std::uint32_t m_end = 0;
 
-    void Add(std::uint32_t tick, Order order, std::vector<unsigned char> bytes);
+    void add(std::uint32_t tick, Order order, std::vector<unsigned char> bytes);
 };
 
 std::vector<unsigned char> MidiFileBytes(int ticksPerQuarter, const std::vector<MidiTrack>& tracks);

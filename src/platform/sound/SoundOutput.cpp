@@ -2,12 +2,14 @@
 
 #include "core/GamePaths.h"
 #include "core/Text.h"
-#include "platform/sound/MediaCommands.h"
 
 namespace {
 
 // A status answer is read through a 15-character buffer: 14 characters and the terminator.
 constexpr std::size_t AnswerCharacters = 14;
+
+// The menu's music, in the asset folder.
+constexpr const char* MenuMusicFile = "mid/si-1.mid";
 
 std::string Quoted(const std::filesystem::path& file)
 {
@@ -25,58 +27,53 @@ int AnswerNumber(const std::string& answer)
 
 } // namespace
 
-int SoundOutput::Send(const std::string& command, std::string* answer)
+int SoundOutput::send(const std::string& command, std::string* answer)
 {
-    return m_sink ? m_sink(command, answer) : SendMediaCommand(command, answer);
+    return m_sink ? m_sink(command, answer) : m_media.send(command, answer);
 }
 
 void SoundOutput::startMusic(const std::filesystem::path& file)
 {
-    Send("close Midi");
-    if (Send("open " + Quoted(file) + " alias Midi") != 0)
+    send("close Midi");
+    if (send("open " + Quoted(file) + " alias Midi") != 0)
         return;  // no music file or no sound: the game plays on in silence
-    Send("set midi time format milliseconds");
+    send("set midi time format milliseconds");
     std::string answer;
-    Send("status midi length", &answer);
+    send("status midi length", &answer);
     m_musicLength = AnswerNumber(answer);
-    Send("play Midi ");
+    send("play Midi ");
 }
 
 void SoundOutput::loopMusic()
 {
     std::string answer;
-    Send("status midi position", &answer);
+    send("status midi position", &answer);
     const int position = AnswerNumber(answer);
     // The music stops at its end and its position stays at its length; start it over.
     if (position == m_musicLength) {
-        Send(std::string("seek midi to ") + " 0");
-        Send("play midi ");
+        send(std::string("seek midi to ") + " 0");
+        send("play midi ");
     }
 }
 
 void SoundOutput::stopMusic()
 {
-    Send(std::string("stop ") + MenuPlayerAlias);
-    Send(std::string("close ") + MenuPlayerAlias);
-    Send("stop Midi");
-    Send("close Midi");
+    send(std::string("stop ") + MenuPlayerAlias);
+    send(std::string("close ") + MenuPlayerAlias);
+    send("stop Midi");
+    send("close Midi");
 }
 
 void SoundOutput::playWave(const std::filesystem::path& file)
 {
-    Send("close wave ");
-    Send("open " + Quoted(file) + " alias wave");
-    Send("play wave ");
-}
-
-std::string MciErrorText(int code)
-{
-    return MediaErrorText(code);
+    send("close wave ");
+    send("open " + Quoted(file) + " alias wave");
+    send("play wave ");
 }
 
 void SoundOutput::playMenuMusic(const GamePaths& paths)
 {
     stopMusic();
-    if (Send("open " + Quoted(paths.AssetFile("mid/si-1.mid")) + " alias " + MenuPlayerAlias) == 0)
-        Send(std::string("play ") + MenuPlayerAlias + " repeat");
+    if (send("open " + Quoted(paths.assetFile(MenuMusicFile)) + " alias " + MenuPlayerAlias) == 0)
+        send(std::string("play ") + MenuPlayerAlias + " repeat");
 }

@@ -1,11 +1,14 @@
 // Music and the click sound, sent as text commands to the media command layer: in-game music under
 // the alias "Midi", the click under "wave", the menu music through the menu's own player. Callers
-// check the PlayMusic / PlaySound settings before calling; LoopMusic polls whatever the settings.
-// The session owns one SoundOutput; a test gives its own a recorder instead of the media layer.
+// check the PlayMusic / PlaySound settings before calling; loopMusic() polls whatever the settings.
+// The session owns one SoundOutput, which owns the media command layer the game plays through; a
+// test may give its own a recorder instead.
 #pragma once
 #include <filesystem>
 #include <functional>
 #include <string>
+
+#include "platform/sound/MediaCommands.h"
 
 struct GamePaths;
 
@@ -13,10 +16,8 @@ struct GamePaths;
 // "repeat" so that the menu music starts over by itself.
 inline constexpr const char* MenuPlayerAlias = "MenuMusic";
 
-// Where the commands go: the media command layer (SendMediaCommand) when empty.
+// Where the commands go instead of the sound output's own media command layer.
 using MediaCommandSink = std::function<int(const std::string& command, std::string* answer)>;
-
-std::string MciErrorText(int code);
 
 class SoundOutput {
 public:
@@ -29,15 +30,22 @@ public:
     // Stops any music and plays id/mid/si-1.mid through the menu's player, which repeats it.
     void playMenuMusic(const GamePaths& paths);
 
-    // Length in milliseconds of the in-game music, read when StartMusic opens it; kept after the
+    // Readies the audio device (and, `withMusic`, the synthesiser) on a thread of its own, so that
+    // the first music or click does not wait for the audio drivers; see MediaDevice::prepare().
+    void prepareAudio(bool withMusic) { m_media.device().prepare(withMusic); }
+
+    // Length in milliseconds of the in-game music, read when startMusic() opens it; kept after the
     // music stops.
     int musicLength() const { return m_musicLength; }
 
+    // An empty sink sends the commands to media() again.
     void setSink(MediaCommandSink sink) { m_sink = std::move(sink); }
+    MediaCommands& media() { return m_media; }
 
 private:
-    int Send(const std::string& command, std::string* answer = nullptr);
+    int send(const std::string& command, std::string* answer = nullptr);
 
+    MediaCommands m_media;
     MediaCommandSink m_sink;
     int m_musicLength = 0;
 };

@@ -9,9 +9,19 @@
 
 namespace {
 
+constexpr int MinutesPerHour = 60;
+constexpr int HoursOnTheDial = 12;
+// At 11:59 the half of the day turns: AM to PM, and PM to the next day's AM.
+constexpr int LastHourOfHalfDay = 11;
+constexpr int LastMinute = MinutesPerHour - 1;
+// The chat users and the public files are renewed on the hour at these hours.
+constexpr int FirstRenewalHour = 3;
+constexpr int SecondRenewalHour = 9;
+
 using Hours = std::array<int, 6>;  // unused places hold 0, which is never an hour
 
-// Posts are written at minute 1 of these hours.
+// Posts are written at PostMinute of these hours.
+constexpr int PostMinute = 1;
 constexpr Hours PmNewsHours{1, 4, 6, 9, 11};
 constexpr Hours PmHackerHours{2, 4, 5, 8, 10, 11};
 constexpr Hours AmNewsHours{1, 3, 4, 8, 11};
@@ -19,8 +29,8 @@ constexpr Hours AmHackerHours{2, 3, 5, 8, 11};
 
 bool IsIn(const Hours& hours, int hour)
 {
-    for (int h : hours)
-        if (h == hour)
+    for (int listed : hours)
+        if (listed == hour)
             return true;
     return false;
 }
@@ -28,7 +38,7 @@ bool IsIn(const Hours& hours, int hour)
 void WriteScheduledPosts(GameState& state)
 {
     const GameClock& clock = state.clock;
-    if (clock.minute != 1)
+    if (clock.minute != PostMinute)
         return;
     // Where both kinds fall on one hour, the afternoon writes news first and the morning hacker.
     if (clock.pm) {
@@ -53,7 +63,7 @@ ClockStep AdvanceClock(GameState& state)
     // Loading already does this; a clock set any other way gets the same treatment, so no value
     // from a damaged file ever reaches the additions below.
     BringClockIntoRange(clock);
-    if (clock.hour == 11 && clock.minute == 59) {
+    if (clock.hour == LastHourOfHalfDay && clock.minute == LastMinute) {
         if (clock.pm) {
             // A day counter at its limit (only a damaged agent file gets there) stays put.
             if (clock.day < std::numeric_limits<std::int32_t>::max())
@@ -67,19 +77,19 @@ ClockStep AdvanceClock(GameState& state)
     }
 
     ++clock.minute;
-    if (clock.minute == 60) {
+    if (clock.minute == MinutesPerHour) {
         clock.minute = 0;
         ++clock.hour;
     }
 
-    if ((clock.hour == 3 || clock.hour == 9) && clock.minute == 0) {
+    if ((clock.hour == FirstRenewalHour || clock.hour == SecondRenewalHour) && clock.minute == 0) {
         RefreshChatUsers(state);
         RefreshPublicFiles(state);
     }
 
     WriteScheduledPosts(state);
 
-    if (clock.hour > 12)
+    if (clock.hour > HoursOnTheDial)
         clock.hour = 1;
     return step;
 }
@@ -95,7 +105,7 @@ std::string TimeCaption(const GameClock& clock)
 {
     std::string caption = " ";
     caption += std::to_string(clock.hour);
-    caption += clock.minute < 10 ? ":0" : ":";
+    caption += clock.minute < 10 ? ":0" : ":";  // two-digit minutes
     caption += std::to_string(clock.minute);
     caption += clock.pm ? " PM " : " AM ";
     return caption;

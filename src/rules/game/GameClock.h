@@ -13,7 +13,7 @@ inline constexpr const char* DailyPaymentText =
     "$200 has just been TAKEN OUT of your Corvexis Account.\r\n\r\n"
     "This cost covers hire of our equipment and operation services.";
 
-constexpr int DailyPayment = 200;
+constexpr int DailyPayment = 200;  // dollars, as the text above says
 
 // What one step of the clock did that the player must be told about.
 enum class ClockStep {

@@ -13,6 +13,12 @@
 namespace {
 
 constexpr const char* SignUpHeading = "Corvexis response...";
+constexpr const char* WelcomeTextFile = "x-10.imz";
+
+// What a new agent starts with: cash and CPU speed, and the clock at noon of day 1.
+constexpr std::int32_t StartingCash = 2000;
+constexpr std::int32_t StartingCpuSpeed = 100;
+constexpr GameClock StartingClock{1, 12, 0, true};
 constexpr const char* ResubmitRequest = "Please make the necessary changes, and resubmit your signup request.";
 
 SignUpRejection Rejection(const std::string& line)
@@ -68,8 +74,8 @@ void CreateAgentState(GameState& state, const std::string& codename, const std::
     agent.codename = Trim(codename);
     agent.location = Trim(location);
     agent.email = Trim(email);
-    agent.cash = 2000;
-    agent.cpuSpeed = 100;
+    agent.cash = StartingCash;
+    agent.cpuSpeed = StartingCpuSpeed;
     agent.owned = 0;
 
     ClearServerLists(state);
@@ -92,7 +98,7 @@ void CreateAgentState(GameState& state, const std::string& codename, const std::
     tools.basicLookup = true;
     tools.shops = true;
 
-    state.clock = GameClock{1, 12, 0, true};
+    state.clock = StartingClock;
     state.quickList.clear();
 
     // A failed first save is not reported: the control center saves again within a minute.
@@ -101,7 +107,7 @@ void CreateAgentState(GameState& state, const std::string& codename, const std::
 
 std::string ReadWelcomeText(const GamePaths& paths)
 {
-    std::ifstream in(paths.AssetFile("x-10.imz"), std::ios::binary);
+    std::ifstream in(paths.assetFile(WelcomeTextFile), std::ios::binary);
     std::string text;
     std::string line;
     while (std::getline(in, line)) {

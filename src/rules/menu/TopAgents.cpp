@@ -1,34 +1,39 @@
 #include "rules/menu/TopAgents.h"
 
 #include "core/Text.h"
+#include "persist/AgentFields.h"
 #include "persist/AtomicFile.h"
 #include "persist/LineCodec.h"
 #include "persist/SavedAgents.h"
 
 namespace fs = std::filesystem;
 
-std::string ByteMe(std::string_view number)
+std::string GroupThousands(std::string_view number)
 {
     const bool negative = !number.empty() && number.front() == '-';
     const std::string_view digits = negative ? number.substr(1) : number;
     const std::size_t length = digits.size();
-    if (length < 4 || length > 9)
+    // Four to nine digits are grouped; longer numbers are shown as they are.
+    constexpr std::size_t FewestGrouped = 4;
+    constexpr std::size_t MostGrouped = 9;
+    constexpr std::size_t GroupDigits = 3;
+    if (length < FewestGrouped || length > MostGrouped)
         return std::string(number);
 
     std::string grouped = negative ? "-" : "";
-    for (std::size_t i = 0; i < length; ++i) {
-        const std::size_t left = length - i;  // digits from here to the end
-        if (i > 0 && (left == 3 || left == 6))
+    for (std::size_t place = 0; place < length; ++place) {
+        const std::size_t left = length - place;  // digits from here to the end
+        if (place > 0 && left % GroupDigits == 0)
             grouped += ',';
-        grouped += digits[i];
+        grouped += digits[place];
     }
     return grouped;
 }
 
 namespace {
 
-// The text after the first decoded line holding `key`, from the seventh character on (the keys
-// read here are six characters long); empty when no line holds the key.
+// The first decoded line that holds `key` anywhere, without as many characters as the key has:
+// the value, when the line starts with the key. Empty when no line holds the key.
 std::optional<std::string> ValueAfterKey(const fs::path& file, std::string_view key)
 {
     const FileText text = ReadWholeFile(file);
@@ -37,29 +42,33 @@ std::optional<std::string> ValueAfterKey(const fs::path& file, std::string_view 
     for (const std::string& raw : SplitLines(text.bytes)) {
         const std::string line = DecodeLine(raw);
         if (line.find(key) != std::string::npos)
-            return line.size() > 6 ? line.substr(6) : std::string();
+            return line.size() > key.size() ? line.substr(key.size()) : std::string();
     }
     return std::nullopt;
 }
 
+// Both keys read here are six characters long: a key found inside a line rather than at its start
+// gives the text from the line's seventh character on, whatever that is.
+static_assert(AgentKey::Cash.size() == AgentKey::Codename.size());
+
 } // namespace
 
-std::int32_t ExtractScore(const fs::path& savedDir, const std::string& fileName)
+std::int32_t ReadAgentCash(const fs::path& savedDir, const std::string& fileName)
 {
-    const auto value = ValueAfterKey(savedDir / fileName, "score:");
+    const auto value = ValueAfterKey(savedDir / fileName, AgentKey::Cash);
     return value ? LeadingNumber(*value).value_or(0) : 0;
 }
 
-std::string ExtractName(const fs::path& savedDir, const std::string& fileName)
+std::string ReadAgentCodename(const fs::path& savedDir, const std::string& fileName)
 {
-    return ValueAfterKey(savedDir / fileName, "agent:").value_or(std::string());
+    return ValueAfterKey(savedDir / fileName, AgentKey::Codename).value_or(std::string());
 }
 
-std::vector<ScoreRow> LoadTop8AgentScores(const fs::path& savedDir)
+std::vector<ScoreRow> LoadTopAgents(const fs::path& savedDir)
 {
     std::vector<std::string> files = ListAgentFiles(savedDir);
-    if (files.size() > static_cast<std::size_t>(MaxScoreFiles))
-        files.resize(MaxScoreFiles);
+    if (files.size() > static_cast<std::size_t>(TopAgentFiles))
+        files.resize(TopAgentFiles);
 
     struct Entry {
         std::string name;
@@ -69,19 +78,20 @@ std::vector<ScoreRow> LoadTop8AgentScores(const fs::path& savedDir)
     for (const std::string& file : files) {
         // A file that names no agent (unreadable, or not an agent file at all) is left out
         // rather than listed as a nameless row.
-        if (Trim(ExtractName(savedDir, file)).empty())
+        const std::string codename = ReadAgentCodename(savedDir, file);
+        if (Trim(codename).empty())
             continue;
-        const std::int32_t cash = ExtractScore(savedDir, file);
+        const std::int32_t cash = ReadAgentCash(savedDir, file);
         // The first row whose cash is below this one: equal cash goes below those listed.
         auto at = entries.begin();
         while (at != entries.end() && at->cash >= cash)
             ++at;
-        entries.insert(at, Entry{ExtractName(savedDir, file), cash});
+        entries.insert(at, Entry{codename, cash});
     }
 
     std::vector<ScoreRow> rows;
     rows.reserve(entries.size());
     for (const Entry& entry : entries)
-        rows.push_back(ScoreRow{entry.name, ByteMe(std::to_string(entry.cash))});
+        rows.push_back(ScoreRow{entry.name, GroupThousands(std::to_string(entry.cash))});
     return rows;
 }

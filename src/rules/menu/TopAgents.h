@@ -8,26 +8,28 @@
 #include <string_view>
 #include <vector>
 
-constexpr int MaxScoreFiles = 9;
+// How many agent files, the first by name, the table reads.
+constexpr int TopAgentFiles = 9;
 
 // Commas before the last three (4 to 6 digits) or the last six and three digits (7 to 9 digits);
 // up to 3 or 10 and more digits come back unchanged. A leading minus sign stays in front and is
 // not counted, so -1234 becomes -1,234 and -123 stays -123.
-std::string ByteMe(std::string_view number);
+std::string GroupThousands(std::string_view number);
 
-// The cash of the agent file `fileName` in `savedDir`: the leading number after the first line
-// that holds "score:"; 0 when there is none or the file cannot be read.
-std::int32_t ExtractScore(const std::filesystem::path& savedDir, const std::string& fileName);
+// The cash of the agent file `fileName` in `savedDir`: the leading number of the first line that
+// holds the cash key anywhere, read from its seventh character on; 0 when there is none or the
+// file cannot be read.
+std::int32_t ReadAgentCash(const std::filesystem::path& savedDir, const std::string& fileName);
 
-// The codename of the agent file `fileName` in `savedDir`, from the first line holding "agent:";
-// empty when there is none or the file cannot be read.
-std::string ExtractName(const std::filesystem::path& savedDir, const std::string& fileName);
+// The codename of the agent file `fileName` in `savedDir`, read the same way from the first line
+// holding the codename key; empty when there is none or the file cannot be read.
+std::string ReadAgentCodename(const std::filesystem::path& savedDir, const std::string& fileName);
 
 struct ScoreRow {
-    std::string name;  // l1
-    std::string cash;  // l2, already grouped by ByteMe
+    std::string name;  // the codename
+    std::string cash;  // already grouped by GroupThousands
 };
 
 // The rows of the scores box: the first nine agent files by name, highest cash first; equal cash
 // keeps file-name order.
-std::vector<ScoreRow> LoadTop8AgentScores(const std::filesystem::path& savedDir);
+std::vector<ScoreRow> LoadTopAgents(const std::filesystem::path& savedDir);

@@ -108,7 +108,7 @@ bool Matches(const Rule& rule, std::string_view text)
 
 std::string_view Choose(const std::vector<std::string_view>& replies, RandomSource& random)
 {
-    auto pick = static_cast<std::size_t>(random.r() * static_cast<double>(replies.size()));
+    auto pick = static_cast<std::size_t>(random.fraction() * static_cast<double>(replies.size()));
     if (pick >= replies.size())  // r() stays below 1, but a rounding of the product must not reach past the end
         pick = replies.size() - 1;
     return replies[pick];

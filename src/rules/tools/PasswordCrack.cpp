@@ -39,7 +39,7 @@ CrackStart BeginCrack(GameState& state, int token, std::string_view typed)
 
 int DrawCrackerToken(RandomSource& random)
 {
-    return static_cast<int>(RoundHalfEven(random.r() * 9 + 1));
+    return static_cast<int>(RoundHalfEven(random.fraction() * 9 + 1));
 }
 
 bool CrackerTraceRuns(const TraceState& trace)

@@ -38,7 +38,7 @@ MessageBox::MessageBox(const GamePaths& paths, const QString& heading, const QSt
     : FloatingWindow(screen, 3765, 2955)
 {
     setObjectName("MessageBox");
-    setBackground(LoadPicture(paths.AssetFile("i-01.imz")));
+    setBackground(LoadPicture(paths.assetFile("i-01.imz")));
     setClosesToolMenus(true);
 
     m_heading = new QLabel(heading, this);

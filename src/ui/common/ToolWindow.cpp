@@ -76,7 +76,7 @@ ToolWindow::ToolWindow(GameSession& session, const ToolWindowOptions& options, Q
     connect(&m_closeAllTimer, &QTimer::timeout, this, &ToolWindow::closeAllTick);
     session.addToolWindow(this);
     if (!options.background.empty())
-        setBackground(LoadPicture(m_state.paths.AssetFile(options.background)));
+        setBackground(LoadPicture(m_state.paths.assetFile(options.background)));
     buildChrome(options.heading);
     setClosesToolMenus(options.toolMenuClosing == ToolMenuClosing::On);
     connect(this, &FloatingWindow::toolMenusToClose, this, [this] { m_session.closeToolMenus(); });

@@ -10,7 +10,7 @@
 CaughtScreen::CaughtScreen(const GamePaths& paths, QWidget* screen) : FloatingWindow(screen, 5040, 4215)
 {
     setObjectName("CaughtScreen");
-    setBackground(LoadPicture(paths.AssetFile("m-16.imz")));
+    setBackground(LoadPicture(paths.assetFile("m-16.imz")));
     auto* clickArea = new HotSpot(this);
     clickArea->setObjectName("clickArea");
     clickArea->setGeometry(TwipRect(-600, 120, 6015, 4815));

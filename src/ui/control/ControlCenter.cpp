@@ -203,7 +203,7 @@ void ControlCenter::resizeEvent(QResizeEvent* event)
 
 void ControlCenter::loadPictures()
 {
-    m_playArea->setPixmap(LoadPicture(m_state.paths.AssetFile("m-05.imz")));
+    m_playArea->setPixmap(LoadPicture(m_state.paths.assetFile("m-05.imz")));
     m_edges->loadPictures();
     m_toolMenus->loadPictures(m_state.paths);
 }
@@ -398,7 +398,7 @@ void ControlCenter::closeToolColumn()
 void ControlCenter::playClick()
 {
     if (m_session.settings().isOn(SettingKey::PlaySound))
-        m_session.sound().playWave(m_state.paths.AssetFile("mid/si-5.wav"));
+        m_session.sound().playWave(m_state.paths.assetFile("mid/si-5.wav"));
 }
 
 void ControlCenter::toolEntryClicked(int index)

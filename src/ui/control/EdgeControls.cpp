@@ -88,7 +88,7 @@ EdgeControls::EdgeControls(QWidget* playArea, const GamePaths& paths) : m_paths(
 
 void EdgeControls::loadPictures()
 {
-    m_exitPicture = LoadPicture(m_paths.AssetFile("m-06.imz"));
+    m_exitPicture = LoadPicture(m_paths.assetFile("m-06.imz"));
     m_exitHover = false;
     m_exitImage->setPixmap(m_exitPicture);
 }
@@ -120,7 +120,7 @@ void EdgeControls::showExitHover(bool hovered)
     if (hovered == m_exitHover)
         return;
     m_exitHover = hovered;
-    m_exitImage->setPixmap(hovered ? LoadPicture(m_paths.AssetFile("m-ss06.imz")) : m_exitPicture);
+    m_exitImage->setPixmap(hovered ? LoadPicture(m_paths.assetFile("m-ss06.imz")) : m_exitPicture);
 }
 
 void EdgeControls::showExitLinkHover(bool hovered)

@@ -89,8 +89,8 @@ void ToolMenuBox::loadPictures(const GamePaths& paths)
     for (const MenuImage image : MenuImages) {
         const auto i = static_cast<std::size_t>(image);
         const std::string number = LayoutOf(image).picture;
-        m_pictures[i] = LoadPicture(paths.AssetFile("l-1" + number + ".imz"));
-        m_highlightPictures[i] = LoadPicture(paths.AssetFile("l-s1" + number + ".imz"));
+        m_pictures[i] = LoadPicture(paths.assetFile("l-1" + number + ".imz"));
+        m_highlightPictures[i] = LoadPicture(paths.assetFile("l-s1" + number + ".imz"));
         m_images[i]->setPixmap(m_pictures[i]);
     }
 }

@@ -26,7 +26,7 @@ TraceBarBox::TraceBarBox(QWidget* playArea, const GamePaths& paths)
     m_light->setScaledContents(true);
     // Blue, orange and red: m-12, m-13, m-14.
     for (std::size_t light = 0; light < m_lightPictures.size(); ++light)
-        m_lightPictures[light] = LoadPicture(paths.AssetFile("m-1" + std::to_string(light + 2) + ".imz"));
+        m_lightPictures[light] = LoadPicture(paths.assetFile("m-1" + std::to_string(light + 2) + ".imz"));
 
     for (int segment = 1; segment <= TraceSegments; ++segment) {
         auto* shape = new QWidget(playArea);

@@ -61,7 +61,7 @@ QPixmap TitlePicture(const QSize& size)
 WinScreen::WinScreen(const GamePaths& paths, QWidget* screen) : FloatingWindow(screen, 3765, 3465)
 {
     setObjectName("WinScreen");
-    setBackground(LoadPicture(paths.AssetFile("i-02.imz")));
+    setBackground(LoadPicture(paths.assetFile("i-02.imz")));
 
     const QFont plain = GameFont(8.25);
     const QFont bold = GameFont(8.25, true);

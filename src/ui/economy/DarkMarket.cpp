@@ -86,7 +86,7 @@ void DarkMarket::buildPublicBox()
 {
     m_publicBox = BlackBox(this, "publicBox", TwipRect(255, 960, 3255, 1935));
     BoxTitle(m_publicBox, "View Public Files", 120);
-    const QPixmap icon = LoadPicture(m_state.paths.AssetFile("m-17.imz"));
+    const QPixmap icon = LoadPicture(m_state.paths.assetFile("m-17.imz"));
     for (int row = 1; row <= 4; ++row) {
         const int top = 240 + 360 * row;
         auto* view = new PictureButton(m_publicBox);

@@ -29,7 +29,7 @@ DamagedSaveBox::DamagedSaveBox(const GamePaths& paths, const QString& summary, b
     : FloatingWindow(screen, 7500, 4500)
 {
     setObjectName("DamagedSaveBox");
-    setBackground(LoadPicture(paths.AssetFile("i-01.imz")).scaled(TwipRect(0, 0, 7500, 4500).size()));
+    setBackground(LoadPicture(paths.assetFile("i-01.imz")).scaled(TwipRect(0, 0, 7500, 4500).size()));
 
     m_heading = WhiteLabel("Damaged Save", this, "heading");
     m_heading->setGeometry(TwipRect(200, 120, 7100, 375));

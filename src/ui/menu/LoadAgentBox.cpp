@@ -85,10 +85,10 @@ LoadAgentBox::LoadAgentBox(GameSession& session, QWidget* parent)
 
 void LoadAgentBox::loadPictures(const GamePaths& paths)
 {
-    setPictureFile(paths.AssetFile("a-02.imz"));
+    setPictureFile(paths.assetFile("a-02.imz"));
     const auto pictures = [&paths](PictureButton* button, const char* normal, const char* hover) {
-        button->setPicture(LoadPicture(paths.AssetFile(normal)));
-        button->setHoverPicture(LoadPicture(paths.AssetFile(hover)));
+        button->setPicture(LoadPicture(paths.assetFile(normal)));
+        button->setHoverPicture(LoadPicture(paths.assetFile(hover)));
     };
     pictures(m_loadButton, "m-04.imz", "m-s04.imz");
     pictures(m_deleteButton, "m-07.imz", "m-s07.imz");

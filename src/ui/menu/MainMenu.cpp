@@ -213,7 +213,7 @@ MainMenu::MainMenu(GameSession& session, PicturePrefetch* prefetched, QWidget* p
     ClearServerTable(m_state.servers);
     m_optionsBox->readSettings();
     m_loadAgentBox->openSavedFolder();
-    m_scrollingText = ScrollingText(ReadScrollingLines(m_state.paths.AssetFile("fly.txt")));
+    m_scrollingText = ScrollingText(ReadScrollingLines(m_state.paths.assetFile("fly.txt")));
     showScrollingText();
     m_selection = MenuItem::NewAgent;
     highlight(MenuItem::NewAgent);
@@ -243,10 +243,10 @@ void MainMenu::placeItems()
 
 std::vector<std::filesystem::path> MainMenu::firstPictures(const GamePaths& paths)
 {
-    std::vector<std::filesystem::path> files{paths.AssetFile(BackgroundPicture), paths.AssetFile(WelcomePicture)};
+    std::vector<std::filesystem::path> files{paths.assetFile(BackgroundPicture), paths.assetFile(WelcomePicture)};
     for (const MenuItem item : Items) {
-        files.push_back(paths.AssetFile(ItemPicture(item, false)));
-        files.push_back(paths.AssetFile(ItemPicture(item, true)));
+        files.push_back(paths.assetFile(ItemPicture(item, false)));
+        files.push_back(paths.assetFile(ItemPicture(item, true)));
     }
     return files;
 }
@@ -262,19 +262,19 @@ void MainMenu::loadPictures(PicturePrefetch* prefetched)
     const auto ahead = [prefetched](const std::filesystem::path& file) {
         return prefetched ? prefetched->take(file) : QPixmap();
     };
-    const std::filesystem::path background = paths.AssetFile(BackgroundPicture);
+    const std::filesystem::path background = paths.assetFile(BackgroundPicture);
     m_playArea->setPictureFile(background, ahead(background));
     for (const MenuItem item : Items) {
-        m_itemPictures[Index(item)] = load(paths.AssetFile(ItemPicture(item, false)));
-        m_itemHighlights[Index(item)] = load(paths.AssetFile(ItemPicture(item, true)));
+        m_itemPictures[Index(item)] = load(paths.assetFile(ItemPicture(item, false)));
+        m_itemHighlights[Index(item)] = load(paths.assetFile(ItemPicture(item, true)));
     }
-    const std::filesystem::path welcome = paths.AssetFile(WelcomePicture);
+    const std::filesystem::path welcome = paths.assetFile(WelcomePicture);
     m_welcomeBox->setPictureFile(welcome, ahead(welcome));
     m_signUpBox->loadPictures(paths);
     m_loadAgentBox->loadPictures(paths);
     m_optionsBox->loadPictures(paths);
     m_topAgentsBox->loadPictures(paths);
-    m_aboutBox->setPictureFile(paths.AssetFile(AboutPicture));
+    m_aboutBox->setPictureFile(paths.assetFile(AboutPicture));
     highlight(m_highlighted);
 }
 
@@ -352,7 +352,7 @@ void MainMenu::stepTick()
 void MainMenu::showTopAgents()
 {
     EnsureSavedFolder(m_state.paths.savedDir);
-    m_topAgentsBox->showRows(LoadTop8AgentScores(m_state.paths.savedDir));
+    m_topAgentsBox->showRows(LoadTopAgents(m_state.paths.savedDir));
 }
 
 void MainMenu::openItem(MenuItem item)
@@ -375,7 +375,7 @@ void MainMenu::itemHovered(MenuItem item)
 void MainMenu::playClick()
 {
     if (m_session.settings().isOn(SettingKey::PlaySound))
-        m_session.sound().playWave(m_state.paths.AssetFile("mid/si-5.wav"));
+        m_session.sound().playWave(m_state.paths.assetFile("mid/si-5.wav"));
 }
 
 void MainMenu::submitSignUp()
@@ -443,10 +443,10 @@ void MainMenu::loadSelectedAgent()
             ShowMessage(m_session, "Unable to Load", QString::fromStdString(loaded.error), MessageMode::Modeless);
             return;
         }
-        if (loaded.report.Clean())
+        if (loaded.report.clean())
             break;
         const DamagedSaveChoice choice =
-            AskAboutDamagedSave(m_session, QString::fromStdString(loaded.report.Summary()), HasPreviousSave(path));
+            AskAboutDamagedSave(m_session, QString::fromStdString(loaded.report.summary()), HasPreviousSave(path));
         if (!self || choice == DamagedSaveChoice::Cancel)
             return;
         if (choice == DamagedSaveChoice::LoadAnyway)
@@ -469,7 +469,7 @@ void MainMenu::startGameMusic()
     if (!m_session.settings().isOn(SettingKey::PlayMusic))
         return;
     m_session.sound().stopMusic();
-    m_session.sound().startMusic(m_state.paths.AssetFile("mid/si-3.mid"));
+    m_session.sound().startMusic(m_state.paths.assetFile("mid/si-3.mid"));
 }
 
 bool MainMenu::eventFilter(QObject* watched, QEvent* event)

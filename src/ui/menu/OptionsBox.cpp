@@ -86,7 +86,7 @@ OptionsBox::OptionsBox(GameSession& session, QWidget* parent)
 
 void OptionsBox::loadPictures(const GamePaths& paths)
 {
-    setPictureFile(paths.AssetFile("a-03.imz"));
+    setPictureFile(paths.assetFile("a-03.imz"));
 }
 
 void OptionsBox::readSettings()

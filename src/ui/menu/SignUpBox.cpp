@@ -107,9 +107,9 @@ SignUpBox::SignUpBox(QWidget* parent) : MenuPictureBox(parent)
 
 void SignUpBox::loadPictures(const GamePaths& paths)
 {
-    setPictureFile(paths.AssetFile("a-01.imz"));
-    m_submitButton->setPicture(LoadPicture(paths.AssetFile("m-03.imz")));
-    m_submitButton->setHoverPicture(LoadPicture(paths.AssetFile("m-s03.imz")));
+    setPictureFile(paths.assetFile("a-01.imz"));
+    m_submitButton->setPicture(LoadPicture(paths.assetFile("m-03.imz")));
+    m_submitButton->setHoverPicture(LoadPicture(paths.assetFile("m-s03.imz")));
 }
 
 QString SignUpBox::codename() const

@@ -55,7 +55,7 @@ TopAgentsBox::TopAgentsBox(QWidget* parent) : MenuPictureBox(parent)
 
 void TopAgentsBox::loadPictures(const GamePaths& paths)
 {
-    setPictureFile(paths.AssetFile("a-04.imz"));
+    setPictureFile(paths.assetFile("a-04.imz"));
 }
 
 void TopAgentsBox::showRows(const std::vector<ScoreRow>& rows)

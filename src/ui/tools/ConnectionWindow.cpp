@@ -178,7 +178,7 @@ void ConnectionWindow::buildMenuPanel()
     m_menuPanel = Panel(this, "menuPanel", TwipRect(240, 1200, 3255, 2775));
     Label(m_menuPanel, "CONNECTED", TwipRect(1320, 0, 1815, 255), GameFont(8.25, true), WhiteColour);
 
-    const QPixmap entryPicture = LoadPicture(m_state.paths.AssetFile("m-15.imz"));
+    const QPixmap entryPicture = LoadPicture(m_state.paths.assetFile("m-15.imz"));
     auto entry = [&](int top, const QString& caption, const QString& name, PictureButton*& image, ClickLabel*& label) {
         image = new PictureButton(m_menuPanel);
         image->setObjectName(name + "Icon");

@@ -11,7 +11,7 @@ namespace uitest {
 
 GamePaths StagedPaths()
 {
-    return GamePaths::InFolder(CORVEXIS_TEST_BIN_DIR);
+    return GamePaths::inFolder(CORVEXIS_TEST_BIN_DIR);
 }
 
 TestSession::~TestSession()

@@ -1,0 +1,38 @@
+#include "core/KeptFileLines.h"
+
+#include <fstream>
+
+#include <sys/stat.h>
+
+#include "core/Text.h"
+
+bool KeptFileLines::FileIdentity::operator==(const FileIdentity& other) const
+{
+    return device == other.device && inode == other.inode && size == other.size
+        && modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec;
+}
+
+std::shared_ptr<const KeptFileLines::Lines> KeptFileLines::lines(const std::filesystem::path& path,
+                                                                 std::size_t maxLines)
+{
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0)
+        return nullptr;  // missing: every read fails
+    const FileIdentity identity{info.st_dev, info.st_ino, info.st_size, info.st_mtim};
+    if (m_lines && m_path == path && m_maxLines == maxLines && m_identity == identity)
+        return m_lines;
+
+    m_lines.reset();
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return nullptr;
+    auto lines = std::make_shared<Lines>();
+    std::string line;
+    while (lines->size() < maxLines && ReadTextLine(in, line))
+        lines->push_back(line);
+    m_lines = std::move(lines);
+    m_path = path;
+    m_maxLines = maxLines;
+    m_identity = identity;
+    return m_lines;
+}
