@@ -78,7 +78,7 @@ TEST_F(NewAgentTest, TheLongestAcceptedCodenameSavesEveryFile)
 TEST_F(NewAgentTest, NewAgentStateFieldByFieldAndTheFirstSave)
 {
     writeGameFile("memo.txt", "100\nhello\n");
-    // Leftovers of an earlier game that sign-up must replace, and two fields it must keep.
+    // Leftovers of an earlier game that sign-up must replace, the files it held among them.
     static_cast<AgentRecord&>(state.agent) = AgentRecord{"old", "old@x", 7, "there", 99, 500};
     state.agent.pickedFile = "picked.txt";
     state.agent.heldFile = "held.txt";
@@ -103,8 +103,8 @@ TEST_F(NewAgentTest, NewAgentStateFieldByFieldAndTheFirstSave)
     EXPECT_EQ(agent.cash, 2000);
     EXPECT_EQ(agent.cpuSpeed, 100);
     EXPECT_EQ(agent.owned, 0);
-    EXPECT_EQ(agent.pickedFile, "picked.txt");
-    EXPECT_EQ(agent.heldFile, "held.txt");
+    EXPECT_EQ(agent.pickedFile, "");
+    EXPECT_EQ(agent.heldFile, "");
     EXPECT_EQ(state.crackedCount, 0);
     EXPECT_EQ(ToolDigits(state.tools, state.clock.pm), "01110000111");
     EXPECT_EQ(state.clock.day, 1);

@@ -77,6 +77,10 @@ void CreateAgentState(GameState& state, const std::string& codename, const std::
     agent.cash = StartingCash;
     agent.cpuSpeed = StartingCpuSpeed;
     agent.owned = 0;
+    // A new agent holds no file: one picked or held by an agent played earlier in this run would
+    // otherwise reach the new agent's first save and could be stored and sold by him.
+    agent.pickedFile.clear();
+    agent.heldFile.clear();
 
     ClearServerLists(state);
     ClearServerTable(state.servers);

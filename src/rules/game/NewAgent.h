@@ -22,7 +22,8 @@ std::optional<SignUpRejection> CheckSignUp(const std::string& codename, const st
 // system compares them), naming Load Agent; empty when the codename is free.
 std::optional<SignUpRejection> CheckCodenameFree(const std::filesystem::path& savedDir, const std::string& codename);
 
-// Fills the state of a new agent from the trimmed texts and writes the first agent file.
+// Fills the state of a new agent from the trimmed texts (holding no file) and writes the first
+// agent file.
 void CreateAgentState(GameState& state, const std::string& codename, const std::string& location,
                       const std::string& email);
 
