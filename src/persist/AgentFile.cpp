@@ -331,7 +331,7 @@ AgentLoad LoadAgentFile(GameState& state, const fs::path& path)
     for (LoadProblem& problem : read.report.problems)
         load.report.problems.push_back(std::move(problem));
 
-    static_cast<AgentRecord&>(state.agent) = read.agent;  // gfile and gxfile are not part of it
+    static_cast<AgentRecord&>(state.agent) = read.agent;  // the picked and the held file are not part of it
 
     RefreshChatUsers(state);
     RefreshPublicFiles(state);

@@ -33,7 +33,7 @@ struct AgentReadResult {
     std::optional<std::uint64_t> saveCount; // the file's save number, when it ends with one
 };
 
-// Reads one agent file into the world tables (posts, servers, clock, tools, gxfile, saved quick
+// Reads one agent file into the world tables (posts, servers, clock, tools, the held file, saved quick
 // list) and returns its agent record. The main menu's preview uses it too. A clock outside its
 // ranges is brought into them.
 AgentReadResult ReadAgentFile(GameState& state, const std::filesystem::path& path);

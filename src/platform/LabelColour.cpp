@@ -11,5 +11,5 @@ void SetTextColour(QLabel* label, const QColor& colour)
 
 void SetTextColour(QLabel* label, std::uint32_t bbggrr)
 {
-    SetTextColour(label, VbColor(bbggrr));
+    SetTextColour(label, BgrColour(bbggrr));
 }

@@ -22,7 +22,7 @@ QPoint TwipPointToPixels(int x, int y)
     return QPoint(TwipsToPixels(x), TwipsToPixels(y));
 }
 
-QColor VbColor(std::uint32_t bbggrr)
+QColor BgrColour(std::uint32_t bbggrr)
 {
     const int red = static_cast<int>(bbggrr & 0xFFu);
     const int green = static_cast<int>((bbggrr >> 8) & 0xFFu);

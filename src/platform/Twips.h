@@ -1,6 +1,6 @@
 // Positions and sizes are written in twips, as the game's layouts give them, and converted to pixels
 // here: one pixel is 15 twips. Colours are written as &H00BBGGRR& values (blue, green, red from the
-// left) and converted with VbColor.
+// left) and converted with BgrColour.
 #pragma once
 #include <QColor>
 #include <QPoint>
@@ -16,4 +16,4 @@ QRect TwipRect(int left, int top, int width, int height);
 QPoint TwipPointToPixels(int x, int y);
 
 // &H00BBGGRR&: &H00EE6A3E& is (62, 106, 238), a blue. The top byte is ignored.
-QColor VbColor(std::uint32_t bbggrr);
+QColor BgrColour(std::uint32_t bbggrr);

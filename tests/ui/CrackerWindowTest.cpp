@@ -149,7 +149,7 @@ private slots:
 
         QCOMPARE(StatusLabel(cracker)->text(), QString("Crack Cancelled"));
         QCOMPARE(game.state.crack.outcome, CrackOutcome::Cancelled);
-        QVERIFY(StatusLabel(cracker)->styleSheet().contains(VbColor(0x00EF8850).name()));
+        QVERIFY(StatusLabel(cracker)->styleSheet().contains(BgrColour(0x00EF8850).name()));
         QVERIFY(!cracker->crackTimer().isActive());
         QVERIFY(!Shown(cracker, "cancelButton"));
         QVERIFY(!game.control->state().trace.traceActive);

@@ -77,10 +77,10 @@ private slots:
 
     void coloursAreBlueGreenRedFromTheLeft()
     {
-        QCOMPARE(VbColor(0x00EE6A3E), QColor(62, 106, 238));
-        QCOMPARE(VbColor(0x00008000), QColor(0, 128, 0));
-        QCOMPARE(VbColor(0x000000FF), QColor(255, 0, 0));
-        QCOMPARE(VbColor(0x80FFFFFF), QColor(255, 255, 255));  // the top byte is not a colour
+        QCOMPARE(BgrColour(0x00EE6A3E), QColor(62, 106, 238));
+        QCOMPARE(BgrColour(0x00008000), QColor(0, 128, 0));
+        QCOMPARE(BgrColour(0x000000FF), QColor(255, 0, 0));
+        QCOMPARE(BgrColour(0x80FFFFFF), QColor(255, 255, 255));  // the top byte is not a colour
     }
 
     void pictureFormatComesFromTheContent_data()

@@ -13,11 +13,11 @@ namespace {
 constexpr int PressedOffsetTwips = 20;
 
 // The game's panel colours, written as the layouts write them.
-const QColor PanelColour = VbColor(0x00141414);
-const QColor PressedPanelColour = VbColor(0x000B0B0B);
-const QColor BlueAccent = VbColor(0x00EE6A3E);
-const QColor GreenAccent = VbColor(0x0000C000);
-const QColor BrightGreen = VbColor(0x0080FF80);
+const QColor PanelColour = BgrColour(0x00141414);
+const QColor PressedPanelColour = BgrColour(0x000B0B0B);
+const QColor BlueAccent = BgrColour(0x00EE6A3E);
+const QColor GreenAccent = BgrColour(0x0000C000);
+const QColor BrightGreen = BgrColour(0x0080FF80);
 
 } // namespace
 

@@ -46,7 +46,7 @@ QLabel* MakePlayArea(QWidget* screen)
     play->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     play->setAutoFillBackground(true);
     QPalette green = play->palette();
-    green.setColor(QPalette::Window, VbColor(0x00008000));
+    green.setColor(QPalette::Window, BgrColour(0x00008000));
     play->setPalette(green);
     play->resize(TwipsToPixels(PlayWidth), TwipsToPixels(PlayHeight));
     play->setMouseTracking(true);

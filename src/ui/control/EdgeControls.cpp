@@ -17,8 +17,8 @@ constexpr int StepLightLast = 14580;
 constexpr int StepLightStride = 140;
 
 const QColor White(255, 255, 255);
-const QColor Grey = VbColor(0x00C0C0C0);
-const QColor StatusRed = VbColor(0x000000FF);
+const QColor Grey = BgrColour(0x00C0C0C0);
+const QColor StatusRed = BgrColour(0x000000FF);
 
 QWidget* Light(QWidget* playArea, const char* name, const QRect& place)
 {

@@ -65,7 +65,7 @@ QuickListBox::QuickListBox(QWidget* playArea, QuickList& entries) : m_entries(en
     m_crackedPassword->setFont(GameFont(14.25));
     m_crackedPassword->setAlignment(Qt::AlignCenter);
     m_crackedPassword->setStyleSheet(QStringLiteral("color: %1; background: %2;")
-                               .arg(VbColor(0x002C2C2C).name(), VbColor(0x000B0B0B).name()));
+                               .arg(BgrColour(0x002C2C2C).name(), BgrColour(0x000B0B0B).name()));
 
     QObject::connect(m_addBox, &QLineEdit::returnPressed, m_addBox, [this] { addTyped(); });
     QObject::connect(m_addButton, &ControlLabel::clicked, m_addButton, [this] { addTyped(); });

@@ -12,7 +12,7 @@
 
 namespace {
 
-const QColor AccountGreen = VbColor(0x0000C000);
+const QColor AccountGreen = BgrColour(0x0000C000);
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QRect& place,
                   const QFont& font, Qt::Alignment alignment, const QColor& colour = Qt::white)
@@ -50,7 +50,7 @@ QPixmap TitlePicture(const QSize& size)
     painter.fillPath(path, QColor(128, 255, 128));
     QLinearGradient rule(0, 0, size.width(), 0);
     rule.setColorAt(0.0, Qt::transparent);
-    rule.setColorAt(0.5, VbColor(0x00EE6A3E));
+    rule.setColorAt(0.5, BgrColour(0x00EE6A3E));
     rule.setColorAt(1.0, Qt::transparent);
     painter.fillRect(QRect(0, size.height() - 1, size.width(), 1), rule);
     return pixmap;

@@ -31,7 +31,7 @@ constexpr int SteppingWidth = 60;
 
 const QColor Green(51, 255, 102);
 const QColor DimGreen(28, 138, 58);
-const QColor Blue = VbColor(0x00EE6A3E);
+const QColor Blue = BgrColour(0x00EE6A3E);
 
 std::size_t Index(StartChoice choice)
 {

@@ -49,7 +49,7 @@ ChatWindow::ChatWindow(GameSession& session, const QString& talker, QWidget* scr
     m_sendBox->setMaxLength(SendLimit);
     m_sendBox->setFrame(false);
     m_sendBox->setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: white; border: none; }")
-                                .arg(VbColor(0x00004000).name()));
+                                .arg(BgrColour(0x00004000).name()));
 
     m_sendArea = new HotSpot(this);
     m_sendArea->setObjectName("sendArea");

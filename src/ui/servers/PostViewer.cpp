@@ -18,8 +18,8 @@ namespace {
 // One frame: as often as a person can see the text move.
 constexpr int ScrollIntervalMs = 16;
 
-const QColor BodyGreen = VbColor(0x0000FF00);
-const QColor TrackGreen = VbColor(0x00008000);
+const QColor BodyGreen = BgrColour(0x0000FF00);
+const QColor TrackGreen = BgrColour(0x00008000);
 
 QPixmap ArrowPicture(const QSize& size, bool up)
 {

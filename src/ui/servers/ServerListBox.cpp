@@ -14,6 +14,6 @@ QListWidget* MakeServerListBox(QWidget* parent, const QRect& place, const char* 
     // Style sheets rather than a palette: a screen's own style sheet would otherwise reach in.
     list->setStyleSheet(QString("QListWidget { background: black; color: %1; border: none; }"
                                 " QListWidget::item:selected { background: %2; color: white; }")
-                            .arg(VbColor(0x0000FF00).name(), VbColor(0x00008000).name()));
+                            .arg(BgrColour(0x0000FF00).name(), BgrColour(0x00008000).name()));
     return list;
 }

@@ -109,7 +109,7 @@ void ConnectionWindow::buildControls()
 
     m_targetBox = MakeTargetBox(this, TwipRect(600, 600, 2655, 285));
     m_targetBox->setStyleSheet(QStringLiteral("background: black; color: %1; border: 1px solid #303030;")
-                                   .arg(VbColor(0x006DE7AA).name()));
+                                   .arg(BgrColour(0x006DE7AA).name()));
     m_targetBox->installEventFilter(this);
     connect(m_targetBox, &QLineEdit::returnPressed, this, &ConnectionWindow::connectToTarget);
 
@@ -157,7 +157,7 @@ void ConnectionWindow::buildPasswordPanel()
     m_passwordBox->setMaxLength(50);
     m_passwordBox->setFont(GameFont(12));
     m_passwordBox->setStyleSheet(QStringLiteral("background: %1; color: white; border: 1px solid #3a3a3a;")
-                                     .arg(VbColor(0x00272727).name()));
+                                     .arg(BgrColour(0x00272727).name()));
     connect(m_passwordBox, &QLineEdit::returnPressed, this, &ConnectionWindow::tryPassword);
 
     m_loginButton = new PictureButton("LOGIN", m_passwordPanel);
@@ -234,7 +234,7 @@ void ConnectionWindow::buildMoneyPanel()
     m_bankCodeBox->setMaxLength(6);
     m_bankCodeBox->setFont(GameFont(12, true));
     m_bankCodeBox->setStyleSheet(QStringLiteral("background: black; color: %1; border: none; padding: 0px;")
-                                     .arg(VbColor(0x0000C000).name()));
+                                     .arg(BgrColour(0x0000C000).name()));
 
     m_sendButton = new PictureButton("SEND", m_moneyPanel);
     m_sendButton->setObjectName("sendButton");

@@ -44,7 +44,7 @@ void FileBrowser::buildControls()
 {
     m_pickHighlight = Bar(this, "pickHighlight", TwipRect(420, 660, 2925, 510), "background: white; border: none;");
     m_pickHighlight->hide();
-    const QString bar = QStringLiteral("background: %1; border: none;").arg(VbColor(0x00008000).name());
+    const QString bar = QStringLiteral("background: %1; border: none;").arg(BgrColour(0x00008000).name());
     m_firstBar = Bar(this, "firstBar", TwipRect(480, 720, 2775, 375), bar);
     m_secondBar = Bar(this, "secondBar", TwipRect(480, 1320, 2775, 375), bar);
 

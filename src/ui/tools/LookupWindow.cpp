@@ -44,7 +44,7 @@ void LookupWindow::buildControls()
     m_targetBox = MakeTargetBox(this, TwipRect(360, 600, 3015, 285));
     m_targetBox->setFrame(false);
     m_targetBox->setStyleSheet(
-        QStringLiteral("QLineEdit { background: black; color: %1; border: none; }").arg(VbColor(TargetGreen).name()));
+        QStringLiteral("QLineEdit { background: black; color: %1; border: none; }").arg(BgrColour(TargetGreen).name()));
 
     m_backButton = MakeListArrow(this, ArrowDirection::Left, TwipRect(120, 600, 270, 255));
     connect(m_backButton, &PictureButton::clicked, this, [this] { stepTarget(ListStep::Back); });

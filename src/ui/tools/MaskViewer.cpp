@@ -49,13 +49,13 @@ MaskViewer::MaskViewer(GameSession& session, QWidget* screen) : ToolWindow(sessi
     m_report->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_report->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_report->setStyleSheet(QStringLiteral("QPlainTextEdit { background: black; color: %1; border: none; }")
-                          .arg(VbColor(ReportBlue).name()));
+                          .arg(BgrColour(ReportBlue).name()));
 
     m_scrollTrack = new QWidget(this);
     m_scrollTrack->setObjectName("scrollTrack");
     m_scrollTrack->setGeometry(TwipRect(3360, 600, 255, 2370));
     m_scrollTrack->setAttribute(Qt::WA_StyledBackground);
-    m_scrollTrack->setStyleSheet(QStringLiteral("background: %1;").arg(VbColor(TrackGreen).name()));
+    m_scrollTrack->setStyleSheet(QStringLiteral("background: %1;").arg(BgrColour(TrackGreen).name()));
     m_scrollTrack->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     const auto arrow = [this](const char* name, int top, MaskScrollDirection direction) {

@@ -60,7 +60,7 @@ void PasswordCracker::buildControls()
     m_targetBox = MakeTargetBox(this, TwipRect(360, 600, 3015, 285));
     m_targetBox->setStyleSheet(QStringLiteral("QLineEdit { background: black; color: %1; border: 1px solid #303030; }"
                                               "QLineEdit:disabled { color: %2; }")
-                                   .arg(VbColor(0x0000C000).name(), VbColor(0x00006000).name()));
+                                   .arg(BgrColour(0x0000C000).name(), BgrColour(0x00006000).name()));
     m_targetBox->installEventFilter(this);
     connect(m_targetBox, &QLineEdit::returnPressed, this, &PasswordCracker::startCrack);
 
