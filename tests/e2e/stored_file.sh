@@ -55,17 +55,8 @@ sign_up_to_control_center "$agent" "Keepville" "keep@corvexis.net"
 leave_control_center
 quit_from_menu
 
-"$bin_dir/corvexis-save" decode "$agent_file" >"$work/plain.txt" || fail "cannot decode the agent file"
-# Cash, and the file ripper and the dark market owned (the sixth and seventh digits of the tools line).
-awk '
-  /^score:/ { print "score:'"$start_cash"'"; next }
-  /^tools:/ { t = substr($0, 7); print "tools:" substr(t, 1, 5) "11" substr(t, 8); next }
-  { print }
-' "$work/plain.txt" >"$work/prepared.txt"
-server_block "$target_ip" keepsafe.org "$target_password" 100 "$file" "" 1 120 >>"$work/prepared.txt"
-"$bin_dir/corvexis-save" encode <"$work/prepared.txt" >"$work/prepared.mlk" || fail "cannot encode"
-mv "$work/prepared.mlk" "$agent_file"
-"$bin_dir/corvexis-save" check "$agent_file" >/dev/null || fail "the prepared agent file does not load"
+# The ripper and the dark market owned, and a target with one file.
+prepare_agent "$agent_file" "$start_cash" 1 1 "$target_ip" keepsafe.org "$target_password" "$file"
 
 # ---- 2. Load the agent, log in to the target and pick its file ------------------------------------
 start_game

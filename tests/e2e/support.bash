@@ -343,6 +343,23 @@ server_block() {
     "serverfile1:$5" "serverfile2:$6" "serverfilecount:$7" "servertracetime:$8" "[endserver]"
 }
 
+# Rewrites a saved agent for a test: its cash, the file ripper's and the dark market's digits of the
+# tools line (the sixth and seventh), and one target server added to its world table.
+#   prepare_agent AGENT_FILE CASH RIPPER MARKET IP HOST PASSWORD FILE
+prepare_agent() {
+  local agent_file=$1 cash=$2 ripper=$3 market=$4
+  "$bin_dir/corvexis-save" decode "$agent_file" >"$work/plain.txt" || fail "cannot decode the agent file"
+  awk -v cash="$cash" -v tools="$ripper$market" '
+    /^score:/ { print "score:" cash; next }
+    /^tools:/ { t = substr($0, 7); print "tools:" substr(t, 1, 5) tools substr(t, 8); next }
+    { print }
+  ' "$work/plain.txt" >"$work/prepared.txt"
+  server_block "$5" "$6" "$7" 100 "$8" "" 1 120 >>"$work/prepared.txt"
+  "$bin_dir/corvexis-save" encode <"$work/prepared.txt" >"$work/prepared.mlk" || fail "cannot encode"
+  mv "$work/prepared.mlk" "$agent_file"
+  "$bin_dir/corvexis-save" check "$agent_file" >/dev/null || fail "the prepared agent file does not load"
+}
+
 # Esc on the main menu ends the program, which must exit with status 0.
 quit_from_menu() {
   focus_window '^Corvexis - Menu$'
