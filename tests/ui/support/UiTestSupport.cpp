@@ -27,7 +27,7 @@ TestScreen::TestScreen(GameSession& session, QSize size, QPoint workAreaAt)
     resize(size);
     setStyleSheet("background: black;");
     workArea = new QWidget(this);
-    workArea->setObjectName("Picture1");
+    workArea->setObjectName("playArea");
     workArea->setGeometry(QRect(workAreaAt, QSize(1024, 768)));
     session.setScreen(this);
     session.setWorkArea(workArea);
