@@ -1,18 +1,21 @@
 // corvexis-save: reads and writes the game's scrambled files by hand.
 //   corvexis-save decode FILE   prints the plain lines of an agent, mask or sold-files list
-//   corvexis-save encode        scrambles plain lines from standard input (CR LF line ends)
-//   corvexis-save check FILE    loads an agent file with the game's reader, sums it up and lists,
-//                               line by line, whatever the load had to skip or change
+//   corvexis-save encode        scrambles plain lines from standard input (CR LF line ends) and
+//                               closes them with a fresh checksum line, so an edited save loads clean
+//   corvexis-save check FILE    reads an agent file and its mask file as the game loads them, sums
+//                               them up and lists, line by line, whatever a load would skip, change
+//                               or mend; it never writes, so it is safe while the game plays
 // Exit codes: 0 success, 1 bad file or anything skipped, 2 bad usage.
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "core/GameState.h"
 #include "core/Text.h"
 #include "persist/AgentFile.h"
 #include "persist/AgentPaths.h"
-#include "persist/AtomicFile.h"
 #include "persist/LineCodec.h"
+#include "persist/LineFile.h"
 
 namespace {
 
@@ -26,26 +29,43 @@ int Usage()
 
 int Decode(const std::string& file)
 {
-    const FileText text = ReadWholeFile(file);
-    if (!text.opened) {
+    int lineNumber = 0;
+    const bool opened = ReadFileLines(file, [&lineNumber](const FileLine& line) {
+        ++lineNumber;
+        if (line.kind == LineKind::TooLong)
+            std::cerr << "corvexis-save: line " << lineNumber << " is " << TooLongProblem() << "\n";
+        else
+            std::cout << DecodeLine(line.raw) << "\n";
+    });
+    if (!opened) {
         std::cerr << "corvexis-save: cannot open " << file << "\n";
         return 1;
     }
-    for (const std::string& line : SplitLines(text.bytes))
-        std::cout << DecodeLine(line) << "\n";
     return 0;
 }
 
+// The checksum line of the edited lines goes after the last line that is not empty (a mask file
+// closes with an empty line); a checksum line in the input is the old one, and is dropped.
 int Encode()
 {
+    std::vector<std::string> lines;
     std::string line;
     while (std::getline(std::cin, line)) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
-        std::string bytes;
-        AppendEncodedLine(bytes, line);
-        std::cout << bytes;
+        if (!line.starts_with(ChecksumKey))
+            lines.push_back(std::move(line));
     }
+    std::size_t closing = lines.size();
+    while (closing > 0 && lines[closing - 1].empty())
+        --closing;
+    if (closing == 0)
+        return 0;  // nothing to close
+    std::string bytes = EncodeLines(std::vector<std::string>(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(closing)));
+    AppendChecksumLine(bytes);
+    for (std::size_t empty = closing; empty < lines.size(); ++empty)
+        bytes += LineEnd;
+    std::cout << bytes;
     return 0;
 }
 
@@ -54,7 +74,8 @@ int Check(const std::string& file)
     GameState state;
     state.paths = GamePaths::resolve("", ProgramDir());
     state.paths.savedDir = std::filesystem::path(file).parent_path();
-    const AgentLoad loaded = LoadAgentFile(state, file);
+    // Read only: the check may run while the game plays the agent, and must not touch its files.
+    const AgentLoad loaded = LoadAgentFile(state, file, LoadMode::ReadOnly);
     if (!loaded) {
         std::cerr << "corvexis-save: " << loaded.error << "\n";
         return 1;

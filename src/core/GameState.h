@@ -63,10 +63,12 @@ struct GameClock {
 // True when anything changed. Run before any arithmetic on a clock that did not come from play.
 bool BringClockIntoRange(GameClock& clock);
 
-// The agent's pair of files on disk: the number of the save that wrote them (both files carry it,
-// so a load can tell whether the two belong together), and whether that pair is a good one, worth
-// keeping as the previous save when the next save replaces it.
+// The pair of files this game last loaded or saved: whose it is (the codename its files are named
+// after), the number of the save that wrote them (both files carry it, so a load can tell whether
+// the two belong together), and whether that pair is a good one, worth keeping as the previous save
+// when the next save replaces it. A save to another codename's pair judges that pair on disk.
 struct SavedPair {
+    std::string codename;
     std::uint64_t count = 0;
     bool good = false;
 };

@@ -1,7 +1,6 @@
 #include "persist/AgentFile.h"
 
-#include <algorithm>
-#include <limits>
+#include <memory>
 #include <span>
 #include <string_view>
 #include <system_error>
@@ -10,6 +9,7 @@
 #include "persist/AgentFields.h"
 #include "persist/AgentPaths.h"
 #include "persist/LineCodec.h"
+#include "persist/LineFile.h"
 #include "persist/MaskFile.h"
 #include "persist/RecordFields.h"
 #include "persist/SavePair.h"
@@ -50,11 +50,12 @@ FileResult EnsureSavedFolder(const GameState& state)
     return {};
 }
 
-PairPaths PairOf(const fs::path& agentFile)
+// The scrambled bytes of a file of the pair: its lines, the save's number and the checksum line.
+std::string FileBytes(std::string lines, std::uint64_t count)
 {
-    fs::path mask = agentFile;
-    mask.replace_extension(MaskFileExtension);
-    return {agentFile, mask};
+    AppendEncodedLine(lines, SaveCountLine(count));
+    AppendChecksumLine(lines);
+    return lines;
 }
 
 } // namespace
@@ -73,22 +74,26 @@ FileResult SaveAgentFile(GameState& state, const ChunkWriter& writer)
     // A first run has no saved folder yet; making it here keeps the first save from being lost.
     if (FileResult folder = EnsureSavedFolder(state); !folder)
         return folder;
-    RemoveAgentTemporaries(state.paths.savedDir, state.agent.codename);
+    // An earlier save cut off on the way is finished first: what it left is never thrown away.
+    const PairPlan plan = PlanAgentPair(paths);
+    ApplyPairPlan(paths, plan);
+    const PairFacts inPlace = plan.completedFrom ? ReadPairFacts(paths) : plan.inPlace;
 
-    // A number at its top stays there: both files still carry the same one.
     SavedPair& pair = state.savedPair;
-    const std::uint64_t count = pair.count + (pair.count < std::numeric_limits<std::uint64_t>::max() ? 1 : 0);
-    std::string agentBytes = EncodeLines(BuildAgentLines(state));
-    std::string maskBytes = BuildMaskText(state);
-    AppendEncodedLine(agentBytes, SaveCountLine(count));
-    AppendEncodedLine(maskBytes, SaveCountLine(count));
+    const bool ownPair = pair.codename == state.agent.codename;
+    const std::uint64_t count =
+        NextSaveCount(NewerSave(ownPair ? std::optional(pair.count) : std::nullopt, inPlace.count()).value_or(0));
+    // The pair in place becomes the previous save when it is a good one. One this game did not load
+    // or save (the agent came from a copy of its file) is judged by what is on disk, so that a save
+    // never pushes out the previous save of the agent it writes.
+    const bool keep = ownPair ? pair.good : inPlace.whole();
+    std::string maskBytes = FileBytes(BuildMaskText(state), count);
     maskBytes += LineEnd;  // the mask file closes with an empty line
-    const PairBytes bytes{std::move(agentBytes), std::move(maskBytes)};
+    const PairBytes bytes{FileBytes(EncodeLines(BuildAgentLines(state)), count), std::move(maskBytes), count};
     const FileResult result =
-        WriteAgentPair(paths, bytes, pair.good ? KeepPrevious::Yes : KeepPrevious::No, writer);
+        WriteAgentPair(paths, bytes, keep ? std::optional(inPlace) : std::nullopt, writer);
     // Even a failed save may have replaced one file: the next save takes a higher number.
-    pair.count = count;
-    pair.good = result.ok;
+    pair = {state.agent.codename, count, result.ok};
     return result;
 }
 
@@ -112,23 +117,35 @@ std::string_view FieldOf(std::string_view line)
 // the state had; the agent record starts empty.
 class AgentFileReader {
 public:
-    AgentFileReader(GameState& state, std::string fileName) : m_state(state), m_fileName(std::move(fileName))
+    AgentFileReader(GameState& state, std::string fileName, LoadReport& report)
+        : m_state(state), m_fileName(std::move(fileName)), m_report(report)
     {
         static_cast<GameClock&>(m_head) = state.clock;
         m_head.tools = state.tools;
         m_head.heldFile = state.agent.heldFile;
     }
 
-    // Reads the next line, decoded; skipCutLine() counts and reports a line the file cut short.
-    void readLine(std::string_view plain)
+    // Reads the next line of the file. A line cut short by the end of the file, or too long for any
+    // save, is counted and reported instead.
+    void readLine(const FileLine& line)
     {
         ++m_lineNumber;
-        readFields(plain);
-    }
-    void skipCutLine()
-    {
-        ++m_lineNumber;
-        problem("end of file", "the line was cut short, skipped");
+        DecodeLineInto(m_plain, TrimView(line.raw));
+        m_checksum.add(line);
+        switch (line.kind) {
+        case LineKind::TooLong:
+            problem("too long", TooLongProblem());
+            return;
+        case LineKind::CutShort:
+            problem("end of file", "the line was cut short, skipped");
+            return;
+        case LineKind::Whole:
+            break;
+        }
+        if (const std::optional<std::uint64_t> count = ReadSaveCount(m_plain))
+            m_saveCount = count;  // the pair's number, checked against the mask file's
+        else if (!StartsWith(m_plain, ChecksumKey))
+            readFields(m_plain);
     }
 
     // After the last line: closes an open record, puts the clock, the tools and the held file into
@@ -137,13 +154,15 @@ public:
     {
         endOpenBlock();
         bringClockIn();
+        if (m_checksum.state() == ChecksumState::Differs)
+            m_report.add(m_fileName, 0, "checksum", ChecksumProblem);
         m_state.clock = m_head;
         m_state.tools = m_head.tools;
         m_state.agent.heldFile = m_head.heldFile;
         return m_head;
     }
 
-    LoadReport& report() { return m_report; }
+    std::optional<std::uint64_t> saveCount() const { return m_saveCount; }
 
 private:
     void problem(std::string_view field, std::string_view what)
@@ -171,7 +190,7 @@ private:
             if (m_quickListFill <= SavedQuickListSlots)
                 m_state.savedQuickList[m_quickListFill] = line.substr(AgentKey::QuickListEntry.size());
             ++m_quickListFill;
-        } else if (!StartsWith(line, SaveCountKey)) {  // the pair's number is read apart
+        } else {
             readServerLine(line);
         }
     }
@@ -233,122 +252,171 @@ private:
 
     GameState& m_state;
     const std::string m_fileName;
+    LoadReport& m_report;
     AgentFileHead m_head;
     ServerRecord m_server;
+    std::string m_plain;
+    ChecksumCheck m_checksum;
+    std::optional<std::uint64_t> m_saveCount;
     int m_quickListFill = 1;
-    LoadReport m_report;
     int m_lineNumber = 0;
     int m_openBlockLine = 0;  // the line of the "[server]" whose end has not come yet
     std::vector<int> m_fieldLines = std::vector<int>(HeadFields().size());  // the line that last set each head field
 };
 
-} // namespace
-
-AgentReadResult ReadAgentFile(GameState& state, const fs::path& path)
+// Reads the agent file at `path` into the world tables, adding problems to `report` under
+// `fileName`.
+AgentReadResult ReadAgentLines(GameState& state, const fs::path& path, const std::string& fileName, LoadReport& report)
 {
-    const FileText file = ReadWholeFile(path);
-    if (!file.opened)
-        return {};
-
-    ClearServerLists(state);
-    ClearServerTable(state.servers);
-    for (std::string& entry : state.savedQuickList)
-        entry.clear();
-
-    AgentFileReader reader(state, path.filename().string());
-    const bool cutShort = !file.bytes.empty() && file.bytes.back() != '\n';
-    std::string plain;
-    ForEachLine(file.bytes, [&](std::string_view raw) {
-        // The last line of a file cut off in the middle of a line is a piece of a value.
-        if (cutShort && raw.data() + raw.size() == file.bytes.data() + file.bytes.size()) {
-            reader.skipCutLine();
+    AgentReadResult read;
+    std::optional<AgentFileReader> reader;
+    // The tables are emptied only once the file turns out to be there.
+    const auto start = [&] {
+        if (reader)
             return;
-        }
-        DecodeLineInto(plain, TrimView(raw));
-        reader.readLine(plain);
+        ClearServerLists(state);
+        ClearServerTable(state.servers);
+        for (std::string& entry : state.savedQuickList)
+            entry.clear();
+        reader.emplace(state, fileName, report);
+    };
+    read.opened = ReadFileLines(path, [&](const FileLine& line) {
+        start();
+        reader->readLine(line);
     });
-    const AgentRecord agent = reader.finish();
-    return {true, agent, std::move(reader.report()), FileSaveCount(file.bytes)};
+    if (!read.opened)
+        return read;
+    start();
+    read.agent = reader->finish();
+    read.saveCount = reader->saveCount();
+    return read;
 }
 
-namespace {
-
-std::string CodenameRefusal(const fs::path& path, CodenameFault fault)
+std::string CodenameRefusal(const std::string& file, CodenameFault fault)
 {
-    const std::string file = "The agent file " + path.filename().string();
+    const std::string agentFile = "The agent file " + file;
     switch (fault) {
     case CodenameFault::TooLong:
-        return file + " names a codename longer than " + std::to_string(MaxCodenameBytes)
+        return agentFile + " names a codename longer than " + std::to_string(MaxCodenameBytes)
             + " bytes, which cannot name its files.";
     case CodenameFault::ControlCharacter:
-        return file + " is damaged: its codename holds a control character.";
+        return agentFile + " is damaged: its codename holds a control character.";
     default:
-        return file + " is damaged: its codename is missing or holds a character that"
-                      " cannot be used in a file name.";
+        return agentFile + " is damaged: its codename is missing or holds a character that"
+                           " cannot be used in a file name.";
     }
 }
 
-// Both files of a save end with the same number; a file without it lost its end, and two numbers
-// that differ mix two saves.
+// Both files of a save written by this game end with the same number. A file without it lost its
+// end, two numbers that differ mix two saves, and a missing mask file is missing. An agent file
+// without a number is an older save, whose mask file may be missing: it then holds no records.
 void CheckPairNumbers(LoadReport& report, const PairPaths& paths, std::optional<std::uint64_t> agentCount,
-                      std::optional<std::uint64_t> maskCount)
+                      const MaskRead& mask)
 {
-    if (agentCount == maskCount)
+    const std::string agentFile = paths.agent.filename().string();
+    const std::string maskFile = paths.mask.filename().string();
+    if (!mask.opened) {
+        if (agentCount)
+            report.add(maskFile, 0, "missing file", "the mask file is missing");
+        return;
+    }
+    if (agentCount == mask.saveCount)
         return;
     constexpr std::string_view Cut = "ends before its save number: the end of the file is missing";
     if (!agentCount)
-        report.add(paths.agent.filename().string(), 0, "save number", Cut);
-    else if (!maskCount)
-        report.add(paths.mask.filename().string(), 0, "save number", Cut);
+        report.add(agentFile, 0, "save number", Cut);
+    else if (!mask.saveCount)
+        report.add(maskFile, 0, "save number", Cut);
     else
-        report.add(paths.agent.filename().string(), 0, "save number",
+        report.add(agentFile, 0, "save number",
                    "is from save " + std::to_string(*agentCount) + ", the mask file from save "
-                       + std::to_string(*maskCount));
+                       + std::to_string(*mask.saveCount));
 }
 
-} // namespace
-
-AgentLoad LoadAgentFile(GameState& state, const fs::path& path)
+// Reads a pair into the state, the files at `read`, named as those at `named`, into `load`. Fails
+// when the agent file cannot be opened or holds a codename that cannot name files; the agent record
+// is then untouched.
+void ReadPair(GameState& state, const PairPaths& read, const PairPaths& named, AgentLoad& load)
 {
-    AgentLoad load;
-    // An interrupted save of this agent is finished (or its leftovers removed) before reading.
-    const std::string fileName = path.filename().string();
-    if (fileName.size() > AgentFileExtension.size() && fileName.ends_with(AgentFileExtension))
-        RepairAgentPair(path.parent_path(), fileName.substr(0, fileName.size() - AgentFileExtension.size()),
-                        load.report);
-
-    AgentReadResult read = ReadAgentFile(state, path);
-    if (!read.opened) {
+    const std::string fileName = named.agent.filename().string();
+    const AgentReadResult agentRead = ReadAgentLines(state, read.agent, fileName, load.report);
+    if (!agentRead.opened) {
         static_cast<FileResult&>(load) = FileResult::failure("The agent file " + fileName + " could not be opened.");
-        return load;
+        return;
     }
-    // The codename names the agent's files: one that could reach outside `saved`, or that cannot
-    // name all of them, is refused.
-    if (const CodenameFault fault = CheckCodenameForFiles(read.agent.codename); fault != CodenameFault::None) {
-        static_cast<FileResult&>(load) = FileResult::failure(CodenameRefusal(path, fault));
-        return load;
+    // The codename names the files the game writes: one that could reach outside `saved`, or that
+    // cannot name all of them, is refused.
+    if (const CodenameFault fault = CheckCodenameForFiles(agentRead.agent.codename); fault != CodenameFault::None) {
+        static_cast<FileResult&>(load) = FileResult::failure(CodenameRefusal(fileName, fault));
+        return;
     }
-    for (LoadProblem& problem : read.report.problems)
-        load.report.problems.push_back(std::move(problem));
-
-    static_cast<AgentRecord&>(state.agent) = read.agent;  // the picked and the held file are not part of it
+    static_cast<AgentRecord&>(state.agent) = agentRead.agent;  // the picked and the held file are not part of it
 
     RefreshChatUsers(state);
     RefreshPublicFiles(state);
 
     state.crackedCount = 0;
-    const std::optional<std::uint64_t> maskCount = LoadMaskFile(state, load.report);
-    CheckPairNumbers(load.report, PairOf(AgentFilePath(state, AgentFileExtension)), read.saveCount, maskCount);
-    state.savedPair = {std::max(read.saveCount.value_or(0), maskCount.value_or(0)), load.report.clean()};
+    const MaskRead mask = LoadMaskFile(state, read.mask, named.mask.filename().string(), load.report);
+    CheckPairNumbers(load.report, named, agentRead.saveCount, mask);
+    // Files without a save number were written before the server table was kept in age order.
+    if (!agentRead.saveCount && !mask.saveCount)
+        RestoreAgeOrder(state.servers, state.hackerPosts, state.newsPosts);
+    state.savedPair = {named.agent.stem().string(), NewerSave(agentRead.saveCount, mask.saveCount).value_or(0),
+                       load.report.clean()};
+}
+
+// What mending the pair did, or (read only) would do.
+void DescribePlan(const PairPlan& plan, LoadMode mode, LoadReport& report)
+{
+    const bool readOnly = mode == LoadMode::ReadOnly;
+    if (plan.completedFrom)
+        report.repairs.push_back(
+            (readOnly ? "a load would complete the agent file and the mask file from save "
+                      : "repaired: the agent file and the mask file were completed from save ")
+            + std::to_string(*plan.completedFrom) + ", which was cut off");
+    if (!plan.leftovers.empty()) {
+        const std::size_t count = plan.leftovers.size();
+        report.repairs.push_back((readOnly ? "a load would remove " : "removed ") + std::to_string(count)
+                                 + (count == 1 ? " temporary file" : " temporary files") + " of interrupted saves");
+    }
+}
+
+} // namespace
+
+AgentReadResult ReadAgentFile(GameState& state, const fs::path& path)
+{
+    LoadReport report;
+    AgentReadResult read = ReadAgentLines(state, path, path.filename().string(), report);
+    read.report = std::move(report);
+    return read;
+}
+
+AgentLoad LoadAgentFile(GameState& state, const fs::path& path, LoadMode mode)
+{
+    const PairPaths paths = PairOfAgentFile(path);
+    const PairPlan plan = PlanAgentPair(paths);
+    AgentLoad load;
+    DescribePlan(plan, mode, load.report);
+    if (mode == LoadMode::Repair)
+        ApplyPairPlan(paths, plan);
+    ReadPair(state, mode == LoadMode::Repair ? paths : plan.read, paths, load);
     return load;
 }
 
 bool HasPreviousSave(const fs::path& agentFile)
 {
-    return HasPreviousSave(PairOf(agentFile));
+    const PairPaths paths = PairOfAgentFile(agentFile);
+    const std::optional<PreviousSave> previous = FindPreviousSave(paths);
+    if (!previous)
+        return false;
+    // Offered only when it loads clean: putting it back must end the questions, not ask again.
+    auto scratch = std::make_unique<GameState>();
+    AgentLoad load;
+    ReadPair(*scratch, previous->files, paths, load);
+    return load && load.report.clean();
 }
 
 FileResult RestorePreviousSave(const fs::path& agentFile)
 {
-    return RestorePreviousSave(PairOf(agentFile));
+    return RestorePreviousSave(PairOfAgentFile(agentFile));
 }

@@ -57,13 +57,6 @@ fs::path AgentFilePath(const GameState& state, std::string_view extension)
     return AgentFilePath(state.paths.savedDir, state.agent.codename, extension);
 }
 
-fs::path BackupPath(const fs::path& file)
-{
-    fs::path backup = file;
-    backup += BackupSuffix;
-    return backup;
-}
-
 int RemoveAgentTemporaries(const fs::path& savedDir, std::string_view codename)
 {
     if (CheckCodenameForFiles(codename) != CodenameFault::None)

@@ -1,5 +1,5 @@
-// Where an agent's files live: `saved/<codename><extension>`, the kept copy of the previous good
-// save beside each of the pair, and the temporary files a save makes on the way. The codename was
+// Where an agent's files live: `saved/<codename><extension>`, and the temporary files a save makes
+// on the way. The codename was
 // typed by a player or read from a file, so one that could reach outside `saved`, or could not name
 // every one of these files, gives no path at all. Knows nothing of what the files hold.
 #pragma once
@@ -14,8 +14,6 @@
 constexpr std::string_view AgentFileExtension = ".mlk";
 constexpr std::string_view MaskFileExtension = ".msk";
 constexpr std::string_view SoldFilesExtension = ".mls";
-// The kept copy of the previous good save: "ace.mlk.bak" beside "ace.mlk".
-constexpr std::string_view BackupSuffix = ".bak";
 
 // The longest codename, in bytes, whose files can all be named: a file name holds at most 255
 // bytes, and the longest of them is a save's temporary file ".<codename>.mlk.XXXXXX".
@@ -38,9 +36,6 @@ std::string PrintableCodename(std::string_view codename);
 std::filesystem::path AgentFilePath(const GameState& state, std::string_view extension);
 std::filesystem::path AgentFilePath(const std::filesystem::path& savedDir, std::string_view codename,
                                     std::string_view extension);
-
-// `file` + ".bak".
-std::filesystem::path BackupPath(const std::filesystem::path& file);
 
 // Removes the temporary files that interrupted saves of this agent left in `savedDir`
 // (".<codename>.mlk.XXXXXX" and ".<codename>.msk.XXXXXX"). Returns how many it removed.

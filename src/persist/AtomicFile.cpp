@@ -19,6 +19,8 @@ constexpr std::size_t TempSuffixLength = 6;
 constexpr int TempNameAttempts = 100;
 // A new file is opened for everyone to read and write, which the kernel narrows by the umask.
 constexpr mode_t NewFileMode = 0666;
+// A copy is read and written this much at a time.
+constexpr std::size_t CopyChunkBytes = 64 * 1024;
 
 bool WriteAll(int fd, std::string_view bytes)
 {
@@ -84,6 +86,37 @@ FileResult StageFile(const fs::path& target, std::string_view bytes, StagedFile&
         return FileResult::failure(Describe(target, "Could not write", error));
     }
     return {};
+}
+
+FileResult StageCopy(const fs::path& from, const fs::path& target, StagedFile& staged, const fs::path& tempStem)
+{
+    const int source = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat info {};
+    if (source < 0 || ::fstat(source, &info) != 0 || S_ISDIR(info.st_mode)) {
+        const int error = source < 0 ? errno : EISDIR;
+        if (source >= 0)
+            ::close(source);
+        staged = {target, {}};
+        return FileResult::failure(Describe(from, "Could not read", error));
+    }
+    const ChunkWriter copy = [source](int fd, std::string_view) {
+        std::string chunk(CopyChunkBytes, '\0');
+        for (;;) {
+            const ssize_t got = ::read(source, chunk.data(), chunk.size());
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0)
+                return false;
+            if (got == 0)
+                return true;
+            if (!WriteAll(fd, std::string_view(chunk.data(), static_cast<std::size_t>(got))))
+                return false;
+        }
+    };
+    const FileResult result = StageFile(target, {}, staged,
+                                        {.tempStem = tempStem, .mode = info.st_mode & FilePermissionBits, .writer = copy});
+    ::close(source);
+    return result;
 }
 
 FileResult CommitFile(const StagedFile& staged)

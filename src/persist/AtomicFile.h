@@ -43,6 +43,10 @@ struct StageOptions {
 // Writes and flushes the temporary file. On failure nothing is left behind.
 FileResult StageFile(const std::filesystem::path& target, std::string_view bytes, StagedFile& staged,
                      const StageOptions& options = {});
+// Stages a copy of the file `from` for `target`, read and written piece by piece, with the mode of
+// `from` and a temporary file named after `tempStem` (empty: the target).
+FileResult StageCopy(const std::filesystem::path& from, const std::filesystem::path& target, StagedFile& staged,
+                     const std::filesystem::path& tempStem = {});
 // Renames the temporary file over its target.
 FileResult CommitFile(const StagedFile& staged);
 // Removes a temporary file that will not be committed.

@@ -2,40 +2,41 @@
 
 namespace {
 
-void ShiftInto(std::string& shifted, std::string_view line, int offset)
+// The first plain byte the encoder keeps: everything below is a control byte.
+constexpr int FirstWrittenByte = 32;
+
+void ShiftInto(std::string& shifted, std::string_view line, int offset, int lowestKept)
 {
     shifted.resize(line.size());
     std::size_t kept = 0;
     for (char c : line) {
-        const int code = static_cast<unsigned char>(c) + offset;
-        if (code >= 0 && code <= 255)
+        const int byte = static_cast<unsigned char>(c);
+        const int code = byte + offset;
+        if (byte >= lowestKept && code >= 0 && code <= 255)
             shifted[kept++] = static_cast<char>(code);
     }
     shifted.resize(kept);
-}
-
-std::string Shift(std::string_view line, int offset)
-{
-    std::string shifted;
-    ShiftInto(shifted, line, offset);
-    return shifted;
 }
 
 } // namespace
 
 std::string EncodeLine(std::string_view line)
 {
-    return Shift(line, CodecOffset);
+    std::string encoded;
+    ShiftInto(encoded, line, CodecOffset, FirstWrittenByte);
+    return encoded;
 }
 
 std::string DecodeLine(std::string_view line)
 {
-    return Shift(line, -CodecOffset);
+    std::string plain;
+    DecodeLineInto(plain, line);
+    return plain;
 }
 
 void DecodeLineInto(std::string& plain, std::string_view line)
 {
-    ShiftInto(plain, line, -CodecOffset);
+    ShiftInto(plain, line, -CodecOffset, 0);
 }
 
 void AppendEncodedLine(std::string& bytes, std::string_view line)

@@ -12,7 +12,10 @@ constexpr int CodecOffset = 7;
 // What ends every line of the scrambled files; readers also take a bare LF.
 constexpr std::string_view LineEnd = "\r\n";
 
-// Bytes whose shifted code would leave 0..255 are left out.
+// Bytes whose shifted code would leave 0..255 are left out. So are control bytes (below 32): no
+// text written by the game holds one, and shifted they would turn into the line breaks (3 and 6
+// become LF and CR), tabs and blanks the readers split or trim at. Whatever a field holds, its
+// scrambled line therefore stays one line, and a damaged or hostile value cannot add a line.
 std::string EncodeLine(std::string_view line);
 std::string DecodeLine(std::string_view line);
 

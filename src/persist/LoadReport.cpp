@@ -5,12 +5,21 @@
 
 void LoadReport::add(std::string_view file, int line, std::string_view field, std::string_view what)
 {
+    if (line > 0) {
+        std::size_t linesBefore = 0;
+        for (const auto& [name, count] : linesPerFile)
+            linesBefore += count;
+        ++linesPerFile[std::string(file)];
+        if (linesBefore - unlisted >= MaxListedLines) {
+            ++unlisted;
+            return;
+        }
+    }
     problems.push_back({std::string(file), line, std::string(field), std::string(what)});
 }
 
 std::string LoadReport::summary() const
 {
-    std::map<std::string, int> linesPerFile;
     std::vector<std::string> fields;
     std::string wholeFiles;
     for (const LoadProblem& problem : problems) {
@@ -19,7 +28,6 @@ std::string LoadReport::summary() const
             wholeFiles += problem.file + ": " + problem.what + "\r\n";
             continue;
         }
-        ++linesPerFile[problem.file];
         if (std::find(fields.begin(), fields.end(), problem.field) == fields.end())
             fields.push_back(problem.field);
     }
@@ -28,12 +36,16 @@ std::string LoadReport::summary() const
         text += file + ": " + std::to_string(count) + (count == 1 ? " line" : " lines") + " skipped or changed\r\n";
     text += wholeFiles;
     if (!fields.empty()) {
+        // A file can name any number of fields; the box that shows the summary names a few.
+        constexpr std::size_t MaxNamedFields = 8;
         text += "Fields: ";
-        for (std::size_t i = 0; i < fields.size(); ++i) {
+        for (std::size_t i = 0; i < fields.size() && i < MaxNamedFields; ++i) {
             if (i > 0)
                 text += ", ";
             text += fields[i];
         }
+        if (fields.size() > MaxNamedFields)
+            text += " and " + std::to_string(fields.size() - MaxNamedFields) + " more";
     }
     while (text.ends_with("\r\n"))
         text.resize(text.size() - 2);
@@ -44,7 +56,6 @@ std::string LoadReport::listing() const
 {
     std::string text;
     for (const std::string& repair : repairs) {
-        text += "repaired: ";
         text += repair;
         text += '\n';
     }
@@ -60,5 +71,8 @@ std::string LoadReport::listing() const
         text += problem.what;
         text += '\n';
     }
+    if (unlisted > 0)
+        text += "... and " + std::to_string(unlisted) + " more " + (unlisted == 1 ? "line" : "lines")
+            + " skipped or changed\n";
     return text;
 }

@@ -1,8 +1,12 @@
 // What a load had to skip or mend in an agent's files: lines that decode to nothing known, numbers
 // that do not fit, a record without its end line, a count line that disagrees with the records, a
-// file cut short. The readers fill it; the main menu shows its summary before the game starts and
-// `corvexis-save check` prints its listing. It never changes a file.
+// file cut short, a line too long to be a save's, a checksum that does not match. The readers fill
+// it; the main menu shows its summary before the game starts and `corvexis-save check` prints its
+// listing. It never changes a file. However damaged a file, the report stays small: it keeps the
+// first MaxListedLines problems of lines (and every problem of a file as a whole) and counts the rest.
 #pragma once
+#include <cstddef>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,15 +19,21 @@ struct LoadProblem {
 };
 
 struct LoadReport {
-    std::vector<LoadProblem> problems;
-    std::vector<std::string> repairs;  // what was mended before reading, nothing lost by it
+    static constexpr std::size_t MaxListedLines = 100;
 
-    bool clean() const { return problems.empty(); }
+    std::vector<LoadProblem> problems;  // in the order met, the listed ones
+    std::size_t unlisted = 0;           // problems of lines past the first MaxListedLines
+    std::map<std::string, std::size_t> linesPerFile;  // every problem of a line, listed or not
+    std::vector<std::string> repairs;   // what was (or, read only, would be) mended before reading, as
+                                        // whole sentences
+
+    bool clean() const { return problems.empty() && unlisted == 0; }
     void add(std::string_view file, int line, std::string_view field, std::string_view what);
 
     // For the load box: how many lines of which file were skipped or changed, what is wrong with a
-    // file as a whole, and the fields of the lines.
+    // file as a whole, and the fields of the listed lines.
     std::string summary() const;
-    // For the command line: one line per problem, "ace.mlk:12: timehour: ...".
+    // For the command line: one line per listed problem, "ace.mlk:12: timehour: ...", and how many
+    // more there were.
     std::string listing() const;
 };

@@ -6,6 +6,7 @@
 #include "core/Text.h"
 #include "persist/AgentPaths.h"
 #include "persist/LineCodec.h"
+#include "persist/LineFile.h"
 #include "persist/RecordFields.h"
 #include "persist/SavePair.h"
 
@@ -35,17 +36,19 @@ int CapCrackedCount(GameState& state)
 }
 
 // Hands every decoded line of the agent's mask file to `visit`; nothing when it cannot be read.
-// Unlike the agent file, the raw lines are not trimmed before decoding.
+// Unlike the agent file, the raw lines are not trimmed before decoding. A line too long for any
+// save is passed over.
 template <typename Visit>
 void ForEachMaskLine(const GameState& state, Visit&& visit)
 {
     const std::filesystem::path path = AgentFilePath(state, MaskFileExtension);
     if (path.empty())
         return;
-    const FileText file = ReadWholeFile(path);
     std::string line;
-    ForEachLine(file.bytes, [&](std::string_view raw) {
-        DecodeLineInto(line, raw);
+    ReadFileLines(path, [&](const FileLine& raw) {
+        if (raw.kind == LineKind::TooLong)
+            return;
+        DecodeLineInto(line, raw.raw);
         visit(std::string_view(line));
     });
 }
@@ -87,30 +90,34 @@ std::string BuildMaskText(GameState& state)
     return EncodeLines(lines);
 }
 
-std::optional<std::uint64_t> LoadMaskFile(GameState& state, LoadReport& report)
+MaskRead LoadMaskFile(GameState& state, const std::filesystem::path& path, std::string_view fileName,
+                      LoadReport& report)
 {
-    const std::filesystem::path path = AgentFilePath(state, MaskFileExtension);
-    const std::string fileName = path.filename().string();
-    const FileText file = path.empty() ? FileText{} : ReadWholeFile(path);
-    const bool cutShort = !file.bytes.empty() && file.bytes.back() != '\n';
+    MaskRead read;
     ServerRecord record;
     int lineNumber = 0;
     int openBlockLine = 0;  // the line of the "[cracked]" whose end has not come yet
     int countLine = 0;      // the last "crackedcount:" line
     int records = 0;
+    ChecksumCheck checksum;
     const auto endOpenBlock = [&] {
         if (openBlockLine != 0)
             report.add(fileName, openBlockLine, "[cracked]", "record without its end line, not stored");
         openBlockLine = 0;
     };
     std::string line;
-    ForEachLine(file.bytes, [&](std::string_view raw) {
+    read.opened = ReadFileLines(path, [&](const FileLine& raw) {
         ++lineNumber;
-        if (cutShort && raw.data() + raw.size() == file.bytes.data() + file.bytes.size()) {
+        DecodeLineInto(line, raw.raw);
+        checksum.add(raw);
+        if (raw.kind == LineKind::TooLong) {
+            report.add(fileName, lineNumber, "too long", TooLongProblem());
+            return;
+        }
+        if (raw.kind == LineKind::CutShort) {
             report.add(fileName, lineNumber, "end of file", "the line was cut short, skipped");
             return;
         }
-        DecodeLineInto(line, raw);
         if (ReadCountLine(state, line)) {
             countLine = lineNumber;
             if (!LeadingNumber(std::string_view(line).substr(CountKey.size())))
@@ -127,12 +134,14 @@ std::optional<std::uint64_t> LoadMaskFile(GameState& state, LoadReport& report)
             openBlockLine = 0;
             ++records;
             RecordCrackedServer(state, record, RecordOrigin::MaskFileLoad);
-        } else if (!ReadSaveCount(line)) {
-            const FieldRead read = ReadRecordField(record, line, RecordBlock::Cracked);
-            const std::string_view field = std::string_view(line).substr(0, line.find(':'));
-            if (read == FieldRead::BadNumber)
-                report.add(fileName, lineNumber, field, "not a whole number that fits, left as it was");
-            else if (read == FieldRead::NotAField && !TrimView(line).empty())
+        } else if (const std::optional<std::uint64_t> count = ReadSaveCount(line)) {
+            read.saveCount = count;  // the pair's number is checked against the agent file's
+        } else if (!line.starts_with(ChecksumKey)) {
+            const FieldRead field = ReadRecordField(record, line, RecordBlock::Cracked);
+            const std::string_view name = std::string_view(line).substr(0, line.find(':'));
+            if (field == FieldRead::BadNumber)
+                report.add(fileName, lineNumber, name, "not a whole number that fits, left as it was");
+            else if (field == FieldRead::NotAField && !TrimView(line).empty())
                 report.add(fileName, lineNumber, "unknown line", "skipped");
         }
     });
@@ -142,7 +151,17 @@ std::optional<std::uint64_t> LoadMaskFile(GameState& state, LoadReport& report)
         report.add(fileName, countLine, "crackedcount",
                    "the count makes " + std::to_string(state.crackedCount) + " owned, the file holds "
                        + std::to_string(records) + (records == 1 ? " record" : " records"));
-    return FileSaveCount(file.bytes);
+    if (checksum.state() == ChecksumState::Differs)
+        report.add(fileName, 0, "checksum", ChecksumProblem);
+    return read;
+}
+
+std::optional<std::uint64_t> LoadMaskFile(GameState& state, LoadReport& report)
+{
+    const std::filesystem::path path = AgentFilePath(state, MaskFileExtension);
+    if (path.empty())
+        return std::nullopt;
+    return LoadMaskFile(state, path, path.filename().string(), report).saveCount;
 }
 
 ServerRecord FindCrackedServer(GameState& state, std::string_view target)

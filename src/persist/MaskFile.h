@@ -2,6 +2,7 @@
 // table; on disk `saved/<codename>.msk`, written with the agent file and read when it is loaded.
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,9 +34,18 @@ ServerRecord FindCrackedServer(GameState& state, std::string_view target);
 // empty line. Brings a count above 800 back to 800 first, so it writes the state.
 std::string BuildMaskText(GameState& state);
 
-// Reads the agent's mask file into the cracked table, adding what it skipped to `report`: unknown
-// lines, numbers that do not fit, records without their end line, a "crackedcount:" line that
-// disagrees with the records. Returns the file's save number, when it ends with one.
+// What reading a mask file found besides its records.
+struct MaskRead {
+    bool opened = false;
+    std::optional<std::uint64_t> saveCount;  // the file's save number, when it ends with one
+};
+
+// Reads the mask file at `path` into the cracked table, adding what it skipped to `report` under
+// `fileName`: unknown lines, numbers that do not fit, records without their end line, a
+// "crackedcount:" line that disagrees with the records, lines too long, a checksum that fails.
+MaskRead LoadMaskFile(GameState& state, const std::filesystem::path& path, std::string_view fileName,
+                      LoadReport& report);
+// The same for the agent's own mask file, `saved/<codename>.msk`; returns its save number.
 std::optional<std::uint64_t> LoadMaskFile(GameState& state, LoadReport& report);
 
 // Blanks repeated addresses among slots 1..100 and in one random window of 71 slots further on.

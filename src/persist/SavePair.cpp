@@ -1,17 +1,22 @@
 #include "persist/SavePair.h"
 
-#include <sys/stat.h>
-
 #include <charconv>
+#include <limits>
 #include <system_error>
-#include <vector>
 
-#include "persist/AgentPaths.h"
 #include "persist/LineCodec.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr std::string_view PreviousFolderSuffix = ".previous";
+constexpr std::string_view AgentCopyExtension = ".mlk";
+constexpr std::string_view MaskCopyExtension = ".msk";
+// The previous save as an older game kept it: "ace.mlk.bak" and "ace.msk.bak".
+constexpr std::string_view OldBackupSuffix = ".bak";
+// Half the range of save numbers: a number this far ahead or further is not newer.
+constexpr std::uint64_t HalfRange = std::uint64_t{1} << 63;
 
 // One whole file that may take part in a pair: a file of the pair or a staged temporary file.
 struct Candidate {
@@ -19,16 +24,13 @@ struct Candidate {
     std::uint64_t count = 0;
 };
 
-std::optional<std::uint64_t> CountOfFile(const fs::path& path)
+bool IsWholeFile(const SavedFileFacts& facts)
 {
-    const FileText file = ReadWholeFile(path);
-    if (!file.opened)
-        return std::nullopt;
-    return FileSaveCount(file.bytes);
+    return facts.opened && facts.count && facts.checksum != ChecksumState::Differs;
 }
 
-// The file itself and its temporaries, each with its number, when it has one.
-std::vector<Candidate> WholeFiles(const fs::path& file)
+// The file itself and its temporary files, each when it is whole.
+std::vector<Candidate> WholeFilesOf(const fs::path& file)
 {
     std::vector<Candidate> found;
     const std::string stem = file.filename().string();
@@ -37,59 +39,160 @@ std::vector<Candidate> WholeFiles(const fs::path& file)
         const std::string name = it->path().filename().string();
         if (name != stem && !IsTemporaryName(name, stem))
             continue;
-        if (const std::optional<std::uint64_t> count = CountOfFile(it->path()))
-            found.push_back({it->path(), *count});
+        if (const SavedFileFacts facts = ReadSavedFileFacts(it->path()); IsWholeFile(facts))
+            found.push_back({it->path(), *facts.count});
     }
     return found;
 }
 
-std::optional<mode_t> ModeOf(const fs::path& path)
+fs::path WithSuffix(const fs::path& file, std::string_view suffix)
 {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0)
+    fs::path suffixed = file;
+    suffixed += suffix;
+    return suffixed;
+}
+
+// The number of a kept copy's name, "<number>.mlk"; empty for any other name.
+std::optional<std::uint64_t> CopyNumber(std::string_view name, std::string_view extension)
+{
+    if (!name.ends_with(extension) || name.size() == extension.size())
         return std::nullopt;
-    return info.st_mode & FilePermissionBits;
+    const std::string_view digits = name.substr(0, name.size() - extension.size());
+    std::uint64_t number = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (error != std::errc() || end != digits.data() + digits.size() || std::to_string(number) != digits)
+        return std::nullopt;
+    return number;
 }
 
-// Copies `from` over `to` through a temporary file named after `stem`, keeping the mode of `from`.
-FileResult StageCopy(const fs::path& from, const fs::path& to, const fs::path& stem, StagedFile& staged)
+// A temporary file of a copy being kept, ".<number>.mlk.XXXXXX".
+bool IsCopyTemporary(std::string_view name)
 {
-    const FileText file = ReadWholeFile(from);
-    if (!file.opened)
-        return FileResult::failure("Could not read " + from.filename().string());
-    return StageFile(to, file.bytes, staged, {.tempStem = stem, .mode = ModeOf(from), .writer = {}});
+    constexpr std::size_t TemporaryTail = 7;  // "." + six letters
+    if (name.size() <= TemporaryTail + 1 || name[0] != '.')
+        return false;
+    const std::string_view stem = name.substr(1, name.size() - 1 - TemporaryTail);
+    return (CopyNumber(stem, AgentCopyExtension) || CopyNumber(stem, MaskCopyExtension)) && IsTemporaryName(name, stem);
 }
 
-// Commits staged files in order; on the first failure discards the ones not yet committed.
-FileResult CommitInOrder(std::initializer_list<const StagedFile*> files)
+PairPaths CopyPaths(const fs::path& folder, std::uint64_t number)
 {
-    FileResult result;
-    for (const StagedFile* file : files) {
-        if (result)
-            result = CommitFile(*file);
-        if (!result)
-            DiscardFile(*file);
-    }
-    return result;
+    const std::string name = std::to_string(number);
+    return {folder / (name + std::string(AgentCopyExtension)), folder / (name + std::string(MaskCopyExtension))};
 }
 
-// The pair on disk becomes the previous save. Left out when either file is missing; a failure here
-// does not stop the save (the kept copy is then the one before).
-void KeepPreviousPair(const PairPaths& paths)
+// Every whole pair of kept copies: the numbered ones and the pair an older game kept.
+std::vector<PreviousSave> KeptPairs(const PairPaths& paths)
 {
+    std::vector<PreviousSave> kept;
     std::error_code ec;
-    if (!fs::exists(paths.agent, ec) || !fs::exists(paths.mask, ec))
+    for (fs::directory_iterator it(PreviousFolder(paths), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::optional<std::uint64_t> number = CopyNumber(it->path().filename().string(), AgentCopyExtension);
+        if (!number)
+            continue;
+        const PairPaths copy = CopyPaths(it->path().parent_path(), *number);
+        const SavedFileFacts agent = ReadSavedFileFacts(copy.agent);
+        const SavedFileFacts mask = ReadSavedFileFacts(copy.mask);
+        // A copy of a pair without numbers (an older save) is known by its name alone.
+        const bool whole = agent.opened && mask.opened && agent.checksum != ChecksumState::Differs
+            && mask.checksum != ChecksumState::Differs && agent.count == mask.count
+            && (!agent.count || *agent.count == *number);
+        if (whole)
+            kept.push_back({copy, *number});
+    }
+    const PairPaths old{WithSuffix(paths.agent, OldBackupSuffix), WithSuffix(paths.mask, OldBackupSuffix)};
+    const SavedFileFacts agent = ReadSavedFileFacts(old.agent);
+    const SavedFileFacts mask = ReadSavedFileFacts(old.mask);
+    if (IsWholeFile(agent) && IsWholeFile(mask) && agent.count == mask.count)
+        kept.push_back({old, *agent.count});
+    return kept;
+}
+
+// Copies the pair in place into the previous folder under its number (or `fallback`, for a pair
+// without numbers). A pair that is not whole is not kept; nor is anything when the copy fails:
+// the save goes on, and the previous save stays the one before.
+void KeepAsPrevious(const PairPaths& paths, const PairFacts& facts, std::uint64_t fallback)
+{
+    if (!facts.whole())
         return;
+    const fs::path folder = PreviousFolder(paths);
+    std::error_code ec;
+    const bool made = fs::create_directory(folder, ec);
+    const PairPaths copy = CopyPaths(folder, facts.count().value_or(fallback));
     StagedFile agent;
     StagedFile mask;
-    // The copies' temporaries are named like the save's own, so a load or save cleans them up too.
-    if (!StageCopy(paths.agent, BackupPath(paths.agent), paths.agent, agent))
+    if (!StageCopy(paths.agent, copy.agent, agent))
         return;
-    if (!StageCopy(paths.mask, BackupPath(paths.mask), paths.mask, mask)) {
+    if (!StageCopy(paths.mask, copy.mask, mask)) {
         DiscardFile(agent);
         return;
     }
-    CommitInOrder({&agent, &mask});
+    if (!CommitFile(agent)) {
+        DiscardFile(agent);
+        DiscardFile(mask);
+        return;
+    }
+    if (!CommitFile(mask)) {
+        DiscardFile(mask);
+        return;
+    }
+    SyncFolder(folder);
+    if (made)
+        SyncFolder(paths.agent.parent_path());
+}
+
+// The newest whole pair of kept copies older than save `current` (any, without a number).
+std::optional<PreviousSave> NewestKeptBefore(const PairPaths& paths, std::optional<std::uint64_t> current)
+{
+    std::optional<PreviousSave> newest;
+    for (const PreviousSave& kept : KeptPairs(paths))
+        if ((!current || IsNewerSave(*current, kept.count)) && (!newest || IsNewerSave(kept.count, newest->count)))
+            newest = kept;
+    return newest;
+}
+
+// Once a new pair is in place, every kept copy but the previous save goes, and so does the folder
+// when it is left empty.
+void LetGoOfOlderCopies(const PairPaths& paths, std::uint64_t current)
+{
+    const std::optional<PreviousSave> previous = NewestKeptBefore(paths, current);
+    const auto isPrevious = [&previous](const fs::path& file) {
+        return previous && (file == previous->files.agent || file == previous->files.mask);
+    };
+    const fs::path folder = PreviousFolder(paths);
+    std::vector<fs::path> unneeded;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const bool ours = CopyNumber(name, AgentCopyExtension) || CopyNumber(name, MaskCopyExtension)
+            || IsCopyTemporary(name);
+        if (ours && !isPrevious(it->path()))
+            unneeded.push_back(it->path());
+    }
+    for (const fs::path& old : {WithSuffix(paths.agent, OldBackupSuffix), WithSuffix(paths.mask, OldBackupSuffix)})
+        if (!isPrevious(old))
+            unneeded.push_back(old);
+    for (const fs::path& file : unneeded)
+        fs::remove(file, ec);
+    fs::remove(folder, ec);  // only when empty
+}
+
+// The temporary files that interrupted saves of the pair left, and those of half-kept copies.
+std::vector<fs::path> TemporaryFiles(const PairPaths& paths)
+{
+    std::vector<fs::path> found;
+    const std::string agentName = paths.agent.filename().string();
+    const std::string maskName = paths.mask.filename().string();
+    std::error_code ec;
+    for (fs::directory_iterator it(paths.agent.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (IsTemporaryName(name, agentName) || IsTemporaryName(name, maskName))
+            found.push_back(it->path());
+    }
+    for (fs::directory_iterator it(PreviousFolder(paths), ec), end; !ec && it != end; it.increment(ec))
+        if (IsCopyTemporary(it->path().filename().string()))
+            found.push_back(it->path());
+    return found;
 }
 
 } // namespace
@@ -111,23 +214,120 @@ std::optional<std::uint64_t> ReadSaveCount(std::string_view plainLine)
     return count;
 }
 
-std::optional<std::uint64_t> FileSaveCount(std::string_view bytes)
+bool IsNewerSave(std::uint64_t a, std::uint64_t b)
 {
-    std::optional<std::uint64_t> count;
-    std::string plain;
-    ForEachLine(bytes, [&](std::string_view line) {
-        DecodeLineInto(plain, line);
-        if (const std::optional<std::uint64_t> read = ReadSaveCount(plain))
-            count = read;
-    });
-    return count;
+    const std::uint64_t ahead = a - b;  // wraps: how far b counts up to reach a
+    return ahead != 0 && ahead < HalfRange;
 }
 
-FileResult WriteAgentPair(const PairPaths& paths, const PairBytes& bytes, KeepPrevious keep,
+std::uint64_t NextSaveCount(std::uint64_t count)
+{
+    return count == std::numeric_limits<std::uint64_t>::max() ? 0 : count + 1;
+}
+
+std::optional<std::uint64_t> NewerSave(std::optional<std::uint64_t> a, std::optional<std::uint64_t> b)
+{
+    if (!a || !b)
+        return a ? a : b;
+    return IsNewerSave(*b, *a) ? b : a;
+}
+
+PairPaths PairOfAgentFile(const fs::path& agentFile)
+{
+    fs::path mask = agentFile;
+    mask.replace_extension(MaskCopyExtension);
+    return {agentFile, mask};
+}
+
+fs::path PreviousFolder(const PairPaths& paths)
+{
+    return paths.agent.parent_path() / (paths.agent.stem().string() + std::string(PreviousFolderSuffix));
+}
+
+SavedFileFacts ReadSavedFileFacts(const fs::path& path)
+{
+    SavedFileFacts facts;
+    ChecksumCheck checksum;
+    std::string plain;
+    facts.opened = ReadFileLines(path, [&](const FileLine& line) {
+        checksum.add(line);
+        if (line.kind != LineKind::Whole || !IsScrambledKey(line.raw, SaveCountKey))
+            return;
+        DecodeLineInto(plain, line.raw);
+        if (const std::optional<std::uint64_t> count = ReadSaveCount(plain))
+            facts.count = count;
+    });
+    facts.checksum = checksum.state();
+    return facts;
+}
+
+std::optional<std::uint64_t> PairFacts::count() const
+{
+    return NewerSave(agent.count, mask.count);
+}
+
+bool PairFacts::whole() const
+{
+    return agent.opened && mask.opened && agent.count == mask.count && agent.checksum != ChecksumState::Differs
+        && mask.checksum != ChecksumState::Differs;
+}
+
+PairFacts ReadPairFacts(const PairPaths& paths)
+{
+    return {ReadSavedFileFacts(paths.agent), ReadSavedFileFacts(paths.mask)};
+}
+
+PairPlan PlanAgentPair(const PairPaths& paths)
+{
+    PairPlan plan{paths, std::nullopt, {}, ReadPairFacts(paths)};
+    const std::optional<std::uint64_t> agentCount = plan.inPlace.agent.count;
+    const std::optional<std::uint64_t> maskCount = plan.inPlace.mask.count;
+    if (agentCount != maskCount) {
+        // The newest number that both a whole agent file and a whole mask file carry, as long as
+        // it is not older than a file in place: a repair only ever finishes a save, never undoes one.
+        const std::optional<std::uint64_t> newestInPlace = NewerSave(agentCount, maskCount);
+        const std::vector<Candidate> agents = WholeFilesOf(paths.agent);
+        const std::vector<Candidate> masks = WholeFilesOf(paths.mask);
+        const Candidate* bestAgent = nullptr;
+        const Candidate* bestMask = nullptr;
+        for (const Candidate& agent : agents)
+            for (const Candidate& mask : masks)
+                if (agent.count == mask.count && !IsNewerSave(*newestInPlace, agent.count)
+                    && (!bestAgent || IsNewerSave(agent.count, bestAgent->count))) {
+                    bestAgent = &agent;
+                    bestMask = &mask;
+                }
+        if (bestAgent) {
+            plan.read = {bestAgent->path, bestMask->path};
+            plan.completedFrom = bestAgent->count;
+        }
+    }
+    for (fs::path& temporary : TemporaryFiles(paths))
+        if (temporary != plan.read.agent && temporary != plan.read.mask)
+            plan.leftovers.push_back(std::move(temporary));
+    return plan;
+}
+
+void ApplyPairPlan(const PairPaths& paths, const PairPlan& plan)
+{
+    std::error_code ec;
+    if (plan.read.agent != paths.agent)
+        fs::rename(plan.read.agent, paths.agent, ec);
+    if (plan.read.mask != paths.mask)
+        fs::rename(plan.read.mask, paths.mask, ec);
+    if (plan.completedFrom)
+        SyncFolder(paths.agent.parent_path());
+    for (const fs::path& leftover : plan.leftovers)
+        fs::remove(leftover, ec);
+}
+
+FileResult WriteAgentPair(const PairPaths& paths, const PairBytes& bytes, const std::optional<PairFacts>& keep,
                           const ChunkWriter& writer)
 {
-    if (keep == KeepPrevious::Yes)
-        KeepPreviousPair(paths);
+    // The pair in place is kept before anything of the new one is written: should the program stop
+    // at any point from here on, the previous save is whole and is the save before the one in place.
+    if (keep)
+        KeepAsPrevious(paths, *keep, bytes.count - 1);
     StagedFile agent;
     StagedFile mask;
     if (FileResult staged = StageFile(paths.agent, bytes.agent, agent, {.tempStem = {}, .mode = {}, .writer = writer}); !staged)
@@ -145,72 +345,42 @@ FileResult WriteAgentPair(const PairPaths& paths, const PairBytes& bytes, KeepPr
     }
     if (FileResult committed = CommitFile(mask); !committed)
         return committed;
-    return SyncFolder(paths.agent.parent_path());
+    if (FileResult synced = SyncFolder(paths.agent.parent_path()); !synced)
+        return synced;
+    LetGoOfOlderCopies(paths, bytes.count);
+    return {};
 }
 
-void RepairAgentPair(const fs::path& savedDir, std::string_view codename, LoadReport& report)
+std::optional<PreviousSave> FindPreviousSave(const PairPaths& paths)
 {
-    const PairPaths paths{AgentFilePath(savedDir, codename, AgentFileExtension),
-                          AgentFilePath(savedDir, codename, MaskFileExtension)};
-    if (paths.agent.empty())
-        return;
-    const std::optional<std::uint64_t> agentCount = CountOfFile(paths.agent);
-    const std::optional<std::uint64_t> maskCount = CountOfFile(paths.mask);
-    if (agentCount != maskCount) {
-        // The newest number that both a whole agent file and a whole mask file carry.
-        const std::vector<Candidate> agents = WholeFiles(paths.agent);
-        const std::vector<Candidate> masks = WholeFiles(paths.mask);
-        const Candidate* bestAgent = nullptr;
-        const Candidate* bestMask = nullptr;
-        for (const Candidate& agent : agents)
-            for (const Candidate& mask : masks)
-                if (agent.count == mask.count && (!bestAgent || agent.count > bestAgent->count)) {
-                    bestAgent = &agent;
-                    bestMask = &mask;
-                }
-        if (bestAgent) {
-            std::error_code agentError;
-            std::error_code maskError;
-            if (bestAgent->path != paths.agent)
-                fs::rename(bestAgent->path, paths.agent, agentError);
-            if (bestMask->path != paths.mask)
-                fs::rename(bestMask->path, paths.mask, maskError);
-            SyncFolder(savedDir);
-            if (!agentError && !maskError)
-                report.repairs.push_back("the agent file and the mask file were completed from save "
-                                         + std::to_string(bestAgent->count) + ", which was cut off");
-        }
-    }
-    RemoveAgentTemporaries(savedDir, codename);
-}
-
-std::optional<std::uint64_t> PairSaveCount(const PairPaths& paths)
-{
-    const std::optional<std::uint64_t> agentCount = CountOfFile(paths.agent);
-    return agentCount == CountOfFile(paths.mask) ? agentCount : std::nullopt;
-}
-
-bool HasPreviousSave(const PairPaths& paths)
-{
-    std::error_code ec;
-    const PairPaths kept{BackupPath(paths.agent), BackupPath(paths.mask)};
-    return fs::exists(kept.agent, ec) && fs::exists(kept.mask, ec)
-        && CountOfFile(kept.agent) == CountOfFile(kept.mask);
+    return NewestKeptBefore(paths, ReadPairFacts(paths).count());
 }
 
 FileResult RestorePreviousSave(const PairPaths& paths)
 {
-    if (!HasPreviousSave(paths))
+    const std::optional<PreviousSave> previous = FindPreviousSave(paths);
+    if (!previous)
         return FileResult::failure("There is no complete previous save to restore.");
+    // What interrupted saves left is not part of the save put back, and must not complete it later.
+    std::error_code ec;
+    for (const fs::path& temporary : TemporaryFiles(paths))
+        fs::remove(temporary, ec);
     StagedFile agent;
     StagedFile mask;
-    if (FileResult staged = StageCopy(BackupPath(paths.agent), paths.agent, paths.agent, agent); !staged)
+    if (FileResult staged = StageCopy(previous->files.agent, paths.agent, agent); !staged)
         return staged;
-    if (FileResult staged = StageCopy(BackupPath(paths.mask), paths.mask, paths.mask, mask); !staged) {
+    if (FileResult staged = StageCopy(previous->files.mask, paths.mask, mask); !staged) {
         DiscardFile(agent);
         return staged;
     }
-    if (FileResult committed = CommitInOrder({&agent, &mask}); !committed)
+    if (FileResult committed = CommitFile(agent); !committed) {
+        DiscardFile(agent);
+        DiscardFile(mask);
         return committed;
+    }
+    if (FileResult committed = CommitFile(mask); !committed) {
+        DiscardFile(mask);
+        return committed;
+    }
     return SyncFolder(paths.agent.parent_path());
 }

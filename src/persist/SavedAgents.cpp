@@ -5,6 +5,7 @@
 
 #include "core/Text.h"
 #include "persist/AgentPaths.h"
+#include "persist/SavePair.h"
 
 namespace fs = std::filesystem;
 
@@ -66,6 +67,13 @@ int DeleteAgentFiles(const fs::path& savedDir, const std::string& fileName)
         std::error_code ec;
         if (fs::remove(savedDir / file, ec))
             ++removed;
+    }
+    std::error_code ec;
+    const fs::path previous = PreviousFolder(PairOfAgentFile(savedDir / fileName));
+    if (fs::is_directory(previous, ec)) {
+        for (const fs::directory_entry& copy : fs::directory_iterator(previous, ec))
+            removed += fs::remove(copy.path(), ec) ? 1 : 0;
+        fs::remove(previous, ec);
     }
     return removed + RemoveAgentTemporaries(savedDir, codename);
 }

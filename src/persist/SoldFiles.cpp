@@ -1,13 +1,13 @@
 #include "persist/SoldFiles.h"
 
 #include <cmath>
-#include <fstream>
+#include <system_error>
 
 #include "core/Text.h"
 #include "persist/AgentFile.h"
 #include "persist/AgentPaths.h"
-#include "persist/AtomicFile.h"
 #include "persist/LineCodec.h"
+#include "persist/LineFile.h"
 
 namespace {
 
@@ -30,20 +30,28 @@ std::string CleanListEntry(std::string_view entry)
     return Trim(cleaned);
 }
 
-void RecordSoldFile(GameState& state, std::string_view name)
+FileResult RecordSoldFile(GameState& state, std::string_view name, const ChunkWriter& writer)
 {
     const std::filesystem::path path = AgentFilePath(state, SoldFilesExtension);
     if (path.empty())
-        return;
-    std::ofstream list(path, std::ios::binary | std::ios::app);
-    if (!list) {
-        // The list's folder is missing: make it by saving the agent; this sale stays unrecorded.
-        MakeSavedFolderAndSave(state);
-        return;
+        return UnusableCodenameFailure(state);
+    std::error_code ec;
+    if (!std::filesystem::is_directory(state.paths.savedDir, ec)) {
+        // The list's folder is missing: it is made by saving the agent, as it always was.
+        if (FileResult saved = MakeSavedFolderAndSave(state); !saved)
+            return saved;
     }
+    // The lines already there are kept as they are, one a line; one that a crash of an older game
+    // cut short becomes a line of its own instead of running into the new one.
     std::string bytes;
+    ReadFileLines(path, [&bytes](const FileLine& line) {
+        if (line.kind == LineKind::TooLong)
+            return;
+        bytes += line.raw;
+        bytes += LineEnd;
+    });
     AppendEncodedLine(bytes, std::string(SoldKey) + SoldName(name));
-    list << bytes;
+    return writer ? ReplaceFileAtomically(path, bytes, writer) : ReplaceFileAtomically(path, bytes);
 }
 
 std::int16_t OfferPrice(const GameState& state, std::string_view name, std::int16_t price)
@@ -52,13 +60,16 @@ std::int16_t OfferPrice(const GameState& state, std::string_view name, std::int1
     const std::filesystem::path path = AgentFilePath(state, SoldFilesExtension);
     if (path.empty())
         return price;
-    const FileText file = ReadWholeFile(path);
-    for (const std::string& raw : SplitLines(file.bytes)) {
-        const std::string line = DecodeLine(raw);
-        if (StartsWith(line, SoldKey) && SoldName(std::string_view(line).substr(SoldKey.size())) == wanted) {
-            // The whole part rounds down, so a negative price stays below zero too.
-            return static_cast<std::int16_t>(std::floor(price / 2.0) + 1);
-        }
-    }
+    bool soldBefore = false;
+    std::string line;
+    ReadFileLines(path, [&](const FileLine& raw) {
+        if (soldBefore || raw.kind == LineKind::TooLong)
+            return;
+        DecodeLineInto(line, raw.raw);
+        soldBefore = StartsWith(line, SoldKey) && SoldName(std::string_view(line).substr(SoldKey.size())) == wanted;
+    });
+    // The whole part rounds down, so a negative price stays below zero too.
+    if (soldBefore)
+        return static_cast<std::int16_t>(std::floor(price / 2.0) + 1);
     return price;
 }

@@ -1,18 +1,22 @@
 // The sold-files list `saved/<codename>.mls`: every file the agent sold, one scrambled
-// "soldfile:<name>" line each, appended and never rewritten. A name sold before fetches half.
+// "soldfile:<name>" line each. A sale adds its line by replacing the whole list as one step, as the
+// other files of the agent are written, so a full disk or a crash never leaves half a line. A name
+// sold before fetches half.
 #pragma once
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "core/GameState.h"
+#include "persist/AtomicFile.h"
 
 // The quick-list entry with every "*" and "?" removed, trimmed.
 std::string CleanListEntry(std::string_view entry);
 
-// Appends the lower-cased, trimmed name. When the list cannot be opened, makes the saved folder
-// and saves the agent instead (the record is then not written).
-void RecordSoldFile(GameState& state, std::string_view name);
+// Adds the lower-cased, trimmed name to the list. When the saved folder is missing it is made and
+// the agent saved first, as it always was. A list that cannot be written stays as it was, and the
+// result says why; `writer`, when set, writes the new list (tests).
+FileResult RecordSoldFile(GameState& state, std::string_view name, const ChunkWriter& writer = {});
 
 // `price`, or the whole part of price / 2 plus 1 when the name was sold before.
 std::int16_t OfferPrice(const GameState& state, std::string_view name, std::int16_t price);

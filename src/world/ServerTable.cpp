@@ -1,6 +1,58 @@
 #include "world/ServerTable.h"
 
+#include <algorithm>
+#include <array>
+#include <set>
+#include <string>
+#include <string_view>
+
 #include "core/Text.h"
+
+namespace {
+
+// A dotted address of four numbers of one to three digits.
+bool IsAddress(std::string_view text)
+{
+    int numbers = 0;
+    std::size_t digits = 0;
+    for (char c : text) {
+        if (c == '.') {
+            if (digits == 0)
+                return false;
+            ++numbers;
+            digits = 0;
+        } else if (++digits > 3) {
+            return false;
+        }
+    }
+    return digits > 0 && numbers == 3;
+}
+
+// Every address a post names: the runs of digits and dots that are addresses, whatever text
+// stands around them ("(1.2.3.4)", "1.2.3.4helo", "at 1.2.3.4.").
+void CollectAddresses(std::string_view post, std::set<std::string, std::less<>>& addresses)
+{
+    const auto isPart = [](char c) { return (c >= '0' && c <= '9') || c == '.'; };
+    for (std::size_t at = 0; at < post.size();) {
+        if (!isPart(post[at])) {
+            ++at;
+            continue;
+        }
+        std::size_t end = at;
+        while (end < post.size() && isPart(post[end]))
+            ++end;
+        std::string_view run = post.substr(at, end - at);
+        while (!run.empty() && run.back() == '.')
+            run.remove_suffix(1);
+        while (!run.empty() && run.front() == '.')
+            run.remove_prefix(1);
+        if (IsAddress(run))
+            addresses.emplace(run);
+        at = end;
+    }
+}
+
+} // namespace
 
 void ClearServerTable(ServerTable& servers)
 {
@@ -44,4 +96,39 @@ int StoreTarget(ServerTable& servers, const ServerRecord& record)
     const int slot = FindFreeServerSlot(servers);
     servers[slot] = record;
     return slot;
+}
+
+void RestoreAgeOrder(ServerTable& servers, const PostList& hackerPosts, const PostList& newsPosts)
+{
+    constexpr int Slots = ServerTable::size();
+    for (const ServerRecord& server : servers)
+        if (Trim(server.ip).empty())
+            return;
+
+    std::set<std::string, std::less<>> named;
+    for (const PostList* posts : {&hackerPosts, &newsPosts})
+        for (const std::string& post : *posts)
+            CollectAddresses(post, named);
+    std::array<bool, Slots + 1> posted{};
+    for (int slot = 1; slot <= Slots; ++slot)
+        posted[static_cast<std::size_t>(slot)] = named.contains(Trim(servers[slot].ip));
+
+    // Where slot `slot` stands in the age order (1 oldest, 100 newest) when the table turned at k:
+    // slots k+1..100 first, then slots k down to 1.
+    const auto place = [](int slot, int k) { return slot > k ? slot - k : Slots + 1 - slot; };
+    int bestTurn = Slots;
+    int bestEarliest = -1;  // the earliest place of a named server at the best turn so far
+    for (int k = 0; k <= Slots; ++k) {
+        int earliest = Slots + 1;
+        for (int slot = 1; slot <= Slots; ++slot)
+            if (posted[static_cast<std::size_t>(slot)])
+                earliest = std::min(earliest, place(slot, k));
+        if (earliest >= bestEarliest) {  // a tie goes to the later turn
+            bestEarliest = earliest;
+            bestTurn = k;
+        }
+    }
+    const ServerTable before = servers;
+    for (int slot = 1; slot <= Slots; ++slot)
+        servers[place(slot, bestTurn)] = before[slot];
 }

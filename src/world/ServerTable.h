@@ -14,3 +14,12 @@ int FindFreeServerSlot(ServerTable& servers);
 
 // Copies the record into the slot FindFreeServerSlot gives; returns that slot.
 int StoreTarget(ServerTable& servers, const ServerRecord& record);
+
+// Puts a full table read from an older save into age order, oldest first. Older games, once the
+// table was full, put each new record in slot 1 and moved every other down a slot (dropping slot
+// 100's): such a table holds its newest records newest first in slots 1 to k, then its oldest ones
+// oldest first. The turning point k is read from the posts, whose servers are the newest: it is
+// the k that puts every server a post names as late in the order as possible (0 for a table that
+// never wrapped, 100 for one wholly newest first; without such servers, 100). A table that is not
+// full never wrapped and stays as it is.
+void RestoreAgeOrder(ServerTable& servers, const PostList& hackerPosts, const PostList& newsPosts);

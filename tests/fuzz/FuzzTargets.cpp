@@ -44,6 +44,18 @@ public:
 
     fs::path Saved(const std::string& file) const { return m_dir / "saved" / file; }
 
+    // Whether `saved` holds that one file, with those bytes, and nothing else.
+    bool Holds(const std::string& file, const std::uint8_t* data, std::size_t size) const
+    {
+        std::error_code ec;
+        int entries = 0;
+        for (fs::directory_iterator it(m_dir / "saved", ec), end; !ec && it != end; it.increment(ec))
+            ++entries;
+        std::ifstream in(Saved(file), std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        return entries == 1 && bytes == std::string(reinterpret_cast<const char*>(data), size);
+    }
+
 private:
     fs::path m_dir;
 };
@@ -66,6 +78,11 @@ bool FuzzAgentFile(const std::uint8_t* data, std::size_t size)
     GameState state = Folder().Fresh("fz.mlk", data, size);
     ReadAgentFile(state, Folder().Saved("fz.mlk"));
     if (!ClockInRange(state.clock))
+        return false;
+    // A look that writes nothing leaves the folder as it was.
+    GameState look = Folder().Fresh("fz.mlk", data, size);
+    (void)LoadAgentFile(look, Folder().Saved("fz.mlk"), LoadMode::ReadOnly);
+    if (!Folder().Holds("fz.mlk", data, size))
         return false;
     const AgentLoad load = LoadAgentFile(state, Folder().Saved("fz.mlk"));
     if (!load)
@@ -95,5 +112,8 @@ bool FuzzSoldFiles(const std::uint8_t* data, std::size_t size)
     GameState state = Folder().Fresh("fz.mls", data, size);
     const std::int16_t offer = OfferPrice(state, "memo.txt", 250);
     OfferPrice(state, std::string(reinterpret_cast<const char*>(data), size > 64 ? 64 : size), -7);
+    // Whatever the list held, a sale added to it is found on it afterwards.
+    if (!RecordSoldFile(state, "fuzzed.txt") || OfferPrice(state, "fuzzed.txt", 250) != 126)
+        return false;
     return offer == 250 || offer == 126;
 }

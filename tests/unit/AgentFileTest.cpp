@@ -4,12 +4,15 @@
 
 #include <algorithm>
 
+#include "core/CommonRules.h"
 #include "persist/AgentFields.h"
 #include "persist/AgentFile.h"
 #include "persist/AtomicFile.h"
 #include "persist/LineCodec.h"
+#include "persist/RecordFields.h"
 #include "RecordPrinters.h"
 #include "TempHome.h"
+#include "world/ServerTable.h"
 
 namespace {
 
@@ -54,8 +57,9 @@ TEST_F(AgentFile, NewAgentIsThirtySixLinesInOrderAndTheSaveNumber)
     ASSERT_TRUE(SaveAgentFile(state));
 
     const std::vector<std::string> lines = DecodedLines(home.read("saved/ace.mlk"));
-    ASSERT_EQ(lines.size(), 37u);
+    ASSERT_EQ(lines.size(), 38u);
     EXPECT_EQ(lines[36], "savecount:1");
+    EXPECT_TRUE(lines[37].starts_with("checksum:"));
     const std::vector<std::string> head{
         "agent:ace", "email:ace@cda.net", "owned:0", "location:Lisbon", "score:2000", "cpuspeed:100",
         "gfile:", "gxfile:", "timeday:1", "timehour:12", "timeminute:0", "tools:01110000111"};
@@ -64,11 +68,15 @@ TEST_F(AgentFile, NewAgentIsThirtySixLinesInOrderAndTheSaveNumber)
         EXPECT_EQ(lines[i], "hackerserver:");
         EXPECT_EQ(lines[i + 1], "newsserver:");
     }
-    // A mask file without records: the save number and the closing empty line.
-    EXPECT_EQ(home.read("saved/ace.msk"), EncodeLine("savecount:1") + "\r\n\r\n");
+    // A mask file without records: the save number, its checksum and the closing empty line.
+    const std::vector<std::string> mask = DecodedLines(home.read("saved/ace.msk"));
+    ASSERT_EQ(mask.size(), 3u);
+    EXPECT_EQ(mask[0], "savecount:1");
+    EXPECT_TRUE(mask[1].starts_with("checksum:"));
+    EXPECT_EQ(mask[2], "");
 
     ASSERT_TRUE(SaveAgentFile(state));
-    EXPECT_EQ(DecodedLines(home.read("saved/ace.mlk")).back(), "savecount:2");
+    EXPECT_EQ(DecodedLines(home.read("saved/ace.mlk")).end()[-2], "savecount:2");
 }
 
 // The saved files are a format players keep for years: a fixed game state must save to exactly
@@ -93,7 +101,7 @@ TEST_F(AgentFile, FixedStateSavesToExactlyTheseBytes)
     state.servers[3] = ServerRecord{"5.6.7.8", "bluecat.org", "qwertyui", -3, "", "", 0, 20};
     state.cracked[1] = ServerRecord{"9.9.9.9", "owned.net", "zxcvbnma", 12, "a.txt", "b.txt", 2, 11};
     state.crackedCount = 1;
-    state.savedPair = {4, false};
+    state.savedPair = {"ace", 4, false};
     ASSERT_TRUE(SaveAgentFile(state));
 
     std::vector<std::string> agentLines{
@@ -111,12 +119,15 @@ TEST_F(AgentFile, FixedStateSavesToExactlyTheseBytes)
                              "serverfilecount:1", "servertracetime:35", "[endserver]",
                              "[server]", "serverip:5.6.7.8", "serverhostname:bluecat.org",
                              "serverpassword:qwertyui", "servermoney:-3", "serverfile1:", "serverfile2:",
-                             "serverfilecount:0", "servertracetime:20", "[endserver]", "savecount:5"})
+                             "serverfilecount:0", "servertracetime:20", "[endserver]", "savecount:5",
+                             "checksum:d4ae1278"})
         agentLines.emplace_back(line);
+    // The checksums are CRC-32 over the scrambled lines, each followed by LF, worked out apart from
+    // the game.
     const std::vector<std::string> maskLines{
         "[cracked]", "crackedip:9.9.9.9", "crackedhostname:owned.net", "crackedpassword:zxcvbnma",
         "crackedmoney:12", "crackedfile1:a.txt", "crackedfile2:b.txt", "crackedfilecount:2",
-        "crackedtracetime:11", "[endcracked]", "savecount:5", ""};
+        "crackedtracetime:11", "[endcracked]", "savecount:5", "checksum:95ed3725", ""};
 
     const auto byHand = [](const std::vector<std::string>& lines) {
         std::string bytes;
@@ -187,8 +198,8 @@ TEST_F(AgentFile, WholeStateRoundTrips)
     const auto block = std::find(lines.begin(), lines.end(), "[server]");
     ASSERT_GE(lines.end() - block, 20);
     EXPECT_EQ(std::vector<std::string>(block, block + 10), firstBlock);
-    EXPECT_EQ(block + 21, lines.end());  // two blocks and the save number end the file
-    EXPECT_EQ(lines.back(), "savecount:1");
+    EXPECT_EQ(block + 22, lines.end());  // two blocks, the save number and the checksum end the file
+    EXPECT_EQ(lines.end()[-2], "savecount:1");
 }
 
 TEST_F(AgentFile, PartlyFilledPostListsComeBackInTheirSlots)
@@ -320,4 +331,101 @@ TEST(ToolDigits, ShortOrOddTextGivesFalse)
 
     ReadToolDigits("1x1 2111111", tools, pm);
     EXPECT_EQ(ToolDigits(tools, pm), "10100111111");
+}
+
+namespace {
+
+// The table as an older game filled it: the first empty slot, and once full, every record moved
+// down a slot (slot 100's dropped) and the new one put into slot 1.
+void StoreTheOlderWay(ServerTable& table, const ServerRecord& record)
+{
+    for (int slot = 1; slot <= ServerTable::size(); ++slot)
+        if (table[slot].ip.empty()) {
+            table[slot] = record;
+            return;
+        }
+    for (int slot = ServerTable::size(); slot >= 2; --slot)
+        table[slot] = table[slot - 1];
+    table[1] = record;
+}
+
+std::string TargetIp(int made)
+{
+    return "10.0." + std::to_string(made / 250) + "." + std::to_string(made % 250 + 1);
+}
+
+int TargetNumber(const ServerRecord& record)
+{
+    const std::size_t third = record.ip.rfind('.');
+    const std::size_t second = record.ip.rfind('.', third - 1);
+    return std::stoi(record.ip.substr(second + 1, third - second - 1)) * 250 + std::stoi(record.ip.substr(third + 1)) - 1;
+}
+
+} // namespace
+
+// An older save (no save number) whose table an older game filled: after `made` targets, the posts
+// on the boards name the newest 24. Loaded, the table is in age order, so the targets that come
+// next drop the oldest servers and never one that a post names.
+TEST_F(AgentFile, AnOlderSavesWrappedServerTableComesBackOldestFirst)
+{
+    for (const int made : {100, 101, 105, 130, 200, 250}) {
+        SCOPED_TRACE(made);
+        ServerTable older;
+        for (int target = 1; target <= made; ++target)
+            StoreTheOlderWay(older, ServerRecord{TargetIp(target), "h.com", "pw", 10, "", "", 0, 30});
+        std::vector<std::string> lines{"agent:ace", "score:10"};
+        for (int slot = PostSlots; slot >= 1; --slot) {  // newest posts in slot 1 of each board
+            lines.push_back("hackerserver:Day 9 (3 PM) Try this one...%" + TargetIp(made + 1 - slot));
+            lines.push_back("newsserver:Day 9 (2 PM) We (" + TargetIp(made - PostSlots + 1 - slot) + ") are working");
+        }
+        for (const ServerRecord& server : older)
+            AppendRecordLines(lines, server, RecordBlock::Server);
+        home.write("saved/ace.mlk", Scramble(lines));
+
+        GameState loaded;
+        loaded.paths = home.paths();
+        const AgentLoad load = LoadAgentFile(loaded, home.dir() / "saved/ace.mlk");
+        ASSERT_TRUE(load);
+        EXPECT_TRUE(load.report.clean()) << load.report.listing();
+
+        // Every record stored since the table first filled comes after every record from before,
+        // in the order made; the posted ones close the table, newest last.
+        std::vector<int> order;
+        for (const ServerRecord& server : loaded.servers)
+            order.push_back(TargetNumber(server));
+        const auto firstLate = std::find_if(order.begin(), order.end(), [](int n) { return n > 100; });
+        EXPECT_TRUE(std::all_of(firstLate, order.end(), [](int n) { return n > 100; }));
+        EXPECT_TRUE(std::is_sorted(firstLate, order.end()));
+        const int posted = made - 2 * PostSlots + 1;  // the oldest target a post names
+        const auto firstPosted = std::find_if(order.begin(), order.end(), [posted](int n) { return n >= posted; });
+        EXPECT_TRUE(std::is_sorted(firstPosted, order.end()));
+        EXPECT_TRUE(std::all_of(firstPosted, order.end(), [posted](int n) { return n >= posted; }));
+        if (made <= 105) {  // the turn is known from the posts: the whole table is in order
+            EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
+        }
+
+        // The targets that fill the table anew drop nothing a post names (that the older game had
+        // not dropped already).
+        std::vector<int> postedAlive;
+        for (int target = posted; target <= made; ++target)
+            if (FindServerIndex(loaded.servers, TargetIp(target)) != 0)
+                postedAlive.push_back(target);
+        for (int next = 1; next <= ServerSlots - static_cast<int>(postedAlive.size()); ++next)
+            StoreTarget(loaded.servers, ServerRecord{TargetIp(made + next), "h.com", "pw", 10, "", "", 0, 30});
+        for (const int target : postedAlive)
+            EXPECT_NE(FindServerIndex(loaded.servers, TargetIp(target)), 0) << target;
+    }
+
+    // A table that this game saved (its files carry a save number) is in age order already.
+    GameState ours;
+    ours.paths = home.paths();
+    MakeAgent(ours, "ace");
+    for (int target = 1; target <= ServerSlots; ++target)
+        ours.servers[target] = ServerRecord{TargetIp(target), "h.com", "pw", 10, "", "", 0, 30};
+    ours.hackerPosts[1] = "Day 1 (1 PM) at " + TargetIp(1);  // a post naming the oldest, left from before
+    ASSERT_TRUE(SaveAgentFile(ours));
+    GameState loaded;
+    loaded.paths = home.paths();
+    ASSERT_TRUE(LoadAgentFile(loaded, home.dir() / "saved/ace.mlk"));
+    EXPECT_EQ(loaded.servers, ours.servers);
 }

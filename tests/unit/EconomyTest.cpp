@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <limits>
-#include <unistd.h>
 
 #include "persist/SoldFiles.h"
 #include "rules/economy/CpuCatalogue.h"
@@ -229,15 +228,20 @@ TEST_F(DarkMarket, DamagedFilesNeverTakeMoneyNorOverflowTheCash)
     EXPECT_EQ(OfferPrice(state, "memo.txt", 250), 250);  // and it is not on the sold list
 }
 
-TEST_F(DarkMarket, AnUnwritableSoldListStillPaysAndKeepsTheAgentFile)
+TEST_F(DarkMarket, ASaleTheSoldListCannotTakeIsNoSale)
 {
-    std::filesystem::permissions(home.dir() / "saved", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    // A folder where the list would go: replacing it fails for everyone, root included.
+    std::filesystem::create_directories(home.dir() / "saved/ace.mls");
     Store(state, "memo.txt");
-    const Sale sale = SellHeldFile(state);
-    std::filesystem::permissions(home.dir() / "saved", std::filesystem::perms::owner_all);
-    EXPECT_EQ(sale.result, SaleResult::Sold);
+    const Sale refused = SellHeldFile(state);
+    EXPECT_EQ(refused.result, SaleResult::NotRecorded);
+    EXPECT_NE(refused.error.find("ace.mls"), std::string::npos) << refused.error;
+    EXPECT_EQ(refused.paid, 0);
+    EXPECT_EQ(state.agent.cash, 1000);
+    EXPECT_EQ(state.agent.heldFile, "memo.txt");  // he keeps the file, still stored and offered
+    EXPECT_TRUE(CheckMarketOffer(state).offering);
+
+    std::filesystem::remove(home.dir() / "saved/ace.mls");
+    EXPECT_EQ(SellHeldFile(state).paid, 250);  // once the list can be written, it sells at full price
     EXPECT_EQ(state.agent.cash, 1250);
-    if (::geteuid() != 0) {  // root writes into read-only folders
-        EXPECT_FALSE(std::filesystem::exists(home.dir() / "saved/ace.mls"));
-    }
 }

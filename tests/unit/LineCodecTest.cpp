@@ -1,6 +1,11 @@
+// The line codec: every printable and UTF-8 byte round-trips, no scrambled line holds a line
+// break or a blank, and no control byte is ever written.
 #include <gtest/gtest.h>
 
+#include "persist/AgentFile.h"
+#include "persist/AtomicFile.h"
 #include "persist/LineCodec.h"
+#include "TempHome.h"
 
 TEST(LineCodec, EveryPrintableCharacterAndUtf8RoundTrips)
 {
@@ -30,4 +35,48 @@ TEST(LineCodec, KeyAndValueScrambleSeparatelyAndOutOfRangeBytesDrop)
     EXPECT_EQ(EncodeLine("agent:") + EncodeLine("ace"), EncodeLine("agent:ace"));
     EXPECT_EQ(EncodeLine("a\xFF" "b"), EncodeLine("ab"));
     EXPECT_EQ(DecodeLine(std::string("\x01", 1) + "h"), DecodeLine("h"));
+    // Decoding keeps what a damaged file holds, control bytes too: the readers judge the values.
+    EXPECT_EQ(DecodeLine("\x0a"), "\x03");
+}
+
+// Whatever reaches the codec, a scrambled line stays one line: no control byte is written, so
+// none can turn into a line break, a tab or a blank that a reader splits or trims at.
+TEST(LineCodec, NoControlByteIsWritten)
+{
+    for (int code = 0; code < 32; ++code) {
+        SCOPED_TRACE(code);
+        const std::string line = "email:me@y.z" + std::string(1, static_cast<char>(code)) + "agent:bob";
+        const std::string encoded = EncodeLine(line);
+        EXPECT_EQ(encoded, EncodeLine("email:me@y.zagent:bob"));
+        EXPECT_EQ(encoded.find_first_of(std::string("\r\n\t ", 4)), std::string::npos);
+    }
+}
+
+// The same through a whole save: a text field holding any control byte (one that came around the
+// sign-up's checks) saves as one line and loads back into its own field, the agent unchanged.
+TEST(LineCodec, ATextFieldWithAControlByteLoadsBackIntoItsOwnField)
+{
+    for (int code = 0; code < 32; ++code) {
+        SCOPED_TRACE(code);
+        TempHome home;
+        GameState state;
+        state.paths = home.paths();
+        state.agent.codename = "ace";
+        state.agent.email = "me@y.z" + std::string(1, static_cast<char>(code)) + "agent:bob";
+        state.agent.location = "Oslo" + std::string(1, static_cast<char>(code)) + "score:99999";
+        state.agent.cash = 5;
+        state.clock = GameClock{1, 12, 0, true};
+        ASSERT_TRUE(SaveAgentFile(state));
+
+        GameState loaded;
+        loaded.paths = home.paths();
+        const AgentLoad load = LoadAgentFile(loaded, home.dir() / "saved/ace.mlk");
+        ASSERT_TRUE(load);
+        EXPECT_TRUE(load.report.clean()) << load.report.listing();
+        EXPECT_EQ(loaded.agent.codename, "ace");
+        EXPECT_EQ(loaded.agent.email, "me@y.zagent:bob");
+        EXPECT_EQ(loaded.agent.location, "Osloscore:99999");
+        EXPECT_EQ(loaded.agent.cash, 5);
+        EXPECT_EQ(SplitLines(home.read("saved/ace.mlk")).size(), 38u);
+    }
 }

@@ -6,6 +6,7 @@
 
 #include "persist/AgentFile.h"
 #include "persist/LineCodec.h"
+#include "persist/LineFile.h"
 #include "persist/MaskFile.h"
 #include "RecordPrinters.h"
 #include "TempHome.h"
@@ -78,8 +79,8 @@ TEST_F(MaskFile, LoadingSetsOwnedFromTheMaskFile)
 
     GameState loaded;
     loaded.paths = home.paths();
-    home.write("saved/other.mlk", EncodeLine("agent:ace") + "\r\n" + EncodeLine("owned:3") + "\r\n");
-    ASSERT_TRUE(LoadAgentFile(loaded, home.dir() / "saved/other.mlk"));
+    home.write("saved/ace.mlk", EncodeLine("agent:ace") + "\r\n" + EncodeLine("owned:3") + "\r\n");
+    ASSERT_TRUE(LoadAgentFile(loaded, home.dir() / "saved/ace.mlk"));
     EXPECT_EQ(loaded.crackedCount, 150);
     EXPECT_EQ(loaded.agent.owned, 150);  // the mask file wins over "owned:"
     EXPECT_EQ(loaded.cracked, state.cracked);
@@ -213,8 +214,9 @@ TEST_F(MaskFile, FileFormatAndCountLine)
                              "crackedmoney:-5", "crackedfile1:m.txt", "crackedfile2:n.txt", "crackedfilecount:1",
                              "crackedtracetime:42", "[endcracked]"})
         expected += EncodeLine(line) + "\r\n";
-    // The pair's save number closes the records, before the final empty line.
-    EXPECT_EQ(home.read("saved/ace.msk"), expected + EncodeLine("savecount:1") + "\r\n\r\n");
+    // The pair's save number and the checksum close the records, before the final empty line.
+    const std::string closed = expected + EncodeLine("savecount:1") + "\r\n";
+    EXPECT_EQ(home.read("saved/ace.msk"), closed + EncodeLine(ChecksumLine(ChecksumOfLines(closed))) + "\r\n\r\n");
 
     home.write("saved/ace.msk", EncodeLine("crackedcount:5") + "\r\n" + expected);
     state.crackedCount = 0;

@@ -8,6 +8,7 @@
 #include "persist/AtomicFile.h"
 #include "persist/LineCodec.h"
 #include "rules/game/NewAgent.h"
+#include "TempHome.h"
 #include "WorldFixture.h"
 
 TEST(SignUpChecks, FirstFailingCheckGivesItsMessage)
@@ -47,6 +48,19 @@ TEST(SignUpChecks, FirstFailingCheckGivesItsMessage)
     for (int i = 0; i < 122; ++i)
         accents += "\xc3\xa9";
     cases.push_back({accents, "Berlin", "ace@cda.example", "Your codename is too long: at most 243 bytes."});
+    // Every control character, in each of the three fields: a paste can bring any of them, and
+    // each would reach a line of the agent file (0x03 and 0x06 used to become line breaks there).
+    std::vector<std::string> controls;
+    for (int byte = 0; byte < 32; ++byte)
+        controls.emplace_back(1, static_cast<char>(byte));
+    controls.emplace_back("\x7f");
+    controls.emplace_back("\xc2\x85");  // U+0085, a C1 next line
+    for (const std::string& control : controls) {
+        cases.push_back({"a" + control + "ce", "Berlin", "ace@cda.example", "Your codename contains an invalid character."});
+        cases.push_back({"ace", "Ber" + control + "lin", "ace@cda.example", "Your location contains an invalid character."});
+        cases.push_back({"ace", "Berlin", "me@y.z" + control + "agent:bob", "Your email contact contains an invalid character."});
+    }
+    cases.push_back({"ace", "Z\xc3\xbcrich", "j\xc3\xbcrgen@cda.example", ""});  // letters past ASCII are no controls
     for (const Case& test : cases) {
         SCOPED_TRACE(test.codename + "|" + test.location + "|" + test.email);
         const std::optional<SignUpRejection> rejection = CheckSignUp(test.codename, test.location, test.email);
@@ -61,6 +75,28 @@ TEST(SignUpChecks, FirstFailingCheckGivesItsMessage)
     }
 }
 
+TEST(SignUpChecks, ACodenameIsTakenWhateverItsLetterCase)
+{
+    TempHome home;
+    home.write("saved/Ace.mlk", "an agent");
+    home.write("saved/bob.msk", "a mask file alone is no agent");
+    const struct {
+        const char* codename;
+        const char* taken;  // as the file spells it; empty: free
+    } cases[] = {{"Ace", "Ace"}, {"ace", "Ace"}, {" ACE ", "Ace"}, {"aces", ""}, {"bob", ""}, {"ac", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.codename);
+        const std::optional<SignUpRejection> rejection = CheckCodenameFree(home.dir() / "saved", c.codename);
+        if (*c.taken == '\0') {
+            EXPECT_FALSE(rejection);
+            continue;
+        }
+        ASSERT_TRUE(rejection);
+        EXPECT_EQ(rejection->text, "An agent with the codename " + std::string(c.taken) + " already exists.\r\n\r\n"
+                                   "Choose Load Agent to carry on as " + c.taken + ", or choose another codename.");
+    }
+}
+
 class NewAgentTest : public WorldFixture {};
 
 TEST_F(NewAgentTest, TheLongestAcceptedCodenameSavesEveryFile)
@@ -71,7 +107,7 @@ TEST_F(NewAgentTest, TheLongestAcceptedCodenameSavesEveryFile)
     // The second save keeps the first as the previous save, through temporary files of its own.
     ASSERT_TRUE(SaveAgentFile(state));
     ASSERT_TRUE(SaveAgentFile(state));
-    for (const char* suffix : {".mlk", ".msk", ".mlk.bak", ".msk.bak"})
+    for (const char* suffix : {".mlk", ".msk", ".previous/2.mlk", ".previous/2.msk"})
         EXPECT_TRUE(std::filesystem::exists(home.dir() / "saved" / (codename + suffix))) << suffix;
 }
 
@@ -122,11 +158,11 @@ TEST_F(NewAgentTest, NewAgentStateFieldByFieldAndTheFirstSave)
     for (const std::string& name : state.publicFiles)
         EXPECT_EQ(name, "memo.txt");
 
-    // The first save: 12 single lines, 24 post lines and the save number, no server yet.
+    // The first save: 12 single lines, 24 post lines, the save number and the checksum, no server yet.
     const FileText saved = ReadWholeFile(home.dir() / "saved/ace.mlk");
     ASSERT_TRUE(saved.opened);
     const std::vector<std::string> lines = SplitLines(saved.bytes);
-    ASSERT_EQ(lines.size(), 37u);
+    ASSERT_EQ(lines.size(), 38u);
     EXPECT_EQ(DecodeLine(lines[0]), "agent:ace");
     EXPECT_EQ(DecodeLine(lines[4]), "score:2000");
     EXPECT_TRUE(std::filesystem::exists(home.dir() / "saved/ace.msk"));

@@ -1,5 +1,6 @@
 // A save killed at any moment: a child process saves in a loop and is killed at random times; after
-// every kill the pair loads as one save, whole, and no temporary file outlives the load.
+// every kill the pair loads as one save, whole, never older than before; its previous save is one
+// whole save too, and the one just before it; and no temporary file outlives the load.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -10,6 +11,7 @@
 
 #include "persist/AgentFile.h"
 #include "persist/MaskFile.h"
+#include "persist/SavePair.h"
 #include "TempHome.h"
 
 namespace fs = std::filesystem;
@@ -42,12 +44,12 @@ constexpr int RecordsCycle = 7;
 
 } // namespace
 
-TEST(SaveKill, EveryKillLeavesOneWholeSave)
+TEST(SaveKill, EveryKillLeavesOneWholeSaveAndTheSaveBeforeIt)
 {
     TempHome home;
     std::mt19937 random(14);
     std::uniform_int_distribution<int> delayMicroseconds(0, 30000);
-    int repaired = 0;
+    int completed = 0;
     int failures = 0;
     std::int32_t lastCash = 0;
     for (int kill = 0; kill < Kills; ++kill) {
@@ -60,22 +62,40 @@ TEST(SaveKill, EveryKillLeavesOneWholeSave)
         int status = 0;
         ::waitpid(child, &status, 0);
 
-        if (!fs::exists(home.dir() / "saved/ace.mlk"))
+        const fs::path agentFile = home.dir() / "saved/ace.mlk";
+        if (!fs::exists(agentFile))
             continue;  // killed before its first save
         GameState loaded;
         loaded.paths = home.paths();
-        const AgentLoad load = LoadAgentFile(loaded, home.dir() / "saved/ace.mlk");
+        const AgentLoad load = LoadAgentFile(loaded, agentFile);
         SCOPED_TRACE("kill " + std::to_string(kill));
-        const bool whole = load && load.report.clean() && loaded.agent.owned == loaded.agent.cash % RecordsCycle
+        bool whole = load && load.report.clean() && loaded.agent.owned == loaded.agent.cash % RecordsCycle
             && loaded.agent.cash >= lastCash;
-        failures += whole ? 0 : 1;
         EXPECT_TRUE(whole) << load.error << load.report.listing() << " cash " << loaded.agent.cash << " owned "
                            << loaded.agent.owned;
-        repaired += load.report.repairs.empty() ? 0 : 1;
+
+        // The previous save: whole, and the save just before the one in place (the first has none).
+        const std::optional<PreviousSave> previous = FindPreviousSave(PairOfAgentFile(agentFile));
+        if (loaded.agent.cash > 1 || previous) {
+            GameState before;
+            before.paths = home.paths();
+            const AgentLoad kept = previous ? LoadAgentFile(before, previous->files.agent, LoadMode::ReadOnly) : AgentLoad{};
+            const bool previousWhole = previous && kept && kept.report.clean()
+                && before.agent.owned == before.agent.cash % RecordsCycle && before.agent.cash == loaded.agent.cash - 1;
+            EXPECT_TRUE(previousWhole) << (previous ? kept.report.listing() : "no previous save") << " cash "
+                                       << before.agent.cash << " after " << loaded.agent.cash;
+            whole = whole && previousWhole;
+        }
+        failures += whole ? 0 : 1;
+        completed += load.report.repairs.empty() || load.report.repairs[0].find("completed") == std::string::npos ? 0 : 1;
         lastCash = loaded.agent.cash;
-        for (const fs::directory_entry& entry : fs::directory_iterator(home.dir() / "saved"))
-            EXPECT_NE(entry.path().filename().string()[0], '.') << entry.path();
+        for (const fs::path& folder : {home.dir() / "saved", home.dir() / "saved/ace.previous"}) {
+            if (!fs::exists(folder))
+                continue;
+            for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+                EXPECT_NE(entry.path().filename().string()[0], '.') << entry.path();
+        }
     }
-    std::cout << "kills " << Kills << ", pairs finished from a cut-off save " << repaired << ", failures "
+    std::cout << "kills " << Kills << ", pairs finished from a cut-off save " << completed << ", failures "
               << failures << ", last save's cash " << lastCash << "\n";
 }

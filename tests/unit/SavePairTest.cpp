@@ -1,9 +1,12 @@
 // The agent file and the mask file saved as one step: a failed or cut-off save, the temporary files
-// it leaves, the mode of the files, the kept previous save and its restore.
+// it leaves, the mode of the files, the previous save that each save keeps and its restore, save
+// numbers past their largest value, and the pair of a copy loaded under another name.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <limits>
 
 #include "persist/AgentFile.h"
 #include "persist/AgentPaths.h"
@@ -28,21 +31,24 @@ protected:
     }
 
     // A save whose cash and robbed servers tell which save it was.
-    FileResult Save(int n)
+    FileResult Save(int n, const ChunkWriter& writer = {})
     {
         state.agent.cash = n;
         state.crackedCount = 0;
         for (int i = 1; i <= n % 5; ++i)
             RecordCrackedServer(state, ServerRecord{"10.0.0." + std::to_string(i), "h", "p", 0, "", "", 0, 30},
                                 RecordOrigin::MaskFileLoad);
-        return SaveAgentFile(state);
+        return SaveAgentFile(state, writer);
     }
 
-    AgentLoad Load(GameState& loaded) const
+    AgentLoad Load(GameState& loaded, const char* file = "ace.mlk") const
     {
         loaded.paths = home.paths();
-        return LoadAgentFile(loaded, home.dir() / "saved/ace.mlk");
+        return LoadAgentFile(loaded, home.dir() / "saved" / file);
     }
+
+    fs::path Saved(const std::string& name) const { return home.dir() / "saved" / name; }
+    PairPaths Pair() const { return PairOfAgentFile(Saved("ace.mlk")); }
 
     std::vector<std::string> SavedFiles() const
     {
@@ -51,6 +57,24 @@ protected:
             names.push_back(entry.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
+    }
+
+    // The cash of the previous save (which tells which save it was), and its number; -1 for none.
+    std::pair<std::int32_t, std::int64_t> Previous() const
+    {
+        const std::optional<PreviousSave> previous = FindPreviousSave(Pair());
+        if (!previous)
+            return {-1, -1};
+        GameState copy;
+        return {ReadAgentFile(copy, previous->files.agent).agent.cash, static_cast<std::int64_t>(previous->count)};
+    }
+
+    // Puts the pair of the last save back as a save cut off between its two renames leaves it: its
+    // agent file in place, its mask file still a temporary file, the one before in its place.
+    void CutBetweenRenames(const std::string& maskBefore)
+    {
+        fs::rename(Saved("ace.msk"), Saved(".ace.msk.Ab12Cd"));
+        home.write("saved/ace.msk", maskBefore);
     }
 
     TempHome home;
@@ -64,11 +88,23 @@ mode_t ModeOf(const fs::path& path)
     return info.st_mode & 0777;
 }
 
+std::vector<std::string> WithoutLinesStarting(const std::string& bytes, std::initializer_list<std::string_view> keys)
+{
+    std::vector<std::string> kept;
+    for (const std::string& line : SplitLines(bytes)) {
+        const std::string plain = DecodeLine(line);
+        if (std::none_of(keys.begin(), keys.end(), [&plain](std::string_view key) { return plain.starts_with(key); }))
+            kept.push_back(plain);
+    }
+    return kept;
+}
+
 } // namespace
 
-TEST_F(SavePair, AFailureWhileWritingEitherFileKeepsTheOldPairWhole)
+TEST_F(SavePair, AFailureWhileWritingEitherFileKeepsTheOldPairAndThePreviousSave)
 {
     ASSERT_TRUE(Save(1));
+    ASSERT_TRUE(Save(2));
     const std::string agentBefore = home.read("saved/ace.mlk");
     const std::string maskBefore = home.read("saved/ace.msk");
     for (int failingWrite : {1, 2}) {
@@ -81,14 +117,13 @@ TEST_F(SavePair, AFailureWhileWritingEitherFileKeepsTheOldPairWhole)
             errno = ENOSPC;
             return false;
         };
-        state.agent.cash = 99;
-        const FileResult result = SaveAgentFile(state, failing);
+        const FileResult result = Save(99, failing);
         EXPECT_FALSE(result);
         EXPECT_NE(result.error.find("No space left on device"), std::string::npos) << result.error;
         EXPECT_EQ(home.read("saved/ace.mlk"), agentBefore);
         EXPECT_EQ(home.read("saved/ace.msk"), maskBefore);
-        // The kept copy of the previous save was made before the failure, from the same pair.
-        EXPECT_EQ(SavedFiles(), (std::vector<std::string>{"ace.mlk", "ace.mlk.bak", "ace.msk", "ace.msk.bak"}));
+        EXPECT_EQ(SavedFiles(), (std::vector<std::string>{"ace.mlk", "ace.msk", "ace.previous"}));
+        EXPECT_EQ(Previous(), std::make_pair(1, std::int64_t{1}));
     }
 }
 
@@ -97,20 +132,42 @@ TEST_F(SavePair, ALoadFinishesASaveCutOffBetweenItsTwoRenames)
     ASSERT_TRUE(Save(3));
     const std::string oldMask = home.read("saved/ace.msk");
     ASSERT_TRUE(Save(4));
-    // The agent file of save 4 is in place; its mask file is still the temporary file.
-    fs::rename(home.dir() / "saved/ace.msk", home.dir() / "saved/.ace.msk.Ab12Cd");
-    home.write("saved/ace.msk", oldMask);
+    CutBetweenRenames(oldMask);
     home.write("saved/.ace.mlk.zz99ZZ", home.read("saved/ace.mlk").substr(0, 40));  // a torn leftover
 
     GameState loaded;
     const AgentLoad load = Load(loaded);
     ASSERT_TRUE(load);
     EXPECT_TRUE(load.report.clean()) << load.report.listing();
-    ASSERT_EQ(load.report.repairs.size(), 1u);
+    EXPECT_EQ(load.report.listing(),
+              "repaired: the agent file and the mask file were completed from save 2, which was cut off\n"
+              "removed 1 temporary file of interrupted saves\n");
     EXPECT_EQ(loaded.agent.cash, 4);
     EXPECT_EQ(loaded.agent.owned, 4);
     EXPECT_EQ(loaded.savedPair.count, 2u);
-    EXPECT_EQ(SavedFiles(), (std::vector<std::string>{"ace.mlk", "ace.mlk.bak", "ace.msk", "ace.msk.bak"}));
+    EXPECT_EQ(SavedFiles(), (std::vector<std::string>{"ace.mlk", "ace.msk", "ace.previous"}));
+    EXPECT_EQ(Previous(), std::make_pair(3, std::int64_t{1}));
+}
+
+TEST_F(SavePair, ASaveNeverThrowsAwayWhatAnInterruptedSaveLeftForTheNextLoad)
+{
+    ASSERT_TRUE(Save(3));
+    const std::string oldMask = home.read("saved/ace.msk");
+    ASSERT_TRUE(Save(4));
+    CutBetweenRenames(oldMask);  // save 2's mask rename failed
+    const ChunkWriter failsAtOnce = [](int, std::string_view) {
+        errno = EIO;
+        return false;
+    };
+    ASSERT_FALSE(Save(5, failsAtOnce));
+
+    GameState loaded;
+    const AgentLoad load = Load(loaded);
+    ASSERT_TRUE(load);
+    EXPECT_TRUE(load.report.clean()) << load.report.listing();
+    EXPECT_EQ(loaded.agent.cash, 4);
+    EXPECT_EQ(loaded.agent.owned, 4);
+    EXPECT_EQ(Previous(), std::make_pair(3, std::int64_t{1}));
 }
 
 TEST_F(SavePair, APairOutOfStepWithoutItsPartnerIsReported)
@@ -123,8 +180,27 @@ TEST_F(SavePair, APairOutOfStepWithoutItsPartnerIsReported)
     GameState loaded;
     const AgentLoad load = Load(loaded);
     ASSERT_TRUE(load);
-    EXPECT_EQ(load.report.listing(),
-              "ace.mlk: save number: is from save 2, the mask file from save 1\n");
+    EXPECT_EQ(load.report.listing(), "ace.mlk: save number: is from save 2, the mask file from save 1\n");
+}
+
+TEST_F(SavePair, AMissingMaskFileIsSaidAsSuchAndThePreviousSaveOutlivesTheNextSave)
+{
+    ASSERT_TRUE(Save(1));
+    ASSERT_TRUE(Save(2));
+    fs::remove(Saved("ace.msk"));
+
+    GameState loaded;
+    const AgentLoad load = Load(loaded);
+    ASSERT_TRUE(load);
+    EXPECT_EQ(load.report.listing(), "ace.msk: missing file: the mask file is missing\n");
+    EXPECT_EQ(load.report.summary(), "ace.msk: the mask file is missing");
+    EXPECT_TRUE(HasPreviousSave(Saved("ace.mlk")));
+
+    // Played on and saved: the pair without its mask file is not kept, save 1 stays the previous.
+    ASSERT_TRUE(SaveAgentFile(loaded));
+    EXPECT_EQ(Previous(), std::make_pair(1, std::int64_t{1}));
+    ASSERT_TRUE(SaveAgentFile(loaded));
+    EXPECT_EQ(Previous(), std::make_pair(2, std::int64_t{3}));
 }
 
 TEST_F(SavePair, TemporaryFilesGoAtTheNextLoadSaveAndDelete)
@@ -140,11 +216,13 @@ TEST_F(SavePair, TemporaryFilesGoAtTheNextLoadSaveAndDelete)
     EXPECT_EQ(SavedFiles(), (std::vector<std::string>{".acex.mlk.a1B2c3", "ace.mlk", "ace.msk"}));
 
     leave();
+    home.write("saved/ace.previous/.1.mlk.Qq11Qq", "a copy cut short");
     GameState loaded;
     ASSERT_TRUE(Load(loaded));
-    EXPECT_EQ(SavedFiles(), (std::vector<std::string>{".acex.mlk.a1B2c3", "ace.mlk", "ace.msk"}));
+    EXPECT_EQ(SavedFiles(), (std::vector<std::string>{".acex.mlk.a1B2c3", "ace.mlk", "ace.msk", "ace.previous"}));
+    EXPECT_TRUE(fs::is_empty(Saved("ace.previous")));
 
-    ASSERT_TRUE(Save(2));  // now with a kept previous save
+    ASSERT_TRUE(Save(2));  // now with a previous save
     leave();
     home.write("saved/ace.mls", "sold");
     EXPECT_EQ(DeleteAgentFiles(home.dir() / "saved", "ace.mlk"), 7);
@@ -155,57 +233,56 @@ TEST_F(SavePair, SavesKeepTheFilesModeAndNewFilesFollowTheUmask)
 {
     const mode_t umaskBefore = ::umask(027);
     ASSERT_TRUE(Save(1));
-    EXPECT_EQ(ModeOf(home.dir() / "saved/ace.mlk"), 0640u);
-    EXPECT_EQ(ModeOf(home.dir() / "saved/ace.msk"), 0640u);
+    EXPECT_EQ(ModeOf(Saved("ace.mlk")), 0640u);
+    EXPECT_EQ(ModeOf(Saved("ace.msk")), 0640u);
     ::umask(umaskBefore);
 
-    fs::permissions(home.dir() / "saved/ace.mlk", fs::perms::owner_read | fs::perms::owner_write);
-    fs::permissions(home.dir() / "saved/ace.msk", fs::perms::owner_read | fs::perms::owner_write);
+    fs::permissions(Saved("ace.mlk"), fs::perms::owner_read | fs::perms::owner_write);
+    fs::permissions(Saved("ace.msk"), fs::perms::owner_read | fs::perms::owner_write);
     ASSERT_TRUE(Save(2));
     ASSERT_TRUE(Save(3));
-    for (const char* name : {"ace.mlk", "ace.msk", "ace.mlk.bak", "ace.msk.bak"})
-        EXPECT_EQ(ModeOf(home.dir() / "saved" / name), 0600u) << name;
+    for (const char* name : {"ace.mlk", "ace.msk", "ace.previous/2.mlk", "ace.previous/2.msk"})
+        EXPECT_EQ(ModeOf(Saved(name)), 0600u) << name;
 }
 
 TEST_F(SavePair, EachSaveKeepsThePreviousGoodPairForRestore)
 {
     ASSERT_TRUE(Save(1));
-    EXPECT_FALSE(HasPreviousSave(home.dir() / "saved/ace.mlk"));  // a first save has none
+    EXPECT_FALSE(HasPreviousSave(Saved("ace.mlk")));  // a first save has none
     ASSERT_TRUE(Save(2));
     ASSERT_TRUE(Save(3));
-    const std::string third = home.read("saved/ace.mlk");
-    EXPECT_EQ(DecodeLine(SplitLines(home.read("saved/ace.mlk.bak")).back()), "savecount:2");
-    EXPECT_EQ(DecodeLine(SplitLines(home.read("saved/ace.msk.bak")).end()[-2]), "savecount:2");
+    EXPECT_EQ(Previous(), std::make_pair(2, std::int64_t{2}));
+    // Only the previous save is kept, not every save before it.
+    EXPECT_EQ(std::distance(fs::directory_iterator(Saved("ace.previous")), fs::directory_iterator()), 2);
 
     // A damaged pair loaded anyway is never kept: the previous save stays save 2.
+    const std::string third = home.read("saved/ace.mlk");
     home.write("saved/ace.mlk", third.substr(0, third.size() / 2));
     GameState damaged;
     const AgentLoad load = Load(damaged);
     ASSERT_TRUE(load);
     ASSERT_FALSE(load.report.clean());
     ASSERT_TRUE(SaveAgentFile(damaged));
-    EXPECT_EQ(DecodeLine(SplitLines(home.read("saved/ace.mlk.bak")).back()), "savecount:2");
+    EXPECT_EQ(Previous(), std::make_pair(2, std::int64_t{2}));
 
-    ASSERT_TRUE(RestorePreviousSave(home.dir() / "saved/ace.mlk"));
+    ASSERT_TRUE(RestorePreviousSave(Saved("ace.mlk")));
     GameState restored;
     const AgentLoad again = Load(restored);
     ASSERT_TRUE(again);
     EXPECT_TRUE(again.report.clean()) << again.report.listing();
     EXPECT_EQ(restored.agent.cash, 2);
     EXPECT_EQ(restored.agent.owned, 2);
-    EXPECT_TRUE(fs::exists(home.dir() / "saved/ace.mlk.bak"));
+    // Put back, it is the pair in place; the save before it is gone, so none is offered.
+    EXPECT_FALSE(HasPreviousSave(Saved("ace.mlk")));
+    ASSERT_TRUE(SaveAgentFile(restored));
+    EXPECT_EQ(Previous(), std::make_pair(2, std::int64_t{2}));
 }
 
-TEST_F(SavePair, OlderSavesWithoutSaveNumbersLoadClean)
+TEST_F(SavePair, OlderSavesWithoutSaveNumbersOrChecksumsLoadClean)
 {
     ASSERT_TRUE(Save(3));
-    for (const char* name : {"saved/ace.mlk", "saved/ace.msk"}) {
-        std::string bytes;
-        for (const std::string& line : SplitLines(home.read(name)))
-            if (!DecodeLine(line).starts_with("savecount:"))
-                bytes += line + "\r\n";
-        home.write(name, bytes);
-    }
+    for (const char* name : {"saved/ace.mlk", "saved/ace.msk"})
+        home.write(name, EncodeLines(WithoutLinesStarting(home.read(name), {"savecount:", "checksum:"})));
     GameState loaded;
     const AgentLoad load = Load(loaded);
     ASSERT_TRUE(load);
@@ -213,4 +290,68 @@ TEST_F(SavePair, OlderSavesWithoutSaveNumbersLoadClean)
     EXPECT_EQ(loaded.agent.cash, 3);
     EXPECT_EQ(loaded.agent.owned, 3);
     EXPECT_TRUE(loaded.savedPair.good);
+
+    // Its next save keeps it, under the number before its own.
+    ASSERT_TRUE(SaveAgentFile(loaded));
+    EXPECT_EQ(Previous(), std::make_pair(3, std::int64_t{0}));
+}
+
+TEST_F(SavePair, ThePairAnOlderGameKeptIsThePreviousSaveUntilTheNextSave)
+{
+    ASSERT_TRUE(Save(1));
+    const std::string agent = home.read("saved/ace.mlk");
+    const std::string mask = home.read("saved/ace.msk");
+    ASSERT_TRUE(Save(2));
+    fs::remove_all(Saved("ace.previous"));
+    home.write("saved/ace.mlk.bak", agent);
+    home.write("saved/ace.msk.bak", mask);
+    EXPECT_EQ(Previous(), std::make_pair(1, std::int64_t{1}));
+
+    GameState loaded;
+    ASSERT_TRUE(Load(loaded));
+    ASSERT_TRUE(SaveAgentFile(loaded));
+    EXPECT_EQ(Previous(), std::make_pair(2, std::int64_t{2}));
+    EXPECT_EQ(SavedFiles(), (std::vector<std::string>{"ace.mlk", "ace.msk", "ace.previous"}));
+}
+
+TEST_F(SavePair, TheSaveNumberRunsOnPastItsLargestValue)
+{
+    state.savedPair = {"ace", std::numeric_limits<std::uint64_t>::max() - 1, false};
+    ASSERT_TRUE(Save(1));  // save 18446744073709551615
+    ASSERT_TRUE(Save(2));  // save 0
+    EXPECT_EQ(WithoutLinesStarting(home.read("saved/ace.mlk"), {"checksum:"}).back(), "savecount:0");
+    EXPECT_EQ(Previous(), std::make_pair(1, static_cast<std::int64_t>(-1)));  // the largest number, read back
+
+    // A save cut off between its renames is still seen and finished past the turn.
+    const std::string maskBefore = home.read("saved/ace.msk");
+    ASSERT_TRUE(Save(3));  // save 1
+    CutBetweenRenames(maskBefore);
+    GameState loaded;
+    const AgentLoad load = Load(loaded);
+    ASSERT_TRUE(load);
+    EXPECT_TRUE(load.report.clean()) << load.report.listing();
+    EXPECT_EQ(loaded.agent.cash, 3);
+    EXPECT_EQ(loaded.savedPair.count, 1u);
+    EXPECT_EQ(Previous(), std::make_pair(2, std::int64_t{0}));
+}
+
+TEST_F(SavePair, ACopyLoadsItsOwnPairAndItsSaveKeepsTheAgentsPreviousSave)
+{
+    ASSERT_TRUE(Save(1));
+    ASSERT_TRUE(Save(2));  // ace.mlk is save 2, its previous save 1; ace.msk holds 2 records
+    const std::string whole = home.read("saved/ace.mlk");
+    home.write("saved/half.mlk", whole.substr(0, whole.size() / 2));
+
+    GameState loaded;
+    const AgentLoad load = Load(loaded, "half.mlk");
+    ASSERT_TRUE(load);
+    EXPECT_EQ(load.report.summary(), "half.mlk: 1 line skipped or changed\r\nFields: end of file");
+    EXPECT_EQ(loaded.agent.codename, "ace");
+    EXPECT_EQ(loaded.crackedCount, 0);  // half.msk is missing; ace.msk is not mixed in
+    EXPECT_FALSE(HasPreviousSave(Saved("half.mlk")));
+
+    // Played on as ace: the save goes to ace's files and keeps save 2, the one it replaces.
+    ASSERT_TRUE(SaveAgentFile(loaded));
+    EXPECT_EQ(WithoutLinesStarting(home.read("saved/ace.mlk"), {"checksum:"}).back(), "savecount:3");
+    EXPECT_EQ(Previous(), std::make_pair(2, std::int64_t{2}));
 }

@@ -1,4 +1,8 @@
+// The sold-files list: half price for a name sold before, a list written whole or not at all, and
+// a list left cut short by an older game.
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include "persist/LineCodec.h"
 #include "persist/SoldFiles.h"
@@ -28,16 +32,51 @@ TEST(SoldFiles, ResaleFetchesHalfPlusOne)
     }
 }
 
-TEST(SoldFiles, MissingFolderSavesTheAgentInstead)
+TEST(SoldFiles, AMissingFolderIsMadeWithTheAgentSavedAndTheSaleWritten)
 {
     TempHome home;
     GameState state;
     state.paths = home.paths();
     state.agent.codename = "ace";
     std::filesystem::remove_all(home.dir() / "saved");
-    RecordSoldFile(state, "memo.txt");
+    ASSERT_TRUE(RecordSoldFile(state, "memo.txt"));
     EXPECT_TRUE(std::filesystem::exists(home.dir() / "saved/ace.mlk"));
-    EXPECT_FALSE(std::filesystem::exists(home.dir() / "saved/ace.mls"));
+    EXPECT_EQ(home.read("saved/ace.mls"), EncodeLine("soldfile:memo.txt") + "\r\n");
+}
+
+TEST(SoldFiles, AFailedWriteLeavesTheListAsItWasAndSaysWhy)
+{
+    TempHome home;
+    GameState state;
+    state.paths = home.paths();
+    state.agent.codename = "ace";
+    ASSERT_TRUE(RecordSoldFile(state, "memo.txt"));
+    const std::string before = home.read("saved/ace.mls");
+    const ChunkWriter diskFull = [](int fd, std::string_view bytes) {
+        (void)!::write(fd, bytes.data(), bytes.size() / 2);
+        errno = ENOSPC;
+        return false;
+    };
+    const FileResult result = RecordSoldFile(state, "payroll.xls", diskFull);
+    EXPECT_FALSE(result);
+    EXPECT_NE(result.error.find("No space left on device"), std::string::npos) << result.error;
+    EXPECT_EQ(home.read("saved/ace.mls"), before);
+    EXPECT_EQ(OfferPrice(state, "payroll.xls", 250), 250);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(home.dir() / "saved"), {}), 1);  // no leftovers
+}
+
+TEST(SoldFiles, ALineCutShortByAnOlderGameStaysALineOfItsOwn)
+{
+    TempHome home;
+    GameState state;
+    state.paths = home.paths();
+    state.agent.codename = "ace";
+    home.write("saved/ace.mls", EncodeLine("soldfile:memo.txt") + "\r\n" + EncodeLine("soldfile:secret-plans-of-t"));
+    ASSERT_TRUE(RecordSoldFile(state, "payroll.xls"));
+    EXPECT_EQ(home.read("saved/ace.mls"), EncodeLines({"soldfile:memo.txt", "soldfile:secret-plans-of-t",
+                                                      "soldfile:payroll.xls"}));
+    EXPECT_EQ(OfferPrice(state, "payroll.xls", 250), 126);
+    EXPECT_EQ(OfferPrice(state, "secret-plans-of-the-board.doc", 250), 250);
 }
 
 TEST(SoldFiles, CleanListEntry)

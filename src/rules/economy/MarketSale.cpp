@@ -32,9 +32,13 @@ Sale SellHeldFile(GameState& state)
         sale.result = SaleResult::CashFull;
         return sale;
     }
+    if (const FileResult recorded = RecordSoldFile(state, offer.file); !recorded) {
+        sale.result = SaleResult::NotRecorded;
+        sale.error = recorded.error;
+        return sale;
+    }
     state.agent.cash = *cash;
     sale.paid = offer.price;
-    RecordSoldFile(state, offer.file);
     state.agent.heldFile.clear();
     state.agent.pickedFile.clear();
     state.ripper.stored = false;

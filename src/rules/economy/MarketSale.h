@@ -16,17 +16,19 @@ struct MarketOffer {
 // What the sell box offers now.
 MarketOffer CheckMarketOffer(const GameState& state);
 
-enum class SaleResult { NothingOffered, CashFull, Sold };
+enum class SaleResult { NothingOffered, CashFull, NotRecorded, Sold };
 
 struct Sale {
     SaleResult result = SaleResult::NothingOffered;
     std::string file;       // the sold file's name
     std::int32_t paid = 0;
+    std::string error;      // NotRecorded: why the sold-files list could not be written
 };
 
-// Sells the held file when the market offers it now: the offer is paid, the name goes on the
-// sold-files list, `heldFile` and `pickedFile` are emptied and the file browser no longer offers
-// the file. Nothing happens when nothing is offered (a second click after the sale, a new pick in
-// the browser meanwhile), nor when the payment would take the cash past the 32-bit range: the
-// agent keeps the file and his cash.
+// Sells the held file when the market offers it now: the name goes on the sold-files list, the
+// offer is paid, `heldFile` and `pickedFile` are emptied and the file browser no longer offers the
+// file. Nothing happens when nothing is offered (a second click after the sale, a new pick in the
+// browser meanwhile), when the payment would take the cash past the 32-bit range, nor when the
+// sold-files list cannot be written (a full disk): a sale that is not on the list would sell again
+// at full price, so the agent keeps the file and his cash.
 Sale SellHeldFile(GameState& state);

@@ -44,27 +44,57 @@ std::optional<SignUpRejection> CheckSignUp(const std::string& codename, const st
         return Rejection("Your codename contains an invalid character.");
     switch (CheckCodenameForFiles(Trim(codename))) {
     case CodenameFault::None:
-        return std::nullopt;
+        break;
     case CodenameFault::TooLong:
         return Rejection("Your codename is too long: at most " + std::to_string(MaxCodenameBytes)
                          + " bytes.");
     case CodenameFault::ControlCharacter:
     case CodenameFault::Unusable:
-        break;
+        return Rejection("Your codename contains an invalid character.");
     }
-    return Rejection("Your codename contains an invalid character.");
+    if (HoldsControlCharacter(codename))
+        return Rejection("Your codename contains an invalid character.");
+    if (HoldsControlCharacter(location))
+        return Rejection("Your location contains an invalid character.");
+    if (HoldsControlCharacter(email))
+        return Rejection("Your email contact contains an invalid character.");
+    return std::nullopt;
+}
+
+bool HoldsControlCharacter(std::string_view text)
+{
+    constexpr unsigned char Delete = 0x7F;
+    // C1 controls are U+0080..U+009F: in UTF-8, 0xC2 followed by 0x80..0x9F.
+    constexpr unsigned char C1Lead = 0xC2;
+    constexpr unsigned char C1First = 0x80;
+    constexpr unsigned char C1Last = 0x9F;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        if (byte < ' ' || byte == Delete)
+            return true;
+        if (byte == C1Lead && at + 1 < text.size()) {
+            const auto next = static_cast<unsigned char>(text[at + 1]);
+            if (next >= C1First && next <= C1Last)
+                return true;
+        }
+    }
+    return false;
 }
 
 std::optional<SignUpRejection> CheckCodenameFree(const std::filesystem::path& savedDir, const std::string& codename)
 {
-    const std::string name = Trim(codename);
-    const std::filesystem::path file = AgentFilePath(savedDir, name, AgentFileExtension);
+    const std::string wanted = ToLowerAscii(Trim(codename) + std::string(AgentFileExtension));
     std::error_code ec;
-    if (file.empty() || !std::filesystem::exists(file, ec))
-        return std::nullopt;
-    return SignUpRejection{SignUpHeading, "An agent with the codename " + name + " already exists.\r\n\r\n"
-                                              "Choose Load Agent to carry on as " + name
-                                              + ", or choose another codename."};
+    for (std::filesystem::directory_iterator it(savedDir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (ToLowerAscii(name) != wanted)
+            continue;
+        const std::string taken = name.substr(0, name.size() - AgentFileExtension.size());
+        return SignUpRejection{SignUpHeading, "An agent with the codename " + taken + " already exists.\r\n\r\n"
+                                                  "Choose Load Agent to carry on as " + taken
+                                                  + ", or choose another codename."};
+    }
+    return std::nullopt;
 }
 
 void CreateAgentState(GameState& state, const std::string& codename, const std::string& location,

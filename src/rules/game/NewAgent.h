@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/GameState.h"
 
@@ -14,13 +15,19 @@ struct SignUpRejection {
 
 // The first failing check, in order: location, codename, e-mail (each trimmed, empty), then the
 // untrimmed codename holding a forbidden character, then the trimmed codename holding a control
-// character or being too long to name its files. Empty when all pass.
+// character or being too long to name its files, then a control character in the location or the
+// e-mail. Control characters (C0, DEL and C1, as a paste can bring them) have no place in any of
+// the three: each is written into a line of the agent file. Empty when all pass.
 std::optional<SignUpRejection> CheckSignUp(const std::string& codename, const std::string& location,
                                            const std::string& email);
 
-// Refuses a codename whose agent file already exists in `savedDir` (the same file name, as the file
-// system compares them), naming Load Agent; empty when the codename is free.
+// Refuses a codename whose agent file already exists in `savedDir`, with letter case ignored as the
+// file names of the game's first home ignored it ("ACE" is taken when "ace.mlk" exists), naming Load
+// Agent and the agent as the file spells it; empty when the codename is free.
 std::optional<SignUpRejection> CheckCodenameFree(const std::filesystem::path& savedDir, const std::string& codename);
+
+// True when the text holds a control character: a byte below 32, DEL, or a UTF-8 C1 control.
+bool HoldsControlCharacter(std::string_view text);
 
 // Fills the state of a new agent from the trimmed texts (holding no file) and writes the first
 // agent file.

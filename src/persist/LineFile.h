@@ -1,0 +1,79 @@
+// Reading the game's line files (agent, mask and sold-files lists) piece by piece, whatever their
+// size: a line is handed over whole when it is at most MaxLineBytes long, and a longer one, which
+// no save of the game ever holds, is passed over without being held. Every line comes with the
+// checksum of all the lines before it, so a reader can test a checksum line where it meets one.
+// The checksum line itself ("checksum:" + eight hex digits, CRC-32 over each raw line and a LF)
+// closes the agent and mask files; files written before it existed simply have none.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The longest raw line a reader takes in, without its line end.
+constexpr std::size_t MaxLineBytes = 64 * 1024;
+
+enum class LineKind {
+    Whole,     // ended by a line break, at most MaxLineBytes long
+    TooLong,   // longer than MaxLineBytes: `raw` is empty, the line was skipped unread
+    CutShort,  // the file ends inside this line
+};
+
+struct FileLine {
+    std::string_view raw;  // the scrambled bytes without CR LF
+    LineKind kind = LineKind::Whole;
+    std::uint32_t checksumBefore = 0;  // of every line before this one
+};
+
+// Hands every line of the file to `visit` in order; false when the file cannot be opened.
+bool ReadFileLines(const std::filesystem::path& path, const std::function<void(const FileLine&)>& visit);
+
+// CRC-32 (the common reflected form), kept up to date piece by piece.
+class Crc32 {
+public:
+    void add(std::string_view bytes);
+    std::uint32_t value() const { return m_state ^ 0xFFFFFFFFu; }
+
+private:
+    std::uint32_t m_state = 0xFFFFFFFFu;
+};
+
+constexpr std::string_view ChecksumKey = "checksum:";
+
+// The plain checksum line of `checksum`.
+std::string ChecksumLine(std::uint32_t checksum);
+// The value of a plain "checksum:" line; empty for any other line or a damaged value.
+std::optional<std::uint32_t> ReadChecksumLine(std::string_view plainLine);
+// The checksum of the lines of file bytes, each as the reader sees it (CR LF dropped).
+std::uint32_t ChecksumOfLines(std::string_view bytes);
+// Appends the scrambled checksum line over the lines of `bytes` so far, and its CR LF.
+void AppendChecksumLine(std::string& bytes);
+
+enum class ChecksumState {
+    Absent,   // no checksum line: a file written before they existed, or cut before its end
+    Matches,
+    Differs,  // changed lines, or lines after the checksum line
+};
+
+// Follows a file's lines to tell whether its last checksum line covers them: it must match every
+// line before it and be followed by nothing but empty lines.
+class ChecksumCheck {
+public:
+    void add(const FileLine& line);
+    ChecksumState state() const { return m_state; }
+
+private:
+    ChecksumState m_state = ChecksumState::Absent;
+    std::string m_plain;
+};
+
+// Whether a raw line is the scrambled form of a line starting with `key`, without decoding it.
+bool IsScrambledKey(std::string_view raw, std::string_view key);
+
+// What a reader reports for a checksum that does not match.
+constexpr std::string_view ChecksumProblem = "its lines do not match its checksum: the file was changed after the game wrote it";
+// What a reader reports for a line it did not take in.
+std::string TooLongProblem();

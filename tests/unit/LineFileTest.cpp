@@ -1,0 +1,80 @@
+// The line reader under the agent, mask and sold-files readers: lines split at LF with CR dropped
+// wherever the chunks of the file break, lines past the limit passed over, and the checksum of the
+// lines before each line kept right across them.
+#include <gtest/gtest.h>
+
+#include "persist/LineFile.h"
+#include "TempHome.h"
+
+namespace {
+
+struct ReadLine {
+    std::string raw;
+    LineKind kind;
+    std::uint32_t checksumBefore;
+};
+
+std::vector<ReadLine> ReadAll(const TempHome& home, const std::string& bytes)
+{
+    home.write("lines", bytes);
+    std::vector<ReadLine> lines;
+    EXPECT_TRUE(ReadFileLines(home.dir() / "lines", [&lines](const FileLine& line) {
+        lines.push_back({std::string(line.raw), line.kind, line.checksumBefore});
+    }));
+    return lines;
+}
+
+} // namespace
+
+TEST(LineFile, SplitsWholeLongAndCutLinesAndKeepsTheChecksumAcrossThem)
+{
+    const std::string atLimit(MaxLineBytes, 'a');
+    const std::string overLimit(MaxLineBytes + 1, 'b');
+    const std::string huge(3 * MaxLineBytes + 17, 'c');  // over several chunks
+    // A CR LF that falls exactly across the edge of a 64 KB chunk of the file.
+    const std::string acrossChunks(MaxLineBytes - 1, 'd');
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::vector<LineKind> kinds;
+    } cases[] = {
+        {"CR LF and LF", "one\r\ntwo\nthree\r\n", {LineKind::Whole, LineKind::Whole, LineKind::Whole}},
+        {"cut short", "one\r\ntw", {LineKind::Whole, LineKind::CutShort}},
+        {"empty lines", "\r\n\r\nx\r\n", {LineKind::Whole, LineKind::Whole, LineKind::Whole}},
+        {"at the limit", atLimit + "\r\nafter\r\n", {LineKind::Whole, LineKind::Whole}},
+        {"one past the limit", overLimit + "\r\nafter\r\n", {LineKind::TooLong, LineKind::Whole}},
+        {"far past it", "before\r\n" + huge + "\r\nafter\r\n", {LineKind::Whole, LineKind::TooLong, LineKind::Whole}},
+        {"far past it, cut short", "before\r\n" + huge, {LineKind::Whole, LineKind::TooLong}},
+        {"CR LF across two chunks", acrossChunks + "\r\nafter\r\n", {LineKind::Whole, LineKind::Whole}},
+        {"a CR inside a long line", huge + "\rc\r\nafter\r\n", {LineKind::TooLong, LineKind::Whole}},
+        {"a CR at a chunk's end inside a long line", std::string(2 * MaxLineBytes - 1, 'e') + "\ry\r\nafter\r\n",
+         {LineKind::TooLong, LineKind::Whole}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempHome home;
+        const std::vector<ReadLine> lines = ReadAll(home, c.bytes);
+        ASSERT_EQ(lines.size(), c.kinds.size());
+        std::size_t start = 0;  // where each line starts in the file
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(lines[i].kind, c.kinds[i]);
+            // The checksum before a line is the one of the file's bytes up to it, as the writer
+            // works it out: the reader counts a skipped line in full.
+            EXPECT_EQ(lines[i].checksumBefore, ChecksumOfLines(std::string_view(c.bytes).substr(0, start)));
+            const std::size_t end = c.bytes.find('\n', start);
+            std::string whole = c.bytes.substr(start, end == std::string::npos ? std::string::npos : end - start);
+            if (c.kinds[i] == LineKind::Whole && whole.ends_with('\r'))
+                whole.pop_back();
+            EXPECT_EQ(lines[i].raw, c.kinds[i] == LineKind::TooLong ? std::string() : whole);
+            start = end == std::string::npos ? c.bytes.size() : end + 1;
+        }
+    }
+}
+
+TEST(LineFile, AMissingFileOrAFolderCannotBeRead)
+{
+    TempHome home;
+    EXPECT_FALSE(ReadFileLines(home.dir() / "missing", [](const FileLine&) {}));
+    EXPECT_FALSE(ReadFileLines(home.dir() / "saved", [](const FileLine&) {}));
+}
