@@ -159,6 +159,33 @@ private slots:
         QCOMPARE(game.state.agent.cash, cash + 40 + 21);
     }
 
+    void aSaleTheSoldListCannotTakeIsToldAndTheFileKept()
+    {
+        Game game;
+        // A folder where the list would go: the list cannot be replaced, as on a full disk.
+        std::filesystem::create_directories(game.state.paths.savedDir / "ace.mls");
+        RipperHolding(game, "diary.txt", true);
+        DarkMarket* market = OpenMarket(game);
+        QVERIFY(Offers(market, "diary.txt", 40));
+        const int cash = game.state.agent.cash;
+        QTest::mouseClick(Child<PictureButton>(market, "sellButton"), Qt::LeftButton);
+
+        const std::vector<MessageBox*> boxes = Game::MessageBoxes();
+        QCOMPARE(boxes.size(), std::size_t(1));
+        QCOMPARE(boxes[0]->heading(), QString("Sale Failed"));
+        QVERIFY2(boxes[0]->text().startsWith("The sale of diary.txt could not be written down:\n"), qPrintable(boxes[0]->text()));
+        QVERIFY(boxes[0]->text().endsWith("The file was not sold and you still hold it. Free some disk space or make "
+                                          "the saved folder writable, then sell it again."));
+        boxes[0]->close();
+        QCOMPARE(game.state.agent.cash, cash);
+        QVERIFY(Offers(market, "diary.txt", 40));
+
+        std::filesystem::remove(game.state.paths.savedDir / "ace.mls");
+        market->sellFile();
+        QCOMPARE(game.state.agent.cash, cash + 40);
+        QVERIFY(Game::MessageBoxes().empty());
+    }
+
     void filesAreReadInThePostViewerWithTheirPercentSigns()
     {
         Game game;

@@ -1,12 +1,14 @@
 // The menu's load box: the file list of `saved`, the preview, loading by button and double click,
 // refused files, a damaged save shown before the game starts with the restore of the previous save,
-// and the delete with its five-second confirmation.
+// a copy under another name, an agent another window plays, and the delete with its five-second
+// confirmation.
 #include <QListWidget>
 #include <QPointer>
 #include <QTest>
 
 #include "MenuTestSupport.h"
 #include "persist/AgentFile.h"
+#include "persist/AgentLock.h"
 #include "persist/AtomicFile.h"
 #include "platform/GameSettings.h"
 #include "ui/common/PictureButton.h"
@@ -89,25 +91,32 @@ class MenuLoadTest : public QObject {
         return ReadWholeFile(Saved() / "cat.mlk").bytes;
     }
 
-    // Answers the damaged-save box with `button` once its modal loop runs, keeping its text and
-    // whether the agent file was still untouched while it showed.
+    // Answers every damaged-save box with `button` once its modal loop runs (a second box is
+    // cancelled), keeping the first box's text and whether the file was still untouched while it
+    // showed, and counting the boxes.
     struct DamagedAnswer {
         QString text;
         bool restoreOffered = false;
         bool fileUntouched = false;
+        int boxes = 0;
     };
-    void AnswerDamaged(const char* button, const std::string& untouched, DamagedAnswer& answer, QTimer& timer)
+    void AnswerDamaged(const char* button, const std::string& untouched, DamagedAnswer& answer, QTimer& timer,
+                       const char* file = "cat.mlk")
     {
         timer.setInterval(0);
-        connect(&timer, &QTimer::timeout, this, [this, button, untouched, &answer, &timer] {
+        connect(&timer, &QTimer::timeout, this, [this, button, untouched, file, &answer] {
             if (ModalDepth() == 0)
                 return;
             DamagedSaveBox* box = m_menu->findChild<DamagedSaveBox*>();
             if (!box || !box->isVisible())
                 return;
-            timer.stop();
-            answer = {box->text(), box->offersRestore(),
-                      ReadWholeFile(Saved() / "cat.mlk").bytes == untouched};
+            if (++answer.boxes > 1) {
+                QTest::mouseClick(box->findChild<PictureButton*>("cancelButton"), Qt::LeftButton);
+                return;
+            }
+            answer.text = box->text();
+            answer.restoreOffered = box->offersRestore();
+            answer.fileUntouched = ReadWholeFile(Saved() / file).bytes == untouched;
             box->grab().save(QString(CORVEXIS_TEST_BIN_DIR) + "/../damaged-save-report.png");
             QTest::mouseClick(box->findChild<PictureButton*>(button), Qt::LeftButton);
         });
@@ -267,9 +276,89 @@ private slots:
                                       "cat.mlk: ends before its save number: the end of the file is missing\n"
                                       "Fields: end of file\n"),
                  qPrintable(answer.text));
+        QCOMPARE(answer.boxes, 1);  // the save put back is not asked about again
         QCOMPARE(m_started, std::vector<MainMenu::GameStart>{MainMenu::GameStart::LoadedAgent});
         QCOMPARE(m_state->agent.cash, 100);  // the first save, kept when the second was made
         QVERIFY(m_state->savedPair.good);
+    }
+
+    // A copy of an agent file under another name, cut short: the box names the copy, its own pair
+    // is read (never the mask file of the codename inside), and Restore puts back the copy's own
+    // previous save without a second box.
+    void aCopyIsLoadedWithItsOwnPairAndRestoredOnce_data()
+    {
+        QTest::addColumn<bool>("withPrevious");
+        QTest::newRow("copied alone") << false;
+        QTest::newRow("copied with its previous save") << true;
+    }
+    void aCopyIsLoadedWithItsOwnPairAndRestoredOnce()
+    {
+        QFETCH(bool, withPrevious);
+        WriteDamagedCat();
+        std::filesystem::rename(Saved() / "cat.mlk", Saved() / "half.mlk");
+        if (withPrevious) {
+            std::filesystem::copy_file(Saved() / "cat.msk", Saved() / "half.msk");
+            std::filesystem::copy(Saved() / "cat.previous", Saved() / "half.previous");
+        }
+        Box()->refreshFileList();
+        const std::string damaged = ReadWholeFile(Saved() / "half.mlk").bytes;
+        DamagedAnswer answer;
+        QTimer timer;
+        AnswerDamaged(withPrevious ? "restoreButton" : "loadAnywayButton", damaged, answer, timer, "half.mlk");
+        ClickFile("half.mlk");
+        ClickButton(Button("loadButton"));
+
+        QCOMPARE(answer.boxes, 1);
+        QVERIFY2(answer.text.contains("half.mlk: 1 line skipped or changed\n"), qPrintable(answer.text));
+        QVERIFY(!answer.text.contains("cat."));
+        QCOMPARE(answer.restoreOffered, withPrevious);
+        QCOMPARE(m_started, std::vector<MainMenu::GameStart>{MainMenu::GameStart::LoadedAgent});
+        QCOMPARE(m_state->agent.codename, std::string("cat"));
+        QCOMPARE(m_state->agent.cash, withPrevious ? 100 : 200);
+        QCOMPARE(m_state->crackedCount, 0);
+        QVERIFY(!std::filesystem::exists(Saved() / "cat.mlk"));  // nothing was written to cat's files
+    }
+
+    void anAgentPlayedInAnotherWindowIsNeitherLoadedNorDeleted()
+    {
+        AgentLock other = AgentLock::Take(Saved(), "ACE");
+        QVERIFY(other.held());
+        m_state->agent.codename = "mine";
+        ClickFile("ace.mlk");
+        ClickButton(Button("loadButton"));
+        QCOMPARE(TakeMessage(), std::make_pair(QString("Unable to Load"), QString("ace is being played in another window")));
+        QVERIFY(m_started.empty());
+        QCOMPARE(m_state->agent.codename, std::string("mine"));
+        QCOMPARE(m_menu->visibleBox(), MenuBox::LoadAgent);
+
+        ClickButton(Button("deleteButton"));
+        ClickButton(ConfirmButton());
+        QCOMPARE(TakeMessage(), std::make_pair(QString("Unable to Delete"), QString("ace is being played in another window")));
+        QVERIFY(std::filesystem::exists(Saved() / "ace.mlk"));
+
+        // The other game ends (or is killed): this one may play the agent, and holds it.
+        other.release();
+        ClickButton(Button("loadButton"));
+        QCOMPARE(m_started.size(), std::size_t(1));
+        QCOMPARE(m_state->agent.codename, std::string("ace"));
+        QCOMPARE(AgentLock::Take(Saved(), "ace").status(), AgentLock::Status::PlayedElsewhere);
+    }
+
+    void aLongCodenameIsPreviewedWithAnEllipsisAndWholeInItsTooltip()
+    {
+        const std::string codename(120, 'x');
+        WriteAgentFile(Saved(), codename, 77);
+        Box()->refreshFileList();
+        ClickFile(QString::fromStdString(codename + ".mlk"));
+        const QLabel* preview = Find<QLabel>(m_menu.get(), "codenamePreview");
+        QVERIFY2(preview->text().endsWith(QChar(0x2026)), qPrintable(preview->text()));
+        QVERIFY(preview->fontMetrics().horizontalAdvance(preview->text()) <= preview->width());
+        QCOMPARE(preview->toolTip(), QString::fromStdString(codename));
+        QCOMPARE(PreviewedCash(), QString("77"));
+
+        ClickFile("bob.mlk");
+        QCOMPARE(PreviewedCodename(), QString("bob"));
+        QCOMPARE(preview->toolTip(), QString());
     }
 
     void damagedSaveLoadedAnywayOrLeftAlone_data()

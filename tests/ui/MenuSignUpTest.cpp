@@ -1,12 +1,14 @@
 // Signing up a new agent from the menu's new-agent box: the four checks in their order with their
-// exact messages, the two welcome boxes, the agent that is created, the animation's three timers,
-// the Enter chain through the fields and the fields' limits.
+// exact messages, the two welcome boxes, the agent that is created, an existing or locked agent
+// refused, control characters kept out, the animation's three timers, the Enter chain through the
+// fields and the fields' limits.
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
 #include <fstream>
 
 #include "MenuTestSupport.h"
+#include "persist/AgentLock.h"
 #include "persist/SavedAgents.h"
 #include "platform/GameSettings.h"
 #include "ui/common/PictureButton.h"
@@ -170,12 +172,80 @@ private slots:
         QCOMPARE(std::string(std::istreambuf_iterator<char>(kept), {}), std::string("the old agent"));
         boxes[0]->close();
 
-        // Another file name is another agent: the file system tells letter case apart.
-        ModalAnswerer answers(m_menu.get());
+        // Letter case makes no other agent: "NEO" is neo too, as file names were where the game
+        // comes from.
+        Fill("NEO", "Zion", "neo@zion.net");
+        m_menu->signUp();
+        const std::vector<MessageBox*> again = OpenBoxes();
+        QCOMPARE(again.size(), std::size_t(1));
+        QCOMPARE(again[0]->text(), QString("An agent with the codename neo already exists.\n\n"
+                                           "Choose Load Agent to carry on as neo, or choose another codename."));
+        QVERIFY(m_started.empty());
+        QVERIFY(!AgentFileExists("NEO"));
+    }
+
+    void anAgentPlayedInAnotherWindowIsNotSignedUpAndTheLockFollowsTheGame()
+    {
+        // Another window is signing up "neo" and holds it; its first save is not written yet.
+        AgentLock other = AgentLock::Take(m_state->paths.savedDir, "neo");
+        QVERIFY(other.held());
         Fill("Neo", "Zion", "neo@zion.net");
         m_menu->signUp();
-        QCOMPARE(m_started, std::vector<MainMenu::GameStart>{MainMenu::GameStart::SignedUp});
+        const std::vector<MessageBox*> boxes = OpenBoxes();
+        QCOMPARE(boxes.size(), std::size_t(1));
+        QCOMPARE(boxes[0]->heading(), QString("Corvexis response..."));
+        QCOMPARE(boxes[0]->text(), QString("Neo is being played in another window"));
+        QVERIFY(m_started.empty());
+        QVERIFY(!AgentFileExists("Neo"));
+        boxes[0]->close();
+        other.release();
+
+        // Signed up, the agent is this game's until its control center goes.
+        ModalAnswerer answers(m_menu.get());
+        m_menu->signUp();
+        QCOMPARE(m_started.size(), std::size_t(1));
         QVERIFY(AgentFileExists("Neo"));
+        QCOMPARE(AgentLock::Take(m_state->paths.savedDir, "NEO").status(), AgentLock::Status::PlayedElsewhere);
+        QWidget controlCenter;
+        m_session->setControlCenter(&controlCenter);
+        QCOMPARE(AgentLock::Take(m_state->paths.savedDir, "NEO").status(), AgentLock::Status::PlayedElsewhere);
+        m_session->setControlCenter(nullptr);
+        QVERIFY(AgentLock::Take(m_state->paths.savedDir, "NEO").held());
+    }
+
+    void controlCharactersAreKeptOutOfEveryField_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("control");
+        for (const char* field : {"codenameField", "locationField", "emailField"})
+            for (const QString& control : {QString(QChar(0x03)), QString(QChar(0x06)), QString("\n"), QString("\t"),
+                                           QString(QChar(0x1B)), QString(QChar(0x7F)), QString(QChar(0x85))})
+                QTest::newRow(qPrintable(QString("%1 %2").arg(field).arg(control.front().unicode()))) << field << control;
+    }
+    void controlCharactersAreKeptOutOfEveryField()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, control);
+        QLineEdit* edit = Field(qPrintable(field));
+        edit->setText("me@y.z");
+        edit->end(false);
+        edit->insert(control + "agent:bob");  // a paste goes this way
+        QCOMPARE(edit->text(), QString("me@y.z"));
+        edit->insert("ok");
+        QCOMPARE(edit->text(), QString("me@y.zok"));
+
+        // Whatever reaches the sign-up anyway (a text set around the field's check) is refused.
+        Fill("neo", "Zion", "neo@zion.net");
+        edit->setText("me@y.z" + control + "agent:bob");
+        m_menu->signUp();
+        const std::vector<MessageBox*> boxes = OpenBoxes();
+        QCOMPARE(boxes.size(), std::size_t(1));
+        const QString line = field == "codenameField" ? "Your codename contains an invalid character."
+            : field == "locationField"                ? "Your location contains an invalid character."
+                                                      : "Your email contact contains an invalid character.";
+        QCOMPARE(boxes[0]->text(), line + Resubmit);
+        QVERIFY(m_started.empty());
+        QVERIFY(ListAgentFiles(m_state->paths.savedDir).empty());
     }
 
     void withMusicOffTheSignUpStartsNoMusic()
@@ -277,9 +347,19 @@ private slots:
             QTest::keyClicks(f.field, "y");
             QCOMPARE(f.field->text(), QString(f.limit, 'x'));
         }
+        // A codename longer than its field stays inside it: nothing of the box around it changes.
         CodenameField()->clear();
+        CodenameField()->setFocus();
+        const QImage before = Box()->grab().toImage();
         QTest::keyClicks(CodenameField(), QString(60, 'n'));
         QCOMPARE(CodenameField()->text().size(), 60);
+        const QImage after = Box()->grab().toImage();
+        const QRect field = CodenameField()->geometry();
+        int changedOutside = 0;
+        for (int y = 0; y < after.height(); ++y)
+            for (int x = 0; x < after.width(); ++x)
+                changedOutside += !field.contains(x, y) && after.pixel(x, y) != before.pixel(x, y) ? 1 : 0;
+        QCOMPARE(changedOutside, 0);
         QVERIFY(EmailField()->text().size() <= 26);
         QVERIFY(QString(SignUpBox::ExampleEmail).size() <= 26);
 

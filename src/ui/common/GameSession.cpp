@@ -17,6 +17,32 @@ GameSession::~GameSession()
     m_toolWindows.deleteAll();
 }
 
+void GameSession::setControlCenter(QWidget* control)
+{
+    if (control && m_agentLockAwaitsGame) {
+        m_agentLockOwner = control;
+        m_agentLockAwaitsGame = false;
+    } else if (!control && m_controlCenter && m_controlCenter == m_agentLockOwner) {
+        // The game of the locked agent is over: another window may play the agent now.
+        m_agentLock.release();
+        m_agentLockOwner = nullptr;
+    }
+    m_controlCenter = control;
+}
+
+void GameSession::holdAgentLock(AgentLock lock)
+{
+    if (lock.status() != AgentLock::Status::None)
+        m_agentLock = std::move(lock);
+    m_agentLockOwner = nullptr;
+    m_agentLockAwaitsGame = true;
+}
+
+bool GameSession::holdsAgentLock(std::string_view codename) const
+{
+    return m_agentLock.held() && m_agentLock.key() == AgentLockKey(codename);
+}
+
 TwipPoint GameSession::workAreaOrigin(const QWidget* screen) const
 {
     const QWidget* area = m_workArea.data();

@@ -14,10 +14,12 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "core/GameState.h"
 #include "core/WindowGeometry.h"
+#include "persist/AgentLock.h"
 #include "platform/GameSettings.h"
 #include "platform/sound/SoundOutput.h"
 #include "rules/control/ToolMenus.h"
@@ -43,9 +45,20 @@ public:
     void setScreen(QWidget* screen) { m_screen = screen; }
     QWidget* screen() const { return m_screen.data(); }
 
-    // The control center now open (null when none). Opening another one closes it first.
-    void setControlCenter(QWidget* control) { m_controlCenter = control; }
+    // The control center now open (null when none). Opening another one closes it first. The
+    // control center that goes takes the agent's lock with it (below).
+    void setControlCenter(QWidget* control);
     QWidget* controlCenter() const { return m_controlCenter.data(); }
+
+    // ---- The agent played ------------------------------------------------------------------------
+
+    // The lock on the agent this game plays (persist/AgentLock.h). A sign-up or load takes it before
+    // it changes anything and hands it here; it belongs to the control center set next, and goes
+    // when that control center goes. A lock with nothing in it (the lock this game holds was the
+    // one asked for) keeps the lock held; any other replaces it.
+    void holdAgentLock(AgentLock lock);
+    // Whether this game holds the lock on `codename` (letter case ignored).
+    bool holdsAgentLock(std::string_view codename) const;
 
     // The control center's play area. Tool windows measure cascade, snap and clamp positions from
     // its top-left corner in their screen's coordinates; without one, from the screen's corner.
@@ -112,6 +125,9 @@ public:
     void queueWinSequence();
 
 private:
+    AgentLock m_agentLock;  // let go of after the windows below, when the session goes
+    QPointer<QWidget> m_agentLockOwner;  // the control center playing the locked agent
+    bool m_agentLockAwaitsGame = false;  // held for a control center not set yet
     GameState m_state;
     SoundOutput m_sound;
     GameSettings m_settings;

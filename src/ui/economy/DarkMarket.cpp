@@ -148,6 +148,14 @@ void DarkMarket::sellFile()
         ShowMessage(m_session, "Sale Rejected", "Your account can not hold any more money.", MessageMode::Modeless);
         return;
     }
+    if (sale.result == SaleResult::NotRecorded) {
+        ShowMessage(m_session, "Sale Failed",
+                    QString::fromStdString("The sale of " + sale.file + " could not be written down:\r\n" + sale.error)
+                        + "\r\n\r\nThe file was not sold and you still hold it. Free some disk space or make the "
+                          "saved folder writable, then sell it again.",
+                    MessageMode::Modeless);
+        return;
+    }
     // The sell controls go at once, so a second click cannot sell the same file again; the
     // ripper empties and the browser no longer offers the file.
     FileToolsChanged(m_session);

@@ -1,6 +1,7 @@
 #include "ui/menu/DamagedSaveBox.h"
 
 #include <QKeyEvent>
+#include <QScrollArea>
 
 #include "core/GamePaths.h"
 #include "platform/GameFont.h"
@@ -11,6 +12,13 @@
 #include "ui/common/PictureButton.h"
 
 namespace {
+
+// Twice the message box's picture (3765 x 2955 twips), so it is drawn at its own proportions.
+constexpr int BoxWidth = 7530;
+constexpr int BoxHeight = 5910;
+// The buttons stand above the picture's rule at 72 % of its height.
+constexpr int ButtonTop = 3600;
+constexpr int ButtonHeight = 525;
 
 QLabel* WhiteLabel(const QString& text, QWidget* parent, const char* name)
 {
@@ -26,37 +34,50 @@ QLabel* WhiteLabel(const QString& text, QWidget* parent, const char* name)
 } // namespace
 
 DamagedSaveBox::DamagedSaveBox(const GamePaths& paths, const QString& summary, bool canRestore, QWidget* screen)
-    : FloatingWindow(screen, 7500, 4500)
+    : FloatingWindow(screen, BoxWidth, BoxHeight)
 {
     setObjectName("DamagedSaveBox");
-    setBackground(LoadPicture(paths.assetFile("i-01.imz")).scaled(TwipRect(0, 0, 7500, 4500).size()));
+    // The message boxes' picture at twice its size, its proportions kept: the heading in its top
+    // band, the text and the buttons above the rule near its foot, its footer line left clear.
+    setBackground(LoadPicture(paths.assetFile("i-01.imz")).scaled(TwipRect(0, 0, BoxWidth, BoxHeight).size()));
 
     m_heading = WhiteLabel("Damaged Save", this, "heading");
-    m_heading->setGeometry(TwipRect(200, 120, 7100, 375));
+    m_heading->setGeometry(TwipRect(200, 300, BoxWidth - 400, 540));
     m_heading->setFont(GameFont(14.25));
 
     QString text = "Loading skipped or changed parts of this agent's files:\n\n" + summary;
     text.replace("\r\n", "\n");
     text += canRestore ? "\n\nLoad what could be read, or restore the previous save?"
                        : "\n\nThere is no previous save to restore. Load what could be read?";
-    m_text = WhiteLabel(text, this, "text");
-    m_text->setGeometry(TwipRect(300, 720, 6900, 2900));
+    // However much a report says, it stays above the buttons: a long one scrolls.
+    auto* textArea = new QScrollArea(this);
+    textArea->setObjectName("textArea");
+    textArea->setGeometry(TwipRect(300, 1320, BoxWidth - 600, ButtonTop - 1320 - 120));
+    textArea->setFrameShape(QFrame::NoFrame);
+    textArea->setWidgetResizable(true);
+    textArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    textArea->setStyleSheet("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"
+                            "QScrollBar:vertical { background: #050a07; width: 8px; }"
+                            "QScrollBar::handle:vertical { background: #3e6aee; min-height: 20px; }"
+                            "QScrollBar::add-line, QScrollBar::sub-line { height: 0; }");
+    m_text = WhiteLabel(text, textArea, "text");
     m_text->setFont(GameFont(8.25, true));
+    textArea->setWidget(m_text);
 
     m_loadAnywayButton = new PictureButton("Load anyway", this);
     m_loadAnywayButton->setObjectName("loadAnywayButton");
-    m_loadAnywayButton->setGeometry(TwipRect(200, 3750, 1800, 525));
+    m_loadAnywayButton->setGeometry(TwipRect(215, ButtonTop, 1800, ButtonHeight));
     connect(m_loadAnywayButton, &PictureButton::clicked, this, [this] { choose(DamagedSaveChoice::LoadAnyway); });
 
     m_restoreButton = new PictureButton("Restore the previous save", this);
     m_restoreButton->setObjectName("restoreButton");
-    m_restoreButton->setGeometry(TwipRect(2150, 3750, 3900, 525));
+    m_restoreButton->setGeometry(TwipRect(2165, ButtonTop, 3900, ButtonHeight));
     m_restoreButton->setVisible(canRestore);
     connect(m_restoreButton, &PictureButton::clicked, this, [this] { choose(DamagedSaveChoice::RestorePrevious); });
 
     m_cancelButton = new PictureButton("Cancel", this);
     m_cancelButton->setObjectName("cancelButton");
-    m_cancelButton->setGeometry(TwipRect(6200, 3750, 1100, 525));
+    m_cancelButton->setGeometry(TwipRect(6215, ButtonTop, 1100, ButtonHeight));
     connect(m_cancelButton, &PictureButton::clicked, this, [this] { choose(DamagedSaveChoice::Cancel); });
 
     centreOnScreen();

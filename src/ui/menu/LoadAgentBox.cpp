@@ -4,8 +4,10 @@
 
 #include "core/GameState.h"
 #include "persist/AgentFile.h"
+#include "persist/AgentLock.h"
 #include "persist/SavedAgents.h"
 #include "platform/GameFont.h"
+#include "platform/LabelFit.h"
 #include "platform/PictureLoader.h"
 #include "platform/Twips.h"
 #include "ui/common/GameSession.h"
@@ -139,13 +141,14 @@ void LoadAgentBox::previewSelected()
     auto scratch = std::make_unique<GameState>();
     scratch->paths = m_state.paths;
     const AgentReadResult read = ReadAgentFile(*scratch, m_state.paths.savedDir / file);
-    m_codenamePreview->setText(QString::fromStdString(read.agent.codename));
+    // A codename of any length stays inside the box: a long one ends in "…", whole in its tooltip.
+    ShowElided(m_codenamePreview, QString::fromStdString(read.agent.codename));
     m_cashPreview->setText(QString::number(read.agent.cash));
 }
 
 void LoadAgentBox::clearPreview()
 {
-    m_codenamePreview->setText("None Specified");
+    ShowElided(m_codenamePreview, "None Specified");
     m_cashPreview->setText("0");
 }
 
@@ -168,6 +171,15 @@ void LoadAgentBox::deleteSelected()
     const std::string file = selectedFile();
     if (file.empty()) {
         ShowMessage(m_session, "No File Selected", "Please select a file to delete.", MessageMode::Modeless);
+        return;
+    }
+    // An agent that a game plays (in another window, or this one's) is not pulled from under it.
+    const std::string codename = std::filesystem::path(file).stem().string();
+    const AgentLock lock = m_session.holdsAgentLock(codename) ? AgentLock()
+                                                               : AgentLock::Take(m_state.paths.savedDir, codename);
+    if (m_session.holdsAgentLock(codename) || lock.status() == AgentLock::Status::PlayedElsewhere) {
+        ShowMessage(m_session, "Unable to Delete", QString::fromStdString(PlayedElsewhereMessage(codename)),
+                    MessageMode::Modeless);
         return;
     }
     DeleteAgentFiles(m_state.paths.savedDir, file);

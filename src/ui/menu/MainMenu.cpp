@@ -6,10 +6,12 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QScreen>
+#include <memory>
 
 #include "core/GameState.h"
 #include "core/Text.h"
 #include "persist/AgentFile.h"
+#include "persist/AgentLock.h"
 #include "persist/SavedAgents.h"
 #include "platform/FloatingWindow.h"
 #include "platform/GameFont.h"
@@ -383,6 +385,18 @@ void MainMenu::submitSignUp()
     m_signUpBox->submit();
 }
 
+bool MainMenu::mayPlay(const std::string& codename, AgentLock& lock, const QString& heading)
+{
+    if (m_session.holdsAgentLock(codename))
+        return true;
+    if (!lock.held() || lock.key() != AgentLockKey(codename))
+        lock = AgentLock::Take(m_state.paths.savedDir, codename);
+    if (lock.status() != AgentLock::Status::PlayedElsewhere)
+        return true;
+    ShowMessage(m_session, heading, QString::fromStdString(PlayedElsewhereMessage(codename)), MessageMode::Modeless);
+    return false;
+}
+
 void MainMenu::signUp()
 {
     if (m_box != MenuBox::NewAgent)
@@ -391,11 +405,17 @@ void MainMenu::signUp()
     const std::string codename = typedName.toStdString();
     const std::string location = m_signUpBox->location().toStdString();
     const std::string email = m_signUpBox->email().toStdString();
+    if (const auto rejection = CheckSignUp(codename, location, email)) {
+        ShowMessage(m_session, QString::fromStdString(rejection->heading), QString::fromStdString(rejection->text), MessageMode::Modeless);
+        return;
+    }
+    // The agent is locked before anything is written, and checked for under its lock: two windows
+    // signing up one codename at once cannot both create it.
+    AgentLock lock;
+    if (!mayPlay(Trim(codename), lock, "Corvexis response..."))
+        return;
     // Signing up over an existing agent would overwrite it without a word.
-    auto rejection = CheckSignUp(codename, location, email);
-    if (!rejection)
-        rejection = CheckCodenameFree(m_state.paths.savedDir, codename);
-    if (rejection) {
+    if (const auto rejection = CheckCodenameFree(m_state.paths.savedDir, codename)) {
         ShowMessage(m_session, QString::fromStdString(rejection->heading), QString::fromStdString(rejection->text), MessageMode::Modeless);
         return;
     }
@@ -415,6 +435,7 @@ void MainMenu::signUp()
         return;
 
     CreateAgentState(m_state, Trim(codename), Trim(location), Trim(email));
+    m_session.holdAgentLock(std::move(lock));
     showBox(MenuBox::Welcome);
     releasePictures();
     if (onGameStarted)
@@ -432,30 +453,54 @@ void MainMenu::loadSelectedAgent()
     }
     const std::filesystem::path path = m_state.paths.savedDir / file;
     QPointer<MainMenu> self(this);
-    // A damaged pair is shown before the game starts; a restored previous save is loaded again
-    // like any other, so it is checked too.
+    // First a look that writes nothing: which agent the file plays, and what a load would skip. The
+    // agent is then locked (and so is the file's own pair, when it is a copy under another name,
+    // since the load mends that pair), and the player asked about a damaged one. A previous save
+    // put back is looked at again, but not asked about again: it was offered because it loads
+    // clean.
+    AgentLock agentLock;
+    AgentLock fileLock;
+    bool restored = false;
     for (;;) {
         m_loadingLabel->show();
         m_loadingLabel->repaint();
-        const AgentLoad loaded = LoadAgentFile(m_state, path);
+        auto look = std::make_unique<GameState>();
+        look->paths = m_state.paths;
+        const AgentLoad seen = LoadAgentFile(*look, path, LoadMode::ReadOnly);
         m_loadingLabel->hide();
-        if (!loaded) {
-            ShowMessage(m_session, "Unable to Load", QString::fromStdString(loaded.error), MessageMode::Modeless);
+        if (!seen) {
+            ShowMessage(m_session, "Unable to Load", QString::fromStdString(seen.error), MessageMode::Modeless);
             return;
         }
-        if (loaded.report.clean())
+        const std::string fileCodename = path.stem().string();
+        if (!mayPlay(look->agent.codename, agentLock, "Unable to Load"))
+            return;
+        if (AgentLockKey(fileCodename) != AgentLockKey(look->agent.codename)
+            && !mayPlay(fileCodename, fileLock, "Unable to Load"))
+            return;
+        if (seen.report.clean() || restored)
             break;
         const DamagedSaveChoice choice =
-            AskAboutDamagedSave(m_session, QString::fromStdString(loaded.report.summary()), HasPreviousSave(path));
+            AskAboutDamagedSave(m_session, QString::fromStdString(seen.report.summary()), HasPreviousSave(path));
         if (!self || choice == DamagedSaveChoice::Cancel)
             return;
         if (choice == DamagedSaveChoice::LoadAnyway)
             break;
-        if (const FileResult restored = RestorePreviousSave(path); !restored) {
-            ShowMessage(m_session, "Unable to Restore", QString::fromStdString(restored.error), MessageMode::Modeless);
+        if (const FileResult put = RestorePreviousSave(path); !put) {
+            ShowMessage(m_session, "Unable to Restore", QString::fromStdString(put.error), MessageMode::Modeless);
             return;
         }
+        restored = true;
     }
+    m_loadingLabel->show();
+    m_loadingLabel->repaint();
+    const AgentLoad loaded = LoadAgentFile(m_state, path);
+    m_loadingLabel->hide();
+    if (!loaded) {
+        ShowMessage(m_session, "Unable to Load", QString::fromStdString(loaded.error), MessageMode::Modeless);
+        return;
+    }
+    m_session.holdAgentLock(std::move(agentLock));
     showBox(MenuBox::Welcome);
     releasePictures();
     if (onGameStarted)

@@ -11,12 +11,14 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/ScreenFrame.h"
 #include "rules/menu/MenuNavigation.h"
 #include "rules/menu/ScrollingText.h"
 
+class AgentLock;
 class GameSession;
 struct GamePaths;
 struct GameState;
@@ -60,7 +62,9 @@ public:
     void submitSignUp();
     // Checks the sign-up box's inputs and, accepted, welcomes and creates the agent.
     void signUp();
-    // Loads the load box's selected agent file, asking first about a damaged one.
+    // Loads the load box's selected agent file, asking first about a damaged one. Nothing is written
+    // and nothing of the game changes until the player has chosen; an agent another window plays is
+    // refused.
     void loadSelectedAgent();
 
     // Lets go of the large pictures while the control center covers the menu.
@@ -109,6 +113,9 @@ private:
     void placeSquares();
     void showScrollingText();
     void showTopAgents();
+    // Whether this game may start playing `codename`: it holds its lock already, or `lock` took it.
+    // Says so when another window plays it.
+    bool mayPlay(const std::string& codename, AgentLock& lock, const QString& heading);
 
     GameSession& m_session;
     GameState& m_state;

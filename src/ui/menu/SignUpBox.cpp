@@ -2,6 +2,8 @@
 
 #include <QFocusEvent>
 #include <QMouseEvent>
+#include <QValidator>
+#include <utility>
 
 #include "core/GamePaths.h"
 #include "platform/GameFont.h"
@@ -43,6 +45,22 @@ private:
     bool m_focusByPress = false;
 };
 
+// Keeps control characters out of a sign-up field, as a paste can bring them (an e-mail copied
+// with a stray 0x03): an edit that would put one in is refused whole, as one past the field's
+// limit is. The sign-up's own checks refuse them too, whatever reaches them.
+class NoControlCharacters : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int&) const override
+    {
+        for (const QChar c : std::as_const(input))
+            if (c.category() == QChar::Other_Control)
+                return Invalid;
+        return Acceptable;
+    }
+};
+
 const char* const FieldStyle =
     "QLineEdit { color: #e8fff0; background: #050a07; border: 1px solid #3e6aee;"
     " selection-background-color: #1f7a3a; selection-color: white; padding: 0 4px; }"
@@ -57,6 +75,7 @@ QLineEdit* MakeField(const QString& text, int top, QWidget* parent)
     field->setFont(GameFont(14.25));
     field->setAlignment(Qt::AlignCenter);
     field->setStyleSheet(FieldStyle);
+    field->setValidator(new NoControlCharacters(field));
     return field;
 }
 

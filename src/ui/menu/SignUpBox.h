@@ -1,6 +1,7 @@
 // The main menu's new-agent box: codename, location and e-mail with their limits, the submit
-// button and the three timers of the short "connecting" animation. It does not judge the inputs:
-// when the animation ends it tells the menu, which runs the sign-up.
+// button and the three timers of the short "connecting" animation. Its fields take no control
+// character; a text longer than a field scrolls inside it. It does not judge the inputs: when the
+// animation ends it tells the menu, which runs the sign-up.
 #pragma once
 #include <QLabel>
 #include <QLineEdit>
