@@ -6,8 +6,13 @@
 //                               them up and lists, line by line, whatever a load would skip, change
 //                               or mend; it never writes, so it is safe while the game plays
 // Exit codes: 0 success, 1 bad file or anything skipped, 2 bad usage.
+#include <sys/stat.h>
+
+#include <array>
 #include <iostream>
+#include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/GameState.h"
@@ -16,6 +21,7 @@
 #include "persist/AgentPaths.h"
 #include "persist/LineCodec.h"
 #include "persist/LineFile.h"
+#include "persist/SavePair.h"
 
 namespace {
 
@@ -69,13 +75,36 @@ int Encode()
     return 0;
 }
 
+// Which files the pair's two names stand for, and when those last changed.
+std::array<std::tuple<ino_t, std::int64_t, std::int64_t, off_t>, 2> PairStamp(const PairPaths& pair)
+{
+    std::array<std::tuple<ino_t, std::int64_t, std::int64_t, off_t>, 2> stamp{};
+    const std::filesystem::path* files[] = {&pair.agent, &pair.mask};
+    for (std::size_t i = 0; i < stamp.size(); ++i)
+        if (struct stat info {}; ::stat(files[i]->c_str(), &info) == 0)
+            stamp[i] = {info.st_ino, info.st_mtim.tv_sec, info.st_mtim.tv_nsec, info.st_size};
+    return stamp;
+}
+
 int Check(const std::string& file)
 {
-    GameState state;
-    state.paths = GamePaths::resolve("", ProgramDir());
-    state.paths.savedDir = std::filesystem::path(file).parent_path();
     // Read only: the check may run while the game plays the agent, and must not touch its files.
-    const AgentLoad loaded = LoadAgentFile(state, file, LoadMode::ReadOnly);
+    // The game may save meanwhile, replacing the two files one after the other: a pair that changed
+    // while it was read is read again, so a save under way is not taken for damage.
+    constexpr int Readings = 5;
+    const PairPaths pair = PairOfAgentFile(file);
+    std::unique_ptr<GameState> read;
+    AgentLoad loaded;
+    for (int reading = 1; reading <= Readings; ++reading) {
+        const auto before = PairStamp(pair);
+        read = std::make_unique<GameState>();
+        read->paths = GamePaths::resolve("", ProgramDir());
+        read->paths.savedDir = std::filesystem::path(file).parent_path();
+        loaded = LoadAgentFile(*read, file, LoadMode::ReadOnly);
+        if (PairStamp(pair) == before)
+            break;
+    }
+    const GameState& state = *read;
     if (!loaded) {
         std::cerr << "corvexis-save: " << loaded.error << "\n";
         return 1;

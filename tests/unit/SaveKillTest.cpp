@@ -48,7 +48,7 @@ TEST(SaveKill, EveryKillLeavesOneWholeSaveAndTheSaveBeforeIt)
 {
     TempHome home;
     std::mt19937 random(14);
-    std::uniform_int_distribution<int> delayMicroseconds(0, 30000);
+    std::uniform_int_distribution<int> delayMicroseconds(0, 60000);
     int completed = 0;
     int failures = 0;
     std::int32_t lastCash = 0;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <map>
@@ -147,4 +148,33 @@ TEST_F(SaveTool, DecodeAndEncodeRoundTripAndAnEditedSaveLoadsClean)
     ASSERT_TRUE(load);
     EXPECT_TRUE(load.report.clean()) << load.report.listing();
     EXPECT_EQ(edited.agent.cash, 5000);
+}
+
+// The check run again and again while the game saves the agent: no save fails for it, and no save
+// under way is taken for damage.
+TEST_F(SaveTool, CheckWhileTheGameSavesHindersNoSave)
+{
+    ASSERT_TRUE(SaveAgentFile(state));
+    constexpr int Saves = 40;
+    const pid_t game = ::fork();
+    ASSERT_GE(game, 0);
+    if (game == 0) {
+        int failed = 0;
+        for (int n = 0; n < Saves; ++n) {
+            state.agent.cash = n;
+            failed += SaveAgentFile(state) ? 0 : 1;
+        }
+        std::_Exit(failed);
+    }
+    int checks = 0;
+    int damaged = 0;
+    int status = 0;
+    while (::waitpid(game, &status, WNOHANG) == 0) {
+        ++checks;
+        damaged += RunCheck(home, "ace.mlk") == 0 ? 0 : 1;
+    }
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "saves failed";
+    EXPECT_EQ(damaged, 0) << home.read("out.txt");
+    EXPECT_GT(checks, 0);
 }
