@@ -1,18 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's run, from its arguments to the end of its event loop: the start screen, then the main
 // menu; closing the menu ends the run.
 #include "GameMain.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
+#include <QDirIterator>
+#include <QIcon>
 #include <QProcess>
 #include <chrono>
+#include <iostream>
 #include <memory>
+#include <unistd.h>
 
+#include "GameArguments.h"
 #include "platform/AfterFirstPaint.h"
 #include "platform/DisplayScale.h"
 #include "platform/GameFont.h"
+#include "platform/GameLog.h"
 #include "platform/GameSettings.h"
 #include "platform/PictureLoader.h"
+#include "platform/QtMessageLog.h"
 #include "ui/common/GameSession.h"
 #include "ui/control/GameStart.h"
 #include "ui/economy/EconomyWindows.h"
@@ -24,46 +31,96 @@
 
 namespace {
 
+constexpr int BadUsage = 2;
+
+int UsageError(const std::string& problem)
+{
+    std::cerr << "corvexis: " << problem << "\nTry 'corvexis --help' for the options.\n";
+    return BadUsage;
+}
+
+// The one line a player sees when Qt cannot open a window.
+std::string NoWindowLine()
+{
+    const QString display = qEnvironmentVariableIsEmpty("DISPLAY") ? qEnvironmentVariable("WAYLAND_DISPLAY")
+                                                                   : qEnvironmentVariable("DISPLAY");
+    if (display.isEmpty())
+        return "corvexis: cannot open a window: no display (DISPLAY is not set)";
+    return "corvexis: cannot open a window on the display " + display.toStdString();
+}
+
+// Opens this run's log and writes how the game starts.
+void StartLog(const GamePaths& paths)
+{
+    const LogOpening log = OpenGameLog(GameLogDir());
+    if (!log.opened) {
+        std::cerr << "corvexis: no log this run: " << log.error << "\n";
+        return;
+    }
+    LogCrashes();
+    LogLine("start: Corvexis Hacker " CORVEXIS_VERSION ", Qt " + std::string(qVersion()) + ", process "
+            + std::to_string(getpid()));
+    if (log.previousRunUnfinished)
+        LogLine(std::string("the previous run ended without closing its log (killed, or the machine stopped): see ")
+                + PreviousLogFileName);
+    LogLine("folders: data " + paths.assetDir.string() + ", agents " + paths.savedDir.string() + ", help page "
+            + paths.helpPage.string());
+}
+
+// The launcher's icon on every window, and the name the desktop finds the launcher by: on Wayland
+// the app id, on X11 the class of WM_CLASS (the launcher entry's StartupWMClass).
+void IdentifyToDesktop()
+{
+    QApplication::setOrganizationName("Corvexis");
+    QApplication::setApplicationName("Corvexis");
+    QApplication::setApplicationVersion(CORVEXIS_VERSION);
+    QGuiApplication::setDesktopFileName(CORVEXIS_APP_ID);
+    QIcon icon;
+    for (QDirIterator pictures(":/icons", {"*.png"}, QDir::Files, QDirIterator::Subdirectories); pictures.hasNext();)
+        icon.addFile(pictures.next());
+    QApplication::setWindowIcon(icon);
+}
+
 // Starts the game again at the main menu, so a new display size applies to every window at once;
-// the arguments (such as --home) go with it.
-void RestartAtMenu(const DisplayScale& scale)
+// the arguments (such as --home) go with it. This run's log is closed first: the next run keeps it
+// as the previous one, finished.
+void RestartAtMenu()
 {
     QStringList arguments = QCoreApplication::arguments().mid(1);
     arguments.removeAll("--menu");
     arguments.prepend("--menu");
-    ForgetDisplayScale(scale);
+    CloseGameLog(0);
     if (QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments))
         QCoreApplication::quit();
+    else
+        std::cerr << "corvexis: the game could not start again at the new display size\n";
 }
 
-} // namespace
-
-int RunGame(int argc, char* argv[], const std::function<void()>& applicationReady)
+// The windows' part of the run: the application, the session and the screens.
+int PlayGame(int& argc, char* argv[], const GamePaths& paths, bool atMenu,
+             const std::function<void()>& applicationReady)
 {
-    // Qt's scale factor must be chosen before the application object exists.
-    DisplayProbe display;
-    const DisplayScale scale = ApplyDisplayScale(GameSettings(), display);
+    RouteQtMessagesToLog(NoWindowLine());
     QApplication app(argc, argv);
-    display.close();
-    QApplication::setOrganizationName("Corvexis");
-    QApplication::setApplicationName("Corvexis");
+    QtHasStarted();
+    // Qt has taken its own options; whatever is left must be the game's.
+    std::vector<std::string> left;
+    for (const QString& argument : QCoreApplication::arguments().mid(1))
+        left.push_back(argument.toStdString());
+    if (const GameArguments parsed = ParseGameArguments(left); !parsed.unknown.empty())
+        return UsageError("unknown option " + parsed.unknown.front());
+    IdentifyToDesktop();
+    // Before any window exists: the windows are made at the factor set here.
+    const DisplayScale scale = ApplyDisplayScale(GameSettings());
+    LogLine("display: " + DescribeDisplayScale(scale) + ", platform " + QGuiApplication::platformName().toStdString());
     if (applicationReady)
         applicationReady();
-
-    QCommandLineParser parser;
-    parser.setApplicationDescription("Corvexis Hacker");
-    parser.addHelpOption();
-    const QCommandLineOption home("home", "Use DIR as the game folder: agents in DIR/saved.", "DIR");
-    parser.addOption(home);
-    const QCommandLineOption atMenu("menu", "Start at the main menu.");
-    parser.addOption(atMenu);
-    parser.process(app);
 
     InstallFontSubstitutions();
 
     // The one session of the run: the game state, the screens' shared places and the sound.
     // Declared before the windows so that it outlives them.
-    GameSession session(GamePaths::resolve(parser.value(home).toStdString(), ProgramDir()));
+    GameSession session(paths);
     session.state().random.seed(
         static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     RegisterServerWindows(session);
@@ -74,7 +131,10 @@ int RunGame(int argc, char* argv[], const std::function<void()>& applicationRead
     // screen is up; the menu's music then starts without waiting for either.
     const auto prepareAudio = [&session] {
         const bool music = session.settings().isOn(SettingKey::PlayMusic);
-        if (music || session.settings().isOn(SettingKey::PlaySound))
+        const bool sounds = session.settings().isOn(SettingKey::PlaySound);
+        LogLine(std::string("sound: music ") + (music ? "on" : "off") + ", sounds " + (sounds ? "on" : "off")
+                + " in the options");
+        if (music || sounds)
             session.sound().prepareAudio(music);
     };
 
@@ -91,13 +151,16 @@ int RunGame(int argc, char* argv[], const std::function<void()>& applicationRead
         };
         QObject::connect(menu.get(), &MainMenu::menuClosed, &app, &QCoreApplication::quit,
                          Qt::QueuedConnection);
-        menu->onDisplayChanged = [scale] {
-            QMetaObject::invokeMethod(qApp, [scale] { RestartAtMenu(scale); }, Qt::QueuedConnection);
+        menu->onDisplayChanged = [&session] {
+            LogLine(std::string("display: the player chose ")
+                    + (FitScreenChosen(session.settings()) ? "fit screen" : "actual size")
+                    + ", the game starts again at the menu");
+            QMetaObject::invokeMethod(qApp, [] { RestartAtMenu(); }, Qt::QueuedConnection);
         };
         menu->show();
         menu->activateWindow();
     };
-    if (parser.isSet(atMenu)) {
+    if (atMenu) {
         prepareAudio();
         start.onStartGame();
     } else {
@@ -110,4 +173,33 @@ int RunGame(int argc, char* argv[], const std::function<void()>& applicationRead
         });
     }
     return app.exec();
+}
+
+} // namespace
+
+int RunGame(int argc, char* argv[], const std::function<void()>& applicationReady)
+{
+    // The command line and the game's data first: --help, --version and a missing data folder
+    // answer without a window system.
+    const GameArguments arguments = ParseGameArguments(std::vector<std::string>(argv + 1, argv + argc));
+    if (!arguments.error.empty())
+        return UsageError(arguments.error);
+    if (arguments.help) {
+        std::cout << GameUsage();
+        return 0;
+    }
+    if (arguments.version) {
+        std::cout << "corvexis " CORVEXIS_VERSION "\n";
+        return 0;
+    }
+    const GameDataSearch data = GamePaths::find(arguments.home, ProgramDir());
+    if (!data.found) {
+        std::cerr << "corvexis: " << data.notFoundMessage() << "\n";
+        return 1;
+    }
+
+    StartLog(data.paths);
+    const int status = PlayGame(argc, argv, data.paths, arguments.atMenu, applicationReady);
+    CloseGameLog(status);
+    return status;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's run, shared by the game's main() and the start-up benchmark.
 #pragma once
 #include <functional>

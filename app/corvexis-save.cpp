@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // corvexis-save: reads and writes the game's scrambled files by hand.
 //   corvexis-save decode FILE   prints the plain lines of an agent, mask or sold-files list
 //   corvexis-save encode        scrambles plain lines from standard input (CR LF line ends) and
@@ -134,6 +135,16 @@ int Check(const std::string& file)
 int main(int argc, char** argv)
 {
     const std::string command = argc > 1 ? argv[1] : "";
+    if (argc == 2 && (command == "--help" || command == "-h")) {
+        // Asked for, the usage is the answer: on standard output, and no error.
+        std::cerr.rdbuf(std::cout.rdbuf());
+        Usage();
+        return 0;
+    }
+    if (argc == 2 && (command == "--version" || command == "-v")) {
+        std::cout << "corvexis-save " CORVEXIS_VERSION "\n";
+        return 0;
+    }
     if (command == "decode" && argc == 3)
         return Decode(argv[2]);
     if (command == "encode" && argc == 2)

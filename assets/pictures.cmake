@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Draws the game's pictures with our own generator (assets/pictures) and stages them into the `id`
 # folder as PNG content under their .imz names, each also at twice its size as NAME@2x.imz for a
 # play area scaled up to fit the screen. Needs Qt, so only with the windows.
@@ -30,16 +31,22 @@ if(CORVEXIS_UI)
   add_dependencies(corvexis_assets corvexis_pictures)
 endif()
 
-# The launcher icon in the desktop's icon theme layout, installed with the game.
+# The launcher icon in the desktop's icon theme layout, installed with the game (and built into
+# the game as its windows' icon, app/CMakeLists.txt).
 if(CORVEXIS_UI)
-  set(icon_theme_dir ${CMAKE_BINARY_DIR}/icons/hicolor)
+  set(CORVEXIS_ICON_THEME_DIR ${CMAKE_BINARY_DIR}/icons/hicolor CACHE INTERNAL "")
+  set(CORVEXIS_ICON_SIDES 16 24 32 48 64 128 256 512 CACHE INTERNAL "")
+  set(icon_outputs)
+  foreach(side ${CORVEXIS_ICON_SIDES})
+    list(APPEND icon_outputs ${CORVEXIS_ICON_THEME_DIR}/${side}x${side}/apps/${CORVEXIS_APP_ID}.png)
+  endforeach()
   add_custom_command(
-    OUTPUT ${icon_theme_dir}/256x256/apps/${CORVEXIS_APP_ID}.png
+    OUTPUT ${icon_outputs}
     COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
-            $<TARGET_FILE:corvexis_picture_generator> --icons ${icon_theme_dir} ${CORVEXIS_APP_ID}
+            $<TARGET_FILE:corvexis_picture_generator> --icons ${CORVEXIS_ICON_THEME_DIR} ${CORVEXIS_APP_ID}
     DEPENDS corvexis_picture_generator
     COMMENT "Drawing the launcher icon"
     VERBATIM)
-  add_custom_target(corvexis_icons ALL DEPENDS ${icon_theme_dir}/256x256/apps/${CORVEXIS_APP_ID}.png)
-  install(DIRECTORY ${icon_theme_dir} DESTINATION share/icons)
+  add_custom_target(corvexis_icons ALL DEPENDS ${icon_outputs})
+  install(DIRECTORY ${CORVEXIS_ICON_THEME_DIR} DESTINATION share/icons)
 endif()

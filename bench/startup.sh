@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up of the game as a whole process under Xvfb, beside a bare Qt window in the same run:
 #   bench/startup.sh [BUILD_DIR] [--runs N] [--music on|off]
 # prints the median time from process start to the start screen's first paint and to the main
@@ -30,7 +31,7 @@ Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 unset QT_SCALE_FACTOR
-export DISPLAY=$display QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
+export DISPLAY=$display QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_STATE_HOME="$work/state"
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 mkdir -p "$work/config/Corvexis" "$work/home"
 flag=$([ "$music" = on ] && echo 1 || echo 0)

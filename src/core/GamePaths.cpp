@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/GamePaths.h"
 
 #include <cstdlib>
@@ -10,7 +11,7 @@ namespace {
 constexpr const char* AssetFolder = "id";
 constexpr const char* HelpPage = "support.html";
 constexpr const char* SavedFolder = "saved";
-constexpr const char* GameFolder = "corvexis";  // under the user's data folder and <prefix>/share
+constexpr const char* GameFolder = "corvexis";  // under the user's data and state folders and <prefix>/share
 constexpr const char* HomeVariable = "CORVEXIS_HOME";
 
 bool IsDir(const fs::path& path)
@@ -19,22 +20,34 @@ bool IsDir(const fs::path& path)
     return fs::is_directory(path, ec);
 }
 
-// The first folder of the candidates that holds an `id` folder; the first candidate otherwise.
-fs::path FindAssetRoot(std::initializer_list<fs::path> candidates)
+// The game's folder in an XDG base folder: the one its variable names, or `fallback` under the
+// home folder.
+fs::path UserBaseDir(const char* variable, const char* fallback)
 {
-    for (const fs::path& candidate : candidates)
-        if (!candidate.empty() && IsDir(candidate / AssetFolder))
-            return candidate;
-    return *candidates.begin();
-}
-
-fs::path UserDataDir()
-{
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+    if (const char* xdg = std::getenv(variable); xdg && *xdg)
         return fs::path(xdg) / GameFolder;
     if (const char* home = std::getenv("HOME"); home && *home)
-        return fs::path(home) / ".local" / "share" / GameFolder;
+        return fs::path(home) / fallback / GameFolder;
     return fs::current_path() / GameFolder;
+}
+
+// True when `dir` lies inside `tree`, both compared as the file system resolves them.
+bool IsInside(const fs::path& dir, const fs::path& tree)
+{
+    std::error_code ec;
+    const fs::path inner = fs::weakly_canonical(dir, ec);
+    const fs::path outer = ec ? fs::path() : fs::weakly_canonical(tree, ec);
+    if (ec || outer.empty())
+        return false;
+    auto part = inner.begin();
+    for (const fs::path& step : outer) {
+        if (step.empty())
+            continue;  // the empty last step of a path ending in a separator
+        if (part == inner.end() || *part != step)
+            return false;
+        ++part;
+    }
+    return true;
 }
 
 } // namespace
@@ -44,7 +57,7 @@ GamePaths GamePaths::inFolder(const fs::path& home)
     return GamePaths{home / AssetFolder, home / HelpPage, home / SavedFolder};
 }
 
-GamePaths GamePaths::resolve(const std::string& homeArgument, const fs::path& programDir)
+GameDataSearch GamePaths::find(const std::string& homeArgument, const fs::path& programDir)
 {
     std::string home = homeArgument;
     if (home.empty())
@@ -52,15 +65,45 @@ GamePaths GamePaths::resolve(const std::string& homeArgument, const fs::path& pr
             home = env;
 
     // An installed game keeps its data in <prefix>/share/corvexis beside <prefix>/bin, wherever
-    // the prefix was chosen at install time; the configured prefix and the build's staging folder
-    // come after it.
-    const fs::path installed = programDir.empty() ? fs::path() : programDir.parent_path() / "share" / GameFolder;
-    const fs::path assetRoot = home.empty()
-        ? FindAssetRoot({programDir, installed, fs::path(CORVEXIS_INSTALL_DATA_DIR), fs::path(CORVEXIS_BUILD_STAGE_DIR)})
-        : FindAssetRoot({fs::path(home), programDir, installed, fs::path(CORVEXIS_INSTALL_DATA_DIR),
-                         fs::path(CORVEXIS_BUILD_STAGE_DIR)});
-    const fs::path savedDir = home.empty() ? UserDataDir() / SavedFolder : fs::path(home) / SavedFolder;
-    return GamePaths{assetRoot / AssetFolder, assetRoot / HelpPage, savedDir};
+    // the prefix was chosen at install time; the configured prefix comes after it. The build's
+    // staging folder is for the programs of the build tree alone: a copy of the program taken
+    // elsewhere must not quietly play from the build it was made in.
+    GameDataSearch search;
+    if (!home.empty())
+        search.searched.push_back(home);
+    if (!programDir.empty()) {
+        search.searched.push_back(programDir);
+        search.searched.push_back(programDir.parent_path() / "share" / GameFolder);
+    }
+    search.searched.push_back(CORVEXIS_INSTALL_DATA_DIR);
+    if (!programDir.empty() && IsInside(programDir, CORVEXIS_BUILD_DIR))
+        search.searched.push_back(CORVEXIS_BUILD_STAGE_DIR);
+
+    fs::path assetRoot = search.searched.front();
+    for (const fs::path& candidate : search.searched) {
+        if (IsDir(candidate / AssetFolder)) {
+            assetRoot = candidate;
+            search.found = true;
+            break;
+        }
+    }
+    const fs::path savedDir = home.empty() ? UserBaseDir("XDG_DATA_HOME", ".local/share") / SavedFolder
+                                           : fs::path(home) / SavedFolder;
+    search.paths = GamePaths{assetRoot / AssetFolder, assetRoot / HelpPage, savedDir};
+    return search;
+}
+
+GamePaths GamePaths::resolve(const std::string& homeArgument, const fs::path& programDir)
+{
+    return find(homeArgument, programDir).paths;
+}
+
+std::string GameDataSearch::notFoundMessage() const
+{
+    std::string message = "game data not found in: ";
+    for (std::size_t i = 0; i < searched.size(); ++i)
+        message += (i ? ", " : "") + searched[i].string();
+    return message;
 }
 
 fs::path ProgramDir()
@@ -68,4 +111,9 @@ fs::path ProgramDir()
     std::error_code ec;
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     return ec ? fs::path() : exe.parent_path();
+}
+
+fs::path GameLogDir()
+{
+    return UserBaseDir("XDG_STATE_HOME", ".local/state");
 }

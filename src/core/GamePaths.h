@@ -1,9 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the game reads its assets (`id`, `support.html`) and writes its agents (`saved`).
 // A game folder given by `--home DIR` or CORVEXIS_HOME holds `saved` and may hold its own `id`;
 // otherwise agents go to the per-user data folder and assets come from beside the program.
 #pragma once
 #include <filesystem>
 #include <string>
+#include <vector>
+
+struct GameDataSearch;
 
 struct GamePaths {
     std::filesystem::path assetDir;  // the `id` folder
@@ -13,8 +17,13 @@ struct GamePaths {
     // Paths under `home` alone: `home/id`, `home/support.html`, `home/saved`.
     static GamePaths inFolder(const std::filesystem::path& home);
 
-    // Resolves the folders for a run of the program. `homeArgument` is the value of --home
-    // (empty when not given); `programDir` is the folder of the executable.
+    // Looks for the game's data for a run of the program. `homeArgument` is the value of --home
+    // (empty when not given); `programDir` is the folder of the executable. The places, in order:
+    // the game folder, the program's own folder, an installation's share folder beside its bin
+    // folder, the share folder of the prefix the build was configured for, and, for a program that
+    // runs inside the build tree only, the build's staging folder.
+    static GameDataSearch find(const std::string& homeArgument, const std::filesystem::path& programDir);
+    // The paths find() gives, found or not (for the command-line helpers).
     static GamePaths resolve(const std::string& homeArgument, const std::filesystem::path& programDir);
 
     std::filesystem::path assetFile(const std::string& relative) const { return assetDir / relative; }
@@ -23,5 +32,18 @@ struct GamePaths {
     static constexpr const char* GameFilesFolder = "files";
 };
 
+// What GamePaths::find found. When no place holds an `id` folder the paths point into the first.
+struct GameDataSearch {
+    GamePaths paths;
+    bool found = false;
+    std::vector<std::filesystem::path> searched;  // the places looked at for an `id` folder, in order
+
+    // "game data not found in: A, B, C"
+    std::string notFoundMessage() const;
+};
+
 // The folder of the running executable, from /proc/self/exe; empty when it cannot be read.
 std::filesystem::path ProgramDir();
+
+// The folder of the game's log: $XDG_STATE_HOME/corvexis, normally ~/.local/state/corvexis.
+std::filesystem::path GameLogDir();

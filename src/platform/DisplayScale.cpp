@@ -1,20 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/DisplayScale.h"
 
-#include <QByteArray>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QtGui/private/qhighdpiscaling_p.h>
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <cstdlib>
-#include <thread>
-#include <xcb/xcb.h>
-
-
 
 namespace {
 
 constexpr int PlayWidth = 1024;
 constexpr int PlayHeight = 768;
 const char* const ActualSize = "actual";
+
+std::string SizeText(ScreenSize size)
+{
+    return std::to_string(size.width) + " x " + std::to_string(size.height);
+}
 
 } // namespace
 
@@ -28,47 +30,6 @@ double FitScreenFactor(ScreenSize screen)
     return std::floor(factor * PlayHeight) / PlayHeight;
 }
 
-DisplayProbe::DisplayProbe()
-{
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        return;
-    // A display server that has only just started may refuse its first client: ask again briefly.
-    for (int attempt = 0; attempt < 5; ++attempt) {
-        int screenNumber = 0;
-        xcb_connection_t* connection = xcb_connect(nullptr, &screenNumber);
-        std::optional<ScreenSize> size;
-        if (!xcb_connection_has_error(connection)) {
-            xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
-            for (int i = 0; i < screenNumber && screens.rem > 0; ++i)
-                xcb_screen_next(&screens);
-            if (screens.rem > 0)
-                size = ScreenSize{screens.data->width_in_pixels, screens.data->height_in_pixels};
-            if (size) {
-                // Held open until Qt has connected (close()); the round trip lets the server finish
-                // taking this client on first.
-                std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
-                m_connection = connection;
-                m_size = size;
-                return;
-            }
-        }
-        xcb_disconnect(connection);
-        std::this_thread::sleep_for(std::chrono::milliseconds(40));
-    }
-}
-
-DisplayProbe::~DisplayProbe()
-{
-    close();
-}
-
-void DisplayProbe::close()
-{
-    if (m_connection)
-        xcb_disconnect(static_cast<xcb_connection_t*>(m_connection));
-    m_connection = nullptr;
-}
-
 bool FitScreenChosen(const GameSettings& settings)
 {
     return settings.value(SettingKey::DisplaySize) != ActualSize;
@@ -79,25 +40,40 @@ void ChooseFitScreen(GameSettings& settings, bool fit)
     settings.setValue(SettingKey::DisplaySize, fit ? "fit" : ActualSize);
 }
 
-DisplayScale ApplyDisplayScale(const GameSettings& settings, const DisplayProbe& probe)
+DisplayScale ApplyDisplayScale(const GameSettings& settings)
 {
-    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
-        return {qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(), false};
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    if ((!platform.isEmpty() && !platform.startsWith("xcb")) || !FitScreenChosen(settings))
-        return {};
-    const std::optional<ScreenSize> screen = probe.size();
+    DisplayScale scale;
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR") || qEnvironmentVariableIsSet("QT_SCREEN_SCALE_FACTORS")) {
+        scale.choice = DisplayScale::Choice::PlayersFactor;
+        scale.factor = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+            ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1.0;
+        return scale;
+    }
+    // Back to Qt's own pixels first, so the monitor's size is measured without a factor of ours.
+    QHighDpiScaling::setGlobalFactor(1.0);
+    const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
-        return {};
-    const double factor = FitScreenFactor(*screen);
-    if (factor == 1.0)
-        return {};
-    qputenv("QT_SCALE_FACTOR", QByteArray::number(factor, 'g', 10));
-    return {factor, true};
+        return scale;
+    scale.screenName = screen->name();
+    scale.screen = ScreenSize{screen->geometry().width(), screen->geometry().height()};
+    scale.choice = FitScreenChosen(settings) ? DisplayScale::Choice::FitScreen : DisplayScale::Choice::ActualSize;
+    scale.factor = scale.choice == DisplayScale::Choice::FitScreen ? FitScreenFactor(scale.screen) : 1.0;
+    QHighDpiScaling::setGlobalFactor(scale.factor);
+    return scale;
 }
 
-void ForgetDisplayScale(const DisplayScale& scale)
+std::string DescribeDisplayScale(const DisplayScale& scale)
 {
-    if (scale.setHere)
-        qunsetenv("QT_SCALE_FACTOR");
+    const std::string screen = scale.screenName.toStdString() + " (" + SizeText(scale.screen) + ")";
+    switch (scale.choice) {
+    case DisplayScale::Choice::FitScreen:
+        return "fit screen on " + screen + ": factor " + QString::number(scale.factor, 'g', 10).toStdString();
+    case DisplayScale::Choice::ActualSize:
+        return "actual size on " + screen;
+    case DisplayScale::Choice::PlayersFactor:
+        return "the player's own Qt scale factor: " + QString::number(scale.factor, 'g', 10).toStdString();
+    case DisplayScale::Choice::NoScreen:
+        return "no screen: actual size";
+    }
+    return {};
 }

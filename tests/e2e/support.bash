@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the real-window tests (sourced, not run; ctest runs only the *.sh scripts). A script
 # sets `test_name`, sources this file with its two arguments BIN_DIR BUILD_DIR, and gets: a
 # temporary game folder and settings, an Xvfb of its own, the game started at the main menu, and
@@ -16,14 +17,15 @@ done
 work=$(mktemp -d)
 home="$work/home"
 mkdir -p "$home"
-export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
+export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_STATE_HOME="$work/state"
 export SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
 unset CORVEXIS_HOME
 # The play area at its actual 1024 x 768 pixels, where the scripts' coordinates lie; a script that
 # tests the scaled play area sets `fit_screen=1` before sourcing this file.
 if [ -n "${fit_screen:-}" ]; then unset QT_SCALE_FACTOR; else export QT_SCALE_FACTOR=1; fi
 
-# The screen (a script may choose another size before sourcing this file), and where the
+# The screen (a script may choose another size, or set `xvfb_screens` to Xvfb's own screen
+# arguments, before sourcing this file or before start_xvfb), and where the
 # 1024 x 768 play area of the menu and the control center lies on it (both cover the screen and
 # centre their play area).
 screen_w=${screen_w:-1280}
@@ -268,7 +270,8 @@ start_xvfb() {
   first=$((100 + $(printf '%s' "$test_name" | cksum | cut -d' ' -f1) % 40 * 20))
   for n in $(seq "$first" $((first + 19))); do
     [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    # shellcheck disable=SC2086 # the screen arguments are words of their own
+    Xvfb ":$n" ${xvfb_screens:--screen 0 ${screen_w}x${screen_h}x24} -nolisten tcp >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     display=":$n"
     xvfb_answers() { ! kill -0 "$xvfb_pid" 2>/dev/null || xdpyinfo -display "$display" >/dev/null 2>&1; }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SDL, SDL_mixer and FluidSynth, opened when sound is first needed rather than linked. With the
 // libraries they need (about seventy: sound servers, codecs, display back ends) they would be
 // loaded and relocated at every start of the game, before its first window, and held in memory
@@ -8,7 +9,8 @@
 #include <fluidsynth.h>
 
 #define CORVEXIS_SDL_FUNCTIONS(X)                                                                        \
-    X(SDL_SetHint) X(SDL_InitSubSystem) X(SDL_QuitSubSystem) X(SDL_RWFromConstMem)                        \
+    X(SDL_SetHint) X(SDL_InitSubSystem) X(SDL_QuitSubSystem) X(SDL_RWFromConstMem) X(SDL_GetError)        \
+    X(SDL_GetCurrentAudioDriver)                                                                          \
     X(Mix_OpenAudio) X(Mix_CloseAudio) X(Mix_QuerySpec) X(Mix_HaltChannel) X(Mix_PlayChannel)            \
     X(Mix_Pause) X(Mix_Resume) X(Mix_Playing) X(Mix_GetChunk) X(Mix_FreeChunk) X(Mix_LoadWAV_RW)        \
     X(Mix_HookMusic) X(Mix_GetMusicHookData)

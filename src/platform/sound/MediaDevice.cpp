@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/sound/MediaDevice.h"
 
 #include <cstdlib>
@@ -5,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/GameLog.h"
 #include "platform/sound/AudioLibraries.h"
 #include "platform/sound/MidiSynth.h"
 
@@ -66,12 +68,22 @@ bool TakeMixerShare(const SoundLibrary& sound)
     }
     // SDL would otherwise take over SIGINT and SIGTERM, and the game would no longer end on them.
     sound.SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (sound.SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    if (sound.SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        LogLine(std::string("sound: no audio output, the game plays silent: ") + sound.SDL_GetError());
         return false;
+    }
     if (sound.Mix_OpenAudio(Frequency, AUDIO_S16SYS, OutputChannels, BufferFrames) != 0) {
+        LogLine(std::string("sound: the mixer did not open, the game plays silent: ") + sound.SDL_GetError());
         sound.SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
+    int frequency = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    sound.Mix_QuerySpec(&frequency, &format, &channels);
+    const char* driver = sound.SDL_GetCurrentAudioDriver();
+    LogLine(std::string("sound: audio output open through SDL's ") + (driver ? driver : "unknown") + " driver, "
+            + std::to_string(frequency) + " Hz, " + std::to_string(channels) + " channels");
     mixer.sound = &sound;
     mixer.shares = 1;
     if (!mixer.closesAtExit) {
@@ -248,9 +260,15 @@ bool MediaDevice::openLocked()
         return m_state == State::Open;
     m_state = State::Failed;
     m_sound = OpenSoundLibrary();
-    if (!m_sound || !TakeMixerShare(*m_sound))
+    if (!m_sound) {
+        LogLine("sound: SDL2 or SDL2_mixer could not be loaded, the game plays silent");
+        return false;
+    }
+    if (!TakeMixerShare(*m_sound))
         return false;
     m_state = State::Open;
+    if (!AnySoundFontExists(m_soundFonts))
+        LogLine("sound: no soundfont found in " + m_soundFonts + ", the music stays silent");
     return true;
 }
 

@@ -1,16 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The control center's saves (the autosave, SAVE GAME and the save on leaving) and how a failed one
 // is shown to the player.
 #include <QApplication>
 
 #include "persist/AgentFile.h"
+#include "platform/GameLog.h"
 #include "ui/common/GameSession.h"
 #include "ui/common/MessageBox.h"
 #include "ui/control/ControlCenter.h"
+
+namespace {
+
+const char* OccasionName(SaveOccasion occasion)
+{
+    switch (occasion) {
+    case SaveOccasion::Autosave: return "autosave";
+    case SaveOccasion::SaveButton: return "SAVE GAME";
+    case SaveOccasion::Leaving: return "leaving";
+    }
+    return "save";
+}
+
+} // namespace
 
 bool ControlCenter::saveAgent(SaveOccasion occasion)
 {
     const FileResult saved = SaveAgentFile(m_state);
     const std::string file = m_state.agent.codename + ".mlk";
+    LogLine(std::string("save (") + OccasionName(occasion) + "): " + (m_state.paths.savedDir / file).string()
+            + (saved ? " saved" : " not saved: " + saved.error));
     const SaveNotice notice = NoticeOfSave(occasion, static_cast<bool>(saved), file, m_saveFailureTold);
     if (!notice.status.empty())
         showStatus(QString::fromStdString(notice.status));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/menu/MainMenu.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include "persist/SavedAgents.h"
 #include "platform/FloatingWindow.h"
 #include "platform/GameFont.h"
+#include "platform/GameLog.h"
 #include "platform/GameSettings.h"
 #include "platform/ModalLoop.h"
 #include "platform/PictureLoader.h"
@@ -495,6 +497,9 @@ void MainMenu::loadSelectedAgent()
     m_loadingLabel->show();
     m_loadingLabel->repaint();
     const AgentLoad loaded = LoadAgentFile(m_state, path);
+    LogLine("load: " + path.string()
+            + (!loaded ? " not loaded: " + loaded.error
+                       : loaded.report.clean() ? " loaded" : " loaded, damaged: " + loaded.report.summary()));
     m_loadingLabel->hide();
     if (!loaded) {
         ShowMessage(m_session, "Unable to Load", QString::fromStdString(loaded.error), MessageMode::Modeless);
