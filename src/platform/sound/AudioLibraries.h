@@ -8,7 +8,7 @@
 #include <fluidsynth.h>
 
 #define CORVEXIS_SDL_FUNCTIONS(X)                                                                        \
-    X(SDL_SetHint) X(SDL_InitSubSystem) X(SDL_QuitSubSystem) X(SDL_RWFromConstMem)                        \
+    X(SDL_SetHint) X(SDL_GetError) X(SDL_InitSubSystem) X(SDL_QuitSubSystem) X(SDL_RWFromConstMem)                        \
     X(Mix_OpenAudio) X(Mix_CloseAudio) X(Mix_QuerySpec) X(Mix_HaltChannel) X(Mix_PlayChannel)            \
     X(Mix_Pause) X(Mix_Resume) X(Mix_Playing) X(Mix_GetChunk) X(Mix_FreeChunk) X(Mix_LoadWAV_RW)        \
     X(Mix_HookMusic) X(Mix_GetMusicHookData)
