@@ -9,6 +9,7 @@
 #include "ControlTestSupport.h"
 #include "persist/MaskFile.h"
 #include "platform/GameSettings.h"
+#include "platform/PictureLoader.h"
 #include "platform/Twips.h"
 #include "rules/game/GameClock.h"
 #include "ui/common/MessageBox.h"
@@ -419,6 +420,27 @@ private slots:
         QVERIFY(!c->flashTimer().isActive());
         c->showStatus("back");
         QVERIFY(status->isVisible());
+    }
+
+    void theBlinkingLightSitsInASocketOfThePicture()
+    {
+        // Not a stray white block: the play area's picture frames the light's place.
+        const QRect light = Part(f->control, "blinkingLight")->geometry();
+        const QImage picture = LoadPicture(f->state.paths.assetFile("m-05.imz")).toImage();
+        const auto ringBrightness = [&picture](const QRect& ring) {
+            double sum = 0;
+            int count = 0;
+            for (int x = ring.left(); x <= ring.right(); ++x)
+                for (int y = ring.top(); y <= ring.bottom(); ++y)
+                    if (x == ring.left() || x == ring.right() || y == ring.top() || y == ring.bottom()) {
+                        sum += qGray(picture.pixel(x, y));
+                        ++count;
+                    }
+            return sum / count;
+        };
+        const double socket = ringBrightness(light.adjusted(-3, -3, 3, 3));
+        const double around = ringBrightness(light.adjusted(-7, -7, 7, 7));
+        QVERIFY2(socket > 2 * around + 20, qPrintable(QString("socket %1, around it %2").arg(socket).arg(around)));
     }
 
     void lightsBlinkAndStep()
