@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "ControlTestSupport.h"
+#include "core/CommonRules.h"
 #include "persist/MaskFile.h"
 #include "platform/GameSettings.h"
 #include "platform/PictureLoader.h"
@@ -420,6 +421,22 @@ private slots:
         QVERIFY(!c->flashTimer().isActive());
         c->showStatus("back");
         QVERIFY(status->isVisible());
+    }
+
+    void everyRankTitleFitsWholeInTheGameStatusPanel()
+    {
+        ControlCenter* c = f->control;
+        auto* rank = Part<QLabel>(c, "rankLabel");
+        // The panel the picture draws for it, 752 to 846 pixels, left of the tutorial box.
+        const QRect panel(752, rank->y(), 94, rank->height());
+        for (const int owned : {0, 15, 35, 150, 250, 450, 600}) {
+            f->state.agent.owned = owned;
+            c->clockTick();
+            const QString title = QString::fromStdString(RankTitle(owned));
+            QCOMPARE(rank->text(), title);
+            QVERIFY2(panel.contains(rank->geometry()), qPrintable(title));
+            QVERIFY2(rank->fontMetrics().horizontalAdvance(title) <= rank->width(), qPrintable(title));
+        }
     }
 
     void theBlinkingLightSitsInASocketOfThePicture()
