@@ -434,6 +434,17 @@ private slots:
         VerifyOnlyBox(MenuBox::NewAgent);
     }
 
+    void shownAgainTheMenuCoversTheDisplayWhereverItWasMoved()
+    {
+        const QRect display = m_menu->screen()->geometry();
+        m_menu->hide();
+        m_menu->setGeometry(display.left() - 500, display.top() + 200, 400, 300);  // moved off, made small
+        m_menu->show();
+        QCOMPARE(m_menu->pos(), display.topLeft());
+        QVERIFY(m_menu->width() >= display.width() && m_menu->height() >= display.height());
+        QCOMPARE(PlayArea()->geometry().center(), m_menu->rect().center());
+    }
+
     void becomingActiveStartsTheMenuMusicWhenOn_data()
     {
         QTest::addColumn<QString>("playMusic");
