@@ -27,19 +27,10 @@ grep -q '^tools:....1..1' <("$bin_dir/corvexis-save" decode "$agent_file") || fa
 
 start_game
 load_only_agent
-# Advanced column: "News Server", "Auto Proxy", "Chat Server" (top 2525); the browser opens at the
-# first cascade place, a chat with its first user at the second.
-open_menu advanced
-browser_x=4080
-browser_y=2280
-open_menu_entry 2525 $browser_x $browser_y
-wait_settled 10 $((browser_x / 15)) $((browser_y / 15)) 409 231 || fail "the Chat Server never finished drawing"
+# The Chat Server opens at the first cascade place, a chat with its first user at the second.
 chat_x=4560
 chat_y=2760
-remember_window_place $chat_x $chat_y
-double_click_at $(px $((browser_x + 120 + 900)) $((browser_y + 540 + 100)))
-wait_for 10 changed 300 || fail "no chat window opened"
-wait_settled 10 $((chat_x / 15)) $((chat_y / 15)) 251 231 || fail "the chat window never finished drawing"
+open_first_chat 4080 2280 $chat_x $chat_y
 xdotool type --delay 30 "pizza please"
 shot chat-send-area-01-typed
 

@@ -31,21 +31,32 @@ std::string Answer(MediaCommands& media, const std::string& command)
     return answer;
 }
 
+// A music, a click and a clock the test steps, for a sound output whose set-up the test holds.
+class HeldDeviceSetUp : public ::testing::Test {
+protected:
+    // The sound output's set-up waits until `letGo` is set, then answers `result`.
+    void Hold(SoundOutput& sound, std::promise<void>& letGo, DeviceSetUpResult result)
+    {
+        sound.media().setClock([this] { return now; });
+        sound.media().device().setSetUp(HeldSetUp(letGo.get_future().share(), std::move(result)));
+    }
+
+    TempFolder folder;
+    std::filesystem::path music = folder.write("music.mid", TempoChangeMidi());
+    std::filesystem::path click = folder.write("click.wav", ToneWave(300));
+    std::int64_t now = 1000;
+};
+
 } // namespace
 
-TEST(DeviceSetUp, OneThatNeverAnswersHoldsUpNoCommandAndIsToldOnce)
+TEST_F(HeldDeviceSetUp, OneThatNeverAnswersHoldsUpNoCommandAndIsToldOnce)
 {
-    TempFolder folder;
-    const auto music = folder.write("music.mid", TempoChangeMidi());
-    const auto click = folder.write("click.wav", ToneWave(300));
     std::promise<void> testOver;
-    std::int64_t now = 1000;
     {
         SoundOutput sound;
         MediaCommands& media = sound.media();
-        media.setClock([&now] { return now; });
         // Were any command to wait for this set-up, the test would never end.
-        media.device().setSetUp(HeldSetUp(testOver.get_future().share(), {nullptr, "released"}));
+        Hold(sound, testOver, {nullptr, "released"});
 
         sound.playWave(click);
         sound.startMusic(music);
@@ -69,17 +80,12 @@ TEST(DeviceSetUp, OneThatNeverAnswersHoldsUpNoCommandAndIsToldOnce)
     testOver.set_value();
 }
 
-TEST(DeviceSetUp, OneThatFailsLeavesTheWaitingMediaSilentAndSaysWhy)
+TEST_F(HeldDeviceSetUp, OneThatFailsLeavesTheWaitingMediaSilentAndSaysWhy)
 {
-    TempFolder folder;
-    const auto music = folder.write("music.mid", TempoChangeMidi());
-    const auto click = folder.write("click.wav", ToneWave(300));
     std::promise<void> answer;
-    std::int64_t now = 1000;
     SoundOutput sound;
     MediaCommands& media = sound.media();
-    media.setClock([&now] { return now; });
-    media.device().setSetUp(HeldSetUp(answer.get_future().share(), {nullptr, "no audio device (test)"}));
+    Hold(sound, answer, {nullptr, "no audio device (test)"});
 
     ASSERT_EQ(media.send(OpenCommand(music, "Midi")), 0);  // waits for the device
     ASSERT_EQ(media.send("play Midi"), 0);
