@@ -59,7 +59,9 @@ void PlayArea(QPainter& p, const QSize& size)
     const QRectF all(0, 0, size.width(), size.height());
     Backdrop(p, all, 5005);
 
-    // Header: agency mark and title, top left; status line frame to the right.
+    // Header: the blinking light's socket, the agency mark and title, top left; status line frame
+    // to the right.
+    LightSocket(p, QRectF(38, 16, 8, 7), "SYS");
     AgencyMark(p, QPointF(60, 50), 13, Green, 220);
     GlowText(p, QRectF(80, 30, 140, 24), "CORVEXIS", Sans(17, true, 3), Green, Qt::AlignLeft | Qt::AlignVCenter, 4);
     Text(p, QRectF(81, 54, 140, 14), "CONTROL CENTER", Mono(9, true), LightBlue);

@@ -19,8 +19,9 @@ void MenuBackground(QPainter& p, const QSize& size)
     const QRectF all(0, 0, size.width(), size.height());
     Backdrop(p, all, 1001);
 
-    // Title across the top.
-    GlowText(p, QRectF(242, 44, 700, 64), "CORVEXIS", Sans(58, true, 10), Green, Qt::AlignLeft | Qt::AlignVCenter, 9);
+    // The blinking light's socket in the top-left corner; the title across the top.
+    LightSocket(p, QRectF(38, 16, 8, 7), "SYS");
+    GlowText(p, QRectF(242, 42, 700, 68), "CORVEXIS", Sans(58, true, 10), Green, Qt::AlignLeft | Qt::AlignVCenter, 9);
     GlowText(p, QRectF(250, 104, 400, 30), "H A C K E R", Sans(22, true, 6), LightBlue,
              Qt::AlignLeft | Qt::AlignVCenter, 5);
     Text(p, QRectF(528, 112, 433, 18), "CORVEXIS DIGITAL AGENCY  //  FIELD AGENT TERMINAL", Mono(11),
@@ -97,6 +98,7 @@ void Paragraphs(QPainter& p, const QRectF& area, const QString& text, double pix
     p.save();
     p.setFont(Sans(pixels, false));
     p.setPen(colour);
+    CheckTextFits(area, text, p.font(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
     p.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
     p.restore();
 }
@@ -121,7 +123,7 @@ void WelcomeBox(QPainter& p, const QSize& size)
     Bullet(p, QPointF(24, 234), "LOAD", "Continue with a saved agent file");
     Bullet(p, QPointF(24, 262), "UP/DN", "Choose a menu item");
     Bullet(p, QPointF(24, 290), "ENTER", "Open the chosen item");
-    Bullet(p, QPointF(24, 318), "ESC", "Leave the terminal");
+    Bullet(p, QPointF(24, 318), "ESC", "Quit Corvexis Hacker");
     Rule(p, 24, size.width() - 24, 352, Alpha(Blue, 150));
     Text(p, QRectF(24, 360, size.width() - 48, 36), "\"The agency does not know you.\nKeep it that way.\"",
          Sans(11, false), Alpha(BrightGreen, 200), Qt::AlignCenter);
@@ -185,9 +187,11 @@ void AboutBox(QPainter& p, const QSize& size)
                "Every server you rob raises your rank, from Lamer to Godlike. The hundredth makes "
                "you an Elite Agent. A trace that runs out ends your career.",
                11, Alpha(Paper, 220));
-    Rule(p, 24, size.width() - 24, 336, Alpha(Blue, 150));
-    Bullet(p, QPointF(24, 346), "F2", "Show or hide the tutorial");
-    Bullet(p, QPointF(24, 372), "ESC", "Back to the menu");
+    // The keys, each with where it acts: this picture shows on the menu, whose Esc ends the game.
+    Rule(p, 24, size.width() - 24, 328, Alpha(Blue, 150));
+    Bullet(p, QPointF(24, 336), "F2", "In the game: show or hide the tutorial");
+    Bullet(p, QPointF(24, 358), "ESC", "In the game: back to this menu");
+    Bullet(p, QPointF(24, 380), "ESC", "On this menu: quit Corvexis Hacker");
     Footer(p, size, "CORVEXIS DIGITAL AGENCY  ·  ALL ACTIVITY DENIED");
 }
 

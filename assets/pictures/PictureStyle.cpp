@@ -128,6 +128,15 @@ void Frame(QPainter& p, const QRectF& area, const QColor& edge, double bracket)
     p.restore();
 }
 
+void LightSocket(QPainter& p, const QRectF& light, const QString& label)
+{
+    const QRectF socket = light.adjusted(-3, -3, 3, 3);
+    p.fillRect(socket, QColor(0, 0, 0, 200));
+    Frame(p, socket, Alpha(LightBlue, 200), 3);
+    Text(p, QRectF(socket.right() + 4, socket.top() - 2, 40, socket.height() + 4), label, Mono(8, true),
+         Alpha(LightBlue, 190), Qt::AlignLeft | Qt::AlignVCenter);
+}
+
 void PanelBox(QPainter& p, const QRectF& area, const QColor& edge, double fillAlpha)
 {
     p.save();
@@ -161,9 +170,39 @@ void TitleStrip(QPainter& p, const QRectF& area, const QColor& accent)
     p.restore();
 }
 
+namespace {
+
+QStringList& CutOff()
+{
+    static QStringList texts;
+    return texts;
+}
+
+} // namespace
+
+void CheckTextFits(const QRectF& area, const QString& text, const QFont& font, int alignment)
+{
+    // Half a pixel of leeway for rounding; a wrapped text may use the whole height, no more.
+    constexpr double Leeway = 0.5;
+    const QRectF needed = QFontMetricsF(font).boundingRect(area, alignment, text);
+    if (needed.width() > area.width() + Leeway || needed.height() > area.height() + Leeway)
+        CutOff() << QString("\"%1\" needs %2 x %3, has %4 x %5")
+                        .arg(text)
+                        .arg(needed.width(), 0, 'f', 1)
+                        .arg(needed.height(), 0, 'f', 1)
+                        .arg(area.width(), 0, 'f', 1)
+                        .arg(area.height(), 0, 'f', 1);
+}
+
+const QStringList& TextsCutOff()
+{
+    return CutOff();
+}
+
 void GlowText(QPainter& p, const QRectF& area, const QString& text, const QFont& font,
               const QColor& colour, int alignment, double glow)
 {
+    CheckTextFits(area, text, font, alignment);
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     const QFontMetricsF metrics(font);
@@ -197,6 +236,7 @@ void GlowText(QPainter& p, const QRectF& area, const QString& text, const QFont&
 void Text(QPainter& p, const QRectF& area, const QString& text, const QFont& font, const QColor& colour,
           int alignment)
 {
+    CheckTextFits(area, text, font, alignment);
     p.save();
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setFont(font);

@@ -56,11 +56,22 @@ void GlowText(QPainter& p, const QRectF& area, const QString& text, const QFont&
 void Text(QPainter& p, const QRectF& area, const QString& text, const QFont& font, const QColor& colour,
           int alignment = Qt::AlignLeft | Qt::AlignVCenter);
 
+// Every text drawn is measured against the area it is drawn in (the helpers above do it; a picture
+// that draws text itself calls this). A text that does not fit whole is noted: the generator then
+// writes no picture, so no caption of the game is ever cut off.
+void CheckTextFits(const QRectF& area, const QString& text, const QFont& font, int alignment);
+// The texts that did not fit, each with the room it needed and the room it had.
+const QStringList& TextsCutOff();
+
 // A horizontal rule fading out at both ends.
 void Rule(QPainter& p, double x1, double x2, double y, const QColor& colour);
 
 // The agency's mark: a hexagon with a stylised C and a dot.
 void AgencyMark(QPainter& p, const QPointF& centre, double radius, const QColor& colour, int alpha = 255);
+
+// The socket a small blinking light of the screen sits in (the light itself is a control of the
+// screen, drawn over it), with a short label to its right, so the light reads as part of the panel.
+void LightSocket(QPainter& p, const QRectF& light, const QString& label);
 
 // A row of small status ticks, like a meter.
 void Ticks(QPainter& p, const QRectF& area, int count, int lit, const QColor& colour);

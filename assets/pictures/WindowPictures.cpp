@@ -98,17 +98,17 @@ void ProxyBackground(QPainter& p, const QSize& size)
     const QRectF all(0, 0, size.width(), size.height());
     Backdrop(p, all, 909);
     TitleStrip(p, QRectF(1, 1, size.width() - 2, 29), Green);
-    // Relay chain: three nodes linked, the signal bouncing through them.
-    const double y = size.height() - 20;
-    const double xs[] = {size.width() - 150.0, size.width() - 100.0, size.width() - 50.0};
+    // A relay chain of three linked nodes in the free corner right of the ABOUT AUTOPROXY button
+    // (56..205, 40..65); the corner spots' marks take the bottom left.
+    const double y = size.height() - 18;
+    const double xs[] = {size.width() - 38.0, size.width() - 26.0, size.width() - 14.0};
     p.setPen(QPen(Alpha(Green, 60), 1, Qt::DashLine));
     p.drawLine(QPointF(xs[0], y), QPointF(xs[2], y));
     for (double x : xs) {
         p.setPen(QPen(Alpha(Green, 120), 1));
         p.setBrush(Alpha(Green, 40));
-        p.drawEllipse(QPointF(x, y), 4, 4);
+        p.drawEllipse(QPointF(x, y), 3, 3);
     }
-    Text(p, QRectF(10, size.height() - 28, 100, 16), "RELAY CHAIN", Mono(9), Alpha(DimGreen, 200));
     Frame(p, all, Green, 10);
 }
 

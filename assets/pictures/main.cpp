@@ -127,6 +127,12 @@ int main(int argc, char** argv)
         }
     }
 
+    if (!style::TextsCutOff().isEmpty()) {
+        for (const QString& text : style::TextsCutOff())
+            std::fprintf(stderr, "text cut off: %s\n", qPrintable(text));
+        return 1;
+    }
+
     const int sheetAt = static_cast<int>(arguments.indexOf("--sheet"));
     if (sheetAt > 0 && sheetAt + 1 < arguments.size() && !WritePng(ContactSheet(rendered), arguments[sheetAt + 1])) {
         std::fprintf(stderr, "cannot write the contact sheet\n");

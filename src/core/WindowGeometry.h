@@ -29,9 +29,14 @@ struct CascadeState {
 };
 
 // `workArea` is the control center's play area in screen twips; `window` the tool window.
+// The clamps apply where the player drops a window he dragged: its left edge right of the tool
+// menu column, its bottom edge above the figure panels (he may drag it off the top or the right).
 int ClampWindowLeft(const WindowRect& window, const TwipPoint& workArea);
 int ClampWindowTop(const WindowRect& window, const TwipPoint& workArea);
-TwipPoint CascadeWindow(CascadeState& cascade, const TwipPoint& workArea);
+// The places the game chooses (the cascade, the corner snaps) lie between the tool menu column and
+// the right-hand panels, under the status line and above the figure panels: a window too large to
+// go where the sequence says is moved up and left just enough.
+TwipPoint CascadeWindow(CascadeState& cascade, const WindowRect& window, const TwipPoint& workArea);
 TwipPoint SnapTopRight(const WindowRect& window, const TwipPoint& workArea);
 TwipPoint SnapBottomRight(const WindowRect& window, const TwipPoint& workArea);
 TwipPoint SnapBottomLeft(const WindowRect& window, const TwipPoint& workArea);

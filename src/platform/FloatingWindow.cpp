@@ -5,6 +5,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
+#include <algorithm>
+#include <vector>
 
 #include "platform/Twips.h"
 
@@ -40,7 +43,81 @@ void InstallClickToFront()
     }
 }
 
+constexpr const char* LayerProperty = "floatingLayer";
+
+FloatingLayer LayerOf(const QObject* object)
+{
+    const QVariant layer = object->property(LayerProperty);
+    return layer.isValid() ? static_cast<FloatingLayer>(layer.toInt()) : FloatingLayer::Box;
+}
+
+// Whether a modal box's input shield lies over `window`.
+bool UnderShield(const QWidget* window)
+{
+    const QWidget* screen = window->parentWidget();
+    if (!screen)
+        return false;
+    const QObjectList& order = screen->children();  // bottom first
+    for (qsizetype i = order.indexOf(window) + 1; i < order.size(); ++i)
+        if (const auto* widget = qobject_cast<const QWidget*>(order[i]);
+            widget && widget->isVisible() && widget->property(LayerProperty).isValid()
+            && LayerOf(widget) == FloatingLayer::Shield)
+            return true;
+    return false;
+}
+
+// The part of the display `widget`'s window is on, in `widget`'s coordinates.
+QRect DisplayAreaIn(const QWidget* widget)
+{
+    const QScreen* display = widget->screen();
+    if (!display)
+        return widget->rect();
+    const QRect area = display->availableGeometry();
+    return QRect(widget->mapFromGlobal(area.topLeft()), area.size());
+}
+
+// `place` moved as little as needed to lie inside `area` (its top-left kept inside when it is too
+// large).
+QRect MovedInto(QRect place, const QRect& area)
+{
+    place.moveLeft(std::max(area.left(), std::min(place.left(), area.right() + 1 - place.width())));
+    place.moveTop(std::max(area.top(), std::min(place.top(), area.bottom() + 1 - place.height())));
+    return place;
+}
+
 } // namespace
+
+void SetFloatingLayer(QWidget* widget, FloatingLayer layer)
+{
+    widget->setProperty(LayerProperty, static_cast<int>(layer));
+}
+
+void RestackFloatingLayers(QWidget* screen)
+{
+    if (!screen)
+        return;
+    // Children in stacking order, bottom first; raising each of a layer in that order keeps their
+    // order and puts the layer above everything raised before it.
+    std::vector<QWidget*> above;
+    for (QObject* child : screen->children())
+        if (auto* widget = qobject_cast<QWidget*>(child); widget && !widget->isWindow() && widget->property(LayerProperty).isValid())
+            if (LayerOf(widget) != FloatingLayer::Tool)
+                above.push_back(widget);
+    std::stable_sort(above.begin(), above.end(), [](const QWidget* a, const QWidget* b) { return LayerOf(a) < LayerOf(b); });
+    for (QWidget* widget : above)
+        widget->raise();
+}
+
+void BringScreenBack(QWidget* screen)
+{
+    if (!screen || !screen->isWindow() || !screen->screen())
+        return;
+    const QRect display = screen->screen()->geometry();
+    const QRect now = screen->geometry();
+    if (now.topLeft() == display.topLeft() && now.width() >= display.width() && now.height() >= display.height())
+        return;
+    screen->setGeometry(QRect(display.topLeft(), now.size().expandedTo(display.size())));
+}
 
 FloatingWindow* EnclosingFloatingWindow(QWidget* widget)
 {
@@ -59,6 +136,7 @@ FloatingWindow::FloatingWindow(QWidget* screen, int widthTwips, int heightTwips)
     setAttribute(Qt::WA_DeleteOnClose);
     setFocusPolicy(Qt::StrongFocus);
     setAutoFillBackground(false);
+    SetFloatingLayer(this, FloatingLayer::Box);
     resize(TwipsToPixels(widthTwips), TwipsToPixels(heightTwips));
     // A control of this window that had the focus and is hidden or disabled would pass the focus
     // on along the screen's chain, often to a control of the screen beneath, whose keys (Esc
@@ -92,9 +170,38 @@ void FloatingWindow::moveToTwips(const TwipPoint& place)
 
 void FloatingWindow::centreOnScreen()
 {
-    const QRect area = parentWidget() ? parentWidget()->rect()
-                                      : (screen() ? screen()->geometry() : QRect(0, 0, 1024, 768));
-    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    QWidget* owner = parentWidget();
+    if (!owner) {
+        const QRect display = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+        QRect place(QPoint(), size());
+        place.moveCenter(display.center());
+        move(MovedInto(place, display).topLeft());
+        return;
+    }
+    // Where the owner lies on the display; the window cannot be seen anywhere else.
+    QRect visible = owner->rect() & DisplayAreaIn(owner);
+    if (visible.width() < width() || visible.height() < height()) {
+        BringScreenBack(owner->window());
+        visible = owner->rect() & DisplayAreaIn(owner);
+    }
+    QRect place(QPoint(), size());
+    place.moveCenter(owner->rect().center());
+    if (!visible.isEmpty())
+        place = MovedInto(place, visible);
+    move(place.topLeft());
+}
+
+void FloatingWindow::takeKeyboard()
+{
+    if (QApplication::activeWindow() && QApplication::activeWindow() != window())
+        activateWindow();
+    setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void FloatingWindow::setLayer(FloatingLayer layer)
+{
+    SetFloatingLayer(this, layer);
+    RestackFloatingLayers(parentWidget());
 }
 
 void FloatingWindow::setClosesToolMenus(bool on)
@@ -192,7 +299,19 @@ void FloatingWindow::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     m_closed = false;
     raise();
-    setFocus(Qt::ActiveWindowFocusReason);
+    RestackFloatingLayers(parentWidget());
+    // A window opening under the shield of a modal box leaves the keyboard with the box.
+    if (!UnderShield(this))
+        setFocus(Qt::ActiveWindowFocusReason);
+}
+
+bool FloatingWindow::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    // A tool window raised by any means stays under the boxes.
+    if (event->type() == QEvent::ZOrderChange && LayerOf(this) == FloatingLayer::Tool)
+        RestackFloatingLayers(parentWidget());
+    return handled;
 }
 
 void FloatingWindow::closeEvent(QCloseEvent* event)

@@ -6,12 +6,29 @@
 // background or on any plain label (labels pass presses on), comes to the front and takes the
 // keyboard focus when clicked or shown, and keeps every key that reaches it: a key pressed inside a
 // floating window never falls through to the screen's own key handling.
+//
+// The floating windows of one screen stack in layers: tool windows at the bottom, the input shield
+// of a modal box above them, message boxes and end screens on top. Raising a tool window (a click,
+// its menu entry) brings it to the front of the tools only, so a message box is never hidden under
+// a tool window, whenever either opened.
 #pragma once
 #include <QPixmap>
 #include <QPoint>
 #include <QWidget>
 
 #include "core/WindowGeometry.h"
+
+enum class FloatingLayer { Tool, Shield, Box };
+
+// Puts a widget floating over a screen into a layer (a widget without one counts as a box).
+void SetFloatingLayer(QWidget* widget, FloatingLayer layer);
+// Restacks the floating widgets of `screen` so that each layer lies above the one before, keeping
+// the order within each layer.
+void RestackFloatingLayers(QWidget* screen);
+
+// A screen (the main menu, the control center) covers the whole display: one the player moved
+// partly off it or made smaller is put back over the display it is on.
+void BringScreenBack(QWidget* screen);
 
 class FloatingWindow : public QWidget {
     Q_OBJECT
@@ -27,7 +44,16 @@ public:
     // Position and size in twips, in the screen's coordinates.
     WindowRect geometryTwips() const;
     void moveToTwips(const TwipPoint& place);
+    // Centres the window over its screen, moved as little as needed to lie wholly on the display;
+    // a screen so far off the display that the window cannot lie on both is brought back first.
     void centreOnScreen();
+
+    // Boxes by default; tool windows say otherwise.
+    void setLayer(FloatingLayer layer);
+
+    // The window takes the keyboard: the focus, and its screen becomes the active window as long
+    // as the game has the keyboard at all (it is never taken from another program).
+    void takeKeyboard();
 
     // A mouse move over the background emits toolMenusToClose: the control center closes its
     // tool menus.
@@ -63,6 +89,7 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     QPixmap m_background;

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "platform/FloatingWindow.h"
+
 namespace {
 
 int modalDepth = 0;
@@ -19,6 +21,8 @@ public:
         setAttribute(Qt::WA_TranslucentBackground);
         setFocusPolicy(Qt::NoFocus);
         setGeometry(screen->rect());
+        // Above every tool window, also one raised while the box is open.
+        SetFloatingLayer(this, FloatingLayer::Shield);
         screen->installEventFilter(this);
     }
 
@@ -74,7 +78,10 @@ void RunModal(QWidget* box)
     }
     box->show();
     box->raise();
-    box->setFocus(Qt::ActiveWindowFocusReason);
+    if (auto* floating = qobject_cast<FloatingWindow*>(box))
+        floating->takeKeyboard();
+    else
+        box->setFocus(Qt::ActiveWindowFocusReason);
 
     if (guard && guard->isVisible()) {
         QEventLoop loop;

@@ -105,20 +105,9 @@ wait_settled 10 $(((mask_x + 240) / 15)) $(((mask_y + 600) / 15)) 205 153 || fai
 shot last-tools-04-mask-scrolled
 
 # ---- 6. The Chat Server and a chat -----------------------------------------------------------------
-# The Advanced menu image (360,1440): "News Server", "Auto Proxy", then "Chat Server" (top 2525).
-open_menu advanced
-browser_x=5040
-browser_y=3240
-open_menu_entry 2525 $browser_x $browser_y
-wait_settled 10 $((browser_x / 15)) $((browser_y / 15)) 409 231 || fail "the Chat Server never finished drawing"
-shot last-tools-05-chat-server
-# A double click on the first user (the list starts at 120,540) opens a chat at the next place.
 chat_x=5520
 chat_y=3720
-remember_window_place $chat_x $chat_y
-double_click_at $(px $((browser_x + 120 + 900)) $((browser_y + 540 + 100)))
-wait_for 10 changed 300 || fail "no chat window opened"
-wait_settled 10 $((chat_x / 15)) $((chat_y / 15)) 251 231 || fail "the chat window never finished drawing"
+open_first_chat 5040 3240 $chat_x $chat_y
 shot last-tools-06-chat-open
 # The send box has the keyboard with its text selected: typing replaces it, Enter sends.
 remember_twips $((chat_x + 120)) $((chat_y + 600)) 3495 1785

@@ -238,6 +238,21 @@ open_menu_entry() {
   wait_for 10 changed 300 || fail "the menu entry at $top opened no window at $x,$y"
 }
 
+# With the automatic proxy and the Chat Server owned, the Advanced column reads "News Server",
+# "Auto Proxy", "Chat Server" (top 2525): the Chat Server opens at the cascade place BROWSER_X
+# BROWSER_Y (twips), and a double click on its first user a chat at CHAT_X CHAT_Y.
+#   open_first_chat BROWSER_X BROWSER_Y CHAT_X CHAT_Y
+open_first_chat() {
+  local browser_x=$1 browser_y=$2 chat_x=$3 chat_y=$4
+  open_menu advanced
+  open_menu_entry 2525 "$browser_x" "$browser_y"
+  wait_settled 10 $((browser_x / 15)) $((browser_y / 15)) 409 231 || fail "the Chat Server never finished drawing"
+  remember_window_place "$chat_x" "$chat_y"
+  double_click_at $(px $((browser_x + 120 + 900)) $((browser_y + 540 + 100)))
+  wait_for 10 changed 300 || fail "no chat window opened"
+  wait_settled 10 $((chat_x / 15)) $((chat_y / 15)) 251 231 || fail "the chat window never finished drawing"
+}
+
 # "<< Exit to Menu" saves the agent (save on exit is on) and brings the menu back.
 leave_control_center() {
   click_twips 900 9000

@@ -181,7 +181,11 @@ TEST_F(MediaCommandLayer, CommandsWithUnknownWordsFailAndEmptyTheAnswer)
 
 TEST_F(MediaCommandLayer, WithoutAnAudioDeviceEveryOpenFails)
 {
+    media.shutdown();
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    setUpDevice();
+    EXPECT_EQ(media.device().status().availability, SoundAvailability::Unavailable);
+    EXPECT_NE(media.device().status().problem.find("no audio device"), std::string::npos);
     EXPECT_EQ(send(OpenCommand(midi, "Midi")), static_cast<int>(MediaError::NoDevice));
     EXPECT_EQ(send(OpenCommand(tone, "wave")), static_cast<int>(MediaError::NoDevice));
     EXPECT_EQ(send("play Midi"), static_cast<int>(MediaError::UnknownAlias));
@@ -191,6 +195,7 @@ TEST_F(MediaCommandLayer, WithoutAnAudioDeviceEveryOpenFails)
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     EXPECT_EQ(send(OpenCommand(midi, "Midi")), static_cast<int>(MediaError::NoDevice));
     media.shutdown();
+    setUpDevice();
     EXPECT_EQ(send(OpenCommand(midi, "Midi")), 0);
 }
 

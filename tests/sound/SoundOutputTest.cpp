@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <future>
 #include <thread>
 
 #include "platform/sound/MediaCommands.h"
@@ -199,4 +200,30 @@ TEST(SoundOutput, MusicStoppedOrClosedWhileTheSoundFontLoadsNeverSounds)
         const std::vector<short> samples = Samples(output);
         EXPECT_EQ(FirstSoundingFrame(samples, 0), samples.size() / 2) << "the music sounded";
     }
+}
+
+TEST(SoundOutput, MusicStartedBeforeASlowDeviceIsOpenSoundsOnceItIs)
+{
+    TempFolder folder;
+    const auto output = folder.path() / "device.raw";
+    UseDiskDevice(output);
+
+    SoundOutput sound;
+    std::promise<void> answer;
+    const std::shared_future<void> answered = answer.get_future().share();
+    sound.media().device().setSetUp([answered] {
+        answered.wait();
+        return TakeSdlOutput();
+    });
+    sound.startMusic(StagedSound("si-3.mid"));
+    EXPECT_FALSE(sound.media().device().open());
+    answer.set_value();
+    const bool played = WaitForOutput(output, 0, BytesPerSecond * 3);
+    sound.media().shutdown();
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_TRUE(played);
+    const std::vector<short> samples = Samples(output);
+    const std::size_t music = FirstSoundingFrame(samples, 0);
+    ASSERT_LT(music + Rate / 2, samples.size() / 2) << "the waiting music never sounded";
+    EXPECT_GT(Loudness(samples, music, music + Rate / 2), 100.0);
 }

@@ -80,6 +80,13 @@ void MediaFixture::SetUp()
 {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     media.setClock([this] { return now; });
+    setUpDevice();
+}
+
+void MediaFixture::setUpDevice()
+{
+    media.device().prepare(false);
+    ASSERT_TRUE(media.device().waitForSetUp(20000)) << "the audio device set-up did not end";
 }
 
 void MediaFixture::TearDown()

@@ -34,8 +34,9 @@ constexpr std::int64_t TempoChangeMidiMs = 2800;
 // A 16-bit mono PCM WAV of a quiet tone, `ms` long at 22050 Hz.
 std::vector<unsigned char> ToneWave(int ms);
 
-// Runs each test against a fresh media layer: the dummy audio driver, a hand-stepped clock, the
-// sound output's own command layer behind the sound routines. Cleans everything up afterwards.
+// Runs each test against a fresh media layer: the dummy audio driver set up before the test starts,
+// a hand-stepped clock, the sound output's own command layer behind the sound routines. Cleans
+// everything up afterwards.
 class MediaFixture : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -43,6 +44,9 @@ protected:
 
     std::string ask(const std::string& command);  // the answer of a command that must succeed
     int send(const std::string& command);
+    // Sets the device up with the audio driver of the environment now and waits until it has
+    // ended (opened or failed).
+    void setUpDevice();
 
     std::int64_t now = 100000;
     TempFolder folder;

@@ -110,14 +110,43 @@ private slots:
         QCOMPARE(SendBox(chat)->text(), QString());
     }
 
-    void theSendAreaSendsToo()
+    void theSendAreaSendsAndLiesBesideTheSendBox()
     {
         Game game;
         ChatWindow* chat = ChatWith(game, ChatServer(game), 0);
+        QWidget* sendArea = chat->findChild<PictureButton*>("sendArea");
+        QVERIFY(!sendArea->geometry().intersects(SendBox(chat)->geometry()));
+
+        // A click anywhere in the send box, its right end too, only places the caret.
         SendBox(chat)->setText("pizza");
-        Click(game.control, CentreIn(game.control, chat->findChild<HotSpot*>("sendArea")));
+        const QRect box = SendBox(chat)->geometry();
+        for (const int x : {box.left() + 2, box.center().x(), box.right() - 1}) {
+            const QPoint at = chat->mapTo(game.control, QPoint(x, box.center().y()));
+            QCOMPARE(game.control->childAt(at), SendBox(chat));
+            Click(game.control, at);
+            QCOMPARE(SendBox(chat)->text(), QString("pizza"));
+        }
+        QCOMPARE(SendBox(chat)->cursorPosition(), 5);  // the click at the right end: after the text
+        QVERIFY(chat->conversation().isEmpty());
+
+        Click(game.control, CentreIn(game.control, sendArea));
         chat->replyTick();
         QCOMPARE(chat->conversation(), (QStringList{"ace: pizza", "Dude: pizza is way to yum"}));
+    }
+
+    void theClockReplyTellsTheGameHour()
+    {
+        Game game;
+        game.state.clock.hour = 9;
+        ChatWindow* chat = ChatWith(game, ChatServer(game), 0);
+        QString told;
+        for (int send = 0; send < 200 && told.isEmpty(); ++send) {
+            Send(game, chat, "what?");
+            chat->replyTick();
+            if (chat->conversation().back().startsWith("Dude: it is"))
+                told = chat->conversation().back();
+        }
+        QCOMPARE(told, QString("Dude: it is 9 o' clock"));
     }
 
     void theEchoUserRepeatsThePlayer()
@@ -165,7 +194,9 @@ private slots:
         Key(game.control, Qt::Key_Escape);
         QVERIFY(!second || second->isClosed());
         QVERIFY(first && !first->isClosed());
-        game.state.closeAllTools = true;
+        // The session's close-all starts the chat's own 100 ms timer, whose tick closes it.
+        game.session.closeAllTools();
+        QVERIFY(first && first->closeAllPending() && !first->isClosed());
         first->closeAllTick();
         QVERIFY(!first || first->isClosed());
     }

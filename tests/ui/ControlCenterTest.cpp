@@ -1,17 +1,23 @@
 // The control center as a window: its figures and game clock, fast time and the pause, the daily
-// charge, saving, leaving, the developer console, the win sequence and the lights.
+// charge, saving, leaving and the menu it hides, the developer console, the win sequence, the
+// lights and the notice that sound cannot play.
 #include <QLineEdit>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "ControlTestSupport.h"
+#include "core/CommonRules.h"
 #include "persist/MaskFile.h"
 #include "platform/GameSettings.h"
+#include "platform/PictureLoader.h"
 #include "platform/Twips.h"
 #include "rules/game/GameClock.h"
 #include "ui/common/MessageBox.h"
 #include "ui/control/ControlLabel.h"
+#include "ui/control/GameStart.h"
+
+#include <future>
 
 using namespace controltest;
 
@@ -206,7 +212,7 @@ private slots:
         if (!stored.isEmpty())
             GameSettings().setValue(SettingKey::SaveOnExit, stored);
         std::filesystem::remove(f->AgentFile());
-        f->menu->showMinimized();
+        f->menu->hide();
         QSignalSpy back(f->control.data(), &ControlCenter::returnedToMenu);
 
         f->control->leaveToMenu();
@@ -214,7 +220,7 @@ private slots:
         QCOMPARE(back.count(), 1);
         QVERIFY(!f->control->isVisible());
         QVERIFY(f->state.closeAllTools);
-        QVERIFY(!f->menu->isMinimized());
+        QVERIFY(f->menu->isVisible() && !f->menu->isMinimized());
         QCOMPARE(f->session.controlCenter(), nullptr);
         QCOMPARE(f->session.screen(), f->menu.get());
         f->Settle();
@@ -233,6 +239,64 @@ private slots:
         QVERIFY(!f->control || !f->control->isVisible());  // closed, and maybe deleted already
         QCOMPARE(f->session.controlCenter(), nullptr);
         QVERIFY(!f->menu->isMinimized());
+    }
+
+    void theMenuHidesWhileAGameRunsAndComesBackHoweverItEnds()
+    {
+        // A game started from the menu hides it: not minimised, where a task switcher reaches it.
+        delete f->control.data();
+        f->menu->show();
+        QPointer<ControlCenter> c = StartGame(f->session, f->menu.get(), GameStartKind::LoadedAgent);
+        QVERIFY(c && c->isVisible());
+        QVERIFY(!f->menu->isVisible());
+        QCOMPARE(f->session.screen(), c.data());
+
+        // Closed by the window manager rather than left: the menu comes back all the same, so the
+        // program does not end with no window.
+        c->close();
+        QVERIFY(f->menu->isVisible() && !f->menu->isMinimized());
+        QCOMPARE(f->session.controlCenter(), nullptr);
+        f->Settle();
+    }
+
+    void soundThatCannotPlayIsToldOnceOnTheStatusLine_data()
+    {
+        QTest::addColumn<bool>("answers");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("no audio device") << true << "Sound is unavailable: no audio device (test)";
+        QTest::newRow("a sound system that never answers") << false << "Sound is unavailable: the sound system did not answer";
+    }
+    void soundThatCannotPlayIsToldOnceOnTheStatusLine()
+    {
+        QFETCH(bool, answers);
+        QFETCH(QString, notice);
+        ControlCenter* c = f->control;
+        MediaCommands& media = f->session.sound().media();
+        std::int64_t now = 0;
+        media.setClock([&now] { return now; });
+        std::promise<void> testOver;
+        const std::shared_future<void> over = testOver.get_future().share();
+        media.device().setSetUp([answers, over] {
+            if (!answers)
+                over.wait();  // the game never waits for it: were it to, this test would hang
+            return DeviceSetUpResult{nullptr, "no audio device (test)"};
+        });
+        f->session.sound().prepareAudio(true);
+        if (answers)
+            QVERIFY(media.device().waitForSetUp(20000));
+        now += MediaDevice::SetUpAnswerLimitMs + 1;
+
+        // The welcome text stands its six seconds first; then the notice takes its place, once.
+        c->clockTick();
+        QCOMPARE(TextOf(c, "statusLine"), QString("Welcome to your Corvexis Control Center"));
+        c->statusTick();
+        QCOMPARE(TextOf(c, "statusLine"), notice);
+        c->showStatus("Game Saved [ace.mlk]");
+        c->statusTick();
+        c->clockTick();
+        QCOMPARE(TextOf(c, "statusLine"), QString("Game Saved [ace.mlk]"));
+        f.reset();  // the session goes while the set-up may still hang
+        testOver.set_value();
     }
 
     void consoleArmsShowsAndActsOnOneCharacter()
@@ -357,6 +421,43 @@ private slots:
         QVERIFY(!c->flashTimer().isActive());
         c->showStatus("back");
         QVERIFY(status->isVisible());
+    }
+
+    void everyRankTitleFitsWholeInTheGameStatusPanel()
+    {
+        ControlCenter* c = f->control;
+        auto* rank = Part<QLabel>(c, "rankLabel");
+        // The panel the picture draws for it, 752 to 846 pixels, left of the tutorial box.
+        const QRect panel(752, rank->y(), 94, rank->height());
+        for (const int owned : {0, 15, 35, 150, 250, 450, 600}) {
+            f->state.agent.owned = owned;
+            c->clockTick();
+            const QString title = QString::fromStdString(RankTitle(owned));
+            QCOMPARE(rank->text(), title);
+            QVERIFY2(panel.contains(rank->geometry()), qPrintable(title));
+            QVERIFY2(rank->fontMetrics().horizontalAdvance(title) <= rank->width(), qPrintable(title));
+        }
+    }
+
+    void theBlinkingLightSitsInASocketOfThePicture()
+    {
+        // Not a stray white block: the play area's picture frames the light's place.
+        const QRect light = Part(f->control, "blinkingLight")->geometry();
+        const QImage picture = LoadPicture(f->state.paths.assetFile("m-05.imz")).toImage();
+        const auto ringBrightness = [&picture](const QRect& ring) {
+            double sum = 0;
+            int count = 0;
+            for (int x = ring.left(); x <= ring.right(); ++x)
+                for (int y = ring.top(); y <= ring.bottom(); ++y)
+                    if (x == ring.left() || x == ring.right() || y == ring.top() || y == ring.bottom()) {
+                        sum += qGray(picture.pixel(x, y));
+                        ++count;
+                    }
+            return sum / count;
+        };
+        const double socket = ringBrightness(light.adjusted(-3, -3, 3, 3));
+        const double around = ringBrightness(light.adjusted(-7, -7, 7, 7));
+        QVERIFY2(socket > 2 * around + 20, qPrintable(QString("socket %1, around it %2").arg(socket).arg(around)));
     }
 
     void lightsBlinkAndStep()

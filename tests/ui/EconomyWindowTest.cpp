@@ -268,6 +268,11 @@ private slots:
         const QRect first = list->visualItemRect(list->item(0));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, first.center());
         QVERIFY(upgrade->isVisible());
+        // UPGRADE lies clear of the CPU box and its list, and of CLOSE beside it.
+        const QRect upgradeOnShop(upgrade->mapTo(shop, QPoint()), upgrade->size());
+        QVERIFY(!upgradeOnShop.intersects(Child<QWidget>(shop, "cpuBox")->geometry()));
+        QVERIFY(!upgradeOnShop.intersects(Child<QWidget>(shop, "closeButton")->geometry()));
+        QVERIFY(shop->rect().contains(upgradeOnShop));
         upgrade->click();
         QVERIFY(Game::TakeMessage("Purchase Rejected", "There is nothing good about downgrading your system."));
 

@@ -1,6 +1,7 @@
 // The caught screen and the win screen: their texts and their clicks.
 #include <QLabel>
 #include <QPointer>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -59,7 +60,10 @@ private slots:
         QSignalSpy toMenu(caught.data(), &CaughtScreen::returnToMenu);
         caught->show();
         QCOMPARE(caught->size(), QSize(336, 281));
-        QCOMPARE(caught->geometry().center(), m_screen->rect().center());
+        // Centred over the screen, moved only as far as it takes to lie wholly on the display.
+        const QRect display = caught->screen()->availableGeometry();
+        QVERIFY(display.contains(QRect(caught->mapToGlobal(QPoint()), caught->size())));
+        QCOMPARE(caught->geometry().center().y(), m_screen->rect().center().y());
         QVERIFY(!caught->background().isNull());  // the staged m-16.imz
         Click(m_screen.get(), caught->mapTo(m_screen.get(), where));
         QVERIFY(!caught || !caught->isVisible());

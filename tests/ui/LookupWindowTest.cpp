@@ -165,9 +165,13 @@ private slots:
         QCOMPARE(TargetBox(lookup)->text(), QString("10.4.4.4"));
         QVERIFY(ResultShown(lookup));
 
+        // The session's close-all starts the lookup's own 100 ms timer, whose tick closes it.
         QPointer<LookupWindow> guard = lookup;
-        game.state.closeAllTools = true;
-        lookup->closeAllTick();
+        QVERIFY(!lookup->closeAllPending());
+        game.session.closeAllTools();
+        QVERIFY(guard && guard->closeAllPending() && !guard->isClosed());
+        QCOMPARE(guard->closeAllTimer().interval(), 100);
+        guard->closeAllTick();
         QVERIFY(!guard || guard->isClosed());
     }
 };

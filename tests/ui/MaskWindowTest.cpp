@@ -40,6 +40,12 @@ int Caret(const MaskViewer* mask)
     return Report(mask)->textCursor().position();
 }
 
+// The report's text before the box's caret, with its line breaks as the report writes them.
+QString ReportBeforeCaret(const MaskViewer* mask)
+{
+    return Report(mask)->toPlainText().left(Caret(mask)).replace("\n", "\r\n");
+}
+
 bool Scrolling(const MaskViewer* mask)
 {
     return mask->scrollingUp() || mask->scrollingDown() || mask->coarseScrollTimer().isActive()
@@ -66,7 +72,7 @@ private slots:
         QCOMPARE(mask->findChild<QLabel*>("heading")->text(), QString("Mask File"));
         QVERIFY(Report(mask)->isReadOnly());
         QString report = QString::fromStdString(BuildMaskReport(game.state));
-        QCOMPARE(Report(mask)->toPlainText(), report.replace("\r\n", "\n"));
+        QCOMPARE(Report(mask)->toPlainText(), report.replace("\r\n", "\n"));  // one break a line on the screen
         QVERIFY(Report(mask)->toPlainText().contains("Host: host1.net\nIP Address: 10.9.1.1\nPassword: pass"));
 
         // Opened again: the old viewer closes and a new one shows the servers robbed since.
@@ -83,6 +89,7 @@ private slots:
         Game game;
         RecordServers(game.state, 1, 300);  // a long report
         MaskViewer* mask = OpenMask(game);
+        const QString report = QString::fromStdString(BuildMaskReport(game.state));
         QVERIFY(!Scrolling(mask));  // nothing runs until an arrow is held
         const QPoint up = Centre(game, mask, "upArrow");
         const QPoint down = Centre(game, mask, "downArrow");
@@ -92,53 +99,80 @@ private slots:
         QVERIFY(mask->scrollingUp() && mask->coarseScrollTimer().isActive() && mask->fineScrollTimer().isActive());
         mask->fineScrollTick();
         mask->coarseScrollTick();
-        QCOMPARE(Caret(mask), 0);
+        QCOMPARE(ReportBeforeCaret(mask), QString());
         Release(game.control, up);
         QVERIFY(!Scrolling(mask));
 
+        // The moves count the report's characters, each CR LF two ("Agent: ace" and its break
+        // are 12 of the first 25).
         Press(game.control, down);
         mask->fineScrollTick();
-        QCOMPARE(Caret(mask), 25);  // 12 + 8 + 4 + 1
+        QCOMPARE(ReportBeforeCaret(mask), report.left(25));  // 12 + 8 + 4 + 1
         mask->coarseScrollTick();
-        QCOMPARE(Caret(mask), 45);
+        QCOMPARE(ReportBeforeCaret(mask), report.left(45));
         Release(game.control, down);
         mask->fineScrollTick();
-        QCOMPARE(Caret(mask), 45);  // no arrow held, no move
+        QCOMPARE(ReportBeforeCaret(mask), report.left(45));  // no arrow held, no move
 
         Press(game.control, up);
         mask->coarseScrollTick();
-        QCOMPARE(Caret(mask), 25);
+        QCOMPARE(ReportBeforeCaret(mask), report.left(25));
         mask->fineScrollTick();
-        QCOMPARE(Caret(mask), 0);  // 13, 5, 1, 0
+        QCOMPARE(ReportBeforeCaret(mask), QString());  // 13, 5, 1, 0
         Release(game.control, up);
 
         // Far down, the box scrolls along with the caret, and the end stops it.
         Press(game.control, down);
-        for (int tick = 0; tick < 1000; ++tick) {  // 45 characters a pair: past the end
+        for (int tick = 0; tick < 2000; ++tick) {  // 45 characters a pair: past the end
             mask->fineScrollTick();
             mask->coarseScrollTick();
         }
         Release(game.control, down);
         QVERIFY(Report(mask)->verticalScrollBar()->value() > 0);
-        QCOMPARE(Caret(mask), Report(mask)->document()->characterCount() - 1);
+        QCOMPARE(ReportBeforeCaret(mask), report);
     }
 
-    void aMoveOverTheWindowLetsGoOfTheArrows()
+    void anArrowScrollsUntilTheButtonIsReleasedWherever()
     {
         Game game;
         RecordServers(game.state, 1, 20);
         MaskViewer* mask = OpenMask(game);
-        // Released away from the arrow, then moved over the background between heading and report.
         const QPoint background = mask->mapTo(game.control, QPoint(mask->width() / 2, 30));
         Press(game.control, Centre(game, mask, "downArrow"));
-        Release(game.control, background);
-        MoveTo(game.control, background + QPoint(3, 0));
+        // Slid off the arrow onto the window with the button still held: it goes on scrolling.
+        MoveTo(game.control, Centre(game, mask, "downArrow") + QPoint(-12, 0));
+        MoveTo(game.control, background);
+        QVERIFY(mask->scrollingDown() && mask->fineScrollTimer().isActive());
+        mask->fineScrollTick();
+        QVERIFY(Caret(mask) > 0);
+        Release(game.control, background);  // away from the arrow
         QVERIFY(!Scrolling(mask));
+    }
 
+    void aMoveOverTheBackgroundOrHeadingLetsGoOfTheArrows_data()
+    {
+        QTest::addColumn<QString>("over");
+        QTest::newRow("background") << "background";
+        QTest::newRow("heading") << "heading";
+    }
+    void aMoveOverTheBackgroundOrHeadingLetsGoOfTheArrows()
+    {
+        QFETCH(QString, over);
+        Game game;
+        RecordServers(game.state, 1, 20);
+        MaskViewer* mask = OpenMask(game);
+        const QPoint at = over == "heading" ? Centre(game, mask, "heading")
+                                            : mask->mapTo(game.control, QPoint(mask->width() / 2, 30));
+        QCOMPARE(game.control->childAt(at), over == "heading" ? tooltest::Child<QWidget>(mask, "heading") : mask);
+        // An arrow held when its release was never seen (let go over another program's window):
+        // the next move over the window, no button held, lets go of it.
         Press(game.control, Centre(game, mask, "upArrow"));
         QVERIFY(Scrolling(mask));
-        mask->releaseArrows();
+        QMouseEvent move(QEvent::MouseMove, QPointF(game.control->childAt(at)->mapFrom(game.control, at)),
+                         QPointF(game.control->mapToGlobal(at)), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(game.control->childAt(at), &move);
         QVERIFY(!Scrolling(mask));
+        Release(game.control, Centre(game, mask, "upArrow"));
     }
 
     void aboutOpensThePostViewer()

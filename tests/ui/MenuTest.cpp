@@ -1,5 +1,6 @@
 // The main menu as a screen: its opening state, the items by keyboard and mouse with the squares,
-// the boxes they open, Esc and the other ways out, the decorations and the scrolling text.
+// the boxes they open, Esc and the other ways out, the decorations and the scrolling text, and the
+// menu behind a running game, which starts nothing.
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPointer>
@@ -385,6 +386,63 @@ private slots:
         QCOMPARE(Child("blinkSquare")->isVisible(), !shown);
         QCOMPARE(m_menu->blinkTimer().interval(), 900);
         QCOMPARE(m_menu->stepTimer().interval(), 400);
+    }
+
+    void behindARunningGameTheMenuStartsNothing()
+    {
+        MediaRecorder media(m_session->sound());
+        QWidget control;  // a control center is open
+        m_session->setControlCenter(&control);
+        m_session->setScreen(&control);
+        m_state->agent.codename = "running";
+        int started = 0;
+        m_menu->onGameStarted = [&started](MainMenu::GameStart) { ++started; };
+        QSignalSpy closed(m_menu.get(), &MainMenu::menuClosed);
+
+        // Raised all the same (a window manager can): its keys, items and boxes do nothing.
+        m_menu->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_menu.get()));
+        QCOMPARE(m_session->screen(), &control);  // boxes of the game still open over the game
+        QVERIFY(!media.Sent("play MenuMusic repeat"));
+        for (const int key : {int(Qt::Key_Down), int(Qt::Key_Return), int(Qt::Key_Escape)})
+            Key(m_menu.get(), key);
+        Click(m_menu.get(), CentreIn(m_menu.get(), Item(MenuItem::NewAgent)));
+        VerifyOnlyBox(MenuBox::Welcome);
+        QVERIFY(m_menu->isVisible());
+
+        // Even with the sign-up box open and filled, no agent replaces the running one.
+        m_menu->showBox(MenuBox::NewAgent);
+        Find<QLineEdit>(m_menu.get(), "codenameField")->setText("second");
+        Find<QLineEdit>(m_menu.get(), "locationField")->setText("Oslo");
+        Find<QLineEdit>(m_menu.get(), "emailField")->setText("s@x.net");
+        m_menu->signUp();
+        m_menu->loadSelectedAgent();
+        QCOMPARE(started, 0);
+        QCOMPARE(m_state->agent.codename, std::string("running"));
+        QVERIFY(!std::filesystem::exists(m_state->paths.savedDir / "second.mlk"));
+
+        // Closing it hides it and ends nothing.
+        m_menu->close();
+        QVERIFY(!m_menu->isVisible());
+        QCOMPARE(closed.count(), 0);
+
+        // Once the game is over the menu works again.
+        m_session->setControlCenter(nullptr);
+        m_menu->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_menu.get()));
+        Click(m_menu.get(), CentreIn(m_menu.get(), Item(MenuItem::NewAgent)));
+        VerifyOnlyBox(MenuBox::NewAgent);
+    }
+
+    void shownAgainTheMenuCoversTheDisplayWhereverItWasMoved()
+    {
+        const QRect display = m_menu->screen()->geometry();
+        m_menu->hide();
+        m_menu->setGeometry(display.left() - 500, display.top() + 200, 400, 300);  // moved off, made small
+        m_menu->show();
+        QCOMPARE(m_menu->pos(), display.topLeft());
+        QVERIFY(m_menu->width() >= display.width() && m_menu->height() >= display.height());
+        QCOMPARE(PlayArea()->geometry().center(), m_menu->rect().center());
     }
 
     void becomingActiveStartsTheMenuMusicWhenOn_data()

@@ -1,6 +1,9 @@
-// The message box: modal and modeless boxes, each closing key, the closing hook.
+// The message box: modal and modeless boxes, each closing key, the closing hook; a box above every
+// tool window, wholly on the display, with the keyboard, and one modal box at a time.
+#include <QGuiApplication>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -8,8 +11,36 @@
 #include "support/UiTestSupport.h"
 #include "ui/common/MessageBox.h"
 #include "ui/common/PictureButton.h"
+#include "ui/common/ToolWindow.h"
 
 using namespace uitest;
+
+namespace {
+
+// Whether `upper` lies above `lower` among the floating windows of their screen.
+bool StackedAbove(const QWidget* upper, const QWidget* lower)
+{
+    const QObjectList& order = upper->parentWidget()->children();  // bottom first
+    return order.indexOf(upper) > order.indexOf(lower);
+}
+
+// The message boxes of `screen` on view now.
+QList<MessageBox*> BoxesShown(QWidget* screen)
+{
+    QList<MessageBox*> shown;
+    for (MessageBox* box : screen->findChildren<MessageBox*>())
+        if (box->isVisible())
+            shown << box;
+    return shown;
+}
+
+// The box's place on the display.
+QRect OnDisplay(const QWidget* box)
+{
+    return QRect(box->mapToGlobal(QPoint()), box->size());
+}
+
+} // namespace
 
 class MessageBoxTest : public QObject {
     Q_OBJECT
@@ -168,6 +199,101 @@ private slots:
         QVERIFY(box->background().isNull());
         Key(m_screen.get(), Qt::Key_Space);
         QVERIFY(!box || !box->isVisible());
+    }
+
+    void aBoxStaysAboveEveryToolWindow()
+    {
+        auto* before = new ToolWindow(*m_session, ToolWindowOptions{});
+        before->show();
+        QPointer<MessageBox> box = ShowMessage(*m_session, "Daily Payment Charged", "$200", MessageMode::Modeless);
+        QVERIFY(StackedAbove(box, before));
+        QVERIFY(box->hasFocus());
+
+        // A tool window opened after it, one clicked and one brought forward by its menu entry all
+        // stay under it.
+        auto* after = new ToolWindow(*m_session, ToolWindowOptions{});
+        after->show();
+        QVERIFY(StackedAbove(box, after));
+        Click(m_screen.get(), before->mapTo(m_screen.get(), QPoint(28, 100)));
+        QVERIFY(before->hasFocus());
+        QVERIFY(StackedAbove(box, before));
+        after->raise();
+        QVERIFY(StackedAbove(box, after));
+        QVERIFY(StackedAbove(after, before));  // the tools keep their own order beneath
+        Key(m_screen.get(), Qt::Key_Escape);   // the clicked tool window had the keyboard
+        QVERIFY(box && box->isVisible());
+    }
+
+    void aBoxLiesWhollyOnTheDisplayOverItsScreen()
+    {
+        const QRect display = m_screen->screen()->availableGeometry();
+        // The screen moved partly off the display: the box moves as little as needed onto it.
+        m_screen->move(display.left() - 700, display.top());
+        QTRY_COMPARE(m_screen->mapToGlobal(QPoint()).x(), display.left() - 700);
+        QPointer<MessageBox> box = ShowMessage(*m_session, "Heading", "Text", MessageMode::Modeless);
+        QVERIFY(display.contains(OnDisplay(box)));
+        QVERIFY(m_screen->rect().contains(box->geometry()));
+        QCOMPARE(OnDisplay(box).left(), display.left());
+        box->close();
+
+        // So far off that no box fits on what is left of it on the display: the screen comes back.
+        m_screen->move(display.left() - 1200, display.top() + 300);
+        QTRY_COMPARE(m_screen->mapToGlobal(QPoint()).x(), display.left() - 1200);
+        box = ShowMessage(*m_session, "Heading", "Text", MessageMode::Modeless);
+        QCOMPARE(m_screen->pos(), display.topLeft());
+        QCOMPARE(box->geometry().center(), m_screen->rect().center());
+        QVERIFY(display.contains(OnDisplay(box)));
+    }
+
+    void aBoxTakesTheKeyboardFromAnotherWindowOfTheGame()
+    {
+        QWidget other;
+        other.setGeometry(0, 0, 200, 100);
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QPointer<MessageBox> box = ShowMessage(*m_session, "Heading", "Text", MessageMode::Modeless);
+        QTRY_VERIFY(m_screen->isActiveWindow());
+        QVERIFY(box->hasFocus());
+        QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Escape);
+        QVERIFY(!box || !box->isVisible());
+    }
+
+    void oneModalBoxAtATime()
+    {
+        QStringList returned;
+        int mostShown = 0;
+        int phase = 0;
+        QTimer watch;
+        watch.setInterval(0);
+        connect(&watch, &QTimer::timeout, this, [&] {
+            const QList<MessageBox*> shown = BoxesShown(m_screen.get());
+            mostShown = std::max(mostShown, static_cast<int>(shown.size()));
+            if (phase == 0 && shown.size() == 1) {
+                // While the first is open, a second modal box is asked for (the win sequence
+                // during the pause): it waits.
+                phase = 1;
+                QTimer::singleShot(0, this, [&] {
+                    ShowMessage(*m_session, "Second", "two", MessageMode::Modal);
+                    returned << "second";
+                });
+            } else if (phase == 1 && ++phase) {
+                QCOMPARE(shown.size(), 1);
+                QCOMPARE(shown.front()->heading(), QString("First"));
+                Key(m_screen.get(), Qt::Key_Escape);
+            } else if (phase == 2 && shown.size() == 1 && shown.front()->heading() == "Second") {
+                phase = 3;
+                QVERIFY(shown.front()->hasFocus());
+                Key(m_screen.get(), Qt::Key_Return);
+            }
+        });
+        watch.start();
+        ShowMessage(*m_session, "First", "one", MessageMode::Modal);
+        returned << "first";
+        QCOMPARE(phase, 3);
+        QCOMPARE(mostShown, 1);
+        QCOMPARE(returned, (QStringList{"second", "first"}));  // the first loop ends once the second is done
+        QCOMPARE(ModalDepth(), 0);
     }
 
     void withoutAScreenTheBoxIsATopLevelWindow()

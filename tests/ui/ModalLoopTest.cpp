@@ -1,4 +1,5 @@
-// The modal loop: what ends it, and a screen destroyed while it runs.
+// The modal loop: what ends it, a screen destroyed while it runs, and the shield that keeps the
+// screen's tool windows out of reach.
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -6,6 +7,7 @@
 #include "platform/ModalLoop.h"
 #include "support/UiTestSupport.h"
 #include "ui/common/MessageBox.h"
+#include "ui/common/ToolWindow.h"
 #include "ui/control/CaughtScreen.h"
 
 using namespace uitest;
@@ -65,6 +67,30 @@ private slots:
         RunModal(outer);
         order << "outer";
         QCOMPARE(order, QStringList({"inner", "outer"}));
+    }
+
+    void aToolWindowRaisedWhileTheBoxIsOpenStaysUnderTheShield()
+    {
+        TestScreen screen(*m_session);
+        auto* tool = new ToolWindow(*m_session, ToolWindowOptions{});
+        tool->show();
+        const QPoint onTool = tool->mapTo(&screen, QPoint(28, 100));
+        int pressesOnTool = 0;
+        QTimer::singleShot(0, [&] {
+            // Its menu entry brings it forward, or a new one opens, while the box is up.
+            tool->raise();
+            auto* opened = new ToolWindow(*m_session, ToolWindowOptions{});
+            opened->show();
+            QVERIFY(!tool->isAncestorOf(screen.childAt(onTool)) && screen.childAt(onTool) != tool);
+            QVERIFY(screen.childAt(opened->mapTo(&screen, QPoint(28, 100))) != opened);
+            const bool focusBefore = tool->hasFocus();
+            Click(&screen, onTool);  // lands on the shield
+            pressesOnTool = tool->hasFocus() && !focusBefore;
+            Key(&screen, Qt::Key_Escape);  // the box has the keyboard
+        });
+        RunModal(new MessageBox(m_session->paths(), "Pause", "", &screen));
+        QCOMPARE(pressesOnTool, 0);
+        QVERIFY(tool->isVisible());
     }
 
     void boxDeletedDirectlyEndsTheLoop()

@@ -1,7 +1,10 @@
 // The chrome every tool window shares, driven through the pointer and the keyboard.
+#include <QApplication>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
+#include <QToolTip>
 
 #include "platform/Twips.h"
 #include "support/UiTestSupport.h"
@@ -89,7 +92,7 @@ private slots:
     {
         QTest::addColumn<QString>("spot");
         QTest::addColumn<QPoint>("expected");  // relative to the work area, twips
-        QTest::newRow("top right") << "snapTopRight" << QPoint(11250 - 3765, 760);
+        QTest::newRow("top right") << "snapTopRight" << QPoint(11250 - 3765, 1440);
         QTest::newRow("bottom right") << "snapBottomRight" << QPoint(11250 - 3765, 7680 - 3465);
         QTest::newRow("bottom left") << "snapBottomLeft" << QPoint(3720, 4215);
     }
@@ -103,6 +106,31 @@ private slots:
         Click(m_screen.get(), CentreIn(m_screen.get(), hotSpot));
         QCOMPARE(window->pos(), Px(expected));
         QVERIFY(window->isVisible());
+    }
+
+    void headingIconsAndCornersSayWhatTheyDo_data()
+    {
+        QTest::addColumn<QString>("spot");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("cascade icon") << "cascadeSpot" << "Cascade";
+        QTest::newRow("top-right arrow") << "snapTopRight" << "top right";
+        QTest::newRow("bottom left") << "snapBottomLeft" << "bottom left";
+        QTest::newRow("bottom right") << "snapBottomRight" << "bottom right";
+        QTest::newRow("close cross") << "closeCross" << "Close";
+    }
+    void headingIconsAndCornersSayWhatTheyDo()
+    {
+        QFETCH(QString, spot);
+        QFETCH(QString, says);
+        ToolWindow* window = Open();
+        // Whatever lies on top where the pointer rests (the heading runs under the arrow) answers.
+        const QPoint at = CentreIn(m_screen.get(), window->findChild<QWidget*>(spot));
+        QWidget* hovered = m_screen->childAt(at);
+        QHelpEvent hover(QEvent::ToolTip, hovered->mapFrom(m_screen.get(), at), m_screen->mapToGlobal(at));
+        QApplication::sendEvent(hovered, &hover);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QVERIFY2(QToolTip::text().contains(says), qPrintable(QToolTip::text()));
+        QToolTip::hideText();
     }
 
     void dragClampsOnRelease_data()

@@ -139,10 +139,19 @@ TEST(ChatReply, LettersOutsideAsciiCountOnceAndMatchNothing)
     EXPECT_EQ(RepliesSeen("ÖAGE", 1), Replies{"why would i tell you?"});
 }
 
-TEST(ChatReply, ClockReplyTellsTheHour)
+TEST(ChatReply, TheClockReplyTellsTheHourItIsGiven)
 {
-    EXPECT_EQ(ClockReply(12), "it is 12 o' clock");
-    EXPECT_EQ(ClockReply(1), "it is 1 o' clock");
+    // The hour of the game clock, 1 to 12, no AM or PM; no other hour is ever told.
+    const std::pair<int, const char*> cases[] = {{1, "it is 1 o' clock"}, {7, "it is 7 o' clock"}, {12, "it is 12 o' clock"}};
+    for (const auto& [hour, told] : cases) {
+        SCOPED_TRACE(hour);
+        RandomSource random(5);
+        Replies clocks;
+        for (int i = 0; i < 300; ++i)
+            if (const std::string reply = ChatReply("what?", hour, random); reply.starts_with("it is"))
+                clocks.insert(reply);
+        EXPECT_EQ(clocks, Replies{told});
+    }
 }
 
 TEST(ChatSend, BlanksSendNothing)

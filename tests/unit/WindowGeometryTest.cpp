@@ -60,11 +60,12 @@ TEST(WindowGeometry, ClampTopKeepsTheBottomEdgeOnThePlayArea)
 TEST(WindowGeometry, SnapsGoToTheirCornersOfThePlayArea)
 {
     const WindowRect server{0, 0, 6135, 3465};
-    EXPECT_EQ(SnapTopRight(At(9999, 9999), WorkArea), (TwipPoint{WorkArea.x + 7485, WorkArea.y + 760}));
+    // The top snap lies under the status line, not over it.
+    EXPECT_EQ(SnapTopRight(At(9999, 9999), WorkArea), (TwipPoint{WorkArea.x + 7485, WorkArea.y + 1440}));
     EXPECT_EQ(SnapBottomRight(At(0, 0), WorkArea), (TwipPoint{WorkArea.x + 7485, WorkArea.y + 4215}));
     EXPECT_EQ(SnapBottomLeft(At(0, 0), WorkArea), (TwipPoint{WorkArea.x + 3720, WorkArea.y + 4215}));
     // A wider window ends at the same right edge.
-    EXPECT_EQ(SnapTopRight(At(0, 0, server), WorkArea), (TwipPoint{WorkArea.x + 5115, WorkArea.y + 760}));
+    EXPECT_EQ(SnapTopRight(At(0, 0, server), WorkArea), (TwipPoint{WorkArea.x + 5115, WorkArea.y + 1440}));
     EXPECT_EQ(SnapBottomRight(At(0, 0, server), WorkArea), (TwipPoint{WorkArea.x + 5115, WorkArea.y + 4215}));
 }
 
@@ -73,7 +74,7 @@ TEST(WindowGeometry, CascadeStepsEightPlacesThenStartsOver)
     CascadeState cascade;
     std::vector<TwipPoint> places;
     for (int i = 0; i < 17; ++i)
-        places.push_back(CascadeWindow(cascade, WorkArea));
+        places.push_back(CascadeWindow(cascade, Tool, WorkArea));
 
     for (int i = 0; i < 8; ++i) {
         SCOPED_TRACE(i);
@@ -89,7 +90,36 @@ TEST(WindowGeometry, CascadeContinuesFromTheSharedOffsets)
 {
     // Offsets left by earlier windows carry on; a reset state starts from the first place again.
     CascadeState cascade{5000, 3200};
-    EXPECT_EQ(CascadeWindow(cascade, {0, 0}), (TwipPoint{5480, 3680}));
+    EXPECT_EQ(CascadeWindow(cascade, Tool, {0, 0}), (TwipPoint{5480, 3680}));
     cascade = CascadeState{};
-    EXPECT_EQ(CascadeWindow(cascade, {0, 0}), (TwipPoint{4080, 2280}));
+    EXPECT_EQ(CascadeWindow(cascade, Tool, {0, 0}), (TwipPoint{4080, 2280}));
+}
+
+TEST(WindowGeometry, NoPlaceTheGameChoosesCoversTheControlCentersPanels)
+{
+    // Every tool window's size: most tools, the server browser, the connection window, the proxy.
+    const WindowRect sizes[] = {Tool, {0, 0, 6135, 3465}, {0, 0, 5235, 4515}, {0, 0, 3765, 1230}};
+    for (const WindowRect& size : sizes) {
+        SCOPED_TRACE(size.width * 10000 + size.height);
+        CascadeState cascade;
+        std::vector<TwipPoint> places;
+        for (int i = 0; i < 9; ++i)
+            places.push_back(CascadeWindow(cascade, size, WorkArea));
+        for (const auto snap : {&SnapTopRight, &SnapBottomRight, &SnapBottomLeft})
+            places.push_back(snap(At(0, 0, size), WorkArea));
+        for (const TwipPoint& place : places) {
+            SCOPED_TRACE(std::to_string(place.x - WorkArea.x) + "," + std::to_string(place.y - WorkArea.y));
+            EXPECT_GE(place.x, WorkArea.x + 3320);                // the tool menu and trace column
+            EXPECT_GE(place.y, WorkArea.y + 1440);                // the status line
+            EXPECT_LE(place.x + size.width, WorkArea.x + 12780);  // the network panel, the tutorial
+            EXPECT_LE(place.y + size.height, WorkArea.y + 9680);  // the figure panels
+        }
+    }
+    // Only a window too large for its cascade place moves: at the eighth place the connection
+    // window rises until its bottom clears the figure panels, the server browser moves left of
+    // the network panel.
+    CascadeState cascade{6960, 5160};
+    EXPECT_EQ(CascadeWindow(cascade, {0, 0, 5235, 4515}, WorkArea), (TwipPoint{WorkArea.x + 7440, WorkArea.y + 9680 - 4515}));
+    cascade = CascadeState{6960, 5160};
+    EXPECT_EQ(CascadeWindow(cascade, {0, 0, 6135, 3465}, WorkArea), (TwipPoint{WorkArea.x + 12780 - 6135, WorkArea.y + 5640}));
 }

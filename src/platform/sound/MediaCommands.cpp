@@ -53,11 +53,53 @@ bool LooksLikeWave(const std::vector<unsigned char>& bytes)
 
 } // namespace
 
-MediaCommands::MediaCommands() = default;
+MediaCommands::MediaCommands()
+{
+    m_device.setOnSetUpEnded([this] { deviceSetUpEnded(); });
+}
 
 MediaCommands::~MediaCommands()
 {
+    // No news of the set-up after this; news being told now is waited for.
+    m_device.setOnSetUpEnded({});
+    const std::lock_guard lock(m_lock);
     m_open.clear();  // the players go before the device they play on
+}
+
+void MediaCommands::setClock(std::function<std::int64_t()> clock)
+{
+    {
+        const std::lock_guard lock(m_lock);
+        m_clock = clock;
+    }
+    m_device.setClock(std::move(clock));
+}
+
+void MediaCommands::deviceSetUpEnded()
+{
+    const std::lock_guard lock(m_lock);
+    const bool open = m_device.open();
+    for (OpenMedia& media : m_open) {
+        if (!media.waitingBytes)
+            continue;
+        const auto bytes = std::move(media.waitingBytes);
+        if (!open)
+            continue;  // silent from now on; a music's position still follows the clock
+        if (media.kind == MediaKind::Music) {
+            media.player = m_device.loadMusic(*bytes);
+        } else {
+            std::int64_t lengthMs = 0;
+            media.player = m_device.loadSound(*bytes, lengthMs);
+            media.lengthMs = lengthMs;
+        }
+        // Still meant to play: from the beginning, now. (Only one music plays at a time, so at
+        // most one waiting music is playing.)
+        if (media.playing && media.player && media.player->start(0, media.repeat)) {
+            media.startPositionMs = 0;
+            media.startedAtMs = now();
+            media.stoppedPositionMs = 0;
+        }
+    }
 }
 
 std::int64_t MediaCommands::now() const
@@ -83,15 +125,23 @@ void MediaCommands::refresh(OpenMedia& media)
     if (!media.playing)
         return;
     const std::int64_t played = media.startPositionMs + std::max<std::int64_t>(0, now() - media.startedAtMs);
-    if (media.repeat && media.player->isSounding()) {
-        media.stoppedPositionMs = media.lengthMs > 0 ? played % media.lengthMs : 0;
-        return;
-    }
-    if (!media.repeat && played < media.lengthMs && media.player->isSounding()) {
+    // A media waiting for the device, or left without one, counts as sounding; a sound's length is
+    // known only once the device has loaded it, so a waiting sound plays on until then.
+    const bool sounding = media.player ? media.player->isSounding() : media.kind == MediaKind::Music || media.waitingBytes != nullptr;
+    if (media.kind == MediaKind::Sound && media.waitingBytes) {
         media.stoppedPositionMs = played;
         return;
     }
-    media.player->halt();
+    if (media.repeat && sounding) {
+        media.stoppedPositionMs = media.lengthMs > 0 ? played % media.lengthMs : 0;
+        return;
+    }
+    if (!media.repeat && played < media.lengthMs && sounding) {
+        media.stoppedPositionMs = played;
+        return;
+    }
+    if (media.player)
+        media.player->halt();
     media.playing = false;
     media.stoppedPositionMs = media.repeat && media.lengthMs > 0 ? played % media.lengthMs : media.lengthMs;
 }
@@ -100,7 +150,8 @@ void MediaCommands::stop(OpenMedia& media)
 {
     refresh(media);
     if (media.playing) {
-        media.player->pause();
+        if (media.player)
+            media.player->pause();
         media.paused = true;
     }
     media.playing = false;
@@ -110,7 +161,8 @@ void MediaCommands::stop(OpenMedia& media)
 void MediaCommands::halt(OpenMedia& media)
 {
     refresh(media);
-    media.player->halt();
+    if (media.player)
+        media.player->halt();
     media.playing = false;
     media.paused = false;
 }
@@ -131,19 +183,21 @@ MediaError MediaCommands::open(const MediaCommand& command)
         const auto timing = ReadMidiTiming(*bytes);
         if (!timing)
             return MediaError::DamagedFile;
-        if (!m_device.open())
-            return MediaError::NoDevice;
         media.kind = MediaKind::Music;
         media.lengthMs = timing->lengthMs;
-        media.player = m_device.loadMusic(*bytes);
     } else if (LooksLikeWave(*bytes)) {
-        if (!m_device.open())
-            return MediaError::NoDevice;
         media.kind = MediaKind::Sound;
-        media.player = m_device.loadSound(*bytes, media.lengthMs);
     } else {
         return MediaError::DamagedFile;
     }
+    if (!m_device.open()) {
+        if (m_device.status().availability != SoundAvailability::Starting)
+            return MediaError::NoDevice;
+        media.waitingBytes = std::make_shared<const std::vector<unsigned char>>(std::move(*bytes));
+        m_open.push_back(std::move(media));
+        return MediaError::None;
+    }
+    media.player = media.kind == MediaKind::Music ? m_device.loadMusic(*bytes) : m_device.loadSound(*bytes, media.lengthMs);
     if (!media.player)
         return media.kind == MediaKind::Sound ? MediaError::DamagedFile : MediaError::CannotPlayFile;
     m_open.push_back(std::move(media));
@@ -161,7 +215,7 @@ MediaError MediaCommands::play(OpenMedia& media, bool repeat)
             return MediaError::None;  // already at the end: there is nothing left to play
         from = 0;
     }
-    if (media.paused && media.player->resume()) {
+    if (media.paused && (!media.player || media.player->resume())) {
         media.paused = false;
         media.playing = true;
         media.startPositionMs = from;
@@ -175,7 +229,8 @@ MediaError MediaCommands::play(OpenMedia& media, bool repeat)
             if (&other != &media && other.kind == MediaKind::Music)
                 halt(other);
     }
-    if (!media.player->start(from, repeat))
+    // A media waiting for the device starts once it is open; without a device it plays silently.
+    if (media.player && !media.player->start(from, repeat))
         return MediaError::NotSupported;
     media.playing = true;
     media.repeat = repeat;
@@ -253,6 +308,7 @@ MediaError MediaCommands::run(const MediaCommand& command, std::string& answer)
 
 int MediaCommands::send(const std::string& command, std::string* answer)
 {
+    const std::lock_guard lock(m_lock);
     std::string reply;
     const ParsedMediaCommand parsed = ParseMediaCommand(command);
     MediaError error = parsed.error;
@@ -265,6 +321,10 @@ int MediaCommands::send(const std::string& command, std::string* answer)
 
 void MediaCommands::shutdown()
 {
-    m_open.clear();  // each player halts and frees itself
+    {
+        const std::lock_guard lock(m_lock);
+        m_open.clear();  // each player halts and frees itself
+    }
+    // Not under the lock: the device waits for news of its set-up being told, which takes it.
     m_device.close();
 }

@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,8 @@ struct MediaCommand;
 class MediaCommands {
 public:
     MediaCommands();
-    // Closes every alias, then lets go of the device (see ~MediaDevice).
+    // Closes every alias, then lets go of the device (see ~MediaDevice). A device set-up still
+    // running is left behind.
     ~MediaCommands();
     MediaCommands(const MediaCommands&) = delete;
     MediaCommands& operator=(const MediaCommands&) = delete;
@@ -45,9 +47,10 @@ public:
     // again).
     void shutdown();
 
-    // The clock play positions are measured with, in milliseconds; an empty function restores the
-    // steady clock. Tests step a clock of their own instead of waiting.
-    void setClock(std::function<std::int64_t()> clock) { m_clock = std::move(clock); }
+    // The clock play positions (and the device set-up's answer limit) are measured with, in
+    // milliseconds; an empty function restores the steady clock. Tests step a clock of their own
+    // instead of waiting.
+    void setClock(std::function<std::int64_t()> clock);
 
     MediaDevice& device() { return m_device; }
 
@@ -60,7 +63,9 @@ private:
     struct OpenMedia {
         std::string alias;
         MediaKind kind = MediaKind::Sound;
-        std::unique_ptr<MediaPlayer> player;
+        std::unique_ptr<MediaPlayer> player;  // null while waiting for the device, or without one
+        // The file, kept while it waits for the device to be set up.
+        std::shared_ptr<const std::vector<unsigned char>> waitingBytes;
         std::int64_t lengthMs = 0;
         bool playing = false;
         bool paused = false;
@@ -71,6 +76,8 @@ private:
     };
 
     std::int64_t now() const;
+    // Runs on the device's set-up thread once it has ended: the waiting media get their players.
+    void deviceSetUpEnded();
     OpenMedia* find(const std::string& alias);
     void refresh(OpenMedia& media);
     void stop(OpenMedia& media);
@@ -83,6 +90,8 @@ private:
 
     // Declared before the aliases: their players go first, as the device requires.
     MediaDevice m_device;
+    // Every command, and the device's news that its set-up has ended, run under it.
+    std::mutex m_lock;
     std::vector<OpenMedia> m_open;
     std::function<std::int64_t()> m_clock;
 };

@@ -77,3 +77,14 @@ void SoundOutput::playMenuMusic(const GamePaths& paths)
     if (send("open " + Quoted(paths.assetFile(MenuMusicFile)) + " alias " + MenuPlayerAlias) == 0)
         send(std::string("play ") + MenuPlayerAlias + " repeat");
 }
+
+std::optional<std::string> SoundOutput::takeUnavailableNotice()
+{
+    if (m_unavailableTold)
+        return std::nullopt;
+    const SoundStatus status = m_media.device().status();
+    if (status.availability != SoundAvailability::Unavailable)
+        return std::nullopt;
+    m_unavailableTold = true;
+    return "Sound is unavailable: " + status.problem;
+}

@@ -6,6 +6,7 @@
 #pragma once
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/sound/MediaCommands.h"
@@ -34,6 +35,11 @@ public:
     // the first music or click does not wait for the audio drivers; see MediaDevice::prepare().
     void prepareAudio(bool withMusic) { m_media.device().prepare(withMusic); }
 
+    // The one notice a window shows when sound cannot play: "Sound is unavailable: " and why (no
+    // audio device, a sound system that does not answer, missing libraries). Empty while sound
+    // plays, is still starting or was never tried, and once the notice has been taken.
+    std::optional<std::string> takeUnavailableNotice();
+
     // Length in milliseconds of the in-game music, read when startMusic() opens it; kept after the
     // music stops.
     int musicLength() const { return m_musicLength; }
@@ -48,4 +54,5 @@ private:
     MediaCommands m_media;
     MediaCommandSink m_sink;
     int m_musicLength = 0;
+    bool m_unavailableTold = false;
 };

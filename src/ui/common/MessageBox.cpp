@@ -1,7 +1,10 @@
 #include "ui/common/MessageBox.h"
 
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QKeyEvent>
+#include <QPointer>
+#include <vector>
 
 #include "core/GamePaths.h"
 #include "platform/GameFont.h"
@@ -30,6 +33,31 @@ QString BreakableText(const QString& text)
         out += c;
     }
     return out;
+}
+
+// The modal boxes open now. One modal box at a time: a second waits until the first is closed.
+std::vector<QPointer<MessageBox>>& ModalBoxes()
+{
+    static std::vector<QPointer<MessageBox>> boxes;
+    return boxes;
+}
+
+MessageBox* OpenModalBox()
+{
+    for (const QPointer<MessageBox>& box : ModalBoxes())
+        if (box && !box->isClosed())
+            return box;
+    return nullptr;
+}
+
+void WaitForModalBoxes()
+{
+    while (MessageBox* open = OpenModalBox()) {
+        QEventLoop loop;
+        QObject::connect(open, &FloatingWindow::closed, &loop, &QEventLoop::quit);
+        QObject::connect(open, &QObject::destroyed, &loop, &QEventLoop::quit);
+        loop.exec(QEventLoop::DialogExec);
+    }
 }
 
 } // namespace
@@ -94,15 +122,20 @@ bool MessageBox::keyPreview(QKeyEvent* event)
 
 MessageBox* ShowMessage(GameSession& session, const QString& heading, const QString& text, MessageMode mode)
 {
+    if (mode == MessageMode::Modal)
+        WaitForModalBoxes();
     auto* box = new MessageBox(session.paths(), heading, text, session.screen());
     // Closing a box switches the control center's clock back on; a mouse move over it closes the
     // control center's tool menus. The session outlives every box.
     QObject::connect(box, &FloatingWindow::closed, [&session] { session.messageBoxClosed(); });
     QObject::connect(box, &FloatingWindow::toolMenusToClose, [&session] { session.closeToolMenus(); });
     if (mode == MessageMode::Modal) {
+        ModalBoxes().emplace_back(box);
         RunModal(box);
+        std::erase_if(ModalBoxes(), [](const QPointer<MessageBox>& open) { return !open || open->isClosed(); });
         return nullptr;
     }
     box->show();
+    box->takeKeyboard();
     return box;
 }

@@ -70,6 +70,7 @@ ToolWindow::ToolWindow(GameSession& session, const ToolWindowOptions& options, Q
       m_closeAll(options.closeAllTimer),
       m_cascade(options.cascade ? options.cascade : &session.cascade())
 {
+    setLayer(FloatingLayer::Tool);
     // Ready before registering: a window opened while the close-all flag is set starts it at once.
     m_closeAllTimer.setInterval(CloseAllIntervalMs);
     m_closeAllTimer.setSingleShot(true);
@@ -114,6 +115,8 @@ void ToolWindow::buildChrome(const QString& heading)
     m_closeCross->setPicture(CrossPicture(m_closeCross->size(), QColor(140, 170, 240)));
     m_closeCross->setHoverPicture(CrossPicture(m_closeCross->size(), QColor(128, 255, 128)));
     m_closeCross->setPressedOffset(false);
+    m_closeCross->setToolTip("Close this window");
+    m_closeHotArea->setToolTip(m_closeCross->toolTip());
     connect(m_closeCross, &PictureButton::clicked, this, &QWidget::close);
 
     m_closeButton = new PictureButton("CLOSE", this);
@@ -124,21 +127,25 @@ void ToolWindow::buildChrome(const QString& heading)
     m_cascadeSpot = new HotSpot(this);
     m_cascadeSpot->setObjectName("cascadeSpot");
     m_cascadeSpot->setGeometry(TwipRect(120, 120, 225, 225));
+    m_cascadeSpot->setToolTip("Cascade: move this window to the next place in the pile");
     connect(m_cascadeSpot, &HotSpot::clicked, this, &ToolWindow::cascadeHere);
 
     m_snapTopRight = new HotSpot(this);
     m_snapTopRight->setObjectName("snapTopRight");
     m_snapTopRight->setGeometry(TwipRect(360, 120, 225, 225));
+    m_snapTopRight->setToolTip("Move this window to the top right of the work area");
     connect(m_snapTopRight, &HotSpot::clicked, this, &ToolWindow::snapToTopRight);
 
     m_snapBottomLeft = new HotSpot(this);
     m_snapBottomLeft->setObjectName("snapBottomLeft");
     m_snapBottomLeft->setGeometry(TwipRect(120, h - 385, 225, 225));
+    m_snapBottomLeft->setToolTip("Move this window to the bottom left of the work area");
     connect(m_snapBottomLeft, &HotSpot::clicked, this, &ToolWindow::snapToBottomLeft);
 
     m_snapBottomRight = new HotSpot(this);
     m_snapBottomRight->setObjectName("snapBottomRight");
     m_snapBottomRight->setGeometry(TwipRect(360, h - 385, 225, 225));
+    m_snapBottomRight->setToolTip("Move this window to the bottom right of the work area");
     connect(m_snapBottomRight, &HotSpot::clicked, this, &ToolWindow::snapToBottomRight);
 }
 
@@ -162,7 +169,7 @@ void ToolWindow::closeAllRequested()
 
 void ToolWindow::cascadeHere()
 {
-    moveToTwips(CascadeWindow(*m_cascade, workAreaOriginTwips()));
+    moveToTwips(CascadeWindow(*m_cascade, geometryTwips(), workAreaOriginTwips()));
 }
 
 void ToolWindow::snapToTopRight()

@@ -12,8 +12,8 @@ class CaughtScreen : public FloatingWindow {
 public:
     CaughtScreen(const GamePaths& paths, QWidget* screen);
 
-    // A click on the screen: closes it, then emits returnToMenu (the control center minimises the
-    // menu and closes).
+    // A click on the screen: closes it, then emits returnToMenu (the control center brings the menu
+    // back and closes).
     void dismiss();
 
 signals:

@@ -147,7 +147,7 @@ ControlCenter::~ControlCenter() = default;
 
 void ControlCenter::startTimers()
 {
-    // The status timer is restarted by every status text; nothing happens when it runs out.
+    // The status timer is restarted by every status text.
     const struct {
         QTimer* timer;
         std::chrono::milliseconds interval;
@@ -158,7 +158,7 @@ void ControlCenter::startTimers()
                   {&m_blinkTimer, BlinkInterval, &ControlCenter::blinkTick},
                   {&m_stepLightTimer, StepInterval, &ControlCenter::stepLightTick},
                   {&m_flashTimer, FlashInterval, &ControlCenter::flashTick},
-                  {&m_statusTimer, StatusInterval, nullptr}};
+                  {&m_statusTimer, StatusInterval, &ControlCenter::statusTick}};
     for (const auto& [timer, interval, handler] : timers) {
         timer->setInterval(interval);
         if (handler)
@@ -272,6 +272,20 @@ void ControlCenter::clockTick()
 {
     m_session.sound().loopMusic();
     stepClock();
+    if (!m_statusTimer.isActive())
+        tellSoundUnavailable();
+}
+
+void ControlCenter::statusTick()
+{
+    tellSoundUnavailable();
+}
+
+void ControlCenter::tellSoundUnavailable()
+{
+    // Once a run: the sound output hands the notice out only once.
+    if (const std::optional<std::string> notice = m_session.sound().takeUnavailableNotice())
+        showStatus(QString::fromStdString(*notice));
 }
 
 void ControlCenter::pauseGame()
@@ -354,8 +368,9 @@ void ControlCenter::traceCaught()
     session.closeAllTools();
     auto* caught = new CaughtScreen(state.paths, this);
     connect(caught, &CaughtScreen::returnToMenu, this, [this] {
+        // The menu is back before this window closes, so the program always has a window.
         if (m_menu)
-            m_menu->showMinimized();
+            m_menu->showNormal();
         close();
     });
     RunModal(caught);
@@ -546,6 +561,10 @@ void ControlCenter::closeEvent(QCloseEvent* event)
             m_session.setWorkArea(nullptr);
             m_session.setScreen(m_menu);
         }
+        // Closed by other means than leaving (the window manager's close): the hidden menu comes
+        // back all the same, rather than the program ending with no window.
+        if (m_menu && m_menu->isHidden())
+            m_menu->showNormal();
         emit returnedToMenu();
     }
     event->accept();

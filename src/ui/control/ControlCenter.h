@@ -136,6 +136,9 @@ public:
     void blinkTick() { m_edges->blinkLight(); }
     void stepLightTick() { m_edges->stepLight(); }
     void flashTick();
+    // The status text has stood its six seconds: a notice that sound cannot play, not told yet,
+    // takes its place (it waits for a quiet status line, so no game text is cut short).
+    void statusTick();
 
     const QTimer& clockTimer() const { return m_clockTimer; }
     const QTimer& traceTimer() const { return m_traceTimer; }
@@ -176,6 +179,7 @@ private:
     void traceCaught();
     void playClick();
     void restartClockAfterMessage();
+    void tellSoundUnavailable();
     // The end of leaving and of being caught: every tool window closes, then the control center;
     // the main menu comes back with its music. Static: the control center may be gone already.
     static void returnToMenu(GameSession& session, QPointer<ControlCenter> control, QPointer<QWidget> menu);
@@ -198,7 +202,7 @@ private:
     QTimer m_blinkTimer;      // 800 ms, the blinking light
     QTimer m_stepLightTimer;  // 444 ms, the stepping light
     QTimer m_flashTimer;      // 400 ms, the status line's flash
-    QTimer m_statusTimer;     // 6000 ms, restarted by every status text; nothing happens when it runs out
+    QTimer m_statusTimer;     // 6000 ms, restarted by every status text
 
     std::uint32_t m_traceStartsShown = 0;
     std::uint32_t m_traceStopsShown = 0;

@@ -14,6 +14,9 @@
 namespace {
 
 constexpr int PressedOffset = 20;  // twips right and down while a button is held
+// The inside of the Game Status panel the play area's picture draws (752..846 pixels).
+constexpr int GameStatusLeft = 11310;
+constexpr int GameStatusWidth = 1380;
 
 const QColor Heading(215, 228, 255);
 const QColor Caption(140, 172, 235);
@@ -87,7 +90,10 @@ FigurePanels::FigurePanels(QWidget* playArea)
     m_time->setAlignment(Qt::AlignCenter);
 
     Label(p, "gameStatusHeading", "Game Status", TwipRect(11340, 9660, 1800, 255), true, Heading);
-    m_rank = Label(p, "rankLabel", "", TwipRect(11760, 10035, 2000, 255), true);
+    // The rank title spans the Game Status panel, centred: the longest ("Experienced Hacker")
+    // needs all of it, in a smaller type.
+    m_rank = Label(p, "rankLabel", "", TwipRect(GameStatusLeft, 10035, GameStatusWidth, 255), true);
+    m_rank->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     Label(p, "cashCaption", "Cash...", TwipRect(11760, 10305, 1200, 255), false, Caption);
     // Within its panel: the tutorial box begins right of it.
     m_cash = Label(p, "cashLabel", "$", TwipRect(11340, 10560, 1320, 400), false, Money);
@@ -108,7 +114,7 @@ void FigurePanels::showScore(const AgentState& agent)
 {
     m_owned->setText(QString::number(agent.owned));
     ShowFitted(m_cash, "$" + QString::number(agent.cash), {14.25, 12.0, 9.75, 8.25});
-    m_rank->setText(QString::fromStdString(RankTitle(agent.owned)));
+    ShowFitted(m_rank, QString::fromStdString(RankTitle(agent.owned)), {8.25, 7.5, 6.75, 6.0}, true);
 }
 
 void FigurePanels::showFastTime(bool fast)

@@ -19,8 +19,11 @@ ControlCenter* StartGame(GameSession& session, QWidget* mainMenu, GameStartKind 
     control->show();
     control->raise();
     control->activateWindow();
+    // Hidden, not minimised: no window manager, task switcher or click can bring the menu back
+    // while the game runs, so no second agent can be started over this one's unsaved play. It
+    // comes back when the control center closes.
     if (mainMenu)
-        mainMenu->showMinimized();
+        mainMenu->hide();
     control->stepClock();
 
     if (kind == GameStartKind::SignedUp) {

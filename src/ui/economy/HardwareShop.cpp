@@ -34,15 +34,17 @@ void HardwareShop::buildControls()
     m_cpuTab->setObjectName("cpuTab");
     m_cpuTab->setGeometry(TwipRect(240, 600, 1320, 345));
 
-    // The box reaches down to its UPGRADE button, which sits to the left of CLOSE.
-    m_cpuBox = BlackBox(this, "cpuBox", TwipRect(240, 1020, 3285, 2355));
+    // The box holds the title and six CPUs at a time; UPGRADE sits under it on the window's button
+    // row, left of CLOSE and clear of the footer's meter. (Its design's place, 1080 by 1920, lies in
+    // the middle of the list.)
+    m_cpuBox = BlackBox(this, "cpuBox", TwipRect(240, 1020, 3285, 1860));
     BoxTitle(m_cpuBox, "Upgrade CPU", 60);
     m_cpuList = GreenList(m_cpuBox, "cpuList", TwipRect(120, 360, 3045, 1440));
     connect(m_cpuList, &QListWidget::itemClicked, this, &HardwareShop::showUpgradeButton);
 
-    m_upgradeButton = new PictureButton("UPGRADE", m_cpuBox);
+    m_upgradeButton = new PictureButton("UPGRADE", this);
     m_upgradeButton->setObjectName("upgradeButton");
-    m_upgradeButton->setGeometry(TwipRect(1080, 1920, 1350, 375));
+    m_upgradeButton->setGeometry(TwipRect(1320, 2962, 1350, 375));
     m_upgradeButton->hide();
     connect(m_upgradeButton, &PictureButton::clicked, this, [this] {
         if (const QListWidgetItem* selected = m_cpuList->currentItem())

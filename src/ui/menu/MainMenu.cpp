@@ -359,8 +359,15 @@ void MainMenu::showTopAgents()
     m_topAgentsBox->showRows(LoadTopAgents(m_state.paths.savedDir));
 }
 
+bool MainMenu::gameRunning() const
+{
+    return m_session.controlCenter() != nullptr;
+}
+
 void MainMenu::openItem(MenuItem item)
 {
+    if (gameRunning())
+        return;
     m_loadAgentBox->refreshFileList();
     if (const std::optional<MenuBox> box = BoxOfItem(item))
         showBox(*box);
@@ -401,7 +408,7 @@ bool MainMenu::mayPlay(const std::string& codename, AgentLock& lock, const QStri
 
 void MainMenu::signUp()
 {
-    if (m_box != MenuBox::NewAgent)
+    if (m_box != MenuBox::NewAgent || gameRunning())
         return;
     const QString typedName = m_signUpBox->codename();
     const std::string codename = typedName.toStdString();
@@ -448,6 +455,8 @@ void MainMenu::signUp()
 
 void MainMenu::loadSelectedAgent()
 {
+    if (gameRunning())
+        return;
     const std::string file = m_loadAgentBox->selectedFile();
     if (file.empty()) {
         ShowMessage(m_session, "No File Selected", "Please select a file to load.", MessageMode::Modeless);
@@ -535,6 +544,9 @@ bool MainMenu::eventFilter(QObject* watched, QEvent* event)
 
 bool MainMenu::keyPreview(QKeyEvent* event, QWidget* receiver)
 {
+    // Behind a running game the menu's keys do nothing (its Esc would end the program).
+    if (gameRunning())
+        return true;
     switch (event->key()) {
     case Qt::Key_Escape:
         close();
@@ -569,7 +581,10 @@ void MainMenu::resizeEvent(QResizeEvent* event)
 
 void MainMenu::showEvent(QShowEvent* event)
 {
-    m_session.setScreen(this);
+    if (!gameRunning())
+        m_session.setScreen(this);
+    // Moved partly off the display or made smaller, the menu covers the display again.
+    BringScreenBack(this);
     QWidget::showEvent(event);
     runAnimations(!isMinimized());
 }
@@ -608,7 +623,7 @@ void MainMenu::changeEvent(QEvent* event)
         if (isMinimized())
             releasePictures();
     }
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !gameRunning()) {
         m_session.setScreen(this);
         if (m_session.settings().isOn(SettingKey::PlayMusic))
             m_session.sound().playMenuMusic(m_state.paths);
@@ -618,6 +633,12 @@ void MainMenu::changeEvent(QEvent* event)
 
 void MainMenu::closeEvent(QCloseEvent* event)
 {
+    // Closed behind a running game (a window manager can), the program must not end with it.
+    if (gameRunning()) {
+        event->ignore();
+        hide();
+        return;
+    }
     m_session.sound().stopMusic();
     m_optionsBox->writeSettings();
     m_session.sound().stopMusic();

@@ -1,7 +1,11 @@
 // The main menu: the full-screen hub outside a game. Six items (new agent, load, options, scores,
 // about, exit) open the boxes of the play area; it signs up new agents and loads, previews and
 // deletes agent files. Starting the game proper is not its business: after a sign-up or a load it
-// calls `onGameStarted`, whose receiver shows the control center and minimises the menu.
+// calls `onGameStarted`, whose receiver shows the control center and hides the menu.
+//
+// While a game runs the menu stays hidden, and should it be shown all the same it is inert: its
+// items, keys and boxes start nothing and its close ends nothing, so no second agent can replace
+// the running game's. It comes back to life when the control center has closed.
 #pragma once
 #include <QLabel>
 #include <QTimer>
@@ -101,6 +105,8 @@ private:
     // The blinking square, the stepping light and the scrolling text run only while the menu is
     // on the screen: hidden or minimised (behind the control center), it stops them.
     void runAnimations(bool run);
+    // Whether a control center is open: the menu then starts nothing.
+    bool gameRunning() const;
 
     void loadPictures(PicturePrefetch* prefetched);
     void placeItems();

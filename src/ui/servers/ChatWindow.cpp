@@ -14,6 +14,7 @@ namespace {
 
 constexpr int ReplyDelayMs = 3000;
 constexpr int SendLimit = 26;  // characters the send box takes
+constexpr int SendAreaLeft = 2880;  // twips: the send button, right of the send box
 
 ToolWindowOptions ChatOptions()
 {
@@ -42,19 +43,22 @@ ChatWindow::ChatWindow(GameSession& session, const QString& talker, QWidget* scr
     m_conversation->setFocusPolicy(Qt::NoFocus);  // the keyboard stays in the send box
     m_conversation->viewport()->installEventFilter(this);
 
+    // The send box ends where the send button begins, so a click meant to place the caret at the
+    // end of the text never sends it.
     m_sendBox = new QLineEdit("tallk here", this);
     m_sendBox->setObjectName("sendBox");
-    m_sendBox->setGeometry(TwipRect(120, 2640, 3375, 285));
+    m_sendBox->setGeometry(TwipRect(120, 2640, SendAreaLeft - 60 - 120, 285));
     m_sendBox->setFont(GameFont(8.25, true));
     m_sendBox->setMaxLength(SendLimit);
     m_sendBox->setFrame(false);
     m_sendBox->setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: white; border: none; }")
                                 .arg(BgrColour(0x00004000).name()));
 
-    m_sendArea = new HotSpot(this);
+    m_sendArea = new PictureButton("SEND", this);
     m_sendArea->setObjectName("sendArea");
-    m_sendArea->setGeometry(TwipRect(2880, 2640, 735, 255));
-    connect(m_sendArea, &HotSpot::clicked, this, &ChatWindow::send);
+    m_sendArea->setGeometry(TwipRect(SendAreaLeft, 2640, 735, 285));
+    m_sendArea->setToolTip("Send what you typed (or press Enter)");
+    connect(m_sendArea, &PictureButton::clicked, this, &ChatWindow::send);
 
     m_sendHint = new QLabel("Press enter to send chat text", this);
     m_sendHint->setObjectName("sendHint");

@@ -44,7 +44,7 @@ private:
 
     QListWidget* m_conversation = nullptr;
     QLineEdit* m_sendBox = nullptr;
-    HotSpot* m_sendArea = nullptr;  // over the end of the send box
+    PictureButton* m_sendArea = nullptr;  // SEND, beside the send box
     QLabel* m_sendHint = nullptr;
     QTimer m_replyTimer;            // 3000 ms, started by a send
 };

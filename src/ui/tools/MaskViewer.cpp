@@ -35,8 +35,10 @@ MaskViewer::MaskViewer(GameSession& session, QWidget* screen) : ToolWindow(sessi
 {
     setObjectName("MaskViewer");
     setWindowTitle("Corvexis Hacker");
-    // Moves over the background or the heading let go of the arrows.
+    // Moves over the background or the heading let go of the arrows; the heading passes its moves
+    // on to the window only when it tracks them itself.
     setMouseTracking(true);
+    m_heading->setMouseTracking(true);
 
     m_report = new QPlainTextEdit(this);
     m_report->setObjectName("report");
@@ -65,9 +67,9 @@ MaskViewer::MaskViewer(GameSession& session, QWidget* screen) : ToolWindow(sessi
         const ArrowDirection points = direction == MaskScrollDirection::Up ? ArrowDirection::Up : ArrowDirection::Down;
         button->setPicture(ArrowPicture(button->size(), points, false, Qt::black));
         button->setPressedOffset(false);
-        // A pointer that leaves the arrow while held lets go too (the button reports a release).
-        connect(button, &PictureButton::pressed, this, [this, direction] { setScrolling(direction, true); });
-        connect(button, &PictureButton::released, this, [this, direction] { setScrolling(direction, false); });
+        // The press and the release themselves, not the button's pressed and released, which it
+        // also reports when the pointer slides off and back while held.
+        button->installEventFilter(this);
         return button;
     };
     m_upArrow = arrow("upArrow", 600, MaskScrollDirection::Up);
@@ -89,10 +91,13 @@ MaskViewer::MaskViewer(GameSession& session, QWidget* screen) : ToolWindow(sessi
 
 void MaskViewer::loadReport()
 {
-    // The text box keeps one line break per CR LF pair.
-    QString report = QString::fromStdString(BuildMaskReport(m_state));
-    report.replace("\r\n", "\n");
-    m_report->setPlainText(report);
+    // The text box shows one line break per CR LF pair; the caret still counts both.
+    const QStringList lines = QString::fromStdString(BuildMaskReport(m_state)).split("\r\n");
+    m_lineLengths.clear();
+    for (const QString& line : lines)
+        m_lineLengths.push_back(static_cast<int>(line.size()));
+    m_report->setPlainText(lines.join('\n'));
+    m_reportCaret = 0;
 }
 
 void MaskViewer::releaseArrows()
@@ -120,15 +125,18 @@ void MaskViewer::setScrolling(MaskScrollDirection direction, bool held)
 void MaskViewer::moveCaret(int (*tick)(int, int, MaskScrollDirection))
 {
     QTextCursor caret = m_report->textCursor();
-    const int length = m_report->document()->characterCount() - 1;
-    int position = caret.position();
+    // The caret the arrows left, unless the player has put it elsewhere since.
+    if (ShownCaret(m_reportCaret, m_lineLengths) != caret.position())
+        m_reportCaret = ReportCaret(caret.position(), m_lineLengths);
+    const int length = MaskReportLength(m_lineLengths);
     if (m_scrollUp)
-        position = tick(position, length, MaskScrollDirection::Up);
+        m_reportCaret = tick(m_reportCaret, length, MaskScrollDirection::Up);
     if (m_scrollDown)
-        position = tick(position, length, MaskScrollDirection::Down);
-    if (position == caret.position())
+        m_reportCaret = tick(m_reportCaret, length, MaskScrollDirection::Down);
+    const int shown = ShownCaret(m_reportCaret, m_lineLengths);
+    if (shown == caret.position())
         return;
-    caret.setPosition(position);
+    caret.setPosition(shown);
     m_report->setTextCursor(caret);
     m_report->ensureCursorVisible();
 }
@@ -156,7 +164,17 @@ void MaskViewer::focusInEvent(QFocusEvent* event)
 
 void MaskViewer::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!isDragging())
+    if (!isDragging() && event->buttons() == Qt::NoButton)
         releaseArrows();
     ToolWindow::mouseMoveEvent(event);
+}
+
+bool MaskViewer::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool up = watched == m_upArrow;
+    if ((up || watched == m_downArrow)
+        && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease)
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+        setScrolling(up ? MaskScrollDirection::Up : MaskScrollDirection::Down, event->type() == QEvent::MouseButtonPress);
+    return ToolWindow::eventFilter(watched, event);
 }

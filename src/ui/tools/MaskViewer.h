@@ -2,10 +2,14 @@
 // server with its password) in a read-only box with hold-to-scroll arrows. The control center
 // opens a fresh viewer each time, so the report is always built anew.
 //
-// The scroll timers run only while an arrow is held, so an idle viewer costs nothing.
+// An arrow scrolls from the press on it until the mouse button is released, wherever the pointer
+// has gone meanwhile; a move over the window with no button held lets go of both (a release the
+// window never saw). The scroll timers run only while an arrow is held, so an idle viewer costs
+// nothing. The caret moves through the report's characters, CR LF counting two.
 #pragma once
 #include <QPlainTextEdit>
 #include <QTimer>
+#include <vector>
 
 #include "rules/tools/MaskScroll.h"
 #include "ui/common/ToolWindow.h"
@@ -36,6 +40,7 @@ public:
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void setScrolling(MaskScrollDirection direction, bool held);
@@ -51,4 +56,6 @@ private:
 
     bool m_scrollUp = false;
     bool m_scrollDown = false;
+    std::vector<int> m_lineLengths;  // the report's lines, without their CR LF
+    int m_reportCaret = 0;           // the caret in the report's characters
 };
