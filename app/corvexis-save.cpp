@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // corvexis-save: reads and writes the game's scrambled files by hand.
-//   corvexis-save decode FILE   prints the plain lines of an agent, mask or sold-files list
+//   corvexis-save decode FILE   prints the plain lines of an agent, mask, ledger or sold-files list
 //   corvexis-save encode        scrambles plain lines from standard input (CR LF line ends) and
 //                               closes them with a fresh checksum line, so an edited save loads clean
-//   corvexis-save check FILE    reads an agent file and its mask file as the game loads them, sums
+//   corvexis-save check FILE    reads an agent file, its mask file and its ledger as the game loads them, sums
 //                               them up and lists, line by line, whatever a load would skip, change
 //                               or mend; it never writes, so it is safe while the game plays
 // Exit codes: 0 success, 1 bad file or anything skipped, 2 bad usage.
@@ -76,11 +76,11 @@ int Encode()
     return 0;
 }
 
-// Which files the pair's two names stand for, and when those last changed.
-std::array<std::tuple<ino_t, std::int64_t, std::int64_t, off_t>, 2> PairStamp(const PairPaths& pair)
+// Which files the pair's names (the ledger's too) stand for, and when those last changed.
+std::array<std::tuple<ino_t, std::int64_t, std::int64_t, off_t>, 3> PairStamp(const PairPaths& pair)
 {
-    std::array<std::tuple<ino_t, std::int64_t, std::int64_t, off_t>, 2> stamp{};
-    const std::filesystem::path* files[] = {&pair.agent, &pair.mask};
+    std::array<std::tuple<ino_t, std::int64_t, std::int64_t, off_t>, 3> stamp{};
+    const std::filesystem::path* files[] = {&pair.agent, &pair.mask, &pair.ledger};
     for (std::size_t i = 0; i < stamp.size(); ++i)
         if (struct stat info {}; ::stat(files[i]->c_str(), &info) == 0)
             stamp[i] = {info.st_ino, info.st_mtim.tv_sec, info.st_mtim.tv_nsec, info.st_size};
@@ -125,7 +125,8 @@ int Check(const std::string& file)
               << "owned: " << state.agent.owned << "\n"
               << "servers: " << servers << "\n"
               << "quick-list entries: " << quickList << "\n"
-              << "posts: " << posts << "\n";
+              << "posts: " << posts << "\n"
+              << "ledger days: " << state.career.ledger.size() << "\n";
     std::cout << loaded.report.listing();
     return loaded.report.clean() ? 0 : 1;
 }

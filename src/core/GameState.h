@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Career.h"
 #include "core/FolderListing.h"
 #include "core/GamePaths.h"
 #include "core/KeptFileLines.h"
@@ -125,6 +126,8 @@ struct GameState {
     CrackProgress crack;            // the password crack under way, or the last one
     FileBrowserState fileBrowser;   // the files the file browser offers
     RipperState ripper;             // whether `agent.heldFile` is stored for the dark market
+
+    CareerRecord career;  // the ledger, the day's tally and the job under way (core/Career.h)
 
     // Context, kept across sign-up and load.
     GamePaths paths;

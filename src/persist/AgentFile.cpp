@@ -8,6 +8,7 @@
 #include "core/Text.h"
 #include "persist/AgentFields.h"
 #include "persist/AgentPaths.h"
+#include "persist/LedgerFile.h"
 #include "persist/LineCodec.h"
 #include "persist/LineFile.h"
 #include "persist/MaskFile.h"
@@ -68,7 +69,8 @@ FileResult SaveAgentFile(GameState& state)
 FileResult SaveAgentFile(GameState& state, const ChunkWriter& writer)
 {
     PruneDuplicateCracked(state);
-    const PairPaths paths{AgentFilePath(state, AgentFileExtension), AgentFilePath(state, MaskFileExtension)};
+    const PairPaths paths{AgentFilePath(state, AgentFileExtension), AgentFilePath(state, MaskFileExtension),
+                          AgentFilePath(state, LedgerFileExtension)};
     if (paths.agent.empty())
         return UnusableCodenameFailure(state);
     // A first run has no saved folder yet; making it here keeps the first save from being lost.
@@ -89,7 +91,8 @@ FileResult SaveAgentFile(GameState& state, const ChunkWriter& writer)
     const bool keep = ownPair ? pair.good : inPlace.whole();
     std::string maskBytes = FileBytes(BuildMaskText(state), count);
     maskBytes += LineEnd;  // the mask file closes with an empty line
-    const PairBytes bytes{FileBytes(EncodeLines(BuildAgentLines(state)), count), std::move(maskBytes), count};
+    const PairBytes bytes{FileBytes(EncodeLines(BuildAgentLines(state)), count), std::move(maskBytes),
+                          FileBytes(BuildLedgerText(state.career), count), count};
     const FileResult result =
         WriteAgentPair(paths, bytes, keep ? std::optional(inPlace) : std::nullopt, writer);
     // Even a failed save may have replaced one file: the next save takes a higher number.
@@ -311,8 +314,19 @@ std::string CodenameRefusal(const std::string& file, CodenameFault fault)
 // end, two numbers that differ mix two saves, and a missing mask file is missing. An agent file
 // without a number is an older save, whose mask file may be missing: it then holds no records.
 void CheckPairNumbers(LoadReport& report, const PairPaths& paths, std::optional<std::uint64_t> agentCount,
-                      const MaskRead& mask)
+                      const MaskRead& mask, const LedgerRead& ledger)
 {
+    // The ledger is written with the pair and must carry its number; an agent without one has not
+    // started its ledger yet. An agent file without its number is reported below already.
+    if (ledger.opened && agentCount && ledger.saveCount != agentCount) {
+        const std::string ledgerFile = paths.ledger.filename().string();
+        if (!ledger.saveCount)
+            report.add(ledgerFile, 0, "save number", "ends before its save number: the end of the file is missing");
+        else
+            report.add(ledgerFile, 0, "save number",
+                       "is from save " + std::to_string(*ledger.saveCount) + ", the agent file from save "
+                           + std::to_string(*agentCount));
+    }
     const std::string agentFile = paths.agent.filename().string();
     const std::string maskFile = paths.mask.filename().string();
     if (!mask.opened) {
@@ -357,7 +371,8 @@ void ReadPair(GameState& state, const PairPaths& read, const PairPaths& named, A
 
     state.crackedCount = 0;
     const MaskRead mask = LoadMaskFile(state, read.mask, named.mask.filename().string(), load.report);
-    CheckPairNumbers(load.report, named, agentRead.saveCount, mask);
+    const LedgerRead ledger = LoadLedgerFile(state.career, read.ledger, named.ledger.filename().string(), load.report);
+    CheckPairNumbers(load.report, named, agentRead.saveCount, mask, ledger);
     // Files without a save number were written before the server table was kept in age order.
     if (!agentRead.saveCount && !mask.saveCount)
         RestoreAgeOrder(state.servers, state.hackerPosts, state.newsPosts);
@@ -374,6 +389,9 @@ void DescribePlan(const PairPlan& plan, LoadMode mode, LoadReport& report)
             (readOnly ? "a load would complete the agent file and the mask file from save "
                       : "repaired: the agent file and the mask file were completed from save ")
             + std::to_string(*plan.completedFrom) + ", which was cut off");
+    if (plan.ledgerCompleted)
+        report.repairs.push_back(readOnly ? "a load would complete the ledger from the save that was cut off"
+                                          : "repaired: the ledger was completed from the save that was cut off");
     if (!plan.leftovers.empty()) {
         const std::size_t count = plan.leftovers.size();
         report.repairs.push_back((readOnly ? "a load would remove " : "removed ") + std::to_string(count)

@@ -63,6 +63,7 @@ int RemoveAgentTemporaries(const fs::path& savedDir, std::string_view codename)
         return 0;
     const std::string agentName = std::string(codename) + std::string(AgentFileExtension);
     const std::string maskName = std::string(codename) + std::string(MaskFileExtension);
+    const std::string ledgerName = std::string(codename) + std::string(LedgerFileExtension);
     std::error_code ec;
     fs::directory_iterator it(savedDir, ec);
     if (ec)
@@ -70,7 +71,7 @@ int RemoveAgentTemporaries(const fs::path& savedDir, std::string_view codename)
     int removed = 0;
     for (const fs::directory_entry& entry : it) {
         const std::string name = entry.path().filename().string();
-        if (!IsTemporaryName(name, agentName) && !IsTemporaryName(name, maskName))
+        if (!IsTemporaryName(name, agentName) && !IsTemporaryName(name, maskName) && !IsTemporaryName(name, ledgerName))
             continue;
         std::error_code removeError;
         if (fs::remove(entry.path(), removeError))

@@ -14,6 +14,7 @@
 constexpr std::string_view AgentFileExtension = ".mlk";
 constexpr std::string_view MaskFileExtension = ".msk";
 constexpr std::string_view SoldFilesExtension = ".mls";
+constexpr std::string_view LedgerFileExtension = ".mlh";
 
 // The longest codename, in bytes, whose files can all be named: a file name holds at most 255
 // bytes, and the longest of them is a save's temporary file ".<codename>.mlk.XXXXXX".

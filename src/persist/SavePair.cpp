@@ -13,6 +13,7 @@ namespace {
 constexpr std::string_view PreviousFolderSuffix = ".previous";
 constexpr std::string_view AgentCopyExtension = ".mlk";
 constexpr std::string_view MaskCopyExtension = ".msk";
+constexpr std::string_view LedgerCopyExtension = ".mlh";
 // The previous save as an older game kept it: "ace.mlk.bak" and "ace.msk.bak".
 constexpr std::string_view OldBackupSuffix = ".bak";
 // Half the range of save numbers: a number this far ahead or further is not newer.
@@ -72,13 +73,23 @@ bool IsCopyTemporary(std::string_view name)
     if (name.size() <= TemporaryTail + 1 || name[0] != '.')
         return false;
     const std::string_view stem = name.substr(1, name.size() - 1 - TemporaryTail);
-    return (CopyNumber(stem, AgentCopyExtension) || CopyNumber(stem, MaskCopyExtension)) && IsTemporaryName(name, stem);
+    return (CopyNumber(stem, AgentCopyExtension) || CopyNumber(stem, MaskCopyExtension)
+            || CopyNumber(stem, LedgerCopyExtension))
+        && IsTemporaryName(name, stem);
 }
 
 PairPaths CopyPaths(const fs::path& folder, std::uint64_t number)
 {
     const std::string name = std::to_string(number);
-    return {folder / (name + std::string(AgentCopyExtension)), folder / (name + std::string(MaskCopyExtension))};
+    return {folder / (name + std::string(AgentCopyExtension)), folder / (name + std::string(MaskCopyExtension)),
+            folder / (name + std::string(LedgerCopyExtension))};
+}
+
+// A ledger fits a pair when there is none, or when it carries the pair's number (none for a pair
+// without numbers) and its checksum holds.
+bool LedgerFits(const SavedFileFacts& ledger, std::optional<std::uint64_t> pairCount)
+{
+    return !ledger.opened || (ledger.count == pairCount && ledger.checksum != ChecksumState::Differs);
 }
 
 // Every whole pair of kept copies: the numbered ones and the pair an older game kept.
@@ -96,11 +107,11 @@ std::vector<PreviousSave> KeptPairs(const PairPaths& paths)
         // A copy of a pair without numbers (an older save) is known by its name alone.
         const bool whole = agent.opened && mask.opened && agent.checksum != ChecksumState::Differs
             && mask.checksum != ChecksumState::Differs && agent.count == mask.count
-            && (!agent.count || *agent.count == *number);
+            && (!agent.count || *agent.count == *number) && LedgerFits(ReadSavedFileFacts(copy.ledger), agent.count);
         if (whole)
             kept.push_back({copy, *number});
     }
-    const PairPaths old{WithSuffix(paths.agent, OldBackupSuffix), WithSuffix(paths.mask, OldBackupSuffix)};
+    const PairPaths old{WithSuffix(paths.agent, OldBackupSuffix), WithSuffix(paths.mask, OldBackupSuffix), {}};
     const SavedFileFacts agent = ReadSavedFileFacts(old.agent);
     const SavedFileFacts mask = ReadSavedFileFacts(old.mask);
     if (IsWholeFile(agent) && IsWholeFile(mask) && agent.count == mask.count)
@@ -121,10 +132,25 @@ void KeepAsPrevious(const PairPaths& paths, const PairFacts& facts, std::uint64_
     const PairPaths copy = CopyPaths(folder, facts.count().value_or(fallback));
     StagedFile agent;
     StagedFile mask;
+    StagedFile ledger;
+    const bool withLedger = facts.ledger.opened;
     if (!StageCopy(paths.agent, copy.agent, agent))
         return;
     if (!StageCopy(paths.mask, copy.mask, mask)) {
         DiscardFile(agent);
+        return;
+    }
+    if (withLedger && !StageCopy(paths.ledger, copy.ledger, ledger)) {
+        DiscardFile(agent);
+        DiscardFile(mask);
+        return;
+    }
+    // The ledger goes in first: a pair of copies is taken for a previous save once its agent and
+    // mask copies are there, and must then have its ledger.
+    if (withLedger && !CommitFile(ledger)) {
+        DiscardFile(ledger);
+        DiscardFile(agent);
+        DiscardFile(mask);
         return;
     }
     if (!CommitFile(agent)) {
@@ -157,7 +183,8 @@ void LetGoOfOlderCopies(const PairPaths& paths, std::uint64_t current)
 {
     const std::optional<PreviousSave> previous = NewestKeptBefore(paths, current);
     const auto isPrevious = [&previous](const fs::path& file) {
-        return previous && (file == previous->files.agent || file == previous->files.mask);
+        return previous
+            && (file == previous->files.agent || file == previous->files.mask || file == previous->files.ledger);
     };
     const fs::path folder = PreviousFolder(paths);
     std::vector<fs::path> unneeded;
@@ -165,7 +192,7 @@ void LetGoOfOlderCopies(const PairPaths& paths, std::uint64_t current)
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
         const bool ours = CopyNumber(name, AgentCopyExtension) || CopyNumber(name, MaskCopyExtension)
-            || IsCopyTemporary(name);
+            || CopyNumber(name, LedgerCopyExtension) || IsCopyTemporary(name);
         if (ours && !isPrevious(it->path()))
             unneeded.push_back(it->path());
     }
@@ -183,10 +210,12 @@ std::vector<fs::path> TemporaryFiles(const PairPaths& paths)
     std::vector<fs::path> found;
     const std::string agentName = paths.agent.filename().string();
     const std::string maskName = paths.mask.filename().string();
+    const std::string ledgerName = paths.ledger.filename().string();
     std::error_code ec;
     for (fs::directory_iterator it(paths.agent.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        if (IsTemporaryName(name, agentName) || IsTemporaryName(name, maskName))
+        if (IsTemporaryName(name, agentName) || IsTemporaryName(name, maskName)
+            || (!ledgerName.empty() && IsTemporaryName(name, ledgerName)))
             found.push_back(it->path());
     }
     for (fs::directory_iterator it(PreviousFolder(paths), ec), end; !ec && it != end; it.increment(ec))
@@ -236,7 +265,9 @@ PairPaths PairOfAgentFile(const fs::path& agentFile)
 {
     fs::path mask = agentFile;
     mask.replace_extension(MaskCopyExtension);
-    return {agentFile, mask};
+    fs::path ledger = agentFile;
+    ledger.replace_extension(LedgerCopyExtension);
+    return {agentFile, mask, ledger};
 }
 
 fs::path PreviousFolder(const PairPaths& paths)
@@ -269,12 +300,12 @@ std::optional<std::uint64_t> PairFacts::count() const
 bool PairFacts::whole() const
 {
     return agent.opened && mask.opened && agent.count == mask.count && agent.checksum != ChecksumState::Differs
-        && mask.checksum != ChecksumState::Differs;
+        && mask.checksum != ChecksumState::Differs && LedgerFits(ledger, agent.count);
 }
 
 PairFacts ReadPairFacts(const PairPaths& paths)
 {
-    return {ReadSavedFileFacts(paths.agent), ReadSavedFileFacts(paths.mask)};
+    return {ReadSavedFileFacts(paths.agent), ReadSavedFileFacts(paths.mask), ReadSavedFileFacts(paths.ledger)};
 }
 
 PairPlan PlanAgentPair(const PairPaths& paths)
@@ -298,12 +329,24 @@ PairPlan PlanAgentPair(const PairPaths& paths)
                     bestMask = &mask;
                 }
         if (bestAgent) {
-            plan.read = {bestAgent->path, bestMask->path};
+            plan.read.agent = bestAgent->path;
+            plan.read.mask = bestMask->path;
             plan.completedFrom = bestAgent->count;
         }
     }
+    // The ledger is renamed last: a save cut off before it leaves the ledger of the save before in
+    // place and the new one staged beside it.
+    const std::optional<std::uint64_t> pairCount =
+        plan.completedFrom ? plan.completedFrom : (agentCount == maskCount ? agentCount : std::nullopt);
+    if (pairCount && plan.inPlace.ledger.count != pairCount)
+        for (const Candidate& ledger : WholeFilesOf(paths.ledger))
+            if (ledger.count == *pairCount && ledger.path != paths.ledger) {
+                plan.read.ledger = ledger.path;
+                plan.ledgerCompleted = true;
+                break;
+            }
     for (fs::path& temporary : TemporaryFiles(paths))
-        if (temporary != plan.read.agent && temporary != plan.read.mask)
+        if (temporary != plan.read.agent && temporary != plan.read.mask && temporary != plan.read.ledger)
             plan.leftovers.push_back(std::move(temporary));
     return plan;
 }
@@ -315,7 +358,9 @@ void ApplyPairPlan(const PairPaths& paths, const PairPlan& plan)
         fs::rename(plan.read.agent, paths.agent, ec);
     if (plan.read.mask != paths.mask)
         fs::rename(plan.read.mask, paths.mask, ec);
-    if (plan.completedFrom)
+    if (plan.read.ledger != paths.ledger)
+        fs::rename(plan.read.ledger, paths.ledger, ec);
+    if (plan.completedFrom || plan.ledgerCompleted)
         SyncFolder(paths.agent.parent_path());
     for (const fs::path& leftover : plan.leftovers)
         fs::remove(leftover, ec);
@@ -330,10 +375,16 @@ FileResult WriteAgentPair(const PairPaths& paths, const PairBytes& bytes, const 
         KeepAsPrevious(paths, *keep, bytes.count - 1);
     StagedFile agent;
     StagedFile mask;
+    StagedFile ledger;
     if (FileResult staged = StageFile(paths.agent, bytes.agent, agent, {.tempStem = {}, .mode = {}, .writer = writer}); !staged)
         return staged;
     if (FileResult staged = StageFile(paths.mask, bytes.mask, mask, {.tempStem = {}, .mode = {}, .writer = writer}); !staged) {
         DiscardFile(agent);
+        return staged;
+    }
+    if (FileResult staged = StageFile(paths.ledger, bytes.ledger, ledger, {.tempStem = {}, .mode = {}, .writer = writer}); !staged) {
+        DiscardFile(agent);
+        DiscardFile(mask);
         return staged;
     }
     // Both new files are whole on disk before either replaces its old one. Should the program stop
@@ -341,9 +392,12 @@ FileResult WriteAgentPair(const PairPaths& paths, const PairBytes& bytes, const 
     if (FileResult committed = CommitFile(agent); !committed) {
         DiscardFile(agent);
         DiscardFile(mask);
+        DiscardFile(ledger);
         return committed;
     }
     if (FileResult committed = CommitFile(mask); !committed)
+        return committed;
+    if (FileResult committed = CommitFile(ledger); !committed)
         return committed;
     if (FileResult synced = SyncFolder(paths.agent.parent_path()); !synced)
         return synced;
@@ -381,6 +435,19 @@ FileResult RestorePreviousSave(const PairPaths& paths)
     if (FileResult committed = CommitFile(mask); !committed) {
         DiscardFile(mask);
         return committed;
+    }
+    // The ledger goes back with the pair; a previous save from before ledgers takes the one in
+    // place away, so that no ledger of a later save sits beside it.
+    if (fs::exists(previous->files.ledger, ec)) {
+        StagedFile ledger;
+        if (FileResult staged = StageCopy(previous->files.ledger, paths.ledger, ledger); !staged)
+            return staged;
+        if (FileResult committed = CommitFile(ledger); !committed) {
+            DiscardFile(ledger);
+            return committed;
+        }
+    } else {
+        fs::remove(paths.ledger, ec);
     }
     return SyncFolder(paths.agent.parent_path());
 }

@@ -1,5 +1,7 @@
-// The agent file and the mask file of one save, written as one step, and the previous save kept
-// beside them.
+// The agent file and the mask file of one save, with the ledger beside them, written as one step,
+// and the previous save kept beside them. The ledger (`x.mlh`) rides along with the pair: staged,
+// renamed last, kept and put back with it, and numbered and checksummed like it; an agent saved
+// before ledgers existed has none, which is no damage.
 //
 // Both files carry the number of the save near their end ("savecount:" + number, then the checksum
 // line), so a reader can tell whether the two belong together and whether a file is whole. A save
@@ -44,9 +46,10 @@ std::optional<std::uint64_t> NewerSave(std::optional<std::uint64_t> a, std::opti
 struct PairPaths {
     std::filesystem::path agent;
     std::filesystem::path mask;
+    std::filesystem::path ledger;
 };
 
-// The pair of an agent file: "x.mlk" and "x.msk" beside it.
+// The pair of an agent file: "x.mlk" and "x.msk" beside it, with the ledger "x.mlh".
 PairPaths PairOfAgentFile(const std::filesystem::path& agentFile);
 // The folder of the pair's previous save: "x.previous" beside "x.mlk".
 std::filesystem::path PreviousFolder(const PairPaths& paths);
@@ -63,12 +66,13 @@ SavedFileFacts ReadSavedFileFacts(const std::filesystem::path& path);
 struct PairFacts {
     SavedFileFacts agent;
     SavedFileFacts mask;
+    SavedFileFacts ledger;  // not opened: the agent has no ledger yet
 
     // The pair's number: the files' common number, or the newer of the two when they differ or one
     // has none; empty when neither has one (older saves).
     std::optional<std::uint64_t> count() const;
     // Both files there, with the same number (or, older saves, neither with one) and no checksum
-    // that fails.
+    // that fails; a ledger, when there is one, with that number and a checksum that holds.
     bool whole() const;
 };
 PairFacts ReadPairFacts(const PairPaths& paths);
@@ -82,6 +86,7 @@ struct PairPlan {
     std::optional<std::uint64_t> completedFrom;  // the save the pair is completed from, when it is
     std::vector<std::filesystem::path> leftovers;
     PairFacts inPlace;  // the files in place before any mending
+    bool ledgerCompleted = false;  // the ledger is taken from its staged file of the pair's save
 };
 PairPlan PlanAgentPair(const PairPaths& paths);
 // Puts the temporary files that the plan reads in place of the pair's files and removes the
@@ -91,6 +96,7 @@ void ApplyPairPlan(const PairPaths& paths, const PairPlan& plan);
 struct PairBytes {
     std::string agent;  // scrambled, counter and checksum lines included
     std::string mask;
+    std::string ledger;
     std::uint64_t count = 0;  // the number they carry
 };
 

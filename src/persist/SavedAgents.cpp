@@ -62,7 +62,7 @@ int DeleteAgentFiles(const fs::path& savedDir, const std::string& fileName)
     // Only the final ".mlk" is cut, so "a.b.mlk" takes "a.b.msk" with it and never "a.msk".
     const std::string codename = fileName.substr(0, fileName.size() - AgentExtension.size());
     int removed = 0;
-    for (const std::string& file : {fileName, codename + ".msk", codename + ".mls", fileName + ".bak",
+    for (const std::string& file : {fileName, codename + ".msk", codename + ".mls", codename + ".mlh", fileName + ".bak",
                                     codename + ".msk.bak"}) {
         std::error_code ec;
         if (fs::remove(savedDir / file, ec))

@@ -295,7 +295,7 @@ TEST_F(AgentFile, FailedSaveKeepsThePreviousFile)
     int files = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(home.dir() / "saved"))
         ++files;
-    EXPECT_EQ(files, 2);  // agent and mask file; no temporary file left behind
+    EXPECT_EQ(files, 3);  // agent file, mask file and ledger; no temporary file left behind
 }
 
 TEST_F(AgentFile, SaveMakesAMissingSavedFolder)

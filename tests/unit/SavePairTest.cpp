@@ -122,7 +122,7 @@ TEST_F(SavePair, AFailureWhileWritingEitherFileKeepsTheOldPairAndThePreviousSave
         EXPECT_NE(result.error.find("No space left on device"), std::string::npos) << result.error;
         EXPECT_EQ(home.read("saved/ace.mlk"), agentBefore);
         EXPECT_EQ(home.read("saved/ace.msk"), maskBefore);
-        EXPECT_EQ(SavedFiles(), (std::vector<std::string>{"ace.mlk", "ace.msk", "ace.previous"}));
+        EXPECT_EQ(SavedFiles(), (std::vector<std::string>{"ace.mlh", "ace.mlk", "ace.msk", "ace.previous"}));
         EXPECT_EQ(Previous(), std::make_pair(1, std::int64_t{1}));
     }
 }
@@ -145,7 +145,7 @@ TEST_F(SavePair, ALoadFinishesASaveCutOffBetweenItsTwoRenames)
     EXPECT_EQ(loaded.agent.cash, 4);
     EXPECT_EQ(loaded.agent.owned, 4);
     EXPECT_EQ(loaded.savedPair.count, 2u);
-    EXPECT_EQ(SavedFiles(), (std::vector<std::string>{"ace.mlk", "ace.msk", "ace.previous"}));
+    EXPECT_EQ(SavedFiles(), (std::vector<std::string>{"ace.mlh", "ace.mlk", "ace.msk", "ace.previous"}));
     EXPECT_EQ(Previous(), std::make_pair(3, std::int64_t{1}));
 }
 
@@ -213,19 +213,19 @@ TEST_F(SavePair, TemporaryFilesGoAtTheNextLoadSaveAndDelete)
     };
     leave();
     ASSERT_TRUE(Save(1));
-    EXPECT_EQ(SavedFiles(), (std::vector<std::string>{".acex.mlk.a1B2c3", "ace.mlk", "ace.msk"}));
+    EXPECT_EQ(SavedFiles(), (std::vector<std::string>{".acex.mlk.a1B2c3", "ace.mlh", "ace.mlk", "ace.msk"}));
 
     leave();
     home.write("saved/ace.previous/.1.mlk.Qq11Qq", "a copy cut short");
     GameState loaded;
     ASSERT_TRUE(Load(loaded));
-    EXPECT_EQ(SavedFiles(), (std::vector<std::string>{".acex.mlk.a1B2c3", "ace.mlk", "ace.msk", "ace.previous"}));
+    EXPECT_EQ(SavedFiles(), (std::vector<std::string>{".acex.mlk.a1B2c3", "ace.mlh", "ace.mlk", "ace.msk", "ace.previous"}));
     EXPECT_TRUE(fs::is_empty(Saved("ace.previous")));
 
     ASSERT_TRUE(Save(2));  // now with a previous save
     leave();
     home.write("saved/ace.mls", "sold");
-    EXPECT_EQ(DeleteAgentFiles(home.dir() / "saved", "ace.mlk"), 7);
+    EXPECT_EQ(DeleteAgentFiles(home.dir() / "saved", "ace.mlk"), 9);  // the ledger and its copy too
     EXPECT_EQ(SavedFiles(), (std::vector<std::string>{".acex.mlk.a1B2c3"}));
 }
 
@@ -252,8 +252,8 @@ TEST_F(SavePair, EachSaveKeepsThePreviousGoodPairForRestore)
     ASSERT_TRUE(Save(2));
     ASSERT_TRUE(Save(3));
     EXPECT_EQ(Previous(), std::make_pair(2, std::int64_t{2}));
-    // Only the previous save is kept, not every save before it.
-    EXPECT_EQ(std::distance(fs::directory_iterator(Saved("ace.previous")), fs::directory_iterator()), 2);
+    // Only the previous save is kept (agent, mask and ledger), not every save before it.
+    EXPECT_EQ(std::distance(fs::directory_iterator(Saved("ace.previous")), fs::directory_iterator()), 3);
 
     // A damaged pair loaded anyway is never kept: the previous save stays save 2.
     const std::string third = home.read("saved/ace.mlk");
@@ -283,6 +283,7 @@ TEST_F(SavePair, OlderSavesWithoutSaveNumbersOrChecksumsLoadClean)
     ASSERT_TRUE(Save(3));
     for (const char* name : {"saved/ace.mlk", "saved/ace.msk"})
         home.write(name, EncodeLines(WithoutLinesStarting(home.read(name), {"savecount:", "checksum:"})));
+    fs::remove(Saved("ace.mlh"));  // older games kept no ledger
     GameState loaded;
     const AgentLoad load = Load(loaded);
     ASSERT_TRUE(load);
@@ -311,7 +312,7 @@ TEST_F(SavePair, ThePairAnOlderGameKeptIsThePreviousSaveUntilTheNextSave)
     ASSERT_TRUE(Load(loaded));
     ASSERT_TRUE(SaveAgentFile(loaded));
     EXPECT_EQ(Previous(), std::make_pair(2, std::int64_t{2}));
-    EXPECT_EQ(SavedFiles(), (std::vector<std::string>{"ace.mlk", "ace.msk", "ace.previous"}));
+    EXPECT_EQ(SavedFiles(), (std::vector<std::string>{"ace.mlh", "ace.mlk", "ace.msk", "ace.previous"}));
 }
 
 TEST_F(SavePair, TheSaveNumberRunsOnPastItsLargestValue)

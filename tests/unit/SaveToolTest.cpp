@@ -67,13 +67,13 @@ TEST_F(SaveTool, CheckReportsWhatTheLoadSkippedAndFailsForIt)
 
     EXPECT_EQ(RunCheck(home, "ace.mlk"), 0) << home.read("out.txt");
     EXPECT_EQ(home.read("out.txt"),
-              "codename: ace\ncash: 321\nowned: 0\nservers: 0\nquick-list entries: 0\nposts: 0\n");
+              "codename: ace\ncash: 321\nowned: 0\nservers: 0\nquick-list entries: 0\nposts: 0\nledger days: 0\n");
 
     const std::string whole = home.read("saved/ace.mlk");
     home.write("saved/ace.mlk", EncodeLine("junk") + "\r\n" + whole.substr(0, whole.size() / 2));
     EXPECT_EQ(RunCheck(home, "ace.mlk"), 1);
     EXPECT_EQ(home.read("out.txt"),
-              "codename: ace\ncash: 321\nowned: 0\nservers: 0\nquick-list entries: 0\nposts: 0\n"
+              "codename: ace\ncash: 321\nowned: 0\nservers: 0\nquick-list entries: 0\nposts: 0\nledger days: 0\n"
               "ace.mlk:1: unknown line: skipped\n"
               "ace.mlk:22: end of file: the line was cut short, skipped\n"
               "ace.mlk: save number: ends before its save number: the end of the file is missing\n");
@@ -108,7 +108,7 @@ TEST_F(SaveTool, CheckSaysWhatALoadWouldMendAndLeavesTheFolderAsItWas)
 
     EXPECT_EQ(RunCheck(home, "ace.mlk"), 0) << home.read("out.txt");
     EXPECT_EQ(home.read("out.txt"),
-              "codename: ace\ncash: 2\nowned: 0\nservers: 0\nquick-list entries: 0\nposts: 0\n"
+              "codename: ace\ncash: 2\nowned: 0\nservers: 0\nquick-list entries: 0\nposts: 0\nledger days: 0\n"
               "a load would complete the agent file and the mask file from save 2, which was cut off\n"
               "a load would remove 2 temporary files of interrupted saves\n");
     EXPECT_EQ(Snapshot(home), before);

@@ -21,6 +21,7 @@ void OpenControlSession(GameState& state)
     state.closeAllTools = false;
     RestoreQuickList(state);
     state.trace = TraceState{};
+    state.career.job = JobLog{};  // no job is under way without a trace
     state.lastCrackedPassword.clear();
     // No crack and nothing in the file tools either; a held file loaded with the agent is not stored.
     state.crack = CrackProgress{};

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/Random.h"
+#include "rules/game/CareerLog.h"
 
 namespace {
 
@@ -40,6 +41,22 @@ bool StopTrace(TraceState& trace, int token)
     trace.traceKind = TraceKind::None;
     trace.traceActive = false;
     ++trace.stops;
+    return true;
+}
+
+void StartTrace(GameState& state, const ServerRecord& record, int token, TraceKind kind)
+{
+    StartTrace(state.trace, record, token, kind);
+    NoteTraceStarted(state, record);
+}
+
+bool StopTrace(GameState& state, int token, bool cracked)
+{
+    const TraceState before = state.trace;
+    if (!StopTrace(state.trace, token))
+        return false;
+    if (before.traceActive)
+        NoteTraceStopped(state, before.traceKind, before.traceSeconds, cracked);
     return true;
 }
 
@@ -86,6 +103,16 @@ TraceTickResult TraceTick(TraceState& trace)
     result.seconds = trace.traceSeconds;
     if (trace.traceSeconds <= TraceSegments)
         result.cutSegments = TraceBarCut(trace.traceSeconds);
+    return result;
+}
+
+TraceTickResult TraceTick(GameState& state)
+{
+    const TraceTickResult result = TraceTick(state.trace);
+    if (result.step != TraceStep::Idle)
+        NoteTraceSecond(state);
+    if (result.step == TraceStep::Caught)
+        NoteCaught(state);
     return result;
 }
 

@@ -15,9 +15,15 @@
 // first where they must.
 void StartTrace(TraceState& trace, const ServerRecord& record, int token, TraceKind kind);
 
+// The same, kept on the agent's record: the trace counts for the day and the job (rules/game/CareerLog).
+void StartTrace(GameState& state, const ServerRecord& record, int token, TraceKind kind);
+
 // Ends the trace when `token` owns it; returns whether it did. A foreign token changes nothing,
 // so closing one window never ends a trace another window started.
 bool StopTrace(TraceState& trace, int token);
+// The same, kept on the agent's record: a running trace stopped by its owner is an escape, and the
+// connection's ends the job. `cracked` says a cracker's trace stopped because the password was found.
+bool StopTrace(GameState& state, int token, bool cracked = false);
 
 // What a window that draws the trace must show since it last looked, given the start and stop
 // counts it drew then: at most one loss and one start, ordered so that the display ends as the
@@ -45,6 +51,8 @@ struct TraceTickResult {
 // tick T + 1. On Caught the trace is already ended (traceActive false, kind None); the caller runs
 // the rest of the caught sequence.
 TraceTickResult TraceTick(TraceState& trace);
+// The same, kept on the agent's record: the second counts for the job, and a catch ends it.
+TraceTickResult TraceTick(GameState& state);
 
 // The number of top segments a bar showing `seconds` has lost: 36 - seconds for 0..35, else 0.
 int TraceBarCut(int seconds);

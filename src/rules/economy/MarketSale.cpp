@@ -4,6 +4,7 @@
 
 #include "core/Text.h"
 #include "persist/SoldFiles.h"
+#include "rules/game/CareerLog.h"
 #include "rules/tools/FileTools.h"
 #include "world/GameFiles.h"
 
@@ -39,6 +40,7 @@ Sale SellHeldFile(GameState& state)
     }
     state.agent.cash = *cash;
     sale.paid = offer.price;
+    NoteSale(state, sale.paid);
     state.agent.heldFile.clear();
     state.agent.pickedFile.clear();
     state.ripper.stored = false;

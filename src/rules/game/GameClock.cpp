@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/Text.h"
+#include "rules/game/CareerLog.h"
 #include "world/Posts.h"
 #include "world/ServerListRefresh.h"
 
@@ -97,8 +98,12 @@ ClockStep AdvanceClock(GameState& state)
 void ChargeDailyPayment(GameState& state)
 {
     // Cash may go negative; only a sum beyond the 32-bit range is skipped.
-    if (const std::optional<std::int32_t> cash = AddMoney(state.agent.cash, -DailyPayment))
+    std::int32_t charged = 0;
+    if (const std::optional<std::int32_t> cash = AddMoney(state.agent.cash, -DailyPayment)) {
         state.agent.cash = *cash;
+        charged = DailyPayment;
+    }
+    CloseLedgerDay(state, charged);
 }
 
 std::string TimeCaption(const GameClock& clock)

@@ -116,6 +116,7 @@ void CreateAgentState(GameState& state, const std::string& codename, const std::
     ClearServerTable(state.servers);
     state.crackedCount = 0;
     state.savedPair = {};  // no pair of this agent's own is on disk yet to keep as the previous save
+    state.career = StartCareer(true);  // the ledger begins with the first day
 
     RefreshChatUsers(state);
     RefreshPublicFiles(state);

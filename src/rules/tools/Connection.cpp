@@ -6,6 +6,7 @@
 #include "core/Text.h"
 #include "persist/MaskFile.h"
 #include "persist/SoldFiles.h"
+#include "rules/game/CareerLog.h"
 #include "rules/tools/ToolTarget.h"
 
 ConnectAttempt AttemptConnection(GameState& state, const TraceState& trace, std::string_view typed)
@@ -48,10 +49,11 @@ bool PasswordMatches(const ServerRecord& target, std::string_view typed)
 bool TryPassword(GameState& state, const ServerRecord& target, std::string_view typed)
 {
     if (PasswordAttemptStartsTrace(state.trace))
-        StartTrace(state.trace, target, ConnectionTraceToken, TraceKind::Connection);
+        StartTrace(state, target, ConnectionTraceToken, TraceKind::Connection);
     if (!PasswordMatches(target, typed))
         return false;
     StripQuickListMarks(state.quickList, target.ip);
+    NoteLogin(state);
     return true;
 }
 
@@ -79,8 +81,12 @@ TransferRefusal CheckTransfer(const ServerRecord& target, std::string_view bankC
 
 CrackedOutcome TransferServerMoney(GameState& state, ServerRecord& target)
 {
-    if (const auto cash = AddMoney(state.agent.cash, target.money))
+    std::int32_t taken = 0;
+    if (const auto cash = AddMoney(state.agent.cash, target.money)) {
+        taken = target.money;
         state.agent.cash = *cash;
+    }
+    NoteTransfer(state, taken);
     target.money = 0;
     if (const int slot = FindServerIndex(state.servers, target.ip); slot != 0)
         state.servers[slot].money = 0;

@@ -1,6 +1,7 @@
 #include "rules/tools/FileTools.h"
 
 #include "core/Text.h"
+#include "rules/game/CareerLog.h"
 
 void OpenFileBrowser(FileBrowserState& browser, const ServerRecord& server)
 {
@@ -93,6 +94,8 @@ bool TakePickedFile(GameState& state)
 
 void StoreHeldFile(GameState& state)
 {
-    if (!TrimView(state.agent.heldFile).empty())
-        state.ripper.stored = true;
+    if (TrimView(state.agent.heldFile).empty() || state.ripper.stored)
+        return;
+    state.ripper.stored = true;
+    NoteRip(state, state.agent.heldFile);
 }

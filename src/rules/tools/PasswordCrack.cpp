@@ -33,7 +33,7 @@ CrackStart BeginCrack(GameState& state, int token, std::string_view typed)
         return start;
     state.crack = CrackProgress{};
     if (start.refusal == CrackRefusal::None)
-        StartTrace(state.trace, start.target, token, TraceKind::Cracker);
+        StartTrace(state, start.target, token, TraceKind::Cracker);
     return start;
 }
 
@@ -96,14 +96,14 @@ CrackOutcome AdvanceCrack(GameState& state, const ServerRecord& target, int toke
         state.lastCrackedPassword = CrackedPassword(progress);
     }
     if (progress.outcome == CrackOutcome::Complete || progress.outcome == CrackOutcome::Failed)
-        StopTrace(state.trace, token);
+        StopTrace(state, token, progress.outcome == CrackOutcome::Complete);
     return progress.outcome;
 }
 
 void StopCrack(GameState& state, int token)
 {
     CancelCrack(state.crack);
-    StopTrace(state.trace, token);
+    StopTrace(state, token);
 }
 
 std::string CrackedPassword(const CrackProgress& progress)

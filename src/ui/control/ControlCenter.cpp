@@ -333,7 +333,7 @@ void ControlCenter::showTraceLost()
 void ControlCenter::traceTick()
 {
     refresh();
-    const TraceTickResult tick = TraceTick(m_state.trace);
+    const TraceTickResult tick = TraceTick(m_state);
     switch (tick.step) {
     case TraceStep::Idle:
         m_traceBar->idleStep();

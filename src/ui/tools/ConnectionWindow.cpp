@@ -418,7 +418,7 @@ void ConnectionWindow::disconnectFromServer()
     m_passwordBox->clear();
     m_moneyPanel->hide();
     m_disconnectButton->hide();
-    StopTrace(m_state.trace, ConnectionTraceToken);
+    StopTrace(m_state, ConnectionTraceToken);
     m_connectButton->show();
     closeFileBrowser();
     m_menuPanel->hide();
@@ -469,7 +469,7 @@ void ConnectionWindow::closeEvent(QCloseEvent* event)
         m_unknownTargetTimer.stop();
         m_errorBlinkTimer.stop();
         m_transferTimer.stop();
-        StopTrace(m_state.trace, ConnectionTraceToken);
+        StopTrace(m_state, ConnectionTraceToken);
     }
     ToolWindow::closeEvent(event);
 }

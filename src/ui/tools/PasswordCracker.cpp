@@ -291,6 +291,6 @@ void PasswordCracker::closeEvent(QCloseEvent* event)
     if (m_crackTimer.isActive())
         CancelCrack(m_state.crack);
     stopTimers();
-    StopTrace(m_state.trace, m_crackerToken);
+    StopTrace(m_state, m_crackerToken);
     ToolWindow::closeEvent(event);
 }

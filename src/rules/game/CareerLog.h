@@ -1,0 +1,35 @@
+// Keeps the agent's career on record as the rules act: every trace, login, transfer, rip and sale
+// goes into the day's tally and the job's timeline, and the daily charge closes the day into a
+// ledger row. The figures are the rules' own outcomes, never read back from what a window shows.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/GameState.h"
+
+// A trace has just started on `target` (state.trace holds it): it counts for the day, and opens a
+// job when none is open.
+void NoteTraceStarted(GameState& state, const ServerRecord& target);
+// One real second of a running trace has passed.
+void NoteTraceSecond(GameState& state);
+// A running trace of `kind` was stopped by its owner with `secondsLeft` to go: an escape. A
+// connection's trace ends the job (the player disconnected); a cracker's says how long the crack ran.
+void NoteTraceStopped(GameState& state, TraceKind kind, std::int32_t secondsLeft, bool cracked);
+// The trace ran out: the job ends caught.
+void NoteCaught(GameState& state);
+void NoteLogin(GameState& state);
+void NoteTransfer(GameState& state, std::int32_t dollars);
+void NoteRip(GameState& state, std::string_view file);
+void NoteSale(GameState& state, std::int32_t paid);
+
+// The daily charge of `charge` dollars has just been taken and the clock reads the new day: the
+// day before becomes a ledger row (unless its tally began part way through it) and a new tally
+// begins.
+void CloseLedgerDay(GameState& state, std::int32_t charge);
+
+// The job's timeline as the debrief shows it, one line per event: "0:12  Logged in".
+std::vector<std::string> JobTimeline(const JobLog& job);
+// The debrief's heading line: "Job on 12.4.101.7: disconnected with 14 seconds to spare".
+std::string JobSummary(const JobLog& job);
