@@ -1,8 +1,10 @@
 // corvexis-sim: plays the world without windows, for testing and balancing.
-//   corvexis-sim --home DIR --codename NAME [--days N | --minutes N] [--seed S]
+//   corvexis-sim --home DIR --codename NAME [--days N | --minutes N] [--seed S] [--rob]
 // Signs up a new agent as the main menu does (state, first save, one hacker post, two news
 // posts), runs the game clock the given number of game minutes (a day is 1440), saves the agent
-// into DIR/saved and prints one summary line. Exit codes: 0 success, 1 save failed, 2 bad usage.
+// (and its ledger) into DIR/saved and prints one summary line. With --rob the agent also robs one
+// target a day, at 6:00 PM, through the game's own rules. Exit codes: 0 success, 1 save failed,
+// 2 bad usage.
 #include <cstdint>
 #include <filesystem>
 #include <iostream>
@@ -13,8 +15,10 @@
 #include "core/GameState.h"
 #include "core/Text.h"
 #include "persist/AgentFile.h"
+#include "rules/control/TraceRules.h"
 #include "rules/game/GameClock.h"
 #include "rules/game/NewAgent.h"
+#include "rules/tools/Connection.h"
 #include "world/Posts.h"
 
 namespace {
@@ -26,7 +30,7 @@ int Usage(const std::string& problem)
 {
     if (!problem.empty())
         std::cerr << "corvexis-sim: " << problem << "\n";
-    std::cerr << "usage: corvexis-sim --home DIR --codename NAME [--days N | --minutes N] [--seed S]\n";
+    std::cerr << "usage: corvexis-sim --home DIR --codename NAME [--days N | --minutes N] [--seed S] [--rob]\n";
     return 2;
 }
 
@@ -98,6 +102,24 @@ struct Tally {
     }
 };
 
+// One job as a player does it: log in to a target with money (the attempt starts the trace), let
+// a few trace seconds pass, transfer the money, disconnect with time to spare.
+void RobOneTarget(GameState& state)
+{
+    for (ServerRecord& server : state.servers) {
+        if (Trim(server.ip).empty() || server.money <= 0 || Trim(server.password).empty())
+            continue;
+        ServerRecord target = server;
+        if (!TryPassword(state, target, target.password))
+            return;
+        for (int second = 0; second < 4 && state.trace.traceActive; ++second)
+            static_cast<void>(TraceTick(state));
+        static_cast<void>(TransferServerMoney(state, target));
+        StopTrace(state, ConnectionTraceToken);
+        return;
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -107,12 +129,17 @@ int main(int argc, char** argv)
     std::optional<std::uint64_t> days;
     std::optional<std::uint64_t> minutes;
     std::optional<std::uint64_t> seed;
+    bool rob = false;
 
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
         if (option == "--help" || option == "-h") {
             Usage("");
             return 0;
+        }
+        if (option == "--rob") {
+            rob = true;
+            continue;
         }
         if (i + 1 >= argc)
             return Usage("missing value after " + option);
@@ -171,6 +198,8 @@ int main(int argc, char** argv)
         static_cast<void>(AdvanceClock(state));  // the sim tells nobody of the charge
         tally.compare(news, state.newsPosts);
         tally.compare(hacker, state.hackerPosts);
+        if (rob && state.clock.pm && state.clock.hour == 6 && state.clock.minute == 0)
+            RobOneTarget(state);
     }
 
     if (const FileResult saved = SaveAgentFile(state); !saved) {

@@ -139,3 +139,36 @@ TEST(CorvexisSim, EveryAddressAPostOffersIsAServerOfTheTable)
         EXPECT_GT(picked, 15);  // the boards do name servers
     }
 }
+
+TEST(CorvexisSim, FiveDaysLeaveALedgerOfFiveRowsThatTheCheckPasses)
+{
+    for (const bool rob : {false, true}) {
+        SCOPED_TRACE(rob ? "robbing a target a day" : "only the clock");
+        TempHome home;
+        ASSERT_EQ(RunSim(home, "--home " + home.dir().string() + " --codename ace --days 5 --seed 3" + (rob ? " --rob" : "")), 0)
+            << home.read("out.txt");
+        const std::string check = std::string(CORVEXIS_TEST_BIN_DIR) + "/corvexis-save check "
+            + (home.dir() / "saved/ace.mlk").string() + " > " + (home.dir() / "check.txt").string() + " 2>&1";
+        const int status = std::system(check.c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << home.read("check.txt");
+        EXPECT_NE(home.read("check.txt").find("ledger days: 5\n"), std::string::npos) << home.read("check.txt");
+
+        GameState state;
+        state.paths = home.paths();
+        ASSERT_TRUE(LoadAgentFile(state, home.dir() / "saved/ace.mlk"));
+        ASSERT_EQ(state.career.ledger.size(), 5u);
+        std::int32_t cash = 2000;  // a new agent's
+        for (std::size_t i = 0; i < 5; ++i) {
+            const LedgerDay& row = state.career.ledger[i];
+            EXPECT_EQ(row.day, static_cast<std::int32_t>(i + 1));
+            EXPECT_EQ(row.charge, 200);
+            EXPECT_EQ(row.robbed, rob ? 1 : 0);
+            EXPECT_EQ(row.owned, rob ? row.day : 0);
+            EXPECT_EQ(row.tracesStarted, row.tracesEscaped);
+            cash += row.taken - row.charge;
+            EXPECT_EQ(row.cash, cash);  // every dollar of the day is accounted for
+            EXPECT_EQ(row.closestEscape.has_value(), rob);
+        }
+    }
+}
