@@ -10,7 +10,7 @@ if(CORVEXIS_UI)
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
 
   set(picture_names
-    i-01 i-02 i-04 i-05 m-09 m-15 m-17 m-16
+    i-01 i-02 i-04 i-05 i-06 i-07 m-09 m-15 m-17 m-16
     m-01 m-10 m-20 m-30 m-40 m-50 m-60 m-s10 m-s20 m-s30 m-s40 m-s50 m-s60
     a-01 a-02 a-03 a-04 a-05 a-06 m-03 m-s03 m-04 m-s04 m-07 m-s07 m-08 m-s08
     m-05 m-06 m-ss06 m-12 m-13 m-14 l-11 l-12 l-13 l-14 l-15 l-s11 l-s12 l-s13 l-s14 l-s15)

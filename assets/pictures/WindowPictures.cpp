@@ -157,6 +157,8 @@ std::vector<Picture> WindowPictures()
         {"i-02.imz", {251, 231}, [](QPainter& p, const QSize& s) { ToolBackground(p, s, 202, QString()); }},
         {"i-04.imz", {409, 231}, [](QPainter& p, const QSize& s) { ToolBackground(p, s, 404, QString()); }},  // its buttons fill the footer
         {"i-05.imz", {349, 301}, [](QPainter& p, const QSize& s) { ToolBackground(p, s, 505, "REMOTE SESSION // ENCRYPTED"); }},
+        {"i-06.imz", {660, 580}, [](QPainter& p, const QSize& s) { ToolBackground(p, s, 606, "CDA // AGENT DOSSIER"); }},
+        {"i-07.imz", {360, 256}, [](QPainter& p, const QSize& s) { ToolBackground(p, s, 707, "JOB DEBRIEF"); }},
         {"m-09.imz", {251, 82}, [](QPainter& p, const QSize& s) { ProxyBackground(p, s); }},
         {"m-15.imz", {32, 32}, [](QPainter& p, const QSize& s) { ConnectionBullet(p, s); }},
         {"m-17.imz", {16, 16}, [](QPainter& p, const QSize& s) { ViewIcon(p, s); }},

@@ -24,6 +24,7 @@ QString GameSettings::keyName(SettingKey key)
     case SettingKey::SaveOnExit: return QStringLiteral("SaveOnExit");
     case SettingKey::DisplayConf: return QStringLiteral("DisplayConf");
     case SettingKey::DisplaySize: return QStringLiteral("Display");
+    case SettingKey::Debrief: return QStringLiteral("Debrief");
     }
     return {};
 }

@@ -14,11 +14,13 @@ enum class SettingKey {
     SaveOnExit,   // save the agent when the player leaves the control center
     DisplayConf,  // the start screen's display flag: stored, never acted on
     DisplaySize,  // "actual" for actual size; anything else fits the screen
+    Debrief,      // the debrief after each job
 };
 
 class GameSettings {
 public:
-    // The key's name in the store: "PlayMusic", "PlaySound", "SaveOnExit", "DisplayConf", "Display".
+    // The key's name in the store: "PlayMusic", "PlaySound", "SaveOnExit", "DisplayConf", "Display",
+    // "Debrief".
     static QString keyName(SettingKey key);
 
     QString value(SettingKey key, const QString& fallback = QString()) const;

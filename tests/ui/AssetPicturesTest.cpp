@@ -23,6 +23,8 @@ private slots:
         add({"i-02"}, {3765, 3465});                       // tool windows, win screen
         add({"i-04"}, {6135, 3465});                       // server browser
         add({"i-05"}, {5235, 4515});                       // connection
+        add({"i-06"}, {9900, 8700});                       // dossier
+        add({"i-07"}, {5400, 3840});                       // job debrief
         add({"m-09"}, {3765, 1230});                       // automatic proxy
         add({"m-16"}, {5040, 4215});                       // caught screen
         add({"m-01", "m-05"}, {15360, 11520});             // menu and control center play areas

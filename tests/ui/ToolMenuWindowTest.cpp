@@ -67,15 +67,15 @@ private slots:
         QTest::newRow("new agent, Advanced") << false << true << QStringList{"News Server", "Hacker Server", "Cancel"}
                                              << QList<int>{1935, 2230, 2525};
         QTest::newRow("new agent, Basic") << false << false
-            << QStringList{"Basic Lookup", "Hardware", "Pass Cracker", "Software", "Cancel", "Exit..."}
-            << QList<int>{2415, 2710, 3005, 3300, 3595, 3890};
+            << QStringList{"Basic Lookup", "Hardware", "Pass Cracker", "Software", "Dossier", "Cancel", "Exit..."}
+            << QList<int>{2415, 2710, 3005, 3300, 3595, 3890, 4185};
         QTest::newRow("every tool, Advanced") << true << true
             << QStringList{"News Server", "Auto Proxy", "Chat Server", "IP Lookup", "Hacker Server", "Cancel"}
             << QList<int>{1935, 2230, 2525, 2820, 3115, 3410};
         QTest::newRow("every tool, Basic") << true << false
             << QStringList{"Basic Lookup", "Dark Market", "File Ripper", "Hardware", "Pass Cracker", "Software",
-                           "Cancel", "Exit..."}
-            << QList<int>{2415, 2710, 3005, 3300, 3595, 3890, 4185, 4480};
+                           "Dossier", "Cancel", "Exit..."}
+            << QList<int>{2415, 2710, 3005, 3300, 3595, 3890, 4185, 4480, 4775};
     }
     void columnsForANewAgentAndOtherToolSets()
     {
@@ -206,7 +206,7 @@ private slots:
         QVERIFY(c->isVisible());
 
         c->openToolColumn(ToolMenu::Basic);
-        c->toolEntryClicked(6);  // Exit...
+        c->toolEntryClicked(7);  // Exit...
         QVERIFY(!f->control || !f->control->isVisible());
         QCOMPARE(f->session.controlCenter(), nullptr);
     }

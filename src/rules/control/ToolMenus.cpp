@@ -57,6 +57,7 @@ const char* ToolEntryCaption(ToolEntry entry)
     case ToolEntry::Hardware: return "Hardware";
     case ToolEntry::PassCracker: return "Pass Cracker";
     case ToolEntry::Software: return "Software";
+    case ToolEntry::Dossier: return "Dossier";
     case ToolEntry::Cancel: return "Cancel";
     case ToolEntry::Exit: return "Exit...";
     case ToolEntry::Connect: return "Connect";
@@ -77,6 +78,8 @@ ToolColumn BuildToolColumn(ToolMenu menu, const OwnedTools& tools, int menuTop)
             Add(column, entry, first ? FirstToolGap : ToolGap);
         first = false;
     }
+    if (!advanced)
+        Add(column, ToolEntry::Dossier, ToolGap);
     Add(column, ToolEntry::Cancel, ToolGap);
     if (!advanced)
         Add(column, ToolEntry::Exit, ToolGap);

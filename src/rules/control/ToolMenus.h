@@ -27,6 +27,7 @@ constexpr MenuImage MenuImageOf(ToolMenu menu)
 enum class ToolEntry {
     NewsServer, AutoProxy, ChatServer, IpLookup, HackerServer,
     BasicLookup, DarkMarket, FileRipper, Hardware, PassCracker, Software,
+    Dossier,  // the agent's ledger: always listed in the Basic column, after the tools
     Cancel, Exit,
     // The two buttons under the quick list open tools too; they are never in a column.
     Connect, MaskViewer,

@@ -196,3 +196,23 @@ std::string JobSummary(const JobLog& job)
         return summary + "disconnected with " + Seconds(last.value) + " to spare";
     return summary + "under way";
 }
+
+LedgerTotals SumLedger(const std::vector<LedgerDay>& rows)
+{
+    LedgerTotals totals;
+    for (const LedgerDay& row : rows) {
+        ++totals.days;
+        totals.robbed += row.robbed;
+        totals.taken += row.taken;
+        totals.filesSold += row.filesSold;
+        totals.takings += row.takings;
+        totals.charges += row.charge;
+        totals.tracesStarted += row.tracesStarted;
+        totals.tracesEscaped += row.tracesEscaped;
+        totals.proxyTraces += row.proxyTraces;
+        if (row.closestEscape)
+            totals.closestEscape = totals.closestEscape ? std::min(*totals.closestEscape, *row.closestEscape)
+                                                        : *row.closestEscape;
+    }
+    return totals;
+}

@@ -3,6 +3,7 @@
 // ledger row. The figures are the rules' own outcomes, never read back from what a window shows.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,21 @@ void NoteSale(GameState& state, std::int32_t paid);
 // day before becomes a ledger row (unless its tally began part way through it) and a new tally
 // begins.
 void CloseLedgerDay(GameState& state, std::int32_t charge);
+
+// The sums of the ledger's rows, as the dossier shows them under its graph.
+struct LedgerTotals {
+    std::int64_t days = 0;
+    std::int64_t robbed = 0;
+    std::int64_t taken = 0;
+    std::int64_t filesSold = 0;
+    std::int64_t takings = 0;
+    std::int64_t charges = 0;
+    std::int64_t tracesStarted = 0;
+    std::int64_t tracesEscaped = 0;
+    std::optional<std::int32_t> closestEscape;
+    std::int64_t proxyTraces = 0;
+};
+LedgerTotals SumLedger(const std::vector<LedgerDay>& rows);
 
 // The job's timeline as the debrief shows it, one line per event: "0:12  Logged in".
 std::vector<std::string> JobTimeline(const JobLog& job);

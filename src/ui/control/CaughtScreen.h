@@ -1,7 +1,10 @@
 // The caught screen: one picture that carries the whole message, over a click area that covers the
 // window. A click anywhere closes it and asks to go back to the main menu; a press on the thin strip
 // of background above the click area drags it (a press and release in place still counts as a click).
+// With a debrief, the fatal job's timeline stands below the picture.
 #pragma once
+#include <QString>
+
 #include "platform/FloatingWindow.h"
 
 struct GamePaths;
@@ -10,7 +13,7 @@ class CaughtScreen : public FloatingWindow {
     Q_OBJECT
 
 public:
-    CaughtScreen(const GamePaths& paths, QWidget* screen);
+    CaughtScreen(const GamePaths& paths, QWidget* screen, const QString& debrief = {});
 
     // A click on the screen: closes it, then emits returnToMenu (the control center brings the menu
     // back and closes).

@@ -17,6 +17,7 @@
 #include "platform/Twips.h"
 #include "rules/control/DevConsole.h"
 #include "rules/game/GameClock.h"
+#include "ui/career/CareerWindows.h"
 #include "ui/common/GameSession.h"
 #include "ui/common/MessageBox.h"
 #include "ui/common/ToolWindow.h"
@@ -113,6 +114,7 @@ ControlCenter::ControlCenter(GameSession& session, QWidget* mainMenu)
     // Tool windows may open again and their cascade starts afresh; the quick list comes back from
     // the agent file; the trace starts afresh and no cracked password shows.
     OpenControlSession(m_state);
+    m_jobsEndedShown = m_state.career.jobsEnded;  // a job that ended before this window opened is no news
     m_session.resetCascade();
     showQuickList();
     m_tutorialBox->restart();
@@ -225,6 +227,10 @@ void ControlCenter::refresh()
     if (!notices.empty())
         for (ToolWindow* window : m_session.openToolWindows())
             window->traceChanged();
+    if (m_state.career.jobsEnded != m_jobsEndedShown) {
+        m_jobsEndedShown = m_state.career.jobsEnded;
+        ShowDebriefAfterJob(m_session, this);
+    }
     showQuickList();
     m_quickList->showPassword(m_state.lastCrackedPassword);
 }
@@ -366,7 +372,7 @@ void ControlCenter::traceCaught()
     QPointer<QWidget> menu = m_menu;
     // The tool windows close 100 ms from now, underneath the caught screen.
     session.closeAllTools();
-    auto* caught = new CaughtScreen(state.paths, this);
+    auto* caught = new CaughtScreen(state.paths, this, CaughtDebrief(session));
     connect(caught, &CaughtScreen::returnToMenu, this, [this] {
         // The menu is back before this window closes, so the program always has a window.
         if (m_menu)
@@ -519,6 +525,9 @@ bool ControlCenter::keyPreview(QKeyEvent* event, QWidget* receiver)
         return true;
     case Qt::Key_F2:
         toggleTutorial();
+        return true;
+    case DossierKey:
+        m_session.openTool(ToolEntry::Dossier, this);
         return true;
     case ConsoleArmKey:
         armConsole();

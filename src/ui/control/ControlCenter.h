@@ -119,6 +119,7 @@ public:
     void consoleTyped(const QString& text);
     static constexpr int ConsoleArmKey = Qt::Key_F7;
     static constexpr int ConsoleShowKey = Qt::Key_F8;
+    static constexpr int DossierKey = Qt::Key_F4;  // opens the agent's dossier
 
     // What the rules reported: the 100th robbed server (run from the event loop, never under the
     // handler that recorded it) and a daily charge taken by the clock.
@@ -206,6 +207,7 @@ private:
 
     std::uint32_t m_traceStartsShown = 0;
     std::uint32_t m_traceStopsShown = 0;
+    std::uint32_t m_jobsEndedShown = 0;  // the jobs whose end (and debrief) this window has seen
     int m_flashStep = 0;
     bool m_closing = false;
     bool m_saveFailureTold = false;

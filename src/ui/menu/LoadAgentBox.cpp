@@ -5,11 +5,14 @@
 #include "core/GameState.h"
 #include "persist/AgentFile.h"
 #include "persist/AgentLock.h"
+#include "persist/LedgerFile.h"
+#include "persist/SavePair.h"
 #include "persist/SavedAgents.h"
 #include "platform/GameFont.h"
 #include "platform/LabelFit.h"
 #include "platform/PictureLoader.h"
 #include "platform/Twips.h"
+#include "ui/career/DossierWindow.h"
 #include "ui/common/GameSession.h"
 #include "ui/common/MessageBox.h"
 #include "ui/common/PictureButton.h"
@@ -72,6 +75,10 @@ LoadAgentBox::LoadAgentBox(GameSession& session, QWidget* parent)
     m_confirmDeleteButton->setObjectName("confirmDeleteButton");
     m_confirmDeleteButton->setGeometry(TwipRect(3960, 5040, 2055, 465));
     m_confirmDeleteButton->hide();
+    m_dossierButton = new PictureButton("DOSSIER", this);
+    m_dossierButton->setObjectName("dossierButton");
+    m_dossierButton->setGeometry(TwipRect(3960, 2940, 2055, 360));
+    m_dossierButton->setToolTip("The agent's career: the ledger's days as a graph and a table");
 
     connect(m_loadButton, &PictureButton::clicked, this, [this] {
         m_state.quickList.clear();
@@ -79,6 +86,7 @@ LoadAgentBox::LoadAgentBox(GameSession& session, QWidget* parent)
             onLoad();
     });
     connect(m_deleteButton, &PictureButton::clicked, this, [this] { askToDelete(); });
+    connect(m_dossierButton, &PictureButton::clicked, this, [this] { openDossier(); });
     connect(m_confirmDeleteButton, &PictureButton::clicked, this, [this] { deleteSelected(); });
 
     m_deleteConfirmTimer.setInterval(5000);
@@ -144,6 +152,23 @@ void LoadAgentBox::previewSelected()
     // A codename of any length stays inside the box: a long one ends in "…", whole in its tooltip.
     ShowElided(m_codenamePreview, QString::fromStdString(read.agent.codename));
     m_cashPreview->setText(QString::number(read.agent.cash));
+}
+
+DossierWindow* LoadAgentBox::openDossier()
+{
+    const std::string file = selectedFile();
+    if (file.empty())
+        return nullptr;
+    // Only the ledger is read, and nothing is written: the agent may be played by another game.
+    const PairPaths pair = PairOfAgentFile(m_state.paths.savedDir / file);
+    CareerRecord career;
+    LoadReport ignored;  // a load reports damage; the dossier shows what is readable
+    LoadLedgerFile(career, pair.ledger, pair.ledger.filename().string(), ignored);
+    if (auto* open = m_session.openToolWindow<DossierWindow>())
+        open->close();
+    auto* dossier = new DossierWindow(m_session, std::move(career), pair.agent.stem().string(), parentWidget());
+    dossier->show();
+    return dossier;
 }
 
 void LoadAgentBox::clearPreview()

@@ -1,5 +1,6 @@
 // The main menu's load box: the agent files of the `saved` folder, a preview of the clicked file's
-// codename and cash, and the load, delete and delete-confirmation buttons. The delete needs a
+// codename and cash with a button to its dossier, and the load, delete and delete-confirmation
+// buttons. The delete needs a
 // second press, on the confirmation, within five seconds.
 #pragma once
 #include <QLabel>
@@ -13,6 +14,7 @@
 
 class GameSession;
 struct GamePaths;
+class DossierWindow;
 class PictureButton;
 struct GameState;
 
@@ -36,6 +38,10 @@ public:
     void previewSelected();
     void clearPreview();
 
+    // The dossier button: the selected agent's ledger in a dossier over the menu (null without a
+    // selection).
+    DossierWindow* openDossier();
+
     // The delete button: shows the confirmation for five seconds.
     void askToDelete();
     // The confirmation: deletes the selected agent with its companion files.
@@ -57,5 +63,6 @@ private:
     PictureButton* m_loadButton = nullptr;
     PictureButton* m_deleteButton = nullptr;
     PictureButton* m_confirmDeleteButton = nullptr;
+    PictureButton* m_dossierButton = nullptr;
     QTimer m_deleteConfirmTimer;  // 5000 ms, off until a delete is asked for
 };

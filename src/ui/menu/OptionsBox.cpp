@@ -56,6 +56,8 @@ OptionsBox::OptionsBox(GameSession& session, QWidget* parent)
     m_soundCheck->setObjectName("soundCheck");
     m_saveOnExitCheck = MakeCheck("Save Game on Exit", 3480, this);
     m_saveOnExitCheck->setObjectName("saveOnExitCheck");
+    m_debriefCheck = MakeCheck("Debrief after each Job", 4320, this);
+    m_debriefCheck->setObjectName("debriefCheck");
 
     // clicked() comes from the player only; setting the boxes from the store writes nothing.
     connect(m_musicCheck, &QCheckBox::clicked, this, [this](bool on) {
@@ -69,10 +71,12 @@ OptionsBox::OptionsBox(GameSession& session, QWidget* parent)
             [this] { m_session.settings().setOn(SettingKey::PlaySound, m_soundCheck->isChecked()); });
     connect(m_saveOnExitCheck, &QCheckBox::clicked, this,
             [this] { m_session.settings().setOn(SettingKey::SaveOnExit, m_saveOnExitCheck->isChecked()); });
+    connect(m_debriefCheck, &QCheckBox::clicked, this,
+            [this] { m_session.settings().setOn(SettingKey::Debrief, m_debriefCheck->isChecked()); });
 
-    m_fitScreenOption = MakeRadio("Fit screen", 840, 4320, this);
+    m_fitScreenOption = MakeRadio("Fit screen", 840, 5160, this);
     m_fitScreenOption->setObjectName("fitScreenOption");
-    m_actualSizeOption = MakeRadio("Actual size", 3360, 4320, this);
+    m_actualSizeOption = MakeRadio("Actual size", 3360, 5160, this);
     m_actualSizeOption->setObjectName("actualSizeOption");
     for (QRadioButton* option : {m_fitScreenOption, m_actualSizeOption})
         connect(option, &QRadioButton::clicked, this, [this] {
@@ -94,6 +98,7 @@ void OptionsBox::readSettings()
     m_musicCheck->setChecked(m_session.settings().isOn(SettingKey::PlayMusic));
     m_soundCheck->setChecked(m_session.settings().isOn(SettingKey::PlaySound));
     m_saveOnExitCheck->setChecked(m_session.settings().isOn(SettingKey::SaveOnExit));
+    m_debriefCheck->setChecked(m_session.settings().isOn(SettingKey::Debrief));
     (FitScreenChosen(m_session.settings()) ? m_fitScreenOption : m_actualSizeOption)->setChecked(true);
 }
 
@@ -102,4 +107,5 @@ void OptionsBox::writeSettings() const
     m_session.settings().setOn(SettingKey::SaveOnExit, m_saveOnExitCheck->isChecked());
     m_session.settings().setOn(SettingKey::PlaySound, m_soundCheck->isChecked());
     m_session.settings().setOn(SettingKey::PlayMusic, m_musicCheck->isChecked());
+    m_session.settings().setOn(SettingKey::Debrief, m_debriefCheck->isChecked());
 }

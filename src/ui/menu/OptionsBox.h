@@ -1,4 +1,4 @@
-// The main menu's options box: three check boxes tied to the settings store. A click writes its key
+// The main menu's options box: four check boxes tied to the settings store. A click writes its key
 // at once; the music box also starts or stops the menu music at once. Below them, the play area's
 // size: "Fit screen" or "Actual size", which takes effect at once through `onDisplayChanged` (the
 // program starts again at the main menu in the new size).
@@ -21,7 +21,7 @@ public:
 
     // Ticks the boxes from the settings (an absent key counts as on).
     void readSettings();
-    // Writes all three boxes, as the menu does when it closes.
+    // Writes all four boxes, as the menu does when it closes.
     void writeSettings() const;
 
     // Called after the player chose the other display size (and it was saved).
@@ -33,6 +33,7 @@ private:
     QCheckBox* m_musicCheck = nullptr;        // PlayMusic
     QCheckBox* m_soundCheck = nullptr;        // PlaySound
     QCheckBox* m_saveOnExitCheck = nullptr;   // SaveOnExit
+    QCheckBox* m_debriefCheck = nullptr;      // Debrief: the debrief after each job
     QRadioButton* m_fitScreenOption = nullptr;   // Display: fit the screen
     QRadioButton* m_actualSizeOption = nullptr;  // Display: 1024 x 768 pixels
 };

@@ -1,5 +1,6 @@
 #include "ui/tools/ToolWindows.h"
 
+#include "ui/career/CareerWindows.h"
 #include "ui/common/GameSession.h"
 #include "ui/tools/ConnectionWindow.h"
 #include "ui/tools/FileRipper.h"
@@ -30,4 +31,5 @@ void RegisterToolWindows(GameSession& session)
         (new ConnectionWindow(session, screen))->show();
     });
     RegisterSupportToolWindows(session);
+    RegisterCareerWindows(session);
 }

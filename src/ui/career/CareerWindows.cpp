@@ -1,0 +1,39 @@
+#include "ui/career/CareerWindows.h"
+
+#include "platform/GameSettings.h"
+#include "rules/game/CareerLog.h"
+#include "ui/career/DebriefWindow.h"
+#include "ui/career/DossierWindow.h"
+#include "ui/common/GameSession.h"
+
+void RegisterCareerWindows(GameSession& session)
+{
+    // A fresh dossier each time: it shows the ledger as it stands now.
+    session.setToolOpener(ToolEntry::Dossier, [](GameSession& session, QWidget* screen) {
+        if (auto* open = session.openToolWindow<DossierWindow>())
+            open->close();
+        const GameState& state = session.state();
+        (new DossierWindow(session, state.career, state.agent.codename, screen))->show();
+    });
+}
+
+QString CaughtDebrief(GameSession& session)
+{
+    const JobLog& job = session.state().career.lastJob;
+    if (job.events.empty() || job.events.back().kind != JobEventKind::Caught
+        || !session.settings().isOn(SettingKey::Debrief))
+        return {};
+    return QString::fromStdString(JobSummary(job)) + "\n" + JobTimelineText(job);
+}
+
+void ShowDebriefAfterJob(GameSession& session, QWidget* screen)
+{
+    const JobLog& job = session.state().career.lastJob;
+    if (job.events.empty() || job.events.back().kind != JobEventKind::Disconnected)
+        return;
+    if (!session.settings().isOn(SettingKey::Debrief))
+        return;
+    if (auto* open = session.openToolWindow<DebriefWindow>())
+        open->close();
+    (new DebriefWindow(session, job, screen))->show();
+}

@@ -1,0 +1,57 @@
+#include "ui/career/DebriefWindow.h"
+
+#include "platform/GameFont.h"
+#include "platform/LabelColour.h"
+#include "platform/Twips.h"
+#include "rules/game/CareerLog.h"
+
+namespace {
+
+constexpr int DebriefWidth = 5400;
+constexpr int DebriefHeight = 3840;
+
+ToolWindowOptions DebriefOptions()
+{
+    ToolWindowOptions options;
+    options.heading = "Job Debrief";
+    options.background = "i-07.imz";
+    options.widthTwips = DebriefWidth;
+    options.heightTwips = DebriefHeight;
+    options.closeAllTimer = CloseAllTimer::On;
+    return options;
+}
+
+} // namespace
+
+QString JobTimelineText(const JobLog& job)
+{
+    QStringList lines;
+    for (const std::string& line : JobTimeline(job))
+        lines.append(QString::fromStdString(line));
+    return lines.join('\n');
+}
+
+DebriefWindow::DebriefWindow(GameSession& session, const JobLog& job, QWidget* screen)
+    : ToolWindow(session, DebriefOptions(), screen)
+{
+    setObjectName("DebriefWindow");
+    setWindowTitle("Corvexis Hacker");
+
+    m_summaryLabel = new QLabel(QString::fromStdString(JobSummary(job)), this);
+    m_summaryLabel->setObjectName("summaryLabel");
+    m_summaryLabel->setGeometry(TwipRect(240, 540, DebriefWidth - 480, 480));
+    m_summaryLabel->setFont(GameFont(8.25, true));
+    m_summaryLabel->setWordWrap(true);
+    SetTextColour(m_summaryLabel, QColor(0x33, 0xff, 0x66));
+
+    m_timelineBox = new QPlainTextEdit(JobTimelineText(job), this);
+    m_timelineBox->setObjectName("timelineBox");
+    m_timelineBox->setGeometry(TwipRect(240, 1080, DebriefWidth - 480, DebriefHeight - 1080 - 600));
+    m_timelineBox->setFont(GameFont(8.25));
+    m_timelineBox->setReadOnly(true);
+    m_timelineBox->setFrameShape(QFrame::NoFrame);
+    m_timelineBox->setStyleSheet("QPlainTextEdit { background: #030604; color: #e8fff0; border: 1px solid #3e6aee; }"
+                                 "QScrollBar:vertical { background: #030604; width: 10px; }"
+                                 "QScrollBar::handle:vertical { background: #3e6aee; min-height: 16px; }"
+                                 "QScrollBar::add-line, QScrollBar::sub-line { height: 0; }");
+}
