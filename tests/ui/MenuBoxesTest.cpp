@@ -72,6 +72,7 @@ private slots:
         QVERIFY(Check("musicCheck")->isChecked());
         QVERIFY(!Check("soundCheck")->isChecked());
         QVERIFY(!Check("saveOnExitCheck")->isChecked());
+        QVERIFY(Check("debriefCheck")->isChecked());  // on unless the player turned it off
         QCOMPARE(Check("musicCheck")->text(), QString("Enable Background Music"));
         QCOMPARE(Check("soundCheck")->text(), QString("Enable Background Sounds"));
         QCOMPARE(Check("saveOnExitCheck")->text(), QString("Save Game on Exit"));
@@ -85,6 +86,7 @@ private slots:
         QTest::newRow("sounds") << "PlaySound" << "soundCheck";
         QTest::newRow("save on exit") << "SaveOnExit" << "saveOnExitCheck";
         QTest::newRow("music") << "PlayMusic" << "musicCheck";
+        QTest::newRow("debrief after each job") << "Debrief" << "debriefCheck";
     }
     void clickingACheckBoxWritesItsKeyAtOnce()
     {
