@@ -101,16 +101,18 @@ xdotool type --delay 10 "$target_password"
 body
 xdotool key Return
 wait_for 10 changed 300 || fail "the password did not log in"
-# The debrief takes the next cascade place (4560, 2760).
-remember_window_place 4560 2760
+# The debrief snaps to the bottom right of the work area, outside the cascade: 360 x 256 pixels
+# from (390, 256).
+debrief=(390 256 360 256)
+remember "${debrief[@]}"
 click_twips $((conn_x + 3720 + 675)) $((conn_y + 600 + 187))
-wait_for 10 changed 300 || fail "no debrief after the disconnect"
-wait_settled 10 $((4560 / 15)) $((2760 / 15)) 360 256 || fail "the debrief never finished drawing"
+wait_for 10 changed 5000 || fail "no debrief after the disconnect"
+wait_settled 10 "${debrief[@]}" || fail "the debrief never finished drawing"
 shot dossier-05-debrief
-remember_window_place 4560 2760
-click_twips $((4560 + 2000)) $((2760 + 200))
+remember "${debrief[@]}"
+click_at $(px $((390 * 15 + 2000)) $((256 * 15 + 200)))
 xdotool key Escape
-wait_for 10 changed 300 || fail "Esc did not close the debrief"
+wait_for 10 changed 5000 || fail "Esc did not close the debrief"
 game_running || fail "the game ended"
 leave_control_center
 quit_from_menu

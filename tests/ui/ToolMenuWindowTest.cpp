@@ -140,7 +140,7 @@ private slots:
         QTest::mouseRelease(third, Qt::LeftButton, {}, QPoint(40, 30));  // released elsewhere: no click
         QCOMPARE(third->pos(), home);
         QCoreApplication::processEvents();
-        QCOMPARE(c->toolEntries().size(), std::size_t{6});
+        QCOMPARE(c->toolEntries().size(), std::size_t{7});
 
         // Over a menu image: the entry highlight goes, that image lights up.
         QTest::mouseMove(Part(c, "maskViewerImage"), QPoint(5, 5));

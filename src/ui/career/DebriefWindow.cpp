@@ -18,6 +18,8 @@ ToolWindowOptions DebriefOptions()
     options.widthTwips = DebriefWidth;
     options.heightTwips = DebriefHeight;
     options.closeAllTimer = CloseAllTimer::On;
+    // Not a place in the cascade: the windows the player opens next go where they always went.
+    options.placement = ToolPlacement::ScreenCentre;
     return options;
 }
 
@@ -36,6 +38,7 @@ DebriefWindow::DebriefWindow(GameSession& session, const JobLog& job, QWidget* s
 {
     setObjectName("DebriefWindow");
     setWindowTitle("Corvexis Hacker");
+    snapToBottomRight();  // out of the way of the tools, in the corner the player reads last
 
     m_summaryLabel = new QLabel(QString::fromStdString(JobSummary(job)), this);
     m_summaryLabel->setObjectName("summaryLabel");
