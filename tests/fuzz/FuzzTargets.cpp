@@ -8,6 +8,8 @@
 
 #include "core/GameState.h"
 #include "persist/AgentFile.h"
+#include "persist/LedgerFile.h"
+#include "persist/LineCodec.h"
 #include "persist/MaskFile.h"
 #include "persist/SoldFiles.h"
 
@@ -116,4 +118,26 @@ bool FuzzSoldFiles(const std::uint8_t* data, std::size_t size)
     if (!RecordSoldFile(state, "fuzzed.txt") || OfferPrice(state, "fuzzed.txt", 250) != 126)
         return false;
     return offer == 250 || offer == 126;
+}
+
+bool FuzzLedgerFile(const std::uint8_t* data, std::size_t size)
+{
+    (void)Folder().Fresh("fz.mlh", data, size);
+    CareerRecord career;
+    LoadReport report;
+    LoadLedgerFile(career, Folder().Saved("fz.mlh"), "fz.mlh", report);
+    (void)report.listing();
+    for (std::size_t row = 0; row < career.ledger.size(); ++row) {
+        const LedgerDay& day = career.ledger[row];
+        if (day.day < 1 || (row > 0 && day.day <= career.ledger[row - 1].day) || day.robbed < 0
+            || day.closestEscape.value_or(0) < 0)
+            return false;
+    }
+    // What was read is written back and read again the same.
+    std::string bytes = BuildLedgerText(career);
+    std::ofstream(Folder().Saved("fz.mlh"), std::ios::binary | std::ios::trunc) << bytes;
+    CareerRecord again;
+    LoadReport clean;
+    LoadLedgerFile(again, Folder().Saved("fz.mlh"), "fz.mlh", clean);
+    return clean.clean() && again.ledger == career.ledger && again.today == career.today;
 }

@@ -39,7 +39,7 @@ TEST(FuzzCorpus, EveryReaderComesThroughTheSeedsAndTheirDamagedCopies)
 {
     using Target = bool (*)(const std::uint8_t*, std::size_t);
     const std::pair<const char*, Target> readers[] = {
-        {"agent", FuzzAgentFile}, {"mask", FuzzMaskFile}, {"sold", FuzzSoldFiles}};
+        {"agent", FuzzAgentFile}, {"mask", FuzzMaskFile}, {"sold", FuzzSoldFiles}, {"ledger", FuzzLedgerFile}};
     for (const auto& [folder, target] : readers) {
         int seeds = 0;
         for (const fs::directory_entry& seed : fs::directory_iterator(fs::path(CORVEXIS_FUZZ_CORPUS_DIR) / folder)) {
