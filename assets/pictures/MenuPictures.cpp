@@ -150,11 +150,11 @@ void LoadBox(QPainter& p, const QSize& size)
 void OptionsBox(QPainter& p, const QSize& size)
 {
     BoxPanel(p, size, 1303, "OPTIONS", "SOUND, SAVING AND DISPLAY");
-    // Three check boxes, then the display size's two choices side by side.
-    for (int top : {120, 176, 232, 288})
+    // Four check boxes, then the display size's two choices side by side.
+    for (int top : {104, 156, 208, 260, 312})
         Frame(p, QRectF(48, top - 4, 353, 36), Alpha(Blue, 80), 6);
-    Rule(p, 24, size.width() - 24, 334, Alpha(Blue, 150));
-    Paragraphs(p, QRectF(28, 342, size.width() - 56, 56),
+    Rule(p, 24, size.width() - 24, 354, Alpha(Blue, 150));
+    Paragraphs(p, QRectF(28, 358, size.width() - 56, 44),
                "Changes take effect at once and are kept for the next session; a new display size "
                "brings the game back to this menu. Your agent is also saved every minute of play.",
                10, Alpha(Paper, 210));

@@ -64,7 +64,7 @@ struct JobEvent {
     bool operator==(const JobEvent&) const = default;
 };
 
-// One job: opened by a trace that starts while none is open, ended by a disconnect or a catch.
+// One job: opened by a trace on a server no open job is about, ended by a disconnect or a catch.
 struct JobLog {
     bool open = false;
     std::int32_t elapsed = 0;  // trace seconds counted since the job began

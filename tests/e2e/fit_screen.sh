@@ -38,7 +38,7 @@ xdotool key Down Down Return
 sleep 1
 shot fit-screen-02-options
 old_pid=$game_pid
-xdotool mousemove --sync 1413 804  # (7920 + 4590, 3240 + 5160 + 180) twips, scaled
+xdotool mousemove --sync 1413 759  # (7920 + 4590, 3240 + 4680 + 180) twips, scaled
 xdotool click 1
 wait_for 20 game_ended || fail "choosing Actual size did not restart the game"
 wait "$old_pid" 2>/dev/null || true

@@ -162,6 +162,19 @@ TEST_F(Ledger, TheJobTimelineSaysWhatHappenedWhenAndHowItEnded)
               (std::vector<std::string>{"0:00  Trace started: 30 seconds, proxy off", "0:00  Logged in",
                                         "0:30  Logged in", "0:31  Caught by the trace"}));
     EXPECT_EQ(JobSummary(state.career.lastJob), "Job on 10.2.3.4: caught after 31 seconds");
+
+    // A crack given up on one server and a login to another: the job is the second server's alone.
+    const ServerRecord other{"10.9.9.9", "other.net", "secret", 50, "", "", 0, 20};
+    StoreTarget(state.servers, other);
+    ASSERT_EQ(BeginCrack(state, 4, "10.2.3.4").refusal, CrackRefusal::None);
+    TraceTick(state);
+    StopCrack(state, 4);
+    target = other;
+    Connect(2);
+    StopTrace(state, ConnectionTraceToken);
+    EXPECT_EQ(JobTimeline(state.career.lastJob),
+              (std::vector<std::string>{"0:00  Trace started: 20 seconds, proxy off", "0:00  Logged in",
+                                        "0:02  Disconnected with 18 seconds to spare"}));
 }
 
 TEST_F(Ledger, TheLedgerIsSavedAndLoadedWithTheAgent)

@@ -88,7 +88,9 @@ void NoteTraceStarted(GameState& state, const ServerRecord& target)
     if (state.trace.proxyActive)
         Add(today.proxyTraces, 1);
     JobLog& job = state.career.job;
-    if (!job.open) {
+    // A job is one target: a crack followed by a login on the same server goes on, a trace on
+    // another server begins the next job (a crack given up is not kept waiting for a disconnect).
+    if (!job.open || job.target != Trim(target.ip)) {
         job = JobLog{};
         job.open = true;
         job.target = Trim(target.ip);

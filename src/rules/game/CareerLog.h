@@ -11,7 +11,7 @@
 #include "core/GameState.h"
 
 // A trace has just started on `target` (state.trace holds it): it counts for the day, and opens a
-// job when none is open.
+// job when none is open or the open one was on another server.
 void NoteTraceStarted(GameState& state, const ServerRecord& target);
 // One real second of a running trace has passed.
 void NoteTraceSecond(GameState& state);

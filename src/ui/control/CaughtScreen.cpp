@@ -1,39 +1,52 @@
 #include "ui/control/CaughtScreen.h"
 
 #include <QLabel>
+#include <algorithm>
 #include <QPointer>
 
 #include "core/GamePaths.h"
 #include "platform/GameFont.h"
-#include "platform/LabelColour.h"
 #include "platform/PictureLoader.h"
 #include "platform/Twips.h"
 #include "ui/common/PictureButton.h"
 
 namespace {
 
+constexpr int PictureWidth = 5040;
 constexpr int PictureHeight = 4215;
-constexpr int DebriefHeight = 2160;
+constexpr int DebriefLineHeight = 195;
+constexpr int MaxDebriefLines = 16;
+
+// The height of the panel below the picture: the debrief's lines and a margin; none without one.
+int DebriefHeight(const QString& debrief)
+{
+    if (debrief.isEmpty())
+        return 0;
+    const int lines = std::min(static_cast<int>(debrief.count('\n')) + 1, MaxDebriefLines);
+    return lines * DebriefLineHeight + 300;
+}
 
 } // namespace
 
 CaughtScreen::CaughtScreen(const GamePaths& paths, QWidget* screen, const QString& debrief)
-    : FloatingWindow(screen, 5040, PictureHeight + (debrief.isEmpty() ? 0 : DebriefHeight))
+    : FloatingWindow(screen, PictureWidth, PictureHeight + DebriefHeight(debrief))
 {
     setObjectName("CaughtScreen");
     setBackground(LoadPicture(paths.assetFile("m-16.imz")));
     if (!debrief.isEmpty()) {
+        // In the caught screen's red: the fatal job under the message.
         auto* debriefLabel = new QLabel(debrief, this);
         debriefLabel->setObjectName("debriefLabel");
-        debriefLabel->setGeometry(TwipRect(240, PictureHeight + 60, 5040 - 480, DebriefHeight - 180));
+        debriefLabel->setGeometry(TwipRect(0, PictureHeight, PictureWidth, DebriefHeight(debrief)));
         debriefLabel->setFont(GameFont(7.5));
         debriefLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         debriefLabel->setWordWrap(true);
-        SetTextColour(debriefLabel, QColor(0xe8, 0xff, 0xf0));
+        debriefLabel->setStyleSheet("QLabel { color: #ffd2cc; background: #1a0303; border: 1px solid #b01818;"
+                                    " border-top: none; padding: 6px 10px; }");
     }
     auto* clickArea = new HotSpot(this);
     clickArea->setObjectName("clickArea");
-    clickArea->setGeometry(TwipRect(-600, 120, 6015, 4815 + (debrief.isEmpty() ? 0 : DebriefHeight)));
+    clickArea->setGeometry(TwipRect(-600, 120, 6015, 4815 + DebriefHeight(debrief)));
     connect(clickArea, &HotSpot::clicked, this, &CaughtScreen::dismiss);
     centreOnScreen();
 }

@@ -50,13 +50,13 @@ OptionsBox::OptionsBox(GameSession& session, QWidget* parent)
     : MenuPictureBox(parent), m_session(session)
 {
     setObjectName("optionsBox");
-    m_musicCheck = MakeCheck("Enable Background Music", 1800, this);
+    m_musicCheck = MakeCheck("Enable Background Music", 1560, this);
     m_musicCheck->setObjectName("musicCheck");
-    m_soundCheck = MakeCheck("Enable Background Sounds", 2640, this);
+    m_soundCheck = MakeCheck("Enable Background Sounds", 2340, this);
     m_soundCheck->setObjectName("soundCheck");
-    m_saveOnExitCheck = MakeCheck("Save Game on Exit", 3480, this);
+    m_saveOnExitCheck = MakeCheck("Save Game on Exit", 3120, this);
     m_saveOnExitCheck->setObjectName("saveOnExitCheck");
-    m_debriefCheck = MakeCheck("Debrief after each Job", 4320, this);
+    m_debriefCheck = MakeCheck("Debrief after each Job", 3900, this);
     m_debriefCheck->setObjectName("debriefCheck");
 
     // clicked() comes from the player only; setting the boxes from the store writes nothing.
@@ -74,9 +74,9 @@ OptionsBox::OptionsBox(GameSession& session, QWidget* parent)
     connect(m_debriefCheck, &QCheckBox::clicked, this,
             [this] { m_session.settings().setOn(SettingKey::Debrief, m_debriefCheck->isChecked()); });
 
-    m_fitScreenOption = MakeRadio("Fit screen", 840, 5160, this);
+    m_fitScreenOption = MakeRadio("Fit screen", 840, 4680, this);
     m_fitScreenOption->setObjectName("fitScreenOption");
-    m_actualSizeOption = MakeRadio("Actual size", 3360, 5160, this);
+    m_actualSizeOption = MakeRadio("Actual size", 3360, 4680, this);
     m_actualSizeOption->setObjectName("actualSizeOption");
     for (QRadioButton* option : {m_fitScreenOption, m_actualSizeOption})
         connect(option, &QRadioButton::clicked, this, [this] {
