@@ -153,6 +153,10 @@ TEST(CorvexisSim, FiveDaysLeaveALedgerOfFiveRowsThatTheCheckPasses)
         ASSERT_TRUE(WIFEXITED(status));
         EXPECT_EQ(WEXITSTATUS(status), 0) << home.read("check.txt");
         EXPECT_NE(home.read("check.txt").find("ledger days: 5\n"), std::string::npos) << home.read("check.txt");
+        const std::string decode = std::string(CORVEXIS_TEST_BIN_DIR) + "/corvexis-save decode "
+            + (home.dir() / "saved/ace.mlh").string() + " > " + (home.dir() / "plain.txt").string();
+        ASSERT_EQ(std::system(decode.c_str()), 0);
+        EXPECT_TRUE(home.read("plain.txt").starts_with("day:1,")) << home.read("plain.txt");
 
         GameState state;
         state.paths = home.paths();
