@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/Text.h"
+#include "core/WorldSeed.h"
 #include "world/Posts.h"
 #include "world/ServerListRefresh.h"
 
@@ -82,6 +83,8 @@ ClockStep AdvanceClock(GameState& state)
         ++clock.hour;
     }
 
+    // Whatever this minute brings is drawn from the world's stream for this minute of the game.
+    StartWorldDraws(state, WorldMoment::ClockMinute);
     if ((clock.hour == FirstRenewalHour || clock.hour == SecondRenewalHour) && clock.minute == 0) {
         RefreshChatUsers(state);
         RefreshPublicFiles(state);

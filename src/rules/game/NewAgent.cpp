@@ -4,8 +4,10 @@
 
 #include "core/CommonRules.h"
 #include "core/Text.h"
+#include "core/WorldSeed.h"
 #include "persist/AgentFile.h"
 #include "persist/AgentPaths.h"
+#include "world/Posts.h"
 #include "world/ServerListRefresh.h"
 #include "world/ServerLists.h"
 #include "world/ServerTable.h"
@@ -98,7 +100,7 @@ std::optional<SignUpRejection> CheckCodenameFree(const std::filesystem::path& sa
 }
 
 void CreateAgentState(GameState& state, const std::string& codename, const std::string& location,
-                      const std::string& email)
+                      const std::string& email, const WorldChoice& world)
 {
     AgentState& agent = state.agent;
     agent.codename = Trim(codename);
@@ -107,6 +109,8 @@ void CreateAgentState(GameState& state, const std::string& codename, const std::
     agent.cash = StartingCash;
     agent.cpuSpeed = StartingCpuSpeed;
     agent.owned = 0;
+    agent.worldSeed = world.seed;
+    agent.contractDate = world.contractDate;
     // A new agent holds no file: one picked or held by an agent played earlier in this run would
     // otherwise reach the new agent's first save and could be stored and sold by him.
     agent.pickedFile.clear();
@@ -116,9 +120,6 @@ void CreateAgentState(GameState& state, const std::string& codename, const std::
     ClearServerTable(state.servers);
     state.crackedCount = 0;
     state.savedPair = {};  // no pair of this agent's own is on disk yet to keep as the previous save
-
-    RefreshChatUsers(state);
-    RefreshPublicFiles(state);
 
     OwnedTools& tools = state.tools;
     tools.ipLookup = false;
@@ -135,8 +136,20 @@ void CreateAgentState(GameState& state, const std::string& codename, const std::
     state.clock = StartingClock;
     state.quickList.clear();
 
+    StartWorldDraws(state, WorldMoment::SignUp);
+    RefreshChatUsers(state);
+    RefreshPublicFiles(state);
+
     // A failed first save is not reported: the control center saves again within a minute.
     SaveAgentFile(state);
+}
+
+void WriteFirstPosts(GameState& state)
+{
+    StartWorldDraws(state, WorldMoment::FirstPosts);
+    MakeHackerPost(state);
+    MakeNewsPost(state);
+    MakeNewsPost(state);
 }
 
 std::string ReadWelcomeText(const GamePaths& paths)

@@ -11,6 +11,7 @@
 
 #include "core/GameState.h"
 #include "core/Text.h"
+#include "core/WorldSeed.h"
 #include "persist/AgentFile.h"
 #include "persist/AgentLock.h"
 #include "persist/SavedAgents.h"
@@ -443,7 +444,7 @@ void MainMenu::signUp()
     if (!self)
         return;
 
-    CreateAgentState(m_state, Trim(codename), Trim(location), Trim(email));
+    CreateAgentState(m_state, Trim(codename), Trim(location), Trim(email), WorldChoice{FreshWorldSeed()});
     m_session.holdAgentLock(std::move(lock));
     showBox(MenuBox::Welcome);
     releasePictures();
