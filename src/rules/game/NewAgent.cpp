@@ -83,6 +83,31 @@ bool HoldsControlCharacter(std::string_view text)
     return false;
 }
 
+std::optional<SignUpRejection> CheckSeedText(const std::string& text)
+{
+    const std::string_view seed = TrimView(text);
+    if (seed.empty() || ParseWorldSeed(seed))
+        return std::nullopt;
+    if (seed.find_first_not_of("0123456789") != std::string_view::npos)
+        return Rejection("World seed invalid: digits only, or blank for a random world.");
+    return Rejection("World seed too large: at most " + std::to_string(UINT64_MAX) + ".");
+}
+
+std::uint64_t ChosenSeed(const std::string& text)
+{
+    return ParseWorldSeed(text).value_or(FreshWorldSeed());
+}
+
+std::string SeedCaption(const AgentRecord& agent)
+{
+    if (!agent.worldSeed)
+        return "none yet";
+    std::string caption = std::to_string(*agent.worldSeed);
+    if (agent.contractDate != 0)
+        caption += " (daily contract " + ContractDateText(agent.contractDate) + ")";
+    return caption;
+}
+
 std::optional<SignUpRejection> CheckCodenameFree(const std::filesystem::path& savedDir, const std::string& codename)
 {
     const std::string wanted = ToLowerAscii(Trim(codename) + std::string(AgentFileExtension));
