@@ -46,6 +46,7 @@ private slots:
 
         QCOMPARE(TextOf(c, "agentLabel"), QString("Agent ace"));
         QCOMPARE(TextOf(c, "emailLabel"), QString("ace@x.net"));
+        QCOMPARE(TextOf(c, "seedLabel"), QString("Seed 0"));
         QCOMPARE(TextOf(c, "locationLabel"), QString("Here"));
         QCOMPARE(TextOf(c, "cashLabel"), QString("$2000"));
         QCOMPARE(TextOf(c, "cpuLabel"), QString("100 Mhz"));
