@@ -357,7 +357,7 @@ void MainMenu::stepTick()
 void MainMenu::showTopAgents()
 {
     EnsureSavedFolder(m_state.paths.savedDir);
-    m_topAgentsBox->showRows(LoadTopAgents(m_state.paths.savedDir));
+    m_topAgentsBox->showRows(LoadTopAgents(m_state.paths.savedDir), LoadTopContracts(m_state.paths.savedDir));
 }
 
 bool MainMenu::gameRunning() const
