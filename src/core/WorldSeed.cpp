@@ -32,7 +32,11 @@ std::uint64_t MinuteOfGame(const GameClock& clock)
 void StartWorldDraws(GameState& state, WorldMoment moment)
 {
     const std::uint64_t seed = state.agent.worldSeed.value_or(0);
-    const std::uint64_t when = Mix(static_cast<std::uint64_t>(moment) << 48 ^ MinuteOfGame(state.clock));
+    // The sign-up and the first posts happen once per agent, whatever the clock shows by then (the
+    // control center has stepped it once or twice before the first posts); the others happen at a
+    // minute of the game.
+    const bool once = moment == WorldMoment::SignUp || moment == WorldMoment::FirstPosts;
+    const std::uint64_t when = Mix(static_cast<std::uint64_t>(moment) << 48 ^ (once ? 0 : MinuteOfGame(state.clock)));
     state.worldRandom.seed(Mix(seed ^ when));
 }
 
@@ -85,7 +89,10 @@ std::uint64_t ContractSeed(std::int32_t contractDate)
 
 std::string ContractDateText(std::int32_t contractDate)
 {
-    const std::string year = std::to_string(contractDate / 10000);
-    auto twoDigits = [](int value) { return (value < 10 ? "0" : "") + std::to_string(value); };
-    return year + "-" + twoDigits(contractDate / 100 % 100) + "-" + twoDigits(contractDate % 100);
+    std::string text = std::to_string(contractDate / 10000);
+    for (const int part : {contractDate / 100 % 100, contractDate % 100}) {
+        text += part < 10 ? "-0" : "-";
+        text += std::to_string(part);
+    }
+    return text;
 }

@@ -21,8 +21,9 @@ enum class WorldMoment : std::uint64_t {
     Load,         // the chat users and public files a loaded agent starts with
 };
 
-// Restarts the world's stream for `moment` at the state's clock, from the agent's seed (0 when the
-// agent has none yet, as in a test's bare state).
+// Restarts the world's stream for `moment` from the agent's seed (0 when the agent has none yet, as
+// in a test's bare state): at the state's clock for a game minute or a load; the sign-up and the
+// first posts come once per agent and do not depend on the clock.
 void StartWorldDraws(GameState& state, WorldMoment moment);
 
 // The most digits a typed seed may have; any whole number from 0 to 18446744073709551615 is a seed.
