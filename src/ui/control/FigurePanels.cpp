@@ -56,8 +56,8 @@ FigurePanels::FigurePanels(QWidget* playArea)
     Label(p, "playerInfoHeading", "Player Information", TwipRect(4440, 9660, 2400, 255), true, Heading);
     m_agent = Label(p, "agentLabel", "Agent", TwipRect(720, 10420, 3600, 255), true);
     m_email = Label(p, "emailLabel", "", TwipRect(720, 10710, 3600, 255), true);
-    // The world's seed, to share: it can be selected and copied.
-    m_seed = Label(p, "seedLabel", "", TwipRect(720, 11000, 3600, 255), false, Caption);
+    // The world's seed, to share, in the free row above the agent: it can be selected and copied.
+    m_seed = Label(p, "seedLabel", "", TwipRect(720, 10110, 3600, 255), false, Caption);
     m_seed->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_day = Label(p, "dayLabel", "Day 9999", TwipRect(4920, 10080, 2000, 255), true);
     m_location = Label(p, "locationLabel", "", TwipRect(4920, 10380, 2100, 255), true);

@@ -31,7 +31,13 @@ ScoreCardBox::ScoreCardBox(const GamePaths& paths, const ScoreCard& card, QWidge
     : FloatingWindow(screen, 5400, 3855)
 {
     setObjectName("ScoreCardBox");
-    setBackground(LoadPicture(paths.assetFile("i-01.imz")));
+    // The message box's picture, stretched to this larger box.
+    if (const QPixmap picture = LoadPicture(paths.assetFile("i-01.imz")); !picture.isNull()) {
+        const qreal ratio = picture.devicePixelRatio();
+        QPixmap stretched = picture.scaled(size() * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        stretched.setDevicePixelRatio(ratio);
+        setBackground(stretched);
+    }
 
     MakeLabel(this, "heading", "Contract Complete", TwipRect(240, 120, 4920, 375), GameFont(14.25))
         ->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

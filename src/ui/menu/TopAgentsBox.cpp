@@ -51,8 +51,8 @@ TopAgentsBox::TopAgentsBox(QWidget* parent) : MenuPictureBox(parent)
                               "QPushButton:focus { text-decoration: underline; }");
         return button;
     };
-    m_freePlayButton = makeSwitch("freePlayButton", "FREE PLAY", TwipRect(480, 870, 2655, 315));
-    m_contractsButton = makeSwitch("contractsButton", "DAILY CONTRACTS", TwipRect(3240, 870, 2775, 315));
+    m_freePlayButton = makeSwitch("freePlayButton", "FREE PLAY", TwipRect(480, 5610, 2655, 315));
+    m_contractsButton = makeSwitch("contractsButton", "DAILY CONTRACTS", TwipRect(3240, 5610, 2775, 315));
     m_freePlayButton->setChecked(true);
     connect(m_freePlayButton, &QPushButton::clicked, this, [this] { showContracts(false); });
     connect(m_contractsButton, &QPushButton::clicked, this, [this] { showContracts(true); });

@@ -1,5 +1,5 @@
 // The main menu's scores box: the codenames in one list and their cash in the other, row for row;
-// selecting a row in either list selects the same row in the other. Two switches above the lists
+// selecting a row in either list selects the same row in the other. Two switches under the lists
 // show free play or the daily contracts, which are ranked apart.
 #pragma once
 #include <QListWidget>
