@@ -73,6 +73,7 @@ ScoreCardBox::ScoreCardBox(const GamePaths& paths, const ScoreCard& card, QWidge
     m_line->setReadOnly(true);
     m_line->setCursorPosition(0);
     m_line->setToolTip(m_line->text());
+    m_line->setAccessibleName("Score card line");
     m_line->setStyleSheet("QLineEdit { color: #e8fff0; background: #050a07; border: 1px solid #3e6aee; padding: 0 3px; }"
                           "QLineEdit:focus { border: 1px solid #33ff66; }");
 
@@ -80,6 +81,7 @@ ScoreCardBox::ScoreCardBox(const GamePaths& paths, const ScoreCard& card, QWidge
 
     m_copyButton = new PictureButton("COPY", this);
     m_copyButton->setObjectName("copyButton");
+    m_copyButton->setAccessibleName("Copy the score card line");
     m_copyButton->setGeometry(TwipRect(2640, 3000, 1215, 585));
     connect(m_copyButton, &PictureButton::clicked, this, &ScoreCardBox::copyLine);
     m_okButton = new PictureButton("OK", this);

@@ -114,11 +114,14 @@ SignUpBox::SignUpBox(QWidget* parent) : MenuPictureBox(parent)
     m_seedField->setMaxLength(SeedLimit);
     m_seedField->setFont(GameFont(11.25));  // the longest seed, twenty digits, fits whole
     m_seedField->setPlaceholderText("random");
+    m_seedField->setAccessibleName("World seed");
+    m_seedField->setAccessibleDescription(SeedFieldHint);
     m_seedField->setToolTip("Type a seed to play a world another player shares; leave blank for a random world.");
     m_dailyContractBox = new QCheckBox("Daily contract", this);
     m_dailyContractBox->setObjectName("dailyContractBox");
     m_dailyContractBox->setGeometry(TwipRect(4095, 4320, 1680, 435));
     m_dailyContractBox->setFont(GameFont(8.25, true));
+    m_dailyContractBox->setAccessibleName("Daily contract");
     m_dailyContractBox->setStyleSheet(
         "QCheckBox { color: #e8fff0; background: transparent; spacing: 6px; }"
         "QCheckBox::indicator { width: 11px; height: 11px; border: 1px solid #3e6aee; background: #050a07; }"
