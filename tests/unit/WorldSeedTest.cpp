@@ -89,11 +89,14 @@ TEST_F(WorldSeed, SameSeedGivesTheSameTargetsAndPostsHoweverThePlayerTimesHisDra
 
 TEST_F(WorldSeed, TheSeedIsSavedAndAFileWithoutOneGetsOneAtLoadAndKeepsIt)
 {
+    const auto load = [this](GameState& into, const char* file) {
+        into.paths = home.paths();
+        return LoadAgentFile(into, home.dir() / "saved" / file);
+    };
     std::unique_ptr<GameState> game = signUp("ace", UINT64_MAX);
     ASSERT_TRUE(SaveAgentFile(*game));
     GameState loaded;
-    loaded.paths = home.paths();
-    ASSERT_TRUE(LoadAgentFile(loaded, home.dir() / "saved/ace.mlk").report.clean());
+    ASSERT_TRUE(load(loaded, "ace.mlk").report.clean());
     EXPECT_EQ(loaded.agent.worldSeed, UINT64_MAX);
 
     // A file as games before seeds wrote it: the same lines without the seed, no save number and
@@ -102,8 +105,7 @@ TEST_F(WorldSeed, TheSeedIsSavedAndAFileWithoutOneGetsOneAtLoadAndKeepsIt)
     std::erase_if(lines, [](const std::string& line) { return line.starts_with(AgentKey::WorldSeed); });
     home.write("saved/old.mlk", EncodeLines(lines));
     GameState old;
-    old.paths = home.paths();
-    const AgentLoad first = LoadAgentFile(old, home.dir() / "saved/old.mlk");
+    const AgentLoad first = load(old, "old.mlk");
     ASSERT_TRUE(first);
     EXPECT_TRUE(first.report.clean());
     ASSERT_TRUE(old.agent.worldSeed.has_value());
@@ -111,16 +113,14 @@ TEST_F(WorldSeed, TheSeedIsSavedAndAFileWithoutOneGetsOneAtLoadAndKeepsIt)
     old.agent.codename = "old";
     ASSERT_TRUE(SaveAgentFile(old));
     GameState again;
-    again.paths = home.paths();
-    ASSERT_TRUE(LoadAgentFile(again, home.dir() / "saved/old.mlk"));
+    ASSERT_TRUE(load(again, "old.mlk"));
     EXPECT_EQ(again.agent.worldSeed, given);
 
     // A seed line that holds no seed is reported, and the agent is given a seed all the same.
     lines.push_back(std::string(AgentKey::WorldSeed) + "12x");
     home.write("saved/bad.mlk", EncodeLines(lines));
     GameState bad;
-    bad.paths = home.paths();
-    const AgentLoad badLoad = LoadAgentFile(bad, home.dir() / "saved/bad.mlk");
+    const AgentLoad badLoad = load(bad, "bad.mlk");
     ASSERT_TRUE(badLoad);
     EXPECT_FALSE(badLoad.report.clean());
     EXPECT_TRUE(bad.agent.worldSeed.has_value());
