@@ -121,7 +121,7 @@ int PlayGame(int& argc, char* argv[], const GamePaths& paths, bool atMenu,
     // The one session of the run: the game state, the screens' shared places and the sound.
     // Declared before the windows so that it outlives them.
     GameSession session(paths);
-    session.state().random.seed(
+    session.state().playerRandom.seed(
         static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     RegisterServerWindows(session);
     RegisterToolWindows(session);

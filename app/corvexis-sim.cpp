@@ -1,10 +1,10 @@
 // corvexis-sim: plays the world without windows, for testing and balancing.
 //   corvexis-sim --home DIR --codename NAME [--days N | --minutes N] [--seed S] [--rob]
 // Signs up a new agent as the main menu does (state, first save, one hacker post, two news
-// posts), runs the game clock the given number of game minutes (a day is 1440), saves the agent
-// (and its ledger) into DIR/saved and prints one summary line. With --rob the agent also robs one
-// target a day, at 6:00 PM, through the game's own rules. Exit codes: 0 success, 1 save failed,
-// 2 bad usage.
+// posts) on the world of the seed (a fresh one when none is given), runs the game clock the given
+// number of game minutes (a day is 1440), saves the agent (and its ledger) into DIR/saved and prints
+// one summary line, which ends with the seed. With --rob the agent also robs one target a day, at
+// 6:00 PM, through the game's own rules. Exit codes: 0 success, 1 save failed, 2 bad usage.
 #include <cstdint>
 #include <filesystem>
 #include <iostream>
@@ -14,6 +14,7 @@
 
 #include "core/GameState.h"
 #include "core/Text.h"
+#include "core/WorldSeed.h"
 #include "persist/AgentFile.h"
 #include "rules/control/TraceRules.h"
 #include "rules/game/GameClock.h"
@@ -90,6 +91,16 @@ struct Tally {
     int posts = 0;
     int targets = 0;
 
+    void countAll(const PostList& list)
+    {
+        for (const std::string& post : list) {
+            if (Trim(post).empty())
+                continue;
+            ++posts;
+            targets += CountAddresses(post);
+        }
+    }
+
     // Counts what a clock step wrote: at most one post of each kind comes per minute.
     void compare(const PostList& before, const PostList& after)
     {
@@ -155,8 +166,8 @@ int main(int argc, char** argv)
             if (!(minutes = ParseCount(value, MaxMinutes)))
                 return Usage("--minutes takes a whole number from 0 to " + std::to_string(MaxMinutes));
         } else if (option == "--seed") {
-            if (!(seed = ParseCount(value, UINT64_MAX)))
-                return Usage("--seed takes a whole number");
+            if (!(seed = ParseWorldSeed(value)))
+                return Usage("--seed takes a whole number from 0 to " + std::to_string(UINT64_MAX));
         } else {
             return Usage("unknown option " + option);
         }
@@ -174,22 +185,16 @@ int main(int argc, char** argv)
     }
 
     GameState state;
-    if (seed)
-        state.random.seed(*seed);
     state.paths = GamePaths::resolve(home, ProgramDir());
     std::error_code ec;
     std::filesystem::create_directories(state.paths.savedDir, ec);
 
-    CreateAgentState(state, Trim(codename), Trim(location), Trim(email));
+    CreateAgentState(state, Trim(codename), Trim(location), Trim(email), WorldChoice{seed.value_or(FreshWorldSeed())});
+    // The lists start empty, so every post in them now is one of the first.
+    WriteFirstPosts(state);
     Tally tally;
-    auto writePost = [&](void (*make)(GameState&), const PostList& list) {
-        const PostList before = list;
-        make(state);
-        tally.compare(before, list);
-    };
-    writePost(MakeHackerPost, state.hackerPosts);
-    writePost(MakeNewsPost, state.newsPosts);
-    writePost(MakeNewsPost, state.newsPosts);
+    tally.countAll(state.hackerPosts);
+    tally.countAll(state.newsPosts);
 
     const std::uint64_t steps = minutes ? *minutes : days.value_or(0) * MinutesPerDay;
     for (std::uint64_t step = 0; step < steps; ++step) {
@@ -207,6 +212,7 @@ int main(int argc, char** argv)
         return 1;
     }
     std::cout << "day=" << state.clock.day << " time=" << Trim(TimeCaption(state.clock)) << " cash="
-              << state.agent.cash << " posts=" << tally.posts << " targets=" << tally.targets << "\n";
+              << state.agent.cash << " posts=" << tally.posts << " targets=" << tally.targets
+              << " seed=" << state.agent.worldSeed.value_or(0) << "\n";
     return 0;
 }

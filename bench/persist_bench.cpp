@@ -26,7 +26,7 @@ struct FullAgent {
         fs::create_directories(dir / "saved");
         state.paths = GamePaths::inFolder(dir);
         state.paths.assetDir = CORVEXIS_BENCH_ASSET_DIR;
-        state.agent = AgentState{"ace", "ace@cda.net", 0, "Lisbon", 123456, 400, "", "memo.txt"};
+        state.agent = AgentState{{"ace", "ace@cda.net", 0, "Lisbon", 123456, 400, 987654321, 0}, "", "memo.txt"};
         state.clock = GameClock{12, 7, 31, true};
         for (int slot = 1; slot <= PostSlots; ++slot) {
             state.hackerPosts[slot] = "Day 12 (7 PM) Hacker Challenge%%Show them we can defeat their *LAME* "

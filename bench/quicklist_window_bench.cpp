@@ -34,8 +34,7 @@ struct ControlScreen {
         qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home.path());
         state.paths.savedDir = std::filesystem::path(home.path().toStdString()) / "saved";
-        state.random.seed(7);
-        CreateAgentState(state, "ace", "Here", "ace@x.net");
+        CreateAgentState(state, "ace", "Here", "ace@x.net", WorldChoice{7});
         menu.show();
         control = new ControlCenter(session, &menu);
         control->show();

@@ -19,7 +19,7 @@ GameState BenchState()
 {
     GameState state;
     state.paths.assetDir = CORVEXIS_BENCH_ASSET_DIR;
-    state.random.seed(1);
+    state.worldRandom.seed(1);
     state.agent.cash = 2000;
     state.clock = GameClock{1, 12, 0, true};
     return state;

@@ -1,10 +1,11 @@
 // The one game state of the process: the agent, the clock, the owned tools, the world's servers,
 // the robbed servers, the information-server lists, the quick list and the running trace. Screens
 // and logic read and write its fields directly; it also carries the context every rule needs (paths
-// and the random source), which sign-up and load never replace. Rules never call a window: they
+// and the two random streams), which sign-up and load never replace. Rules never call a window: they
 // return what happened and the window decides what to show.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,7 @@ struct ServerRecord {
 };
 using CrackedRecord = ServerRecord;
 
-// The six fields that the agent file reader returns, in their order; a load copies them into the
+// The fields that the agent file reader returns, in their order; a load copies them into the
 // agent as one assignment.
 struct AgentRecord {
     std::string codename;
@@ -40,6 +41,11 @@ struct AgentRecord {
     std::string location;
     std::int32_t cash = 0;
     std::int32_t cpuSpeed = 0;
+    // The seed the agent's world is drawn from (core/WorldSeed.h); files written before seeds
+    // existed have none, and a load gives the agent a fresh one.
+    std::optional<std::uint64_t> worldSeed;
+    // The date of the daily contract the agent plays, as YYYYMMDD; 0 for free play.
+    std::int32_t contractDate = 0;
 
     bool operator==(const AgentRecord&) const = default;
 };
@@ -131,7 +137,8 @@ struct GameState {
 
     // Context, kept across sign-up and load.
     GamePaths paths;
-    RandomSource random;
+    RandomSource worldRandom;   // the world's draws, restarted from the agent's seed (core/WorldSeed.h)
+    RandomSource playerRandom;  // draws timed by the player, which must not move the world's
     // The game files of paths.filesDir() as the last pick listed them. Kept here rather than in
     // a process-wide copy: each game state (and each test's) keeps its own, for its own folder.
     KeptFolderListing gameFiles;

@@ -1,5 +1,6 @@
-// The game's one random source. Every draw of the world (targets, posts, chat users, the cracked
-// table's prune window) goes through it, so a test or a tool can seed it and replay a game.
+// A random stream of the game. The game state holds two: the world's (targets, posts, chat users,
+// public files), restarted from the agent's seed (core/WorldSeed.h), and the player's (a cracker's
+// token, chat replies, the cracked table's prune window). A test or a tool can seed either.
 #pragma once
 #include <cstdint>
 #include <random>

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/Text.h"
+#include "core/WorldSeed.h"
 
 namespace {
 
@@ -19,6 +20,8 @@ constexpr HeadField Fields[] = {
     {AgentKey::Hour, nullptr, &AgentFileHead::hour},
     {AgentKey::Minute, nullptr, &AgentFileHead::minute},
     {AgentKey::Tools},
+    {AgentKey::WorldSeed, nullptr, nullptr, &AgentFileHead::worldSeed, true},
+    {AgentKey::ContractDate, nullptr, &AgentFileHead::contractDate, nullptr, true},
 };
 
 // The reader tries the keys one after another: none may be the beginning of another, or a line
@@ -58,15 +61,23 @@ std::span<const HeadField> HeadFields()
     return Fields;
 }
 
-std::string HeadLine(const HeadField& field, const AgentFileHead& head)
+std::optional<std::string> HeadLine(const HeadField& field, const AgentFileHead& head)
 {
     std::string line(field.key);
-    if (field.text)
+    if (field.text) {
         line += head.*field.text;
-    else if (field.number)
+    } else if (field.number) {
+        if (field.onlyWhenSet && head.*field.number == 0)
+            return std::nullopt;
         line += std::to_string(head.*field.number);
-    else
+    } else if (field.seed) {
+        const std::optional<std::uint64_t>& seed = head.*field.seed;
+        if (!seed)
+            return std::nullopt;
+        line += std::to_string(*seed);
+    } else {
         line += ToolDigits(head.tools, head.pm);
+    }
     return line;
 }
 
@@ -81,6 +92,12 @@ bool ReadHeadValue(const HeadField& field, AgentFileHead& head, std::string_view
         if (number)
             head.*field.number = *number;
         return number.has_value();
+    }
+    if (field.seed) {
+        const std::optional<std::uint64_t> seed = ParseWorldSeed(value);
+        if (seed)
+            head.*field.seed = seed;
+        return seed.has_value();
     }
     ReadToolDigits(value, head.tools, head.pm);
     return true;

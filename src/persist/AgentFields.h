@@ -5,6 +5,7 @@
 // here and in RecordFields.h. Knows nothing of files or the line codec.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -25,6 +26,9 @@ inline constexpr std::string_view Day = "timeday:";
 inline constexpr std::string_view Hour = "timehour:";
 inline constexpr std::string_view Minute = "timeminute:";
 inline constexpr std::string_view Tools = "tools:";
+// Lines older files lack: the world's seed, and the date of a daily contract (free play has none).
+inline constexpr std::string_view WorldSeed = "seed:";
+inline constexpr std::string_view ContractDate = "contract:";
 // One line per quick-list entry, and one per slot of each post list.
 inline constexpr std::string_view QuickListEntry = "datalist:";
 inline constexpr std::string_view HackerPost = "hackerserver:";
@@ -39,12 +43,15 @@ struct AgentFileHead : AgentState, GameClock {
 
 AgentFileHead HeadOf(const GameState& state);
 
-// One head line. A text or a number value has its member pointer set; the tools line has neither:
-// its value is the eleven tool digits (ToolDigits).
+// One head line. A text, a number or a seed value has its member pointer set; the tools line has
+// none: its value is the eleven tool digits (ToolDigits). A field marked `onlyWhenSet` is written
+// only when it holds a value (a seed) or a number other than 0.
 struct HeadField {
     std::string_view key;
     std::string AgentFileHead::*text = nullptr;
     std::int32_t AgentFileHead::*number = nullptr;
+    std::optional<std::uint64_t> AgentFileHead::*seed = nullptr;
+    bool onlyWhenSet = false;
 
     // The key without its colon, as a load report names the field.
     std::string_view name() const { return key.substr(0, key.size() - 1); }
@@ -53,12 +60,14 @@ struct HeadField {
 // The head lines in the order they are written.
 std::span<const HeadField> HeadFields();
 
-// The plain line of one head field: its key and the value, numbers in decimal.
-std::string HeadLine(const HeadField& field, const AgentFileHead& head);
+// The plain line of one head field: its key and the value, numbers in decimal. Empty when the
+// field is written only when set and is not.
+std::optional<std::string> HeadLine(const HeadField& field, const AgentFileHead& head);
 
 // Sets the field from the text after its key. Texts are taken as they are; a number is the leading
 // number of the text (LeadingNumber): false, leaving the field as it was, when it does not fit 32
-// bits. The tool digits always read.
+// bits. A seed is the whole text as a seed is typed (ParseWorldSeed): false, leaving it as it was,
+// when it is not one. The tool digits always read.
 bool ReadHeadValue(const HeadField& field, AgentFileHead& head, std::string_view value);
 
 // The tools as eleven digits "0"/"1" in the file's order: the ten tools as OwnedTools lists them,

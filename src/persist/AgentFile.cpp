@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "core/Text.h"
+#include "core/WorldSeed.h"
 #include "persist/AgentFields.h"
 #include "persist/AgentPaths.h"
 #include "persist/LedgerFile.h"
@@ -25,7 +26,8 @@ std::vector<std::string> BuildAgentLines(const GameState& state)
     std::vector<std::string> lines;
     const AgentFileHead head = HeadOf(state);
     for (const HeadField& field : HeadFields())
-        lines.push_back(HeadLine(field, head));
+        if (std::optional<std::string> line = HeadLine(field, head))
+            lines.push_back(std::move(*line));
     for (const std::string& entry : state.quickList)
         lines.push_back(std::string(AgentKey::QuickListEntry) + Trim(entry));
     // Newest-last order: the reader adds them back in file order and each lands in its old slot.
@@ -182,7 +184,7 @@ private:
                 continue;
             m_fieldLines[index] = m_lineNumber;
             if (!ReadHeadValue(field, m_head, line.substr(field.key.size())))
-                problem(field.name(), "number out of range, skipped");
+                problem(field.name(), field.seed ? "not a seed, skipped" : "number out of range, skipped");
             return;
         }
         if (StartsWith(line, AgentKey::HackerPost)) {
@@ -365,7 +367,11 @@ void ReadPair(GameState& state, const PairPaths& read, const PairPaths& named, A
         return;
     }
     static_cast<AgentRecord&>(state.agent) = agentRead.agent;  // the picked and the held file are not part of it
+    // A file from before seeds were saved: the agent is given one now, and the next save keeps it.
+    if (!state.agent.worldSeed)
+        state.agent.worldSeed = FreshWorldSeed();
 
+    StartWorldDraws(state, WorldMoment::Load);
     RefreshChatUsers(state);
     RefreshPublicFiles(state);
 

@@ -210,7 +210,7 @@ void PruneDuplicateCracked(GameState& state)
         }
     };
     pruneWindow(1, FirstSlotsChecked);
-    const int start = FirstWindowStart + static_cast<int>(RoundHalfEven(state.random.fraction() * WindowStartRange));
+    const int start = FirstWindowStart + static_cast<int>(RoundHalfEven(state.playerRandom.fraction() * WindowStartRange));
     pruneWindow(start, start + WindowLength - 1);
 }
 

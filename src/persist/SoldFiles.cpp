@@ -54,6 +54,23 @@ FileResult RecordSoldFile(GameState& state, std::string_view name, const ChunkWr
     return writer ? ReplaceFileAtomically(path, bytes, writer) : ReplaceFileAtomically(path, bytes);
 }
 
+int CountSoldFiles(const GameState& state)
+{
+    const std::filesystem::path path = AgentFilePath(state, SoldFilesExtension);
+    if (path.empty())
+        return 0;
+    int count = 0;
+    std::string line;
+    ReadFileLines(path, [&](const FileLine& raw) {
+        if (raw.kind != LineKind::Whole)
+            return;
+        DecodeLineInto(line, raw.raw);
+        if (StartsWith(line, SoldKey))
+            ++count;
+    });
+    return count;
+}
+
 std::int16_t OfferPrice(const GameState& state, std::string_view name, std::int16_t price)
 {
     const std::string wanted = SoldName(name);

@@ -18,5 +18,8 @@ std::string CleanListEntry(std::string_view entry);
 // result says why; `writer`, when set, writes the new list (tests).
 FileResult RecordSoldFile(GameState& state, std::string_view name, const ChunkWriter& writer = {});
 
+// How many sales the agent's list records (a name sold twice counts twice); 0 without a list.
+int CountSoldFiles(const GameState& state);
+
 // `price`, or the whole part of price / 2 plus 1 when the name was sold before.
 std::int16_t OfferPrice(const GameState& state, std::string_view name, std::int16_t price);

@@ -74,7 +74,7 @@ std::string PickServerFile(GameState& state)
     const std::vector<std::string>& names = state.gameFiles.files(state.paths.filesDir());
     if (names.empty())
         return {};
-    const auto index = static_cast<std::size_t>(state.random.fraction() * static_cast<double>(names.size()));
+    const auto index = static_cast<std::size_t>(state.worldRandom.fraction() * static_cast<double>(names.size()));
     return names[std::min(index, names.size() - 1)];
 }
 

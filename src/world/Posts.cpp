@@ -132,7 +132,7 @@ std::string HackerPostBody(int templateNumber, const AddressSource& nextAddress)
 void MakeNewsPost(GameState& state)
 {
     const std::string stamp = PostTimeStamp(state.clock);
-    const int slot = 1 + static_cast<int>(NewsSlots * state.random.fraction());
+    const int slot = 1 + static_cast<int>(NewsSlots * state.worldRandom.fraction());
     const std::string body = NewsPostBody(NewsTemplateForSlot(slot), [&state] { return MakeTarget(state); });
     AddToServerList(state, stamp + " " + body, ServerListKind::News);
 }
@@ -140,7 +140,7 @@ void MakeNewsPost(GameState& state)
 void MakeHackerPost(GameState& state)
 {
     const std::string stamp = PostTimeStamp(state.clock);
-    const int number = 1 + static_cast<int>(HackerTemplates * state.random.fraction());
+    const int number = 1 + static_cast<int>(HackerTemplates * state.worldRandom.fraction());
     const std::string body = HackerPostBody(number, [&state] { return MakeTarget(state); });
     AddToServerList(state, stamp + " " + body, ServerListKind::Hacker);
 }

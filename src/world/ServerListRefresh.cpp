@@ -38,7 +38,7 @@ void RefreshChatUsers(GameState& state)
 {
     for (std::string& user : state.chatUsers)
         user.clear();
-    int count = state.random.upTo(MostChatUsers);
+    int count = state.worldRandom.upTo(MostChatUsers);
     if (count == 0)
         count = UsualChatUsers;  // so two users is the likeliest crowd
     for (int slot = 1; slot <= count; ++slot)
@@ -47,7 +47,7 @@ void RefreshChatUsers(GameState& state)
 
 std::string RandomChatHandle(GameState& state)
 {
-    return std::string(ChatHandle(1 + state.random.upTo(ChatHandleCount - 1)));
+    return std::string(ChatHandle(1 + state.worldRandom.upTo(ChatHandleCount - 1)));
 }
 
 void RefreshPublicFiles(GameState& state)

@@ -66,8 +66,8 @@ std::string DrawWordPair(GameState& state, WordDraw draw, Join join, Accept acce
     std::string candidate;
     std::string second;
     for (int attempt = 0; attempt < MaxWordAttempts; ++attempt) {
-        const int firstLine = static_cast<int>(RoundHalfEven(draw.span * state.random.fraction() + WordGapRange));
-        const int secondLine = firstLine - (draw.firstGap + state.random.upTo(WordGapRange));
+        const int firstLine = static_cast<int>(RoundHalfEven(draw.span * state.worldRandom.fraction() + WordGapRange));
+        const int secondLine = firstLine - (draw.firstGap + state.worldRandom.upTo(WordGapRange));
         if (secondLine >= 1) {
             const std::optional<std::string> line = words.line(secondLine);
             if (!line)
@@ -96,7 +96,7 @@ std::string MakeTarget(GameState& state)
     // upTo(3) is 0 or 3 half as often as 1 or 2, so no files, one file and two files are equally
     // likely.
     constexpr int FileCountDraws = 3;
-    switch (state.random.upTo(FileCountDraws)) {
+    switch (state.worldRandom.upTo(FileCountDraws)) {
     case 1:
         record.fileCount = 1;
         record.file1 = PickServerFile(state);
@@ -121,14 +121,14 @@ std::string MakeRandomIP(GameState& state)
     for (int part = 0; part < AddressParts; ++part) {
         if (part > 0)
             ip += '.';
-        ip += std::to_string(1 + state.random.upTo(HighestAddressPart - 1));
+        ip += std::to_string(1 + state.worldRandom.upTo(HighestAddressPart - 1));
     }
     return ip;
 }
 
 std::string MakeHostName(GameState& state)
 {
-    const int draw = static_cast<int>(HostSuffixDraws * state.random.fraction());
+    const int draw = static_cast<int>(HostSuffixDraws * state.worldRandom.fraction());
     const char* suffix = draw == NetSuffixDraw ? ".net" : draw == OrgSuffixDraw ? ".org" : ".com";
     return Trim(MakeHostWord(state)) + suffix;
 }
@@ -142,11 +142,11 @@ std::string MakeHostWord(GameState& state)
 
 std::string MakePassword(GameState& state)
 {
-    if (1 + state.random.upTo(RandomPasswordOdds) != RandomPasswordDraw)
+    if (1 + state.worldRandom.upTo(RandomPasswordOdds) != RandomPasswordDraw)
         return ToLowerAscii(MakeWordPassword(state));
     std::string password;
     for (std::size_t letter = 0; letter < PasswordLength; ++letter)
-        password += static_cast<char>('a' + static_cast<int>(AlphabetLetters * state.random.fraction()));
+        password += static_cast<char>('a' + static_cast<int>(AlphabetLetters * state.worldRandom.fraction()));
     return password;
 }
 
@@ -166,7 +166,7 @@ std::int32_t PickServerMoney(GameState& state)
 {
     // At most 0.6 times a 32-bit cash: always fits.
     const double money =
-        (MoneyShareRange * state.random.fraction() + 1) * static_cast<double>(state.agent.cash) / MoneyTenths;
+        (MoneyShareRange * state.worldRandom.fraction() + 1) * static_cast<double>(state.agent.cash) / MoneyTenths;
     return static_cast<std::int32_t>(RoundHalfEven(money));
 }
 
@@ -185,6 +185,6 @@ std::int32_t PickTraceTime(GameState& state)
     }};
     for (const Band& band : Bands)
         if (state.agent.owned < band.ownedBelow)
-            return band.base + state.random.upTo(TraceSecondsRange);
-    return TopTraceSeconds + state.random.upTo(TopTraceSecondsRange);
+            return band.base + state.worldRandom.upTo(TraceSecondsRange);
+    return TopTraceSeconds + state.worldRandom.upTo(TopTraceSecondsRange);
 }

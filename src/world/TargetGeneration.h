@@ -1,5 +1,5 @@
 // The world's target servers, made the moment a post names one: address, host name, password,
-// money, files and trace time, drawn from the game's random source, the word list and the game
+// money, files and trace time, drawn from the world's random stream, the word list and the game
 // files, and stored in the server table. Nothing here compares a new target with older ones.
 #pragma once
 #include <cstdint>

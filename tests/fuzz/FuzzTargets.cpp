@@ -40,7 +40,7 @@ public:
         GameState state;
         state.paths = GamePaths::inFolder(m_dir);
         state.agent.codename = "fz";
-        state.random.seed(1);
+        state.worldRandom.seed(1);
         return state;
     }
 

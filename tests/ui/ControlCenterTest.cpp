@@ -1,6 +1,8 @@
 // The control center as a window: its figures and game clock, fast time and the pause, the daily
 // charge, saving, leaving and the menu it hides, the developer console, the win sequence, the
 // lights and the notice that sound cannot play.
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPointer>
 #include <QSignalSpy>
@@ -8,7 +10,9 @@
 
 #include "ControlTestSupport.h"
 #include "core/CommonRules.h"
+#include "persist/AgentFile.h"
 #include "persist/MaskFile.h"
+#include "persist/SoldFiles.h"
 #include "platform/GameSettings.h"
 #include "platform/PictureLoader.h"
 #include "platform/Twips.h"
@@ -16,6 +20,7 @@
 #include "ui/common/MessageBox.h"
 #include "ui/control/ControlLabel.h"
 #include "ui/control/GameStart.h"
+#include "ui/control/ScoreCardBox.h"
 
 #include <future>
 
@@ -46,6 +51,7 @@ private slots:
 
         QCOMPARE(TextOf(c, "agentLabel"), QString("Agent ace"));
         QCOMPARE(TextOf(c, "emailLabel"), QString("ace@x.net"));
+        QCOMPARE(TextOf(c, "seedLabel"), QString("Seed 0"));
         QCOMPARE(TextOf(c, "locationLabel"), QString("Here"));
         QCOMPARE(TextOf(c, "cashLabel"), QString("$2000"));
         QCOMPARE(TextOf(c, "cpuLabel"), QString("100 Mhz"));
@@ -380,6 +386,76 @@ private slots:
         QCOMPARE(f->state.agent.owned, 101);
         QCOMPARE(ModalDepth(), 0);
         QCOMPARE(OpenWindows<WinScreen>(c).size(), 0);
+    }
+
+    void aDailyContractEndsAfterThreeDaysWithAScoreCardToCopyThenTheMenu()
+    {
+        // A contract agent one minute before the end of his third day, with one file sold.
+        f->state.agent.contractDate = 20261213;
+        f->state.agent.worldSeed = 20261213;
+        f->state.agent.cash = 4321;
+        f->state.agent.owned = 3;
+        QVERIFY(RecordSoldFile(f->state, "memo.txt"));
+        f->state.clock = GameClock{4, 11, 58, false};
+        ControlCenter* c = f->Open();  // opening steps the clock to 11:59 AM
+        QVERIFY(!c->contractOver());
+        QVERIFY(c->clockTimer().isActive());
+
+        QString line;
+        QString clipboard;
+        bool timersOff = true;
+        QTimer answerer;
+        answerer.setInterval(0);
+        connect(&answerer, &QTimer::timeout, [&] {
+            ControlCenter* open = f->control.data();  // the one of the second game, later
+            if (!open || ModalDepth() == 0)
+                return;
+            const auto cards = OpenWindows<ScoreCardBox>(open);
+            if (cards.isEmpty())
+                return;
+            timersOff = !open->clockTimer().isActive() && !open->traceTimer().isActive();
+            line = cards.back()->line();
+            QTest::mouseClick(Part<PictureButton>(cards.back(), "copyButton"), Qt::LeftButton);
+            clipboard = QGuiApplication::clipboard()->text();
+            cards.back()->close();
+        });
+        answerer.start();
+        c->clockTick();  // 12:00 PM of day 4: three days since the sign-up
+        QVERIFY(c->contractOver());
+        QVERIFY(!c->clockTimer().isActive());
+        // Saved at once, with the clock where the contract ended.
+        GameState saved;
+        saved.paths = f->state.paths;
+        QVERIFY(LoadAgentFile(saved, f->AgentFile()));
+        QCOMPARE(saved.clock.day, 4);
+        QCOMPARE(saved.clock.hour, 12);
+        QVERIFY(line.isEmpty());  // the card runs from the event loop, not under the tick
+        QCoreApplication::processEvents();
+        answerer.stop();
+
+        const QString expected = "Corvexis daily contract 2026-12-13 (seed 20261213): agent ace, cash $4321, "
+                                 "servers owned 3, files sold 1, days 3";
+        QCOMPARE(line, expected);
+        QCOMPARE(clipboard, expected);
+        QVERIFY(timersOff);
+        f->Settle();
+        QVERIFY(f->control.isNull());  // closing the card went back to the menu
+        QCOMPARE(f->state.clock.hour, 12);
+
+        // Loaded again, the agent goes no further: the card shows at once and the clock stands.
+        answerer.start();
+        line.clear();
+        // Not through Open(): its wait for the window would run the card, which closes the window.
+        f->control = new ControlCenter(f->session, f->menu.get());
+        f->control->show();
+        QCoreApplication::processEvents();
+        answerer.stop();
+        f->Settle();
+        QVERIFY(f->control.isNull());
+        QCOMPARE(line, expected);
+        QVERIFY(timersOff);
+        QCOMPARE(f->state.clock.minute, 0);
+        QCOMPARE(f->state.clock.hour, 12);
     }
 
     void connectRefusesWhileConnected()

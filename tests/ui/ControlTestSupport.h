@@ -28,7 +28,6 @@ public:
     ControlFixture() : session(menutest::HomePaths(home)), state(session.state())
     {
         menutest::ClearSettings();
-        state.random.seed(7);
         CreateAgentState(state, "ace", "Here", "ace@x.net");
         menu = std::make_unique<QWidget>();
         menu->setWindowTitle("menu stand-in");

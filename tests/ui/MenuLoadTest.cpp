@@ -183,6 +183,21 @@ private slots:
         QCOMPARE(Box()->selectedFile(), std::string("ace.mlk"));
     }
 
+    void thePreviewShowsTheSeedAndADailyContractsDate()
+    {
+        const auto previewedSeed = [this] { return Find<QLabel>(m_menu.get(), "seedPreview")->text(); };
+        WriteAgentFile(Saved(), "seeded.mlk", {"agent:seeded", "score:5", "seed:18446744073709551615"});
+        WriteAgentFile(Saved(), "daily.mlk", {"agent:daily", "score:5", "seed:20261213", "contract:20261213"});
+        Box()->refreshFileList();
+        ClickFile("seeded.mlk");
+        QCOMPARE(previewedSeed(), QString("18446744073709551615"));
+        ClickFile("daily.mlk");
+        QCOMPARE(previewedSeed(), QString("20261213 (daily contract 2026-12-13)"));
+        // A file from before seeds has none until it is loaded.
+        ClickFile("ace.mlk");
+        QCOMPARE(previewedSeed(), QString("none yet"));
+    }
+
     void damagedFilePreviewsWhatCanBeRead()
     {
         std::ofstream(Saved() / "junk.mlk", std::ios::binary) << "\x01\x02 not a game file\r\n\xff\xfe\r\n";

@@ -1,13 +1,16 @@
 // Signing up a new agent from the menu's new-agent box: the four checks in their order with their
 // exact messages, the two welcome boxes, the agent that is created, an existing or locked agent
-// refused, control characters kept out, the animation's three timers, the Enter chain through the
+// refused, the world seed typed or today's contract chosen, control characters kept out, the animation's three timers, the Enter chain through the
 // fields and the fields' limits.
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
 #include <fstream>
 
 #include "MenuTestSupport.h"
+#include "core/WorldSeed.h"
+#include "persist/AgentFile.h"
 #include "persist/AgentLock.h"
 #include "persist/SavedAgents.h"
 #include "platform/GameSettings.h"
@@ -154,6 +157,75 @@ private slots:
         QVERIFY(media.Sent("stop Midi"));
         QVERIFY(media.Sent("open \"" + m_state->paths.assetFile("mid/si-3.mid").string() + "\" alias Midi"));
         QVERIFY(media.Sent("play Midi "));
+    }
+
+    void theSeedTypedIsSavedOrTheFieldsRefusalSaysWhatItTakes_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("refusal");  // empty: accepted
+        QTest::newRow("digits, blanks around") << " 0042 " << "";
+        QTest::newRow("the largest") << "18446744073709551615" << "";
+        QTest::newRow("blank") << "   " << "";
+        QTest::newRow("letters") << "12ab" << "World seed invalid: digits only, or blank for a random world.";
+        QTest::newRow("minus") << "-1" << "World seed invalid: digits only, or blank for a random world.";
+        QTest::newRow("one too large") << "18446744073709551616"
+                                       << "World seed too large: at most 18446744073709551615.";
+    }
+    void theSeedTypedIsSavedOrTheFieldsRefusalSaysWhatItTakes()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, refusal);
+        ModalAnswerer answers(m_menu.get());
+        Fill("neo", "Zion", "neo@zion.net");
+        Field("seedField")->setText(typed);
+        m_menu->signUp();
+        if (!refusal.isEmpty()) {
+            const std::vector<MessageBox*> boxes = OpenBoxes();
+            QCOMPARE(boxes.size(), std::size_t(1));
+            // The box breaks a long number with zero-width spaces so it wraps.
+            QCOMPARE(boxes[0]->text().remove(QChar(0x200B)), refusal + Resubmit);
+            QVERIFY(m_started.empty());
+            QVERIFY(!AgentFileExists("neo"));
+            return;
+        }
+        QCOMPARE(m_started.size(), std::size_t(1));
+        GameState saved;
+        saved.paths = m_state->paths;
+        QVERIFY(LoadAgentFile(saved, m_state->paths.savedDir / "neo.mlk"));
+        QCOMPARE(saved.agent.worldSeed, m_state->agent.worldSeed);
+        QCOMPARE(saved.agent.contractDate, 0);
+        if (typed.trimmed().isEmpty())
+            QVERIFY(m_state->agent.worldSeed < 1'000'000'000u);  // a fresh seed, short to share
+        else
+            QCOMPARE(m_state->agent.worldSeed, ParseWorldSeed(typed.toStdString()));
+    }
+
+    void todaysContractGivesAgentsSignedUpTheSameDayOneWorld()
+    {
+        auto* contract = Find<QCheckBox>(m_menu.get(), "dailyContractBox");
+        QLineEdit* seed = Field("seedField");
+        const std::uint64_t todays = ContractSeed(TodaysContractDate());
+        ModalAnswerer answers(m_menu.get());
+        for (const char* codename : {"first", "second"}) {
+            m_menu->showBox(MenuBox::NewAgent);
+            Fill(codename, "Zion", "a@zion.net");
+            seed->setText("12345");
+            contract->setChecked(true);
+            // The field shows the day's seed, which cannot be changed.
+            QCOMPARE(seed->text(), QString::number(todays));
+            QVERIFY(seed->isReadOnly());
+            m_menu->signUp();
+            QCOMPARE(m_state->agent.worldSeed, todays);
+            QCOMPARE(m_state->agent.contractDate, TodaysContractDate());
+            contract->setChecked(false);
+            QCOMPARE(seed->text(), QString("12345"));  // what the player typed comes back
+        }
+        QCOMPARE(m_started.size(), std::size_t(2));
+        GameState first;
+        first.paths = m_state->paths;
+        QVERIFY(LoadAgentFile(first, m_state->paths.savedDir / "first.mlk"));
+        QCOMPARE(first.agent.worldSeed, todays);
+        QCOMPARE(first.agent.contractDate, TodaysContractDate());
     }
 
     void anExistingCodenameIsRefusedAndItsAgentKept()

@@ -63,7 +63,7 @@ public:
         qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
         state.paths.savedDir = std::filesystem::path(m_home.path().toStdString()) / "saved";
         std::filesystem::create_directories(state.paths.savedDir);
-        state.random.seed(7);
+        state.worldRandom.seed(7);
         state.agent.codename = "ace";
         state.agent.email = "ace@cda.org";
         state.agent.location = "Oslo";

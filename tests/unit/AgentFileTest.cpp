@@ -149,6 +149,8 @@ TEST_F(AgentFile, WholeStateRoundTrips)
     state.agent.cash = -150;
     state.agent.pickedFile = "picked.txt";
     state.agent.heldFile = "held.txt";
+    state.agent.worldSeed = UINT64_MAX;  // the longest seed there is
+    state.agent.contractDate = 20261213;
     state.clock = GameClock{9, 3, 59, false};
     for (int slot = 1; slot <= PostSlots; ++slot) {
         state.hackerPosts[slot] = "Day 1 (2 PM) hacker " + std::to_string(slot) + "%%10.0.0." + std::to_string(slot);
@@ -168,7 +170,7 @@ TEST_F(AgentFile, WholeStateRoundTrips)
     loaded.agent.pickedFile = "kept";
     ASSERT_TRUE(LoadAgentFile(loaded, home.dir() / "saved/ace.mlk"));
 
-    const AgentRecord expectedAgent{"ace", "ace@cda.net", 7, "Lisbon", -150, 100};
+    const AgentRecord expectedAgent{"ace", "ace@cda.net", 7, "Lisbon", -150, 100, UINT64_MAX, 20261213};
     EXPECT_EQ(static_cast<const AgentRecord&>(loaded.agent), expectedAgent);
     EXPECT_EQ(loaded.agent.pickedFile, "kept");  // the browser's pick is not restored
     EXPECT_EQ(loaded.agent.heldFile, "held.txt");

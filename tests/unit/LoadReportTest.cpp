@@ -191,7 +191,7 @@ TEST(LoadReport, NoChangedByteLoadsCleanWithChangedValues)
     TempHome home;
     GameState saved;
     saved.paths = home.paths();
-    saved.agent = AgentState{{"ace", "ace@cda.net", 2, "Oslo", 4321, 300}, "", "loot.txt"};
+    saved.agent = AgentState{{"ace", "ace@cda.net", 2, "Oslo", 4321, 300, 4242, 20260101}, "", "loot.txt"};
     saved.clock = GameClock{3, 7, 45, true};
     saved.quickList = {"1.2.3.4 *", "5.6.7.8"};
     for (int slot = 1; slot <= PostSlots; ++slot)

@@ -28,7 +28,7 @@ protected:
     {
         state.paths = home.paths();
         state.agent.codename = "ace";
-        state.random.seed(1);
+        state.playerRandom.seed(1);
     }
 
     TempHome home;
@@ -157,7 +157,7 @@ TEST_F(MaskFile, PruneWindowIsSeventyOneSlotsStartingBetween81And721)
                 record.ip = "9.9.9.9";
             RecordCrackedServer(game, record, RecordOrigin::MaskFileLoad);
         }
-        game.random.seed(seed);
+        game.playerRandom.seed(seed);
         PruneDuplicateCracked(game);
 
         int last = 0;

@@ -115,7 +115,7 @@ TEST_F(NewAgentTest, NewAgentStateFieldByFieldAndTheFirstSave)
 {
     writeGameFile("memo.txt", "100\nhello\n");
     // Leftovers of an earlier game that sign-up must replace, the files it held among them.
-    static_cast<AgentRecord&>(state.agent) = AgentRecord{"old", "old@x", 7, "there", 99, 500};
+    static_cast<AgentRecord&>(state.agent) = AgentRecord{"old", "old@x", 7, "there", 99, 500, 5, 20200101};
     state.agent.pickedFile = "picked.txt";
     state.agent.heldFile = "held.txt";
     state.clock = GameClock{9, 5, 33, false};
@@ -130,9 +130,11 @@ TEST_F(NewAgentTest, NewAgentStateFieldByFieldAndTheFirstSave)
     state.crackedCount = 12;
     state.quickList = {"1.2.3.4 *"};
 
-    CreateAgentState(state, "ace", "Berlin", "ace@cda.example");
+    CreateAgentState(state, "ace", "Berlin", "ace@cda.example", WorldChoice{77, 0});
 
     const AgentState& agent = state.agent;
+    EXPECT_EQ(agent.worldSeed, 77u);
+    EXPECT_EQ(agent.contractDate, 0);
     EXPECT_EQ(agent.codename, "ace");
     EXPECT_EQ(agent.location, "Berlin");
     EXPECT_EQ(agent.email, "ace@cda.example");
@@ -158,13 +160,15 @@ TEST_F(NewAgentTest, NewAgentStateFieldByFieldAndTheFirstSave)
     for (const std::string& name : state.publicFiles)
         EXPECT_EQ(name, "memo.txt");
 
-    // The first save: 12 single lines, 24 post lines, the save number and the checksum, no server yet.
+    // The first save: 12 single lines and the seed (free play has no contract line), 24 post lines,
+    // the save number and the checksum, no server yet.
     const FileText saved = ReadWholeFile(home.dir() / "saved/ace.mlk");
     ASSERT_TRUE(saved.opened);
     const std::vector<std::string> lines = SplitLines(saved.bytes);
-    ASSERT_EQ(lines.size(), 38u);
+    ASSERT_EQ(lines.size(), 39u);
     EXPECT_EQ(DecodeLine(lines[0]), "agent:ace");
     EXPECT_EQ(DecodeLine(lines[4]), "score:2000");
+    EXPECT_EQ(DecodeLine(lines[12]), "seed:77");
     EXPECT_TRUE(std::filesystem::exists(home.dir() / "saved/ace.msk"));
 }
 

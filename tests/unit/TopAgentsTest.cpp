@@ -118,3 +118,28 @@ TEST_F(MenuScoresFolder, NoAgentFilesGiveNoRows)
     EXPECT_TRUE(LoadTopAgents(m_dir).empty());
     EXPECT_TRUE(LoadTopAgents(m_dir / "absent").empty());
 }
+
+TEST_F(MenuScoresFolder, DailyContractsAreRankedApartFromFreePlayBestFirst)
+{
+    const auto contract = [this](const std::string& file, const std::string& codename, const std::string& cash,
+                                 const std::string& date) {
+        WriteAgent(file, {"agent:" + codename, "score:" + cash, "seed:" + date, "contract:" + date});
+    };
+    contract("a.mlk", "ann", "900", "20261212");
+    contract("b.mlk", "ben", "4000", "20261213");
+    contract("c.mlk", "cid", "900", "20261213");
+    WriteAgent("d.mlk", "dan", "100");
+    // A free-play agent whose quick list and posts mention the contract key is still free play.
+    WriteAgent("e.mlk", {"agent:eve", "score:50", "seed:7", "datalist:contract:20261213",
+                         "hackerserver:Day 1 (1 PM) contract:20261213"});
+
+    EXPECT_EQ(Names(LoadTopAgents(m_dir)), (std::vector<std::string>{"dan", "eve"}));
+    const std::vector<ScoreRow> contracts = LoadTopContracts(m_dir);
+    EXPECT_EQ(Names(contracts), (std::vector<std::string>{"ben  2026-12-13", "ann  2026-12-12", "cid  2026-12-13"}));
+    ASSERT_EQ(contracts.size(), 3u);
+    EXPECT_EQ(contracts[0].cash, "4,000");
+    EXPECT_EQ(ReadAgentContractDate(m_dir, "e.mlk"), 0);
+    EXPECT_EQ(ReadAgentContractDate(m_dir, "b.mlk"), 20261213);
+    // The seed and contract lines take nothing from the cash or the codename read before them.
+    EXPECT_EQ(ReadAgentCash(m_dir, "b.mlk"), 4000);
+}

@@ -47,7 +47,7 @@ TEST(GameAssets, WordListHoldsEnoughPlainLowerCaseWords)
     // Two joined words make host names and 8-letter passwords the cracker can find.
     GameState state;
     state.paths = StagedPaths();
-    state.random.seed(3);
+    state.worldRandom.seed(3);
     for (int i = 0; i < 2000; ++i) {
         EXPECT_TRUE(std::regex_match(MakeHostName(state), std::regex("[a-z]{6,}\\.(com|net|org)")));
         EXPECT_TRUE(std::regex_match(MakePassword(state), std::regex("[a-z]{8}")));

@@ -33,7 +33,7 @@ protected:
     WorldFixture()
     {
         state.paths = home.paths();
-        state.random.seed(20240601);
+        state.worldRandom.seed(20240601);
         state.agent.cash = 2000;
     }
 

@@ -11,6 +11,8 @@
 #include "core/CommonRules.h"
 #include "core/Text.h"
 #include "persist/AgentFile.h"
+#include "rules/game/GameClock.h"
+#include "rules/game/NewAgent.h"
 #include "rules/servers/PostViewerRules.h"
 #include "TempHome.h"
 
@@ -95,6 +97,8 @@ TEST(CorvexisSim, BadArgumentsGiveUsageAndExitCode2)
         agent + " --days 1 --minutes 5",
         agent + " --speed 3",
         agent + " --seed",
+        agent + " --seed -4",
+        agent + " --seed 18446744073709551616",
         "--home " + dir + " --codename a:ce",
     };
     for (const std::string& arguments : bad) {
@@ -175,4 +179,29 @@ TEST(CorvexisSim, FiveDaysLeaveALedgerOfFiveRowsThatTheCheckPasses)
             EXPECT_EQ(row.closestEscape.has_value(), rob);
         }
     }
+}
+
+// The simulator and the game sign up and play one world for one seed: the sim's file holds, after a
+// day, the posts and targets that the game's own rules make for that seed.
+TEST(CorvexisSim, GivesTheGamesWorldForTheSameSeed)
+{
+    TempHome home;
+    ASSERT_EQ(RunSim(home, "--home " + home.dir().string() + " --codename ace --days 1 --seed 31337"), 0)
+        << home.read("out.txt");
+    EXPECT_NE(home.read("out.txt").find(" seed=31337\n"), std::string::npos) << home.read("out.txt");
+    GameState sim;
+    sim.paths = GamePaths::resolve(home.dir().string(), CORVEXIS_TEST_BIN_DIR);
+    ASSERT_TRUE(LoadAgentFile(sim, home.dir() / "saved/ace.mlk"));
+    EXPECT_EQ(sim.agent.worldSeed, 31337u);
+
+    GameState game;
+    game.paths = GamePaths::resolve((home.dir() / "game").string(), CORVEXIS_TEST_BIN_DIR);
+    CreateAgentState(game, "ace", "unknown", "agent@cda.example", WorldChoice{31337, 0});
+    WriteFirstPosts(game);
+    for (int minute = 0; minute < 1440; ++minute)
+        static_cast<void>(AdvanceClock(game));
+    EXPECT_EQ(sim.hackerPosts, game.hackerPosts);
+    EXPECT_EQ(sim.newsPosts, game.newsPosts);
+    EXPECT_EQ(sim.servers, game.servers);
+    EXPECT_FALSE(Trim(game.newsPosts[1]).empty());
 }

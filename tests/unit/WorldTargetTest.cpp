@@ -72,8 +72,8 @@ TEST_F(TargetTest, SameSeedMakesTheSameWorld)
     GameState other;
     other.paths = state.paths;
     other.agent.cash = state.agent.cash;
-    state.random.seed(99);
-    other.random.seed(99);
+    state.worldRandom.seed(99);
+    other.worldRandom.seed(99);
     for (int i = 0; i < 20; ++i) {
         MakeTarget(state);
         MakeTarget(other);

@@ -13,7 +13,7 @@ TEST_F(WordListTest, KeptListAndReadingAtEachUseMakeTheSameWorld)
     writeCodedWords(1200);  // short: some draws run past the end
     auto makeWorld = [this](LineReading reading) {
         state.wordList.setReading(reading);
-        state.random.seed(77);
+        state.worldRandom.seed(77);
         std::vector<std::string> words;
         for (int i = 0; i < 300; ++i) {
             words.push_back(MakeHostWord(state));

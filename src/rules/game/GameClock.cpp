@@ -5,6 +5,7 @@
 
 #include "core/Text.h"
 #include "rules/game/CareerLog.h"
+#include "core/WorldSeed.h"
 #include "world/Posts.h"
 #include "world/ServerListRefresh.h"
 
@@ -83,6 +84,8 @@ ClockStep AdvanceClock(GameState& state)
         ++clock.hour;
     }
 
+    // Whatever this minute brings is drawn from the world's stream for this minute of the game.
+    StartWorldDraws(state, WorldMoment::ClockMinute);
     if ((clock.hour == FirstRenewalHour || clock.hour == SecondRenewalHour) && clock.minute == 0) {
         RefreshChatUsers(state);
         RefreshPublicFiles(state);

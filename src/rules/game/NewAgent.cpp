@@ -4,8 +4,10 @@
 
 #include "core/CommonRules.h"
 #include "core/Text.h"
+#include "core/WorldSeed.h"
 #include "persist/AgentFile.h"
 #include "persist/AgentPaths.h"
+#include "world/Posts.h"
 #include "world/ServerListRefresh.h"
 #include "world/ServerLists.h"
 #include "world/ServerTable.h"
@@ -81,6 +83,31 @@ bool HoldsControlCharacter(std::string_view text)
     return false;
 }
 
+std::optional<SignUpRejection> CheckSeedText(const std::string& text)
+{
+    const std::string_view seed = TrimView(text);
+    if (seed.empty() || ParseWorldSeed(seed))
+        return std::nullopt;
+    if (seed.find_first_not_of("0123456789") != std::string_view::npos)
+        return Rejection("World seed invalid: digits only, or blank for a random world.");
+    return Rejection("World seed too large: at most " + std::to_string(UINT64_MAX) + ".");
+}
+
+std::uint64_t ChosenSeed(const std::string& text)
+{
+    return ParseWorldSeed(text).value_or(FreshWorldSeed());
+}
+
+std::string SeedCaption(const AgentRecord& agent)
+{
+    if (!agent.worldSeed)
+        return "none yet";
+    std::string caption = std::to_string(*agent.worldSeed);
+    if (agent.contractDate != 0)
+        caption += " (daily contract " + ContractDateText(agent.contractDate) + ")";
+    return caption;
+}
+
 std::optional<SignUpRejection> CheckCodenameFree(const std::filesystem::path& savedDir, const std::string& codename)
 {
     const std::string wanted = ToLowerAscii(Trim(codename) + std::string(AgentFileExtension));
@@ -98,7 +125,7 @@ std::optional<SignUpRejection> CheckCodenameFree(const std::filesystem::path& sa
 }
 
 void CreateAgentState(GameState& state, const std::string& codename, const std::string& location,
-                      const std::string& email)
+                      const std::string& email, const WorldChoice& world)
 {
     AgentState& agent = state.agent;
     agent.codename = Trim(codename);
@@ -107,6 +134,8 @@ void CreateAgentState(GameState& state, const std::string& codename, const std::
     agent.cash = StartingCash;
     agent.cpuSpeed = StartingCpuSpeed;
     agent.owned = 0;
+    agent.worldSeed = world.seed;
+    agent.contractDate = world.contractDate;
     // A new agent holds no file: one picked or held by an agent played earlier in this run would
     // otherwise reach the new agent's first save and could be stored and sold by him.
     agent.pickedFile.clear();
@@ -117,9 +146,6 @@ void CreateAgentState(GameState& state, const std::string& codename, const std::
     state.crackedCount = 0;
     state.savedPair = {};  // no pair of this agent's own is on disk yet to keep as the previous save
     state.career = StartCareer(true);  // the ledger begins with the first day
-
-    RefreshChatUsers(state);
-    RefreshPublicFiles(state);
 
     OwnedTools& tools = state.tools;
     tools.ipLookup = false;
@@ -136,8 +162,20 @@ void CreateAgentState(GameState& state, const std::string& codename, const std::
     state.clock = StartingClock;
     state.quickList.clear();
 
+    StartWorldDraws(state, WorldMoment::SignUp);
+    RefreshChatUsers(state);
+    RefreshPublicFiles(state);
+
     // A failed first save is not reported: the control center saves again within a minute.
     SaveAgentFile(state);
+}
+
+void WriteFirstPosts(GameState& state)
+{
+    StartWorldDraws(state, WorldMoment::FirstPosts);
+    MakeHackerPost(state);
+    MakeNewsPost(state);
+    MakeNewsPost(state);
 }
 
 std::string ReadWelcomeText(const GamePaths& paths)

@@ -1,6 +1,7 @@
 // Sign-up of a new agent: the four checks of the new-agent box with their messages, the new
 // agent's game state with its first save, and the welcome post's text.
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -21,6 +22,20 @@ struct SignUpRejection {
 std::optional<SignUpRejection> CheckSignUp(const std::string& codename, const std::string& location,
                                            const std::string& email);
 
+// What the sign-up box's seed field takes, as the box tells the player.
+inline constexpr const char* SeedFieldHint = "digits only, blank for random";
+
+// The seed field of the sign-up box: blank asks for a fresh seed; anything else must be a seed as
+// ParseWorldSeed reads it. The rejection says what the field takes: digits only, or a smaller
+// number.
+std::optional<SignUpRejection> CheckSeedText(const std::string& text);
+// The seed the field asks for: the typed one, or a fresh one when the field is blank.
+std::uint64_t ChosenSeed(const std::string& text);
+
+// A world seed as the windows show it: the number, and the contract's date for a daily contract
+// agent ("20261213 (daily contract 2026-12-13)"); "none yet" for an agent from before seeds.
+std::string SeedCaption(const AgentRecord& agent);
+
 // Refuses a codename whose agent file already exists in `savedDir`, with letter case ignored as the
 // file names of the game's first home ignored it ("ACE" is taken when "ace.mlk" exists), naming Load
 // Agent and the agent as the file spells it; empty when the codename is free.
@@ -29,10 +44,20 @@ std::optional<SignUpRejection> CheckCodenameFree(const std::filesystem::path& sa
 // True when the text holds a control character: a byte below 32, DEL, or a UTF-8 C1 control.
 bool HoldsControlCharacter(std::string_view text);
 
-// Fills the state of a new agent from the trimmed texts (holding no file) and writes the first
-// agent file.
+// The world a new agent plays: its seed, and the date of the daily contract it plays (0: free play).
+struct WorldChoice {
+    std::uint64_t seed = 0;
+    std::int32_t contractDate = 0;
+};
+
+// Fills the state of a new agent from the trimmed texts (holding no file) and the world chosen,
+// draws its chat users and public files from that world, and writes the first agent file.
 void CreateAgentState(GameState& state, const std::string& codename, const std::string& location,
-                      const std::string& email);
+                      const std::string& email, const WorldChoice& world = {});
+
+// The hacker post and the two news posts a game opens with, which put the first targets into the
+// world. The game and corvexis-sim both write them here, so one seed gives both the same world.
+void WriteFirstPosts(GameState& state);
 
 // Every line of id/x-10.imz, trimmed, each followed by a line break; empty when unreadable.
 std::string ReadWelcomeText(const GamePaths& paths);

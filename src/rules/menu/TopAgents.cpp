@@ -1,6 +1,7 @@
 #include "rules/menu/TopAgents.h"
 
 #include "core/Text.h"
+#include "core/WorldSeed.h"
 #include "persist/AgentFields.h"
 #include "persist/AtomicFile.h"
 #include "persist/LineCodec.h"
@@ -64,12 +65,26 @@ std::string ReadAgentCodename(const fs::path& savedDir, const std::string& fileN
     return ValueAfterKey(savedDir / fileName, AgentKey::Codename).value_or(std::string());
 }
 
-std::vector<ScoreRow> LoadTopAgents(const fs::path& savedDir)
+std::int32_t ReadAgentContractDate(const fs::path& savedDir, const std::string& fileName)
 {
-    std::vector<std::string> files = ListAgentFiles(savedDir);
-    if (files.size() > static_cast<std::size_t>(TopAgentFiles))
-        files.resize(TopAgentFiles);
+    const FileText text = ReadWholeFile(savedDir / fileName);
+    if (!text.opened)
+        return 0;
+    for (const std::string& raw : SplitLines(text.bytes)) {
+        const std::string line = DecodeLine(raw);
+        if (StartsWith(line, AgentKey::ContractDate))
+            return LeadingNumber(std::string_view(line).substr(AgentKey::ContractDate.size())).value_or(0);
+    }
+    return 0;
+}
 
+namespace {
+
+// The rows of the files given, highest cash first; equal cash keeps their order. `name` gives a
+// row's name from the codename and the file.
+template <typename Name>
+std::vector<ScoreRow> SortedRows(const fs::path& savedDir, const std::vector<std::string>& files, Name name)
+{
     struct Entry {
         std::string name;
         std::int32_t cash;
@@ -86,12 +101,35 @@ std::vector<ScoreRow> LoadTopAgents(const fs::path& savedDir)
         auto at = entries.begin();
         while (at != entries.end() && at->cash >= cash)
             ++at;
-        entries.insert(at, Entry{codename, cash});
+        entries.insert(at, Entry{name(codename, file), cash});
     }
 
     std::vector<ScoreRow> rows;
     rows.reserve(entries.size());
     for (const Entry& entry : entries)
         rows.push_back(ScoreRow{entry.name, GroupThousands(std::to_string(entry.cash))});
+    return rows;
+}
+
+} // namespace
+
+std::vector<ScoreRow> LoadTopAgents(const fs::path& savedDir)
+{
+    std::vector<std::string> files = ListAgentFiles(savedDir);
+    std::erase_if(files, [&savedDir](const std::string& file) { return ReadAgentContractDate(savedDir, file) != 0; });
+    if (files.size() > static_cast<std::size_t>(TopAgentFiles))
+        files.resize(TopAgentFiles);
+    return SortedRows(savedDir, files, [](const std::string& codename, const std::string&) { return codename; });
+}
+
+std::vector<ScoreRow> LoadTopContracts(const fs::path& savedDir)
+{
+    std::vector<std::string> files = ListAgentFiles(savedDir);
+    std::erase_if(files, [&savedDir](const std::string& file) { return ReadAgentContractDate(savedDir, file) == 0; });
+    std::vector<ScoreRow> rows = SortedRows(savedDir, files, [&savedDir](const std::string& codename, const std::string& file) {
+        return codename + "  " + ContractDateText(ReadAgentContractDate(savedDir, file));
+    });
+    if (rows.size() > static_cast<std::size_t>(TopAgentFiles))
+        rows.resize(TopAgentFiles);
     return rows;
 }

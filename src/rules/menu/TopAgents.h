@@ -1,5 +1,6 @@
 // The main menu's best-agents table: the cash and codename read straight out of agent files in
-// `saved`, the first nine files sorted by cash, and the thousands separators they are shown with.
+// `saved`, the first nine files of free play sorted by cash, the best daily contracts apart, and
+// the thousands separators they are shown with.
 // Plain file reading only; the scores box copies the rows into its two lists.
 #pragma once
 #include <cstdint>
@@ -25,11 +26,20 @@ std::int32_t ReadAgentCash(const std::filesystem::path& savedDir, const std::str
 // holding the codename key; empty when there is none or the file cannot be read.
 std::string ReadAgentCodename(const std::filesystem::path& savedDir, const std::string& fileName);
 
+// The date of the daily contract the agent file `fileName` plays, from the line that begins with the
+// contract key (only that line does: the lines of posts and the quick list begin with their own
+// keys); 0 for free play or an unreadable file.
+std::int32_t ReadAgentContractDate(const std::filesystem::path& savedDir, const std::string& fileName);
+
 struct ScoreRow {
     std::string name;  // the codename
     std::string cash;  // already grouped by GroupThousands
 };
 
-// The rows of the scores box: the first nine agent files by name, highest cash first; equal cash
-// keeps file-name order.
+// The rows of the scores box: the first nine agent files of free play by name, highest cash first;
+// equal cash keeps file-name order.
 std::vector<ScoreRow> LoadTopAgents(const std::filesystem::path& savedDir);
+
+// The daily contracts, apart: the nine best of every contract agent, highest cash first (equal cash
+// in file-name order), each named with its day: "ace  2026-12-13".
+std::vector<ScoreRow> LoadTopContracts(const std::filesystem::path& savedDir);

@@ -36,7 +36,7 @@ CrackStart PrepareCrack(GameState& state, const TraceState& trace, std::string_v
 // target with the cracker's `token`.
 CrackStart BeginCrack(GameState& state, int token, std::string_view typed);
 
-// The token a new cracker window marks its traces with: 1..10, drawn from the game's random source.
+// The token a new cracker window marks its traces with: 1..10, drawn from the player's random stream.
 int DrawCrackerToken(RandomSource& random);
 
 // Whether a cracker's trace runs, this cracker's or another's: every cracker's target box is

@@ -16,6 +16,7 @@
 #include "platform/ScreenFrame.h"
 #include "platform/Twips.h"
 #include "rules/control/DevConsole.h"
+#include "rules/game/DailyContract.h"
 #include "rules/game/GameClock.h"
 #include "ui/career/CareerWindows.h"
 #include "ui/common/GameSession.h"
@@ -23,6 +24,7 @@
 #include "ui/common/ToolWindow.h"
 #include "ui/control/CaughtScreen.h"
 #include "ui/control/ControlLabel.h"
+#include "ui/control/ScoreCardBox.h"
 #include "ui/control/WinScreen.h"
 
 namespace {
@@ -170,6 +172,10 @@ void ControlCenter::startTimers()
     m_statusTimer.setSingleShot(true);
     for (QTimer* running : {&m_clockTimer, &m_traceTimer, &m_autosaveTimer, &m_blinkTimer, &m_stepLightTimer})
         running->start();
+    if (m_contractEnded) {
+        m_clockTimer.stop();
+        m_traceTimer.stop();
+    }
 }
 
 void ControlCenter::connectControls()
@@ -238,10 +244,46 @@ void ControlCenter::refresh()
 void ControlCenter::stepClock()
 {
     m_figures->showAgent(m_state.agent);
+    // A finished contract's clock stands where it ended (an agent loaded after it ended too).
+    if (m_contractEnded || ContractOver(m_state)) {
+        m_figures->showClock(m_state.clock);
+        contractEnded(ContractEnd::Before);
+        return;
+    }
     const ClockStep step = AdvanceClock(m_state);
     m_figures->showClock(m_state.clock);
     if (step == ClockStep::DailyCharge)
         dailyPaymentCharged();
+    if (ContractOver(m_state))
+        contractEnded(ContractEnd::Now);
+}
+
+void ControlCenter::contractEnded(ContractEnd when)
+{
+    if (m_contractEnded || m_closing)
+        return;
+    m_contractEnded = true;
+    m_clockTimer.stop();
+    m_traceTimer.stop();
+    m_session.closeAllTools();
+    // The score is kept at once, whatever the save-on-exit option says.
+    if (when == ContractEnd::Now)
+        saveAgent(SaveOccasion::Autosave);
+    showStatus("Contract complete");
+    // The card is modal: it runs from the event loop, not under the clock's tick.
+    QMetaObject::invokeMethod(this, &ControlCenter::showScoreCard, Qt::QueuedConnection);
+}
+
+void ControlCenter::showScoreCard()
+{
+    if (m_closing)
+        return;
+    QPointer<ControlCenter> self(this);
+    auto* card = new ScoreCardBox(m_state.paths, MakeScoreCard(m_state), this);
+    card->setAttribute(Qt::WA_DeleteOnClose);
+    RunModal(card);
+    if (self)
+        leaveToMenu();
 }
 
 void ControlCenter::showStatus(const QString& text)
@@ -306,7 +348,7 @@ void ControlCenter::restartClockAfterMessage()
 {
     // A closed control center never starts its clock again; the win sequence keeps it off until
     // its last box is closed.
-    if (m_closing || m_winSequence)
+    if (m_closing || m_winSequence || m_contractEnded)
         return;
     m_clockTimer.start();
 }
@@ -315,7 +357,7 @@ void ControlCenter::dailyPaymentCharged()
 {
     m_clockTimer.stop();
     ShowMessage(m_session, DailyPaymentHeading, DailyPaymentText, MessageMode::Modeless);
-    if (!m_closing)
+    if (!m_closing && !m_contractEnded)
         m_clockTimer.start();
 }
 

@@ -125,6 +125,14 @@ public:
     // handler that recorded it) and a daily charge taken by the clock.
     void runWinSequence();
     void dailyPaymentCharged();
+    // A daily contract's three days are over: the clock and the trace stop, the tool windows close
+    // and, when they ended in this game, the agent is saved; the score card follows from the event
+    // loop (showScoreCard), and its close returns to the menu. The game goes no further, also when
+    // an agent whose contract is over is loaded again.
+    enum class ContractEnd { Before, Now };
+    void contractEnded(ContractEnd when);
+    void showScoreCard();
+    bool contractOver() const { return m_contractEnded; }
 
     // Saves the agent and tells the player how it went (NoticeOfSave); a failure's box says why.
     // Returns whether the agent was saved.
@@ -212,4 +220,5 @@ private:
     bool m_closing = false;
     bool m_saveFailureTold = false;
     bool m_winSequence = false;
+    bool m_contractEnded = false;
 };

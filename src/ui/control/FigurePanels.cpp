@@ -8,6 +8,7 @@
 #include "platform/LabelFit.h"
 #include "platform/Twips.h"
 #include "rules/game/GameClock.h"
+#include "rules/game/NewAgent.h"
 #include "ui/control/ControlArt.h"
 #include "ui/control/ControlLabel.h"
 
@@ -55,6 +56,9 @@ FigurePanels::FigurePanels(QWidget* playArea)
     Label(p, "playerInfoHeading", "Player Information", TwipRect(4440, 9660, 2400, 255), true, Heading);
     m_agent = Label(p, "agentLabel", "Agent", TwipRect(720, 10420, 3600, 255), true);
     m_email = Label(p, "emailLabel", "", TwipRect(720, 10710, 3600, 255), true);
+    // The world's seed, to share, in the free row above the agent: it can be selected and copied.
+    m_seed = Label(p, "seedLabel", "", TwipRect(720, 10110, 3600, 255), false, Caption);
+    m_seed->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_day = Label(p, "dayLabel", "Day 9999", TwipRect(4920, 10080, 2000, 255), true);
     m_location = Label(p, "locationLabel", "", TwipRect(4920, 10380, 2100, 255), true);
     // DejaVu runs wider than the layout's font: a size smaller keeps "Bank Code" clear of the code.
@@ -107,6 +111,7 @@ void FigurePanels::showAgent(const AgentState& agent)
     m_cpu->setText(QString::number(agent.cpuSpeed) + " Mhz");
     ShowElided(m_email, QString::fromStdString(agent.email));
     ShowElided(m_location, QString::fromStdString(agent.location));
+    ShowElided(m_seed, "Seed " + QString::fromStdString(SeedCaption(agent)));
     showScore(agent);
 }
 

@@ -18,7 +18,7 @@ class FigurePanels {
 public:
     explicit FigurePanels(QWidget* playArea);
 
-    // Name, e-mail, location, CPU, owned, rank title and cash.
+    // Name, e-mail, world seed, location, CPU, owned, rank title and cash.
     void showAgent(const AgentState& agent);
     // Owned, cash and rank title only (the developer console's quick update).
     void showScore(const AgentState& agent);
@@ -34,6 +34,7 @@ private:
 
     QLabel* m_agent = nullptr;
     QLabel* m_email = nullptr;
+    QLabel* m_seed = nullptr;
     QLabel* m_day = nullptr;
     QLabel* m_location = nullptr;
     QLabel* m_cpu = nullptr;

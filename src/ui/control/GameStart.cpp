@@ -5,7 +5,6 @@
 #include "rules/game/NewAgent.h"
 #include "ui/common/GameSession.h"
 #include "ui/control/ControlCenter.h"
-#include "world/Posts.h"
 
 ControlCenter* StartGame(GameSession& session, QWidget* mainMenu, GameStartKind kind)
 {
@@ -28,10 +27,7 @@ ControlCenter* StartGame(GameSession& session, QWidget* mainMenu, GameStartKind 
 
     if (kind == GameStartKind::SignedUp) {
         control->openPostViewer("Welcome to Corvexis", QString::fromStdString(ReadWelcomeText(state.paths)));
-        // These posts put the first target servers into the world.
-        MakeHackerPost(state);
-        MakeNewsPost(state);
-        MakeNewsPost(state);
+        WriteFirstPosts(state);
         // The new agent is saved with his first posts; a save that fails (a full disk, a saved
         // folder he may not write to) is told at once rather than at the first autosave.
         control->saveAgent(SaveOccasion::Autosave);

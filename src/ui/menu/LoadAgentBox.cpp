@@ -12,6 +12,7 @@
 #include "platform/LabelFit.h"
 #include "platform/PictureLoader.h"
 #include "platform/Twips.h"
+#include "rules/game/NewAgent.h"
 #include "ui/career/DossierWindow.h"
 #include "ui/common/GameSession.h"
 #include "ui/common/MessageBox.h"
@@ -64,6 +65,13 @@ LoadAgentBox::LoadAgentBox(GameSession& session, QWidget* parent)
     MakeLabel("CASH", TwipRect(3960, 2040, 2175, 255), GameFont(8.25, true), "#8aa6ff", this);
     m_cashPreview = MakeLabel("0", TwipRect(3960, 2310, 2295, 330), GameFont(9.75, true), "#33ff66", this);
     m_cashPreview->setObjectName("cashPreview");
+    MakeLabel("WORLD SEED", TwipRect(3960, 2820, 2175, 255), GameFont(8.25, true), "#8aa6ff", this);
+    // Two lines: the seed, and for a daily contract its date. It can be selected and copied.
+    m_seedPreview = MakeLabel("", TwipRect(3960, 3075, 2295, 540), GameFont(8.25, true), "#ffffff", this);
+    m_seedPreview->setObjectName("seedPreview");
+    m_seedPreview->setWordWrap(true);
+    m_seedPreview->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_seedPreview->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     m_loadButton = new PictureButton(this);
     m_loadButton->setObjectName("loadButton");
@@ -152,6 +160,7 @@ void LoadAgentBox::previewSelected()
     // A codename of any length stays inside the box: a long one ends in "…", whole in its tooltip.
     ShowElided(m_codenamePreview, QString::fromStdString(read.agent.codename));
     m_cashPreview->setText(QString::number(read.agent.cash));
+    m_seedPreview->setText(QString::fromStdString(SeedCaption(read.agent)));
 }
 
 DossierWindow* LoadAgentBox::openDossier()
@@ -175,6 +184,7 @@ void LoadAgentBox::clearPreview()
 {
     ShowElided(m_codenamePreview, "None Specified");
     m_cashPreview->setText("0");
+    m_seedPreview->clear();
 }
 
 void LoadAgentBox::askToDelete()

@@ -1,6 +1,6 @@
 // The main menu's load box: the agent files of the `saved` folder, a preview of the clicked file's
-// codename and cash with a button to its dossier, and the load, delete and delete-confirmation
-// buttons. The delete needs a
+// codename, cash and world seed with a button to its dossier, and the load, delete and
+// delete-confirmation buttons. The delete needs a
 // second press, on the confirmation, within five seconds.
 #pragma once
 #include <QLabel>
@@ -60,6 +60,7 @@ private:
     QListWidget* m_fileList = nullptr;
     QLabel* m_codenamePreview = nullptr;
     QLabel* m_cashPreview = nullptr;
+    QLabel* m_seedPreview = nullptr;
     PictureButton* m_loadButton = nullptr;
     PictureButton* m_deleteButton = nullptr;
     PictureButton* m_confirmDeleteButton = nullptr;

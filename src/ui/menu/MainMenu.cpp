@@ -11,6 +11,7 @@
 
 #include "core/GameState.h"
 #include "core/Text.h"
+#include "core/WorldSeed.h"
 #include "persist/AgentFile.h"
 #include "persist/AgentLock.h"
 #include "persist/SavedAgents.h"
@@ -356,7 +357,7 @@ void MainMenu::stepTick()
 void MainMenu::showTopAgents()
 {
     EnsureSavedFolder(m_state.paths.savedDir);
-    m_topAgentsBox->showRows(LoadTopAgents(m_state.paths.savedDir));
+    m_topAgentsBox->showRows(LoadTopAgents(m_state.paths.savedDir), LoadTopContracts(m_state.paths.savedDir));
 }
 
 bool MainMenu::gameRunning() const
@@ -414,7 +415,11 @@ void MainMenu::signUp()
     const std::string codename = typedName.toStdString();
     const std::string location = m_signUpBox->location().toStdString();
     const std::string email = m_signUpBox->email().toStdString();
-    if (const auto rejection = CheckSignUp(codename, location, email)) {
+    const std::string seedText = m_signUpBox->seedText().toStdString();
+    std::optional<SignUpRejection> rejection = CheckSignUp(codename, location, email);
+    if (!rejection)
+        rejection = CheckSeedText(seedText);
+    if (rejection) {
         ShowMessage(m_session, QString::fromStdString(rejection->heading), QString::fromStdString(rejection->text), MessageMode::Modeless);
         return;
     }
@@ -424,8 +429,8 @@ void MainMenu::signUp()
     if (!mayPlay(Trim(codename), lock, "Corvexis response..."))
         return;
     // Signing up over an existing agent would overwrite it without a word.
-    if (const auto rejection = CheckCodenameFree(m_state.paths.savedDir, codename)) {
-        ShowMessage(m_session, QString::fromStdString(rejection->heading), QString::fromStdString(rejection->text), MessageMode::Modeless);
+    if (const auto taken = CheckCodenameFree(m_state.paths.savedDir, codename)) {
+        ShowMessage(m_session, QString::fromStdString(taken->heading), QString::fromStdString(taken->text), MessageMode::Modeless);
         return;
     }
 
@@ -443,7 +448,15 @@ void MainMenu::signUp()
     if (!self)
         return;
 
-    CreateAgentState(m_state, Trim(codename), Trim(location), Trim(email));
+    // A daily contract's world is the day's; its date is taken now, as the agent is made.
+    WorldChoice world;
+    if (m_signUpBox->dailyContract()) {
+        world.contractDate = TodaysContractDate();
+        world.seed = ContractSeed(world.contractDate);
+    } else {
+        world.seed = ChosenSeed(seedText);
+    }
+    CreateAgentState(m_state, Trim(codename), Trim(location), Trim(email), world);
     m_session.holdAgentLock(std::move(lock));
     showBox(MenuBox::Welcome);
     releasePictures();

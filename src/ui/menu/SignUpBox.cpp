@@ -6,9 +6,11 @@
 #include <utility>
 
 #include "core/GamePaths.h"
+#include "core/WorldSeed.h"
 #include "platform/GameFont.h"
 #include "platform/PictureLoader.h"
 #include "platform/Twips.h"
+#include "rules/game/NewAgent.h"
 #include "ui/common/PictureButton.h"
 
 namespace {
@@ -79,12 +81,13 @@ QLineEdit* MakeField(const QString& text, int top, QWidget* parent)
     return field;
 }
 
-void MakeCaption(const QString& text, int top, QWidget* parent)
+QLabel* MakeCaption(const QString& text, int top, QWidget* parent)
 {
     auto* caption = new QLabel(text, parent);
     caption->setGeometry(TwipRect(720, top, 5055, 255));
     caption->setFont(GameFont(8.25, true));
     caption->setStyleSheet(CaptionStyle);
+    return caption;
 }
 
 } // namespace
@@ -104,14 +107,37 @@ SignUpBox::SignUpBox(QWidget* parent) : MenuPictureBox(parent)
     m_emailField->setObjectName("emailField");
     m_emailField->setMaxLength(EmailLimit);
 
+    MakeCaption(QString("WORLD SEED  \u00b7  ") + SeedFieldHint, 4050, this);
+    m_seedField = MakeField("", 4320, this);
+    m_seedField->setObjectName("seedField");
+    m_seedField->setGeometry(TwipRect(720, 4320, 3255, 435));
+    m_seedField->setMaxLength(SeedLimit);
+    m_seedField->setFont(GameFont(11.25));  // the longest seed, twenty digits, fits whole
+    m_seedField->setPlaceholderText("random");
+    m_seedField->setAccessibleName("World seed");
+    m_seedField->setAccessibleDescription(SeedFieldHint);
+    m_seedField->setToolTip("Type a seed to play a world another player shares; leave blank for a random world.");
+    m_dailyContractBox = new QCheckBox("Daily contract", this);
+    m_dailyContractBox->setObjectName("dailyContractBox");
+    m_dailyContractBox->setGeometry(TwipRect(4095, 4320, 1680, 435));
+    m_dailyContractBox->setFont(GameFont(8.25, true));
+    m_dailyContractBox->setAccessibleName("Daily contract");
+    m_dailyContractBox->setStyleSheet(
+        "QCheckBox { color: #e8fff0; background: transparent; spacing: 6px; }"
+        "QCheckBox::indicator { width: 11px; height: 11px; border: 1px solid #3e6aee; background: #050a07; }"
+        "QCheckBox::indicator:checked { background: #33ff66; border: 1px solid #33ff66; }"
+        "QCheckBox:focus { color: #33ff66; }");
+    m_dailyContractBox->setToolTip("Today's world, the same for every agent (UTC date): three game days, then a score card.");
+    connect(m_dailyContractBox, &QCheckBox::toggled, this, [this](bool chosen) { showDailyContract(chosen); });
+
     m_submitButton = new PictureButton(this);
     m_submitButton->setObjectName("submitButton");
-    m_submitButton->setGeometry(TwipRect(2160, 4320, 2175, 525));
+    m_submitButton->setGeometry(TwipRect(2160, 4920, 2175, 525));
     connect(m_submitButton, &PictureButton::clicked, this, [this] { submit(); });
 
     m_connectionStatus = new QLabel(this);
     m_connectionStatus->setObjectName("connectionStatus");
-    m_connectionStatus->setGeometry(TwipRect(240, 5160, 6015, 300));
+    m_connectionStatus->setGeometry(TwipRect(240, 5580, 6015, 300));
     m_connectionStatus->setFont(GameFont(9.75));
     m_connectionStatus->setAlignment(Qt::AlignCenter);
     m_connectionStatus->setStyleSheet("color: #33ff66; background: transparent;");
@@ -144,6 +170,30 @@ QString SignUpBox::location() const
 QString SignUpBox::email() const
 {
     return m_emailField->text();
+}
+
+QString SignUpBox::seedText() const
+{
+    return m_dailyContractBox->isChecked() ? QString() : m_seedField->text();
+}
+
+bool SignUpBox::dailyContract() const
+{
+    return m_dailyContractBox->isChecked();
+}
+
+void SignUpBox::showDailyContract(bool chosen)
+{
+    // The field shows the contract's seed, which cannot be changed; what the player typed comes
+    // back when he unticks the box.
+    if (chosen) {
+        m_typedSeed = m_seedField->text();
+        m_seedField->setText(QString::number(ContractSeed(TodaysContractDate())));
+    } else {
+        m_seedField->setText(m_typedSeed);
+    }
+    m_seedField->setReadOnly(chosen);
+    m_seedField->setEnabled(!chosen);
 }
 
 void SignUpBox::focusCodename()
@@ -188,7 +238,9 @@ void SignUpBox::receivingTick()
 
 bool SignUpBox::isField(const QWidget* widget) const
 {
-    return widget && (widget == m_codenameField || widget == m_locationField || widget == m_emailField);
+    return widget
+        && (widget == m_codenameField || widget == m_locationField || widget == m_emailField || widget == m_seedField
+            || widget == m_dailyContractBox);
 }
 
 void SignUpBox::enterPressed(QWidget* field)
@@ -197,6 +249,6 @@ void SignUpBox::enterPressed(QWidget* field)
         m_locationField->setFocus(Qt::TabFocusReason);
     else if (field == m_locationField)
         m_emailField->setFocus(Qt::TabFocusReason);
-    else if (field == m_emailField)
+    else if (field == m_emailField || field == m_seedField || field == m_dailyContractBox)
         submit();
 }

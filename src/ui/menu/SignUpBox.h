@@ -1,8 +1,10 @@
-// The main menu's new-agent box: codename, location and e-mail with their limits, the submit
-// button and the three timers of the short "connecting" animation. Its fields take no control
+// The main menu's new-agent box: codename, location and e-mail with their limits, the optional
+// world seed with the choice of today's daily contract, the submit button and the three timers of
+// the short "connecting" animation. Its fields take no control
 // character; a text longer than a field scrolls inside it. It does not judge the inputs: when the
 // animation ends it tells the menu, which runs the sign-up.
 #pragma once
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
@@ -18,6 +20,9 @@ public:
     static constexpr int LocationLimit = 16;
     static constexpr int EmailLimit = 26;
     static constexpr const char* ExampleEmail = "agent@corvexis.net";
+    // Room for more than the longest seed, so that a seed pasted too long reaches the sign-up's
+    // check and its message instead of being cut to another seed.
+    static constexpr int SeedLimit = 40;
 
     explicit SignUpBox(QWidget* parent = nullptr);
 
@@ -28,6 +33,10 @@ public:
     QString codename() const;
     QString location() const;
     QString email() const;
+    // The seed field's text, as typed (ignored when the daily contract is chosen).
+    QString seedText() const;
+    // Whether the player chose today's daily contract.
+    bool dailyContract() const;
     // Puts the keyboard in the codename field, its text selected.
     void focusCodename();
 
@@ -35,7 +44,8 @@ public:
     void submit();
     bool isAnimating() const;
 
-    // Enter in one of the three text boxes: codename -> location -> e-mail -> submit.
+    // Enter in one of the text boxes: codename -> location -> e-mail -> submit; in the seed box or
+    // on the daily contract's tick box, submit.
     void enterPressed(QWidget* field);
     bool isField(const QWidget* widget) const;
 
@@ -52,9 +62,14 @@ public:
     std::function<void()> onAnimationDone;
 
 private:
+    void showDailyContract(bool chosen);
+
     QLineEdit* m_codenameField = nullptr;
     QLineEdit* m_locationField = nullptr;
     QLineEdit* m_emailField = nullptr;
+    QLineEdit* m_seedField = nullptr;
+    QCheckBox* m_dailyContractBox = nullptr;
+    QString m_typedSeed;  // the seed field's text while the contract's date shows in it
     PictureButton* m_submitButton = nullptr;
     QLabel* m_connectionStatus = nullptr;
     QTimer m_connectingTimer;

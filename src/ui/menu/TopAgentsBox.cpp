@@ -39,6 +39,23 @@ void MakeHeading(const QString& text, const QRect& place, Qt::Alignment alignmen
 TopAgentsBox::TopAgentsBox(QWidget* parent) : MenuPictureBox(parent)
 {
     setObjectName("topAgentsBox");
+    const auto makeSwitch = [this](const char* name, const QString& text, const QRect& place) {
+        auto* button = new QPushButton(text, this);
+        button->setObjectName(name);
+        button->setGeometry(place);
+        button->setFont(GameFont(8.25, true));
+        button->setCheckable(true);
+        button->setAutoExclusive(true);
+        button->setStyleSheet("QPushButton { color: #8aa6ff; background: #050a07; border: 1px solid #3e6aee; }"
+                              "QPushButton:checked { color: #33ff66; border: 1px solid #33ff66; }"
+                              "QPushButton:focus { text-decoration: underline; }");
+        return button;
+    };
+    m_freePlayButton = makeSwitch("freePlayButton", "FREE PLAY", TwipRect(480, 5610, 2655, 315));
+    m_contractsButton = makeSwitch("contractsButton", "DAILY CONTRACTS", TwipRect(3240, 5610, 2775, 315));
+    m_freePlayButton->setChecked(true);
+    connect(m_freePlayButton, &QPushButton::clicked, this, [this] { showContracts(false); });
+    connect(m_contractsButton, &QPushButton::clicked, this, [this] { showContracts(true); });
     MakeHeading("AGENT", TwipRect(600, 1260, 3135, 255), Qt::AlignLeft, this);
     MakeHeading("CASH", TwipRect(3840, 1260, 2055, 255), Qt::AlignRight, this);
     m_codenameList = MakeList(TwipRect(480, 1560, 3255, 3960), "#e8fff0", this);
@@ -58,7 +75,20 @@ void TopAgentsBox::loadPictures(const GamePaths& paths)
     setPictureFile(paths.assetFile("a-04.imz"));
 }
 
-void TopAgentsBox::showRows(const std::vector<ScoreRow>& rows)
+void TopAgentsBox::showRows(const std::vector<ScoreRow>& freePlay, const std::vector<ScoreRow>& contracts)
+{
+    m_freePlay = freePlay;
+    m_contracts = contracts;
+    showContracts(false);
+}
+
+void TopAgentsBox::showContracts(bool contracts)
+{
+    (contracts ? m_contractsButton : m_freePlayButton)->setChecked(true);
+    fillLists(contracts ? m_contracts : m_freePlay);
+}
+
+void TopAgentsBox::fillLists(const std::vector<ScoreRow>& rows)
 {
     m_codenameList->clear();
     m_cashList->clear();

@@ -36,7 +36,7 @@ ToolWindowOptions CrackerOptions()
 } // namespace
 
 PasswordCracker::PasswordCracker(GameSession& session, QWidget* screen)
-    : ToolWindow(session, CrackerOptions(), screen), m_crackerToken(DrawCrackerToken(session.state().random))
+    : ToolWindow(session, CrackerOptions(), screen), m_crackerToken(DrawCrackerToken(session.state().playerRandom))
 {
     setObjectName("PasswordCracker");
     buildControls();

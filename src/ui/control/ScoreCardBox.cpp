@@ -1,0 +1,113 @@
+#include "ui/control/ScoreCardBox.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+
+#include "core/GamePaths.h"
+#include "core/WorldSeed.h"
+#include "platform/GameFont.h"
+#include "platform/PictureLoader.h"
+#include "platform/Twips.h"
+#include "ui/common/PictureButton.h"
+
+namespace {
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QRect& place, const QFont& font,
+                  const char* colour = "white")
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(place);
+    label->setFont(font);
+    label->setTextFormat(Qt::PlainText);
+    label->setStyleSheet(QString("color: %1; background: transparent;").arg(colour));
+    return label;
+}
+
+} // namespace
+
+ScoreCardBox::ScoreCardBox(const GamePaths& paths, const ScoreCard& card, QWidget* screen)
+    : FloatingWindow(screen, 5400, 3855)
+{
+    setObjectName("ScoreCardBox");
+    // The message box's picture, stretched to this larger box.
+    if (const QPixmap picture = LoadPicture(paths.assetFile("i-01.imz")); !picture.isNull()) {
+        const qreal ratio = picture.devicePixelRatio();
+        QPixmap stretched = picture.scaled(size() * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        stretched.setDevicePixelRatio(ratio);
+        setBackground(stretched);
+    }
+
+    MakeLabel(this, "heading", "Contract Complete", TwipRect(240, 120, 4920, 375), GameFont(14.25))
+        ->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    MakeLabel(this, "contractDay",
+              "Daily contract " + QString::fromStdString(ContractDateText(card.contractDate)) + "  \u00b7  seed "
+                  + QString::number(card.seed),
+              TwipRect(240, 600, 4920, 255), GameFont(8.25, true), "#8aa6ff")
+        ->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    // The four figures, caption left and value right, one row each.
+    const struct {
+        const char* name;
+        const char* caption;
+        QString value;
+    } figures[] = {
+        {"cashFigure", "Cash", "$" + QString::number(card.cash)},
+        {"ownedFigure", "Servers owned", QString::number(card.serversOwned)},
+        {"soldFigure", "Files sold", QString::number(card.filesSold)},
+        {"daysFigure", "Days", QString::number(card.days)},
+    };
+    int top = 1020;
+    for (const auto& figure : figures) {
+        MakeLabel(this, "", figure.caption, TwipRect(960, top, 2040, 285), GameFont(9.75), "#8aa6ff");
+        MakeLabel(this, figure.name, figure.value, TwipRect(3000, top, 1440, 285), GameFont(9.75, true), "#33ff66")
+            ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        top += 330;
+    }
+
+    m_line = new QLineEdit(QString::fromStdString(ScoreCardLine(card)), this);
+    m_line->setObjectName("scoreLine");
+    m_line->setGeometry(TwipRect(240, 2460, 4920, 360));
+    m_line->setFont(GameFont(8.25));
+    m_line->setReadOnly(true);
+    m_line->setCursorPosition(0);
+    m_line->setToolTip(m_line->text());
+    m_line->setAccessibleName("Score card line");
+    m_line->setStyleSheet("QLineEdit { color: #e8fff0; background: #050a07; border: 1px solid #3e6aee; padding: 0 3px; }"
+                          "QLineEdit:focus { border: 1px solid #33ff66; }");
+
+    m_copied = MakeLabel(this, "copiedNote", "", TwipRect(240, 3060, 2280, 255), GameFont(8.25, true), "#33ff66");
+
+    m_copyButton = new PictureButton("COPY", this);
+    m_copyButton->setObjectName("copyButton");
+    m_copyButton->setAccessibleName("Copy the score card line");
+    m_copyButton->setGeometry(TwipRect(2640, 3000, 1215, 585));
+    connect(m_copyButton, &PictureButton::clicked, this, &ScoreCardBox::copyLine);
+    m_okButton = new PictureButton("OK", this);
+    m_okButton->setObjectName("okButton");
+    m_okButton->setGeometry(TwipRect(4035, 3000, 1125, 585));
+    connect(m_okButton, &PictureButton::clicked, this, &QWidget::close);
+
+    centreOnScreen();
+}
+
+void ScoreCardBox::copyLine()
+{
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+        clipboard->setText(m_line->text());
+    m_copied->setText("Copied to the clipboard");
+}
+
+bool ScoreCardBox::keyPreview(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        close();
+        return true;
+    default:
+        return false;
+    }
+}
