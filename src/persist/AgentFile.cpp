@@ -266,7 +266,8 @@ private:
 
 // Reads the agent file at `path` into the world tables, adding problems to `report` under
 // `fileName`.
-AgentReadResult ReadAgentLines(GameState& state, const fs::path& path, const std::string& fileName, LoadReport& report)
+AgentReadResult ReadAgentLines(GameState& state, const fs::path& path, const std::string& fileName, LoadReport& report,
+                               const HeldLineFile* held = nullptr)
 {
     AgentReadResult read;
     std::optional<AgentFileReader> reader;
@@ -280,7 +281,7 @@ AgentReadResult ReadAgentLines(GameState& state, const fs::path& path, const std
             entry.clear();
         reader.emplace(state, fileName, report);
     };
-    read.opened = ReadFileLines(path, [&](const FileLine& line) {
+    read.opened = VisitFileLines(path, held, [&](const FileLine& line) {
         start();
         reader->readLine(line);
     });
@@ -333,13 +334,19 @@ void CheckPairNumbers(LoadReport& report, const PairPaths& paths, std::optional<
                        + std::to_string(*mask.saveCount));
 }
 
-// Reads a pair into the state, the files at `read`, named as those at `named`, into `load`. Fails
-// when the agent file cannot be opened or holds a codename that cannot name files; the agent record
-// is then untouched.
-void ReadPair(GameState& state, const PairPaths& read, const PairPaths& named, AgentLoad& load)
+// The files of a pair as a load read them already, each when it could be held.
+struct HeldPair {
+    const HeldLineFile* agent = nullptr;
+    const HeldLineFile* mask = nullptr;
+};
+
+// Reads a pair into the state, the files at `read` (or those held), named as those at `named`,
+// into `load`. Fails when the agent file cannot be opened or holds a codename that cannot name
+// files; the agent record is then untouched.
+void ReadPair(GameState& state, const PairPaths& read, const PairPaths& named, AgentLoad& load, HeldPair held = {})
 {
     const std::string fileName = named.agent.filename().string();
-    const AgentReadResult agentRead = ReadAgentLines(state, read.agent, fileName, load.report);
+    const AgentReadResult agentRead = ReadAgentLines(state, read.agent, fileName, load.report, held.agent);
     if (!agentRead.opened) {
         static_cast<FileResult&>(load) = FileResult::failure("The agent file " + fileName + " could not be opened.");
         return;
@@ -356,7 +363,7 @@ void ReadPair(GameState& state, const PairPaths& read, const PairPaths& named, A
     RefreshPublicFiles(state);
 
     state.crackedCount = 0;
-    const MaskRead mask = LoadMaskFile(state, read.mask, named.mask.filename().string(), load.report);
+    const MaskRead mask = LoadMaskFile(state, read.mask, named.mask.filename().string(), load.report, held.mask);
     CheckPairNumbers(load.report, named, agentRead.saveCount, mask);
     // Files without a save number were written before the server table was kept in age order.
     if (!agentRead.saveCount && !mask.saveCount)
@@ -394,12 +401,24 @@ AgentReadResult ReadAgentFile(GameState& state, const fs::path& path)
 AgentLoad LoadAgentFile(GameState& state, const fs::path& path, LoadMode mode)
 {
     const PairPaths paths = PairOfAgentFile(path);
-    const PairPlan plan = PlanAgentPair(paths);
+    // Each file in place is read once: what it says of itself decides the plan, and when the plan
+    // reads it where it is, its lines are the ones already read.
+    HeldLineFile agentFile;
+    HeldLineFile maskFile;
+    const bool agentHeld = HoldLineFile(paths.agent, agentFile);
+    const bool maskHeld = HoldLineFile(paths.mask, maskFile);
+    const PairFacts inPlace{ReadSavedFileFacts(paths.agent, agentHeld ? &agentFile : nullptr),
+                            ReadSavedFileFacts(paths.mask, maskHeld ? &maskFile : nullptr)};
+    const PairPlan plan = PlanAgentPair(paths, inPlace);
     AgentLoad load;
     DescribePlan(plan, mode, load.report);
     if (mode == LoadMode::Repair)
         ApplyPairPlan(paths, plan);
-    ReadPair(state, mode == LoadMode::Repair ? paths : plan.read, paths, load);
+    // A file the plan completes from a temporary file is read from there (or, repaired, from where
+    // the temporary file now lies).
+    const HeldPair held{agentHeld && plan.read.agent == paths.agent ? &agentFile : nullptr,
+                        maskHeld && plan.read.mask == paths.mask ? &maskFile : nullptr};
+    ReadPair(state, mode == LoadMode::Repair ? paths : plan.read, paths, load, held);
     return load;
 }
 

@@ -93,6 +93,12 @@ std::string BuildMaskText(GameState& state)
 MaskRead LoadMaskFile(GameState& state, const std::filesystem::path& path, std::string_view fileName,
                       LoadReport& report)
 {
+    return LoadMaskFile(state, path, fileName, report, nullptr);
+}
+
+MaskRead LoadMaskFile(GameState& state, const std::filesystem::path& path, std::string_view fileName,
+                      LoadReport& report, const HeldLineFile* held)
+{
     MaskRead read;
     ServerRecord record;
     int lineNumber = 0;
@@ -106,7 +112,7 @@ MaskRead LoadMaskFile(GameState& state, const std::filesystem::path& path, std::
         openBlockLine = 0;
     };
     std::string line;
-    read.opened = ReadFileLines(path, [&](const FileLine& raw) {
+    read.opened = VisitFileLines(path, held, [&](const FileLine& raw) {
         ++lineNumber;
         DecodeLineInto(line, raw.raw);
         checksum.add(raw);

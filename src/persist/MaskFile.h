@@ -11,6 +11,8 @@
 #include "persist/AtomicFile.h"
 #include "persist/LoadReport.h"
 
+struct HeldLineFile;
+
 enum class RecordOrigin { Play, MaskFileLoad };
 
 // What one append to the cracked table did.
@@ -45,6 +47,9 @@ struct MaskRead {
 // "crackedcount:" line that disagrees with the records, lines too long, a checksum that fails.
 MaskRead LoadMaskFile(GameState& state, const std::filesystem::path& path, std::string_view fileName,
                       LoadReport& report);
+// The same from the file's lines when `held` is set (read once for a load).
+MaskRead LoadMaskFile(GameState& state, const std::filesystem::path& path, std::string_view fileName,
+                      LoadReport& report, const HeldLineFile* held);
 // The same for the agent's own mask file, `saved/<codename>.msk`; returns its save number.
 std::optional<std::uint64_t> LoadMaskFile(GameState& state, LoadReport& report);
 

@@ -246,10 +246,15 @@ fs::path PreviousFolder(const PairPaths& paths)
 
 SavedFileFacts ReadSavedFileFacts(const fs::path& path)
 {
+    return ReadSavedFileFacts(path, nullptr);
+}
+
+SavedFileFacts ReadSavedFileFacts(const fs::path& path, const HeldLineFile* held)
+{
     SavedFileFacts facts;
     ChecksumCheck checksum;
     std::string plain;
-    facts.opened = ReadFileLines(path, [&](const FileLine& line) {
+    facts.opened = VisitFileLines(path, held, [&](const FileLine& line) {
         checksum.add(line);
         if (line.kind != LineKind::Whole || !IsScrambledKey(line.raw, SaveCountKey))
             return;
@@ -279,7 +284,12 @@ PairFacts ReadPairFacts(const PairPaths& paths)
 
 PairPlan PlanAgentPair(const PairPaths& paths)
 {
-    PairPlan plan{paths, std::nullopt, {}, ReadPairFacts(paths)};
+    return PlanAgentPair(paths, ReadPairFacts(paths));
+}
+
+PairPlan PlanAgentPair(const PairPaths& paths, const PairFacts& inPlace)
+{
+    PairPlan plan{paths, std::nullopt, {}, inPlace};
     const std::optional<std::uint64_t> agentCount = plan.inPlace.agent.count;
     const std::optional<std::uint64_t> maskCount = plan.inPlace.mask.count;
     if (agentCount != maskCount) {

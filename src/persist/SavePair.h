@@ -58,6 +58,8 @@ struct SavedFileFacts {
     ChecksumState checksum = ChecksumState::Absent;
 };
 SavedFileFacts ReadSavedFileFacts(const std::filesystem::path& path);
+// The same from the file's lines when `held` is set (read once for a load), else from the file.
+SavedFileFacts ReadSavedFileFacts(const std::filesystem::path& path, const HeldLineFile* held);
 
 // What can be told of both files of a pair.
 struct PairFacts {
@@ -84,6 +86,8 @@ struct PairPlan {
     PairFacts inPlace;  // the files in place before any mending
 };
 PairPlan PlanAgentPair(const PairPaths& paths);
+// The same, with the facts of the files in place already read.
+PairPlan PlanAgentPair(const PairPaths& paths, const PairFacts& inPlace);
 // Puts the temporary files that the plan reads in place of the pair's files and removes the
 // leftovers. Only a game that holds the agent's lock does this.
 void ApplyPairPlan(const PairPaths& paths, const PairPlan& plan);

@@ -78,3 +78,37 @@ TEST(LineFile, AMissingFileOrAFolderCannotBeRead)
     EXPECT_FALSE(ReadFileLines(home.dir() / "missing", [](const FileLine&) {}));
     EXPECT_FALSE(ReadFileLines(home.dir() / "saved", [](const FileLine&) {}));
 }
+
+// The checksum takes eight bytes at a time: every length and every split into pieces must give
+// what one byte at a time gives, and the common check value of CRC-32.
+TEST(LineFile, ChecksumAgreesWithTheBytewiseFormWhateverThePieces)
+{
+    const auto bytewise = [](std::string_view bytes) {
+        std::uint32_t crc = 0xFFFFFFFFu;
+        for (const char c : bytes) {
+            crc ^= static_cast<unsigned char>(c);
+            for (int bit = 0; bit < 8; ++bit)
+                crc = (crc & 1u) ? (crc >> 1) ^ 0xEDB88320u : crc >> 1;
+        }
+        return crc ^ 0xFFFFFFFFu;
+    };
+    Crc32 check;
+    check.add("123456789");
+    EXPECT_EQ(check.value(), 0xCBF43926u);
+    EXPECT_EQ(Crc32().value(), 0u);
+
+    std::string bytes;
+    for (int i = 0; i < 61; ++i)
+        bytes += static_cast<char>((i * 97 + 13) & 0xFF);
+    for (std::size_t length = 0; length <= bytes.size(); ++length) {
+        const std::string_view whole = std::string_view(bytes).substr(0, length);
+        for (const std::size_t split : {std::size_t{0}, std::size_t{1}, std::size_t{3}, std::size_t{8}, length / 2}) {
+            if (split > length)
+                continue;
+            Crc32 crc;
+            crc.add(whole.substr(0, split));
+            crc.add(whole.substr(split));
+            EXPECT_EQ(crc.value(), bytewise(whole)) << "length " << length << ", split at " << split;
+        }
+    }
+}
