@@ -142,9 +142,10 @@ public:
         case LineKind::Whole:
             break;
         }
-        if (const std::optional<std::uint64_t> count = ReadSaveCount(m_plain))
+        const std::string_view key = LineKey(m_plain);
+        if (const std::optional<std::uint64_t> count = key == SaveCountKey ? ReadSaveCount(m_plain) : std::nullopt)
             m_saveCount = count;  // the pair's number, checked against the mask file's
-        else if (!StartsWith(m_plain, ChecksumKey))
+        else if (key != ChecksumKey)
             readFields(m_plain);
     }
 
@@ -172,21 +173,22 @@ private:
 
     void readFields(std::string_view line)
     {
+        const std::string_view key = LineKey(line);
         const std::span<const HeadField> fields = HeadFields();
         for (std::size_t index = 0; index < fields.size(); ++index) {
             const HeadField& field = fields[index];
-            if (!StartsWith(line, field.key))
+            if (field.key != key)
                 continue;
             m_fieldLines[index] = m_lineNumber;
             if (!ReadHeadValue(field, m_head, line.substr(field.key.size())))
                 problem(field.name(), "number out of range, skipped");
             return;
         }
-        if (StartsWith(line, AgentKey::HackerPost)) {
+        if (key == AgentKey::HackerPost) {
             AddToServerList(m_state, std::string(line.substr(AgentKey::HackerPost.size())), ServerListKind::Hacker);
-        } else if (StartsWith(line, AgentKey::NewsPost)) {
+        } else if (key == AgentKey::NewsPost) {
             AddToServerList(m_state, std::string(line.substr(AgentKey::NewsPost.size())), ServerListKind::News);
-        } else if (StartsWith(line, AgentKey::QuickListEntry)) {
+        } else if (key == AgentKey::QuickListEntry) {
             if (m_quickListFill <= SavedQuickListSlots)
                 m_state.savedQuickList[m_quickListFill] = line.substr(AgentKey::QuickListEntry.size());
             ++m_quickListFill;
@@ -199,11 +201,12 @@ private:
     // last gives every line the same meaning as trying them in file order would.
     void readServerLine(std::string_view line)
     {
-        if (StartsWith(line, BlockStart(RecordBlock::Server))) {
+        const bool block = line.starts_with('[');
+        if (block && line.starts_with(BlockStart(RecordBlock::Server))) {
             endOpenBlock();
             m_openBlockLine = m_lineNumber;
             m_server = ServerRecord{};
-        } else if (StartsWith(line, BlockEnd(RecordBlock::Server))) {
+        } else if (block && line.starts_with(BlockEnd(RecordBlock::Server))) {
             if (m_openBlockLine == 0)
                 problem(BlockEnd(RecordBlock::Server), "end line without its record start");
             m_openBlockLine = 0;

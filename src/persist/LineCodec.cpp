@@ -1,5 +1,7 @@
 #include "persist/LineCodec.h"
 
+#include <algorithm>
+
 namespace {
 
 // The first plain byte the encoder keeps: everything below is a control byte.
@@ -8,6 +10,18 @@ constexpr int FirstWrittenByte = 32;
 void ShiftInto(std::string& shifted, std::string_view line, int offset, int lowestKept)
 {
     shifted.resize(line.size());
+    // Nearly every line keeps all its bytes: shift them in one plain pass the compiler can do many
+    // at a time, and take the careful pass below only for a line with a byte to leave out.
+    const int lowest = std::max(lowestKept, -offset);
+    const int highest = std::min(255, 255 - offset);
+    bool allKept = true;
+    for (std::size_t at = 0; at < line.size(); ++at) {
+        const int byte = static_cast<unsigned char>(line[at]);
+        allKept &= byte >= lowest && byte <= highest;
+        shifted[at] = static_cast<char>(byte + offset);
+    }
+    if (allKept)
+        return;
     std::size_t kept = 0;
     for (char c : line) {
         const int byte = static_cast<unsigned char>(c);

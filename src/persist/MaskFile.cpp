@@ -17,6 +17,7 @@ constexpr std::size_t RuleLength = 37;
 const std::string Rule(RuleLength, '-');
 
 constexpr std::string_view CountKey = "crackedcount:";
+static_assert(IsLineKey(CountKey) && IsLineKey(SaveCountKey) && IsLineKey(ChecksumKey));
 constexpr int EliteCount = 100;
 
 // A save blanks repeated addresses among the first slots and in one window of slots drawn further
@@ -124,25 +125,28 @@ MaskRead LoadMaskFile(GameState& state, const std::filesystem::path& path, std::
             report.add(fileName, lineNumber, "end of file", "the line was cut short, skipped");
             return;
         }
-        if (ReadCountLine(state, line)) {
+        // Keys are compared by their length first; the block lines are the ones with a "[".
+        const std::string_view key = LineKey(line);
+        const bool block = line.starts_with('[');
+        if (key == CountKey && ReadCountLine(state, line)) {
             countLine = lineNumber;
             if (!LeadingNumber(std::string_view(line).substr(CountKey.size())))
                 report.add(fileName, lineNumber, "crackedcount", "number out of range, skipped");
             return;
         }
-        if (line.starts_with(BlockStart(RecordBlock::Cracked))) {
+        if (block && line.starts_with(BlockStart(RecordBlock::Cracked))) {
             endOpenBlock();
             openBlockLine = lineNumber;
             record = ServerRecord{};
-        } else if (line.starts_with(BlockEnd(RecordBlock::Cracked))) {
+        } else if (block && line.starts_with(BlockEnd(RecordBlock::Cracked))) {
             if (openBlockLine == 0)
                 report.add(fileName, lineNumber, "[endcracked]", "end line without its record start");
             openBlockLine = 0;
             ++records;
             RecordCrackedServer(state, record, RecordOrigin::MaskFileLoad);
-        } else if (const std::optional<std::uint64_t> count = ReadSaveCount(line)) {
+        } else if (const std::optional<std::uint64_t> count = key == SaveCountKey ? ReadSaveCount(line) : std::nullopt) {
             read.saveCount = count;  // the pair's number is checked against the agent file's
-        } else if (!line.starts_with(ChecksumKey)) {
+        } else if (key != ChecksumKey) {
             const FieldRead field = ReadRecordField(record, line, RecordBlock::Cracked);
             const std::string_view name = std::string_view(line).substr(0, line.find(':'));
             if (field == FieldRead::BadNumber)

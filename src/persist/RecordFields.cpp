@@ -31,6 +31,15 @@ constexpr RecordField RecordFields[] = {
 // The mask-file search matches on the ip line before it reads the rest of a record.
 static_assert(RecordFields[0].text == &ServerRecord::ip);
 
+constexpr bool AllLineKeys()
+{
+    for (const RecordField& field : RecordFields)
+        if (!IsLineKey(field.serverKey) || !IsLineKey(field.crackedKey))
+            return false;
+    return true;
+}
+static_assert(AllLineKeys(), "ReadRecordField matches a line by its key up to the first colon");
+
 } // namespace
 
 std::string_view BlockStart(RecordBlock block)
@@ -61,9 +70,10 @@ void AppendRecordLines(std::vector<std::string>& lines, const ServerRecord& reco
 
 FieldRead ReadRecordField(ServerRecord& record, std::string_view line, RecordBlock block)
 {
+    const std::string_view lineKey = LineKey(line);
     for (const RecordField& field : RecordFields) {
         const std::string_view key = field.Key(block);
-        if (!StartsWith(line, key))
+        if (key != lineKey)
             continue;
         const std::string_view value = line.substr(key.size());
         if (field.text) {

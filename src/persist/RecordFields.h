@@ -37,5 +37,19 @@ enum class FieldRead {
 // Sets the field that a plain line names. A number must be whole and fit 32 bits.
 FieldRead ReadRecordField(ServerRecord& record, std::string_view line, RecordBlock block);
 
+// The key of a line: its text up to and including its first colon; empty when it has none. Every
+// key of the saved files ends with its only colon, so a line starts with a key exactly when this is
+// the key, which a reader compares by length first instead of trying each key's bytes in turn.
+constexpr std::string_view LineKey(std::string_view line)
+{
+    const std::size_t colon = line.find(':');
+    return colon == std::string_view::npos ? std::string_view() : line.substr(0, colon + 1);
+}
+// Whether `key` is one LineKey can give: it ends with its only colon.
+constexpr bool IsLineKey(std::string_view key)
+{
+    return !key.empty() && key.find(':') == key.size() - 1;
+}
+
 // Sets a 32-bit field from a parsed value; a value that failed to parse leaves the field as it was.
 void SetIfParsed(std::int32_t& field, std::optional<std::int32_t> value);
