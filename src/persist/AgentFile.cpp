@@ -1,5 +1,6 @@
 #include "persist/AgentFile.h"
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -19,22 +20,39 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// Hands every plain line of the agent file, in file order, to `add` as a key and its value (a
+// head line as a whole).
+template <typename Add>
+void ForEachAgentLine(const GameState& state, Add&& add)
+{
+    const AgentFileHead head = HeadOf(state);
+    for (const HeadField& field : HeadFields())
+        add(HeadLine(field, head), {});
+    for (const std::string& entry : state.quickList)
+        add(AgentKey::QuickListEntry, TrimView(entry));
+    // Newest-last order: the reader adds them back in file order and each lands in its old slot.
+    for (int slot = PostSlots; slot >= 1; --slot) {
+        add(AgentKey::HackerPost, TrimView(state.hackerPosts[slot]));
+        add(AgentKey::NewsPost, TrimView(state.newsPosts[slot]));
+    }
+    const std::function<void(std::string_view, std::string_view)> addRecordLine = add;
+    for (const ServerRecord& server : state.servers)
+        if (!TrimView(server.ip).empty())
+            ForEachRecordLine(server, RecordBlock::Server, addRecordLine);
+}
+
+} // namespace
+
 std::vector<std::string> BuildAgentLines(const GameState& state)
 {
     std::vector<std::string> lines;
-    const AgentFileHead head = HeadOf(state);
-    for (const HeadField& field : HeadFields())
-        lines.push_back(HeadLine(field, head));
-    for (const std::string& entry : state.quickList)
-        lines.push_back(std::string(AgentKey::QuickListEntry) + Trim(entry));
-    // Newest-last order: the reader adds them back in file order and each lands in its old slot.
-    for (int slot = PostSlots; slot >= 1; --slot) {
-        lines.push_back(std::string(AgentKey::HackerPost) + Trim(state.hackerPosts[slot]));
-        lines.push_back(std::string(AgentKey::NewsPost) + Trim(state.newsPosts[slot]));
-    }
-    for (const ServerRecord& server : state.servers)
-        if (!Trim(server.ip).empty())
-            AppendRecordLines(lines, server, RecordBlock::Server);
+    ForEachAgentLine(state, [&lines](std::string_view key, std::string_view value) {
+        std::string line(key);
+        line += value;
+        lines.push_back(std::move(line));
+    });
     return lines;
 }
 
@@ -51,11 +69,11 @@ FileResult EnsureSavedFolder(const GameState& state)
 }
 
 // The scrambled bytes of a file of the pair: its lines, the save's number and the checksum line.
-std::string FileBytes(std::string lines, std::uint64_t count)
+std::string FileBytes(ScrambledFile& file, std::uint64_t count)
 {
-    AppendEncodedLine(lines, SaveCountLine(count));
-    AppendChecksumLine(lines);
-    return lines;
+    file.addLine(SaveCountLine(count));
+    file.addChecksumLine();
+    return file.take();
 }
 
 } // namespace
@@ -87,9 +105,16 @@ FileResult SaveAgentFile(GameState& state, const ChunkWriter& writer)
     // or save (the agent came from a copy of its file) is judged by what is on disk, so that a save
     // never pushes out the previous save of the agent it writes.
     const bool keep = ownPair ? pair.good : inPlace.whole();
-    std::string maskBytes = FileBytes(BuildMaskText(state), count);
+    // Each file is built straight into one buffer, its checksum kept on the way.
+    ScrambledFile maskFile;
+    AppendMaskLines(state, maskFile);
+    std::string maskBytes = FileBytes(maskFile, count);
     maskBytes += LineEnd;  // the mask file closes with an empty line
-    const PairBytes bytes{FileBytes(EncodeLines(BuildAgentLines(state)), count), std::move(maskBytes), count};
+    ScrambledFile agentFile;
+    constexpr std::size_t AgentFileBytes = 32 * 1024;  // a full agent file takes about 20 kB
+    agentFile.reserve(AgentFileBytes);
+    ForEachAgentLine(state, [&agentFile](std::string_view key, std::string_view value) { agentFile.addLine(key, value); });
+    const PairBytes bytes{FileBytes(agentFile, count), std::move(maskBytes), count};
     const FileResult result =
         WriteAgentPair(paths, bytes, keep ? std::optional(inPlace) : std::nullopt, writer);
     // Even a failed save may have replaced one file: the next save takes a higher number.

@@ -53,9 +53,22 @@ void DecodeLineInto(std::string& plain, std::string_view line)
     ShiftInto(plain, line, -CodecOffset, 0);
 }
 
+void AppendEncoded(std::string& bytes, std::string_view plain)
+{
+    const std::size_t start = bytes.size();
+    bytes.resize(start + plain.size());
+    std::size_t kept = start;
+    for (char c : plain) {
+        const int byte = static_cast<unsigned char>(c);
+        if (byte >= FirstWrittenByte && byte + CodecOffset <= 255)
+            bytes[kept++] = static_cast<char>(byte + CodecOffset);
+    }
+    bytes.resize(kept);
+}
+
 void AppendEncodedLine(std::string& bytes, std::string_view line)
 {
-    bytes += EncodeLine(line);
+    AppendEncoded(bytes, line);
     bytes += LineEnd;
 }
 

@@ -301,6 +301,22 @@ void AppendChecksumLine(std::string& bytes)
     AppendEncodedLine(bytes, ChecksumLine(ChecksumOfLines(bytes)));
 }
 
+void ScrambledFile::addLine(std::string_view key, std::string_view value)
+{
+    const std::size_t start = m_bytes.size();
+    AppendEncoded(m_bytes, key);
+    AppendEncoded(m_bytes, value);
+    // A scrambled line holds no CR or LF: the reader sees exactly these bytes.
+    m_crc.add(std::string_view(m_bytes).substr(start));
+    m_crc.add("\n");
+    m_bytes += LineEnd;
+}
+
+void ScrambledFile::addChecksumLine()
+{
+    addLine(ChecksumLine(m_crc.value()));
+}
+
 bool IsScrambledKey(std::string_view raw, std::string_view key)
 {
     if (raw.size() < key.size())

@@ -67,6 +67,22 @@ private:
 
 constexpr std::string_view ChecksumKey = "checksum:";
 
+// The bytes of a scrambled file written line by line into one buffer, with the checksum of its
+// lines kept as each is added, so that closing the file takes no second pass over it.
+class ScrambledFile {
+public:
+    void reserve(std::size_t bytes) { m_bytes.reserve(bytes); }
+    // Appends the plain line `key` + `value`, scrambled, then LineEnd.
+    void addLine(std::string_view key, std::string_view value = {});
+    // Appends the checksum line over every line so far.
+    void addChecksumLine();
+    std::string take() { return std::move(m_bytes); }
+
+private:
+    std::string m_bytes;
+    Crc32 m_crc;
+};
+
 // The plain checksum line of `checksum`.
 std::string ChecksumLine(std::uint32_t checksum);
 // The value of a plain "checksum:" line; empty for any other line or a damaged value.

@@ -1,5 +1,6 @@
 #include "persist/MaskFile.h"
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -81,14 +82,22 @@ CrackedOutcome RecordCrackedServer(GameState& state, const ServerRecord& record,
 
 std::string BuildMaskText(GameState& state)
 {
+    ScrambledFile file;
+    AppendMaskLines(state, file);
+    return file.take();
+}
+
+void AppendMaskLines(GameState& state, ScrambledFile& file)
+{
     const int count = CapCrackedCount(state);
-    std::vector<std::string> lines;
+    constexpr std::size_t RecordBytes = 200;  // about what one record takes
+    file.reserve(static_cast<std::size_t>(std::max(count, 0)) * RecordBytes);
+    const auto add = [&file](std::string_view key, std::string_view value) { file.addLine(key, value); };
     for (int slot = 1; slot <= count; ++slot) {
         const ServerRecord& record = state.cracked[slot];
-        if (!Trim(record.ip).empty())
-            AppendRecordLines(lines, record, RecordBlock::Cracked);
+        if (!TrimView(record.ip).empty())
+            ForEachRecordLine(record, RecordBlock::Cracked, add);
     }
-    return EncodeLines(lines);
 }
 
 MaskRead LoadMaskFile(GameState& state, const std::filesystem::path& path, std::string_view fileName,

@@ -12,6 +12,7 @@
 #include "persist/LoadReport.h"
 
 struct HeldLineFile;
+class ScrambledFile;
 
 enum class RecordOrigin { Play, MaskFileLoad };
 
@@ -35,6 +36,8 @@ ServerRecord FindCrackedServer(GameState& state, std::string_view target);
 // The scrambled records of the mask file; the save adds the pair's counter line and the closing
 // empty line. Brings a count above 800 back to 800 first, so it writes the state.
 std::string BuildMaskText(GameState& state);
+// The same records added to a file being written.
+void AppendMaskLines(GameState& state, ScrambledFile& file);
 
 // What reading a mask file found besides its records.
 struct MaskRead {

@@ -5,6 +5,7 @@
 // files, the line codec or the order of the other lines.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,10 @@ std::string_view IpKey(RecordBlock block);
 // Appends the ten plain lines of one record: the block start, the eight fields in file order
 // (texts as stored, numbers in decimal), the block end.
 void AppendRecordLines(std::vector<std::string>& lines, const ServerRecord& record, RecordBlock block);
+// The same lines handed one by one to `add` as a key and its value (the block lines as a key
+// alone), for a writer that builds them straight into its file's bytes.
+void ForEachRecordLine(const ServerRecord& record, RecordBlock block,
+                       const std::function<void(std::string_view key, std::string_view value)>& add);
 
 enum class FieldRead {
     NotAField,  // the line is no field line of the block

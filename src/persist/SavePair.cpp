@@ -108,37 +108,53 @@ std::vector<PreviousSave> KeptPairs(const PairPaths& paths)
     return kept;
 }
 
-// Copies the pair in place into the previous folder under its number (or `fallback`, for a pair
-// without numbers). A pair that is not whole is not kept; nor is anything when the copy fails:
-// the save goes on, and the previous save stays the one before.
-void KeepAsPrevious(const PairPaths& paths, const PairFacts& facts, std::uint64_t fallback)
+// Stages the file `from` to be kept as `target`: a hard link where the file system has them, else
+// a copy. A link costs neither reading nor writing the file's bytes, and holds them as well as a
+// copy would: the game never writes a saved file in place, it renames new files over it.
+FileResult StageKept(const fs::path& from, const fs::path& target, StagedFile& staged)
+{
+    if (StageLink(from, target, staged))
+        return {};
+    return StageCopy(from, target, staged);
+}
+
+// Keeps the pair in place in the previous folder under its number (or `fallback`, for a pair
+// without numbers) and returns that number. A pair that is not whole is not kept; nor is anything
+// when keeping fails: the save goes on, and the previous save stays the one before.
+std::optional<std::uint64_t> KeepAsPrevious(const PairPaths& paths, const PairFacts& facts, std::uint64_t fallback)
 {
     if (!facts.whole())
-        return;
+        return std::nullopt;
     const fs::path folder = PreviousFolder(paths);
     std::error_code ec;
     const bool made = fs::create_directory(folder, ec);
-    const PairPaths copy = CopyPaths(folder, facts.count().value_or(fallback));
+    const std::uint64_t number = facts.count().value_or(fallback);
+    const PairPaths copy = CopyPaths(folder, number);
     StagedFile agent;
     StagedFile mask;
-    if (!StageCopy(paths.agent, copy.agent, agent))
-        return;
-    if (!StageCopy(paths.mask, copy.mask, mask)) {
+    if (!StageKept(paths.agent, copy.agent, agent))
+        return std::nullopt;
+    if (!StageKept(paths.mask, copy.mask, mask)) {
         DiscardFile(agent);
-        return;
+        return std::nullopt;
     }
     if (!CommitFile(agent)) {
         DiscardFile(agent);
         DiscardFile(mask);
-        return;
+        return std::nullopt;
     }
     if (!CommitFile(mask)) {
         DiscardFile(mask);
-        return;
+        return std::nullopt;
     }
+    // A copy kept by a save that failed after keeping it may already be a link to the same file:
+    // the rename then left the temporary name.
+    DiscardFile(agent);
+    DiscardFile(mask);
     SyncFolder(folder);
     if (made)
         SyncFolder(paths.agent.parent_path());
+    return number;
 }
 
 // The newest whole pair of kept copies older than save `current` (any, without a number).
@@ -152,10 +168,14 @@ std::optional<PreviousSave> NewestKeptBefore(const PairPaths& paths, std::option
 }
 
 // Once a new pair is in place, every kept copy but the previous save goes, and so does the folder
-// when it is left empty.
-void LetGoOfOlderCopies(const PairPaths& paths, std::uint64_t current)
+// when it is left empty. `kept`, when set, is the number of the pair this save kept: when it is
+// the number just before the new pair's, no kept pair can lie between them, and that pair is the
+// previous save without reading any kept file.
+void LetGoOfOlderCopies(const PairPaths& paths, std::uint64_t current, std::optional<std::uint64_t> kept)
 {
-    const std::optional<PreviousSave> previous = NewestKeptBefore(paths, current);
+    const std::optional<PreviousSave> previous = kept && NextSaveCount(*kept) == current
+        ? std::optional(PreviousSave{CopyPaths(PreviousFolder(paths), *kept), *kept})
+        : NewestKeptBefore(paths, current);
     const auto isPrevious = [&previous](const fs::path& file) {
         return previous && (file == previous->files.agent || file == previous->files.mask);
     };
@@ -336,8 +356,8 @@ FileResult WriteAgentPair(const PairPaths& paths, const PairBytes& bytes, const 
 {
     // The pair in place is kept before anything of the new one is written: should the program stop
     // at any point from here on, the previous save is whole and is the save before the one in place.
-    if (keep)
-        KeepAsPrevious(paths, *keep, bytes.count - 1);
+    const std::optional<std::uint64_t> kept =
+        keep ? KeepAsPrevious(paths, *keep, bytes.count - 1) : std::nullopt;
     StagedFile agent;
     StagedFile mask;
     if (FileResult staged = StageFile(paths.agent, bytes.agent, agent, {.tempStem = {}, .mode = {}, .writer = writer}); !staged)
@@ -357,7 +377,7 @@ FileResult WriteAgentPair(const PairPaths& paths, const PairBytes& bytes, const 
         return committed;
     if (FileResult synced = SyncFolder(paths.agent.parent_path()); !synced)
         return synced;
-    LetGoOfOlderCopies(paths, bytes.count);
+    LetGoOfOlderCopies(paths, bytes.count, kept);
     return {};
 }
 

@@ -7,12 +7,16 @@
 // leaves the partner's temporary file, from which the next load (or save) completes the pair.
 //
 // The previous save lives in a folder of its own beside the files, `<codename>.previous`, as
-// numbered copies `<number>.mlk` and `<number>.msk`. A save first copies the pair it replaces there
+// numbered copies `<number>.mlk` and `<number>.msk`. A save first keeps the pair it replaces there
 // under its own number, and only then writes the new pair; older copies go once the new pair is in
 // place. Nothing there is ever overwritten by another save's files, so after a kill at any moment
 // the previous save is the newest whole pair of copies older than the pair in place: always one
-// save, and the one before the current. Copies, not hard links: a hand-edited agent file written
-// in place (`corvexis-save encode > ace.mlk`) must not change its previous save too.
+// save, and the one before the current. A copy is kept as a hard link to the file in place where
+// the file system has them (else as a copy of its bytes): the game never writes a saved file in
+// place, it renames the new one over it, so once the new pair is in place the link is the only
+// name of the old file, and a hand-edited agent file written in place afterwards
+// (`corvexis-save encode > ace.mlk`) does not change its previous save. Until then the kept copy is
+// not the previous save (it is no older than the pair in place), and the next save keeps it anew.
 //
 // Save numbers run on past the largest 64-bit number to 0 and are compared as serial numbers: of
 // two numbers, the newer is the one the other reaches by counting up less than half the range.
