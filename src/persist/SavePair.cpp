@@ -118,13 +118,20 @@ FileResult StageKept(const fs::path& from, const fs::path& target, StagedFile& s
     return StageCopy(from, target, staged);
 }
 
+// What a save kept of the pair it replaced: nothing, or the pair under `number`. (A plain pair, not
+// an optional number: the compiler cannot tell that an empty optional's number is never read.)
+struct KeptPair {
+    bool kept = false;
+    std::uint64_t number = 0;
+};
+
 // Keeps the pair in place in the previous folder under its number (or `fallback`, for a pair
-// without numbers) and returns that number. A pair that is not whole is not kept; nor is anything
-// when keeping fails: the save goes on, and the previous save stays the one before.
-std::optional<std::uint64_t> KeepAsPrevious(const PairPaths& paths, const PairFacts& facts, std::uint64_t fallback)
+// without numbers) and says so. A pair that is not whole is not kept; nor is anything when keeping
+// fails: the save goes on, and the previous save stays the one before.
+KeptPair KeepAsPrevious(const PairPaths& paths, const PairFacts& facts, std::uint64_t fallback)
 {
     if (!facts.whole())
-        return std::nullopt;
+        return {};
     const fs::path folder = PreviousFolder(paths);
     std::error_code ec;
     const bool made = fs::create_directory(folder, ec);
@@ -133,19 +140,19 @@ std::optional<std::uint64_t> KeepAsPrevious(const PairPaths& paths, const PairFa
     StagedFile agent;
     StagedFile mask;
     if (!StageKept(paths.agent, copy.agent, agent))
-        return std::nullopt;
+        return {};
     if (!StageKept(paths.mask, copy.mask, mask)) {
         DiscardFile(agent);
-        return std::nullopt;
+        return {};
     }
     if (!CommitFile(agent)) {
         DiscardFile(agent);
         DiscardFile(mask);
-        return std::nullopt;
+        return {};
     }
     if (!CommitFile(mask)) {
         DiscardFile(mask);
-        return std::nullopt;
+        return {};
     }
     // A copy kept by a save that failed after keeping it may already be a link to the same file:
     // the rename then left the temporary name.
@@ -154,7 +161,46 @@ std::optional<std::uint64_t> KeepAsPrevious(const PairPaths& paths, const PairFa
     SyncFolder(folder);
     if (made)
         SyncFolder(paths.agent.parent_path());
-    return number;
+    return {true, number};
+}
+
+// After a save that failed, the pair it kept may still be links to files in place, which a program
+// that writes those files in place would change as well: each becomes a copy of its own.
+void CopyKeptApart(const PairPaths& paths, const KeptPair& kept)
+{
+    if (!kept.kept)
+        return;
+    const PairPaths copy = CopyPaths(PreviousFolder(paths), kept.number);
+    for (const fs::path& file : {copy.agent, copy.mask}) {
+        StagedFile staged;
+        if (StageCopy(file, file, staged) && !CommitFile(staged))
+            DiscardFile(staged);
+    }
+    SyncFolder(PreviousFolder(paths));
+}
+
+// Stages both new files, then renames them over the old ones and flushes the folder. A failure
+// before the first rename leaves the pair in place as it was.
+FileResult WriteNewPair(const PairPaths& paths, const PairBytes& bytes, const ChunkWriter& writer)
+{
+    StagedFile agent;
+    StagedFile mask;
+    if (FileResult staged = StageFile(paths.agent, bytes.agent, agent, {.tempStem = {}, .mode = {}, .writer = writer}); !staged)
+        return staged;
+    if (FileResult staged = StageFile(paths.mask, bytes.mask, mask, {.tempStem = {}, .mode = {}, .writer = writer}); !staged) {
+        DiscardFile(agent);
+        return staged;
+    }
+    // Both new files are whole on disk before either replaces its old one. Should the program stop
+    // between the two renames, the mask file's temporary file stays for the next load to finish.
+    if (FileResult committed = CommitFile(agent); !committed) {
+        DiscardFile(agent);
+        DiscardFile(mask);
+        return committed;
+    }
+    if (FileResult committed = CommitFile(mask); !committed)
+        return committed;
+    return SyncFolder(paths.agent.parent_path());
 }
 
 // The newest whole pair of kept copies older than save `current` (any, without a number).
@@ -168,13 +214,13 @@ std::optional<PreviousSave> NewestKeptBefore(const PairPaths& paths, std::option
 }
 
 // Once a new pair is in place, every kept copy but the previous save goes, and so does the folder
-// when it is left empty. `kept`, when set, is the number of the pair this save kept: when it is
-// the number just before the new pair's, no kept pair can lie between them, and that pair is the
-// previous save without reading any kept file.
-void LetGoOfOlderCopies(const PairPaths& paths, std::uint64_t current, std::optional<std::uint64_t> kept)
+// when it is left empty. When the pair this save kept (`kept`) has the number just before the new
+// pair's, no kept pair can lie between them: it is the previous save, known without reading any
+// kept file.
+void LetGoOfOlderCopies(const PairPaths& paths, std::uint64_t current, const KeptPair& kept)
 {
-    const std::optional<PreviousSave> previous = kept && NextSaveCount(*kept) == current
-        ? std::optional(PreviousSave{CopyPaths(PreviousFolder(paths), *kept), *kept})
+    const std::optional<PreviousSave> previous = kept.kept && NextSaveCount(kept.number) == current
+        ? std::optional(PreviousSave{CopyPaths(PreviousFolder(paths), kept.number), kept.number})
         : NewestKeptBefore(paths, current);
     const auto isPrevious = [&previous](const fs::path& file) {
         return previous && (file == previous->files.agent || file == previous->files.mask);
@@ -356,27 +402,11 @@ FileResult WriteAgentPair(const PairPaths& paths, const PairBytes& bytes, const 
 {
     // The pair in place is kept before anything of the new one is written: should the program stop
     // at any point from here on, the previous save is whole and is the save before the one in place.
-    const std::optional<std::uint64_t> kept =
-        keep ? KeepAsPrevious(paths, *keep, bytes.count - 1) : std::nullopt;
-    StagedFile agent;
-    StagedFile mask;
-    if (FileResult staged = StageFile(paths.agent, bytes.agent, agent, {.tempStem = {}, .mode = {}, .writer = writer}); !staged)
-        return staged;
-    if (FileResult staged = StageFile(paths.mask, bytes.mask, mask, {.tempStem = {}, .mode = {}, .writer = writer}); !staged) {
-        DiscardFile(agent);
-        return staged;
+    const KeptPair kept = keep ? KeepAsPrevious(paths, *keep, bytes.count - 1) : KeptPair{};
+    if (FileResult written = WriteNewPair(paths, bytes, writer); !written) {
+        CopyKeptApart(paths, kept);
+        return written;
     }
-    // Both new files are whole on disk before either replaces its old one. Should the program stop
-    // between the two renames, the mask file's temporary file stays for the next load to finish.
-    if (FileResult committed = CommitFile(agent); !committed) {
-        DiscardFile(agent);
-        DiscardFile(mask);
-        return committed;
-    }
-    if (FileResult committed = CommitFile(mask); !committed)
-        return committed;
-    if (FileResult synced = SyncFolder(paths.agent.parent_path()); !synced)
-        return synced;
     LetGoOfOlderCopies(paths, bytes.count, kept);
     return {};
 }
