@@ -212,18 +212,19 @@ ServerRecord FindCrackedServer(GameState& state, std::string_view target)
 void PruneDuplicateCracked(GameState& state)
 {
     // Within the window every address stays only in its lowest slot.
+    // The trimmed addresses are views into the table; an address cleared becomes an empty view.
     auto pruneWindow = [&state](int first, int last) {
-        std::vector<std::string> trimmed;
+        std::vector<std::string_view> trimmed;
         trimmed.reserve(static_cast<std::size_t>(last - first + 1));
         for (int slot = first; slot <= last; ++slot)
-            trimmed.push_back(Trim(state.cracked[slot].ip));
+            trimmed.push_back(TrimView(state.cracked[slot].ip));
         for (int slot = first; slot <= last; ++slot) {
-            const std::string& ip = trimmed[static_cast<std::size_t>(slot - first)];
+            const std::string_view& ip = trimmed[static_cast<std::size_t>(slot - first)];
             for (int otherSlot = first; otherSlot <= last; ++otherSlot) {
-                std::string& other = trimmed[static_cast<std::size_t>(otherSlot - first)];
+                std::string_view& other = trimmed[static_cast<std::size_t>(otherSlot - first)];
                 if (otherSlot != slot && other == ip && !state.cracked[otherSlot].ip.empty()) {
                     state.cracked[otherSlot].ip.clear();
-                    other.clear();
+                    other = {};
                 }
             }
         }
