@@ -14,14 +14,21 @@ void ShiftInto(std::string& shifted, std::string_view line, int offset, int lowe
     // at a time, and take the careful pass below only for a line with a byte to leave out.
     const int lowest = std::max(lowestKept, -offset);
     const int highest = std::min(255, 255 - offset);
-    bool allKept = true;
-    for (std::size_t at = 0; at < line.size(); ++at) {
-        const int byte = static_cast<unsigned char>(line[at]);
-        allKept &= byte >= lowest && byte <= highest;
-        shifted[at] = static_cast<char>(byte + offset);
+    const auto* in = reinterpret_cast<const unsigned char*>(line.data());
+    const std::size_t size = line.size();
+    unsigned char least = 255;
+    unsigned char most = 0;
+    for (std::size_t at = 0; at < size; ++at) {
+        least = std::min(least, in[at]);
+        most = std::max(most, in[at]);
     }
-    if (allKept)
+    if (size == 0 || (least >= lowest && most <= highest)) {
+        char* out = shifted.data();
+        const auto shift = static_cast<unsigned char>(offset);  // adds modulo 256, as the byte does
+        for (std::size_t at = 0; at < size; ++at)
+            out[at] = static_cast<char>(static_cast<unsigned char>(in[at] + shift));
         return;
+    }
     std::size_t kept = 0;
     for (char c : line) {
         const int byte = static_cast<unsigned char>(c);
