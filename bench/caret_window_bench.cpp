@@ -9,13 +9,9 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
-#include <QSettings>
-#include <QTemporaryDir>
 
 #include "BenchRatios.h"
-#include "rules/game/NewAgent.h"
-#include "ui/common/GameSession.h"
-#include "ui/control/ControlCenter.h"
+#include "ControlScreen.h"
 #include "ui/servers/ChatWindow.h"
 #include "ui/tools/BasicLookup.h"
 
@@ -33,28 +29,6 @@ protected:
         if (event->type() == QEvent::Paint)
             ++paints;
         return false;
-    }
-};
-
-// A new agent in a temporary game folder with the control center open.
-struct ControlScreen {
-    QTemporaryDir home;
-    GameSession session;
-    GameState& state;
-    QWidget menu;
-    QPointer<ControlCenter> control;
-
-    ControlScreen() : session(GamePaths::inFolder(CORVEXIS_BUILD_STAGE_DIR)), state(session.state())
-    {
-        qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home.path());
-        state.paths.savedDir = std::filesystem::path(home.path().toStdString()) / "saved";
-        state.random.seed(7);
-        CreateAgentState(state, "ace", "Here", "ace@x.net");
-        menu.show();
-        control = new ControlCenter(session, &menu);
-        control->show();
-        QCoreApplication::processEvents();
     }
 };
 
@@ -118,8 +92,13 @@ BENCHMARK(BM_PlainCaretBlink);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
+        qputenv("SDL_AUDIODRIVER", "dummy");
     QApplication app(argc, argv);
+    QApplication::setOrganizationName("Corvexis");
+    QApplication::setApplicationName("Corvexis");
     ControlScreen control;
     screen = &control;
     return benchratios::RunWithRatios(argc, argv, {

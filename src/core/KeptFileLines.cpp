@@ -21,8 +21,10 @@ std::shared_ptr<const KeptFileLines::Lines> KeptFileLines::lines(const std::file
         return m_lines;
     m_checkedWhileHeld = m_checkHeld;
     struct stat info {};
-    if (stat(path.c_str(), &info) != 0)
-        return nullptr;  // missing: every read fails
+    if (stat(path.c_str(), &info) != 0) {
+        m_lines.reset();  // missing: every read fails, the later ones of a held check too
+        return nullptr;
+    }
     const FileIdentity identity{info.st_dev, info.st_ino, info.st_size, info.st_mtim};
     if (same && m_identity == identity)
         return m_lines;

@@ -3,6 +3,8 @@
 // lines before each line kept right across them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "persist/LineFile.h"
 #include "TempHome.h"
 
@@ -14,6 +16,8 @@ struct ReadLine {
     std::uint32_t checksumBefore;
 };
 
+// The lines of `bytes` as a file read piece by piece hands them over; the same file read whole and
+// held must give the same lines.
 std::vector<ReadLine> ReadAll(const TempHome& home, const std::string& bytes)
 {
     home.write("lines", bytes);
@@ -21,6 +25,15 @@ std::vector<ReadLine> ReadAll(const TempHome& home, const std::string& bytes)
     EXPECT_TRUE(ReadFileLines(home.dir() / "lines", [&lines](const FileLine& line) {
         lines.push_back({std::string(line.raw), line.kind, line.checksumBefore});
     }));
+    HeldLineFile held;
+    EXPECT_TRUE(HoldLineFile(home.dir() / "lines", held));
+    EXPECT_TRUE(held.opened);
+    EXPECT_EQ(held.lines.size(), lines.size());
+    for (std::size_t i = 0; i < std::min(held.lines.size(), lines.size()); ++i) {
+        EXPECT_EQ(held.lines[i].raw, lines[i].raw) << "line " << i;
+        EXPECT_EQ(held.lines[i].kind, lines[i].kind) << "line " << i;
+        EXPECT_EQ(held.lines[i].checksumBefore, lines[i].checksumBefore) << "line " << i;
+    }
     return lines;
 }
 
@@ -77,6 +90,12 @@ TEST(LineFile, AMissingFileOrAFolderCannotBeRead)
     TempHome home;
     EXPECT_FALSE(ReadFileLines(home.dir() / "missing", [](const FileLine&) {}));
     EXPECT_FALSE(ReadFileLines(home.dir() / "saved", [](const FileLine&) {}));
+    for (const char* name : {"missing", "saved"}) {
+        HeldLineFile held;
+        EXPECT_TRUE(HoldLineFile(home.dir() / name, held));
+        EXPECT_FALSE(held.opened);
+        EXPECT_FALSE(VisitFileLines(home.dir() / name, &held, [](const FileLine&) {}));
+    }
 }
 
 // The checksum takes eight bytes at a time: every length and every split into pieces must give

@@ -74,9 +74,14 @@ TEST_F(WordListTest, AChangeWithinAHeldCheckIsReadOnceTheCheckIsLetGo)
     state.wordList.releaseCheck();
     EXPECT_EQ(WordListView::open(state.wordList, path).line(1), "gamma-delta");
 
-    // Each hold checks afresh.
+    // Each hold checks afresh; a list gone stays gone for the whole hold.
     state.wordList.holdCheck();
     home.write("id/x-09.imz", "epsilon-zeta-eta\n");
     EXPECT_EQ(WordListView::open(state.wordList, path).line(1), "epsilon-zeta-eta");
+    state.wordList.releaseCheck();
+    std::filesystem::remove(path);
+    state.wordList.holdCheck();
+    EXPECT_EQ(WordListView::open(state.wordList, path).line(1), std::nullopt);
+    EXPECT_EQ(WordListView::open(state.wordList, path).line(1), std::nullopt);
     state.wordList.releaseCheck();
 }
