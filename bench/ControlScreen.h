@@ -13,6 +13,18 @@
 #include "ui/common/GameSession.h"
 #include "ui/control/ControlCenter.h"
 
+// Before the application is made: offscreen windows, silent sound unless chosen otherwise, and the
+// game's settings names.
+inline void PrepareWindowBench()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
+        qputenv("SDL_AUDIODRIVER", "dummy");
+    QCoreApplication::setOrganizationName("Corvexis");
+    QCoreApplication::setApplicationName("Corvexis");
+}
+
 struct ControlScreen {
     QTemporaryDir home;
     GameSession session;

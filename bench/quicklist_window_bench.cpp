@@ -72,13 +72,8 @@ BENCHMARK(BM_ListBoxRebuild)->ArgName("entries")->Arg(1000);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
-        qputenv("SDL_AUDIODRIVER", "dummy");
+    PrepareWindowBench();
     QApplication app(argc, argv);
-    QApplication::setOrganizationName("Corvexis");
-    QApplication::setApplicationName("Corvexis");
     ControlScreen control;
     screen = &control;
     return benchratios::RunWithRatios(argc, argv, {
