@@ -1,7 +1,10 @@
 // Save and load of a full agent (100 servers, 800 robbed servers, 30 quick-list entries, 24 posts)
-// beside a baseline that writes the same bytes with one write, flush and rename per file, and reads
-// them back with one read per file. Run: build-bench/bin/bench_persist_bench
+// beside a baseline that writes the same bytes with one write, flush and rename per file and one
+// flush of the folder, and reads them back with one read per file. The ratios print after the
+// table. Run: build/bin/bench_persist_bench
 #include <benchmark/benchmark.h>
+
+#include "BenchRatios.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -72,6 +75,7 @@ void BM_SaveBaseline(benchmark::State& run)
     for (auto _ : run) {
         WriteFlushRename(agent.dir / "saved/base.mlk", agentBytes);
         WriteFlushRename(agent.dir / "saved/base.msk", maskBytes);
+        SyncFolder(agent.dir / "saved");
     }
 }
 
@@ -101,3 +105,17 @@ BENCHMARK(BM_SaveAgent)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveBaseline)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadAgent)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadBaseline)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv)
+{
+    return benchratios::RunWithRatios(argc, argv, {
+        {"BM_SaveAgent", "BM_SaveBaseline",
+         "a save (the pair in place checked and kept as the previous save, both files built, written, "
+         "flushed and renamed, the folder flushed) against writing the same bytes plainly"},
+        {"BM_SaveAgent", "BM_SaveBaseline",
+         "the same in wall-clock time, where the flushes of the disk count as much as the work", true},
+        {"BM_LoadAgent", "BM_LoadBaseline",
+         "a load (the pair checked, both files read, checked and decoded into the game) against "
+         "reading the same bytes"},
+    });
+}

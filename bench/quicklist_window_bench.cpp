@@ -7,40 +7,13 @@
 
 #include <QApplication>
 #include <QListWidget>
-#include <QSettings>
 #include <QPointer>
-#include <QTemporaryDir>
 
 #include "BenchRatios.h"
+#include "ControlScreen.h"
 #include "QuickListEntries.h"
-#include "rules/game/NewAgent.h"
-#include "ui/common/GameSession.h"
-#include "ui/control/ControlCenter.h"
 
 namespace {
-
-// A new agent in a temporary game folder, with settings of its own, and the control center open
-// over a plain window standing in for the main menu. The menu stand-in goes first and takes the
-// control center with it.
-struct ControlScreen {
-    QTemporaryDir home;
-    GameSession session;
-    GameState& state;
-    QWidget menu;
-    QPointer<ControlCenter> control;
-
-    ControlScreen() : session(GamePaths::inFolder(CORVEXIS_BUILD_STAGE_DIR)), state(session.state())
-    {
-        qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home.path());
-        state.paths.savedDir = std::filesystem::path(home.path().toStdString()) / "saved";
-        CreateAgentState(state, "ace", "Here", "ace@x.net", WorldChoice{7});
-        menu.show();
-        control = new ControlCenter(session, &menu);
-        control->show();
-        QCoreApplication::processEvents();
-    }
-};
 
 ControlScreen* screen = nullptr;
 
@@ -99,13 +72,8 @@ BENCHMARK(BM_ListBoxRebuild)->ArgName("entries")->Arg(1000);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
-        qputenv("SDL_AUDIODRIVER", "dummy");
+    PrepareWindowBench();
     QApplication app(argc, argv);
-    QApplication::setOrganizationName("Corvexis");
-    QApplication::setApplicationName("Corvexis");
     ControlScreen control;
     screen = &control;
     return benchratios::RunWithRatios(argc, argv, {

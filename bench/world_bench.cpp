@@ -80,7 +80,8 @@ int main(int argc, char** argv)
          "a pick only asks whether the folder changed"},
         {"BM_GameDay/eachUse:0", "BM_ListGameFiles",
          "a day in fresh listings: above 40 when every one of its ~40 picks lists the folder, 10 to 20 "
-         "when the listing is kept and a pick only asks for the folder's time"},
+         "when the listing is kept and every pick asks for the folder's time, below 10 when a clock "
+         "step asks once and the server table moves its records instead of copying them"},
         {"BM_GameDay/eachUse:1", "BM_GameDay/eachUse:0",
          "the word list read from its file at every use against kept in memory"},
     });

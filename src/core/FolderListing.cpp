@@ -32,8 +32,12 @@ std::vector<std::string> ListFolderFiles(const std::string& folder)
 
 const std::vector<std::string>& KeptFolderListing::files(const std::filesystem::path& folder)
 {
+    if (m_checkHeld && m_checkedWhileHeld && folder.native() == m_folder)
+        return m_names;
+    m_checkedWhileHeld = m_checkHeld;
     struct stat info {};
     if (stat(folder.c_str(), &info) != 0) {
+        m_folder = folder.native();
         m_names.clear();
         m_settled = false;
         return m_names;

@@ -27,6 +27,17 @@ public:
 
     static constexpr std::time_t SettledSeconds = 2;
 
+    // From holdCheck() to releaseCheck() the folder is looked at once: the first call checks (and
+    // if need be lists) it, and later calls for the same folder keep those names. The game clock
+    // holds the check over one step, which may pick several files; a change within the step is
+    // seen at the next.
+    void holdCheck()
+    {
+        m_checkHeld = true;
+        m_checkedWhileHeld = false;
+    }
+    void releaseCheck() { m_checkHeld = false; }
+
 private:
     std::string m_folder;  // the path as given, compared as written
     dev_t m_device = 0;
@@ -34,4 +45,6 @@ private:
     timespec m_modified{};
     bool m_settled = false;  // the kept names may be used again while the folder is unchanged
     std::vector<std::string> m_names;
+    bool m_checkHeld = false;
+    bool m_checkedWhileHeld = false;
 };

@@ -26,6 +26,16 @@ public:
     // Drops the kept lines: the next call reads the file.
     void forget() { m_lines.reset(); }
 
+    // From holdCheck() to releaseCheck() the file is looked at once: the first call checks it, and
+    // later calls for the same path keep what that call found. The game clock holds the check over
+    // one step, which may make several targets; a change within the step is seen at the next.
+    void holdCheck()
+    {
+        m_checkHeld = true;
+        m_checkedWhileHeld = false;
+    }
+    void releaseCheck() { m_checkHeld = false; }
+
     void setReading(LineReading reading)
     {
         m_reading = reading;
@@ -49,4 +59,6 @@ private:
     std::size_t m_maxLines = 0;
     FileIdentity m_identity;
     std::shared_ptr<const Lines> m_lines;
+    bool m_checkHeld = false;
+    bool m_checkedWhileHeld = false;
 };

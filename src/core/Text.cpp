@@ -96,7 +96,7 @@ std::optional<std::int32_t> LeadingNumber(std::string_view text)
 
 std::optional<std::int32_t> WholeNumber(std::string_view text)
 {
-    const std::string trimmed = Trim(text);
+    const std::string_view trimmed = TrimView(text);
     std::size_t pos = 0;
     const std::optional<double> value = ScanNumber(trimmed, pos);
     if (!value || pos != trimmed.size())

@@ -4,6 +4,7 @@
 
 #include "core/Text.h"
 #include "core/WorldSeed.h"
+#include "persist/RecordFields.h"
 
 namespace {
 
@@ -25,7 +26,8 @@ constexpr HeadField Fields[] = {
 };
 
 // The reader tries the keys one after another: none may be the beginning of another, or a line
-// would be read under the wrong key.
+// would be read under the wrong key. It compares each with the line's key up to its first colon,
+// so each must end with its only colon.
 constexpr std::array OtherKeys{AgentKey::QuickListEntry, AgentKey::HackerPost, AgentKey::NewsPost};
 constexpr bool NoKeyStartsAnother()
 {
@@ -35,10 +37,13 @@ constexpr bool NoKeyStartsAnother()
         keys[count++] = field.key;
     for (std::string_view key : OtherKeys)
         keys[count++] = key;
-    for (std::string_view key : keys)
+    for (std::string_view key : keys) {
+        if (!IsLineKey(key))
+            return false;
         for (std::string_view other : keys)
             if (key != other && other.starts_with(key))
                 return false;
+    }
     return true;
 }
 static_assert(NoKeyStartsAnother());

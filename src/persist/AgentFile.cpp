@@ -1,5 +1,6 @@
 #include "persist/AgentFile.h"
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -21,23 +22,40 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// Hands every plain line of the agent file, in file order, to `add` as a key and its value (a
+// head line as a whole).
+template <typename Add>
+void ForEachAgentLine(const GameState& state, Add&& add)
+{
+    const AgentFileHead head = HeadOf(state);
+    for (const HeadField& field : HeadFields())
+        if (const std::optional<std::string> line = HeadLine(field, head))
+            add(*line, {});
+    for (const std::string& entry : state.quickList)
+        add(AgentKey::QuickListEntry, TrimView(entry));
+    // Newest-last order: the reader adds them back in file order and each lands in its old slot.
+    for (int slot = PostSlots; slot >= 1; --slot) {
+        add(AgentKey::HackerPost, TrimView(state.hackerPosts[slot]));
+        add(AgentKey::NewsPost, TrimView(state.newsPosts[slot]));
+    }
+    const std::function<void(std::string_view, std::string_view)> addRecordLine = add;
+    for (const ServerRecord& server : state.servers)
+        if (!TrimView(server.ip).empty())
+            ForEachRecordLine(server, RecordBlock::Server, addRecordLine);
+}
+
+} // namespace
+
 std::vector<std::string> BuildAgentLines(const GameState& state)
 {
     std::vector<std::string> lines;
-    const AgentFileHead head = HeadOf(state);
-    for (const HeadField& field : HeadFields())
-        if (std::optional<std::string> line = HeadLine(field, head))
-            lines.push_back(std::move(*line));
-    for (const std::string& entry : state.quickList)
-        lines.push_back(std::string(AgentKey::QuickListEntry) + Trim(entry));
-    // Newest-last order: the reader adds them back in file order and each lands in its old slot.
-    for (int slot = PostSlots; slot >= 1; --slot) {
-        lines.push_back(std::string(AgentKey::HackerPost) + Trim(state.hackerPosts[slot]));
-        lines.push_back(std::string(AgentKey::NewsPost) + Trim(state.newsPosts[slot]));
-    }
-    for (const ServerRecord& server : state.servers)
-        if (!Trim(server.ip).empty())
-            AppendRecordLines(lines, server, RecordBlock::Server);
+    ForEachAgentLine(state, [&lines](std::string_view key, std::string_view value) {
+        std::string line(key);
+        line += value;
+        lines.push_back(std::move(line));
+    });
     return lines;
 }
 
@@ -54,11 +72,11 @@ FileResult EnsureSavedFolder(const GameState& state)
 }
 
 // The scrambled bytes of a file of the pair: its lines, the save's number and the checksum line.
-std::string FileBytes(std::string lines, std::uint64_t count)
+std::string FileBytes(ScrambledFile& file, std::uint64_t count)
 {
-    AppendEncodedLine(lines, SaveCountLine(count));
-    AppendChecksumLine(lines);
-    return lines;
+    file.addLine(SaveCountLine(count));
+    file.addChecksumLine();
+    return file.take();
 }
 
 } // namespace
@@ -91,10 +109,18 @@ FileResult SaveAgentFile(GameState& state, const ChunkWriter& writer)
     // or save (the agent came from a copy of its file) is judged by what is on disk, so that a save
     // never pushes out the previous save of the agent it writes.
     const bool keep = ownPair ? pair.good : inPlace.whole();
-    std::string maskBytes = FileBytes(BuildMaskText(state), count);
+    // Each file is built straight into one buffer, its checksum kept on the way.
+    ScrambledFile maskFile;
+    AppendMaskLines(state, maskFile);
+    std::string maskBytes = FileBytes(maskFile, count);
     maskBytes += LineEnd;  // the mask file closes with an empty line
-    const PairBytes bytes{FileBytes(EncodeLines(BuildAgentLines(state)), count), std::move(maskBytes),
-                          FileBytes(BuildLedgerText(state.career), count), count};
+    ScrambledFile agentFile;
+    constexpr std::size_t AgentFileBytes = 32 * 1024;  // a full agent file takes about 20 kB
+    agentFile.reserve(AgentFileBytes);
+    ForEachAgentLine(state, [&agentFile](std::string_view key, std::string_view value) { agentFile.addLine(key, value); });
+    ScrambledFile ledgerFile;
+    AppendLedgerLines(state.career, ledgerFile);
+    const PairBytes bytes{FileBytes(agentFile, count), std::move(maskBytes), FileBytes(ledgerFile, count), count};
     const FileResult result =
         WriteAgentPair(paths, bytes, keep ? std::optional(inPlace) : std::nullopt, writer);
     // Even a failed save may have replaced one file: the next save takes a higher number.
@@ -147,9 +173,10 @@ public:
         case LineKind::Whole:
             break;
         }
-        if (const std::optional<std::uint64_t> count = ReadSaveCount(m_plain))
+        const std::string_view key = LineKey(m_plain);
+        if (const std::optional<std::uint64_t> count = key == SaveCountKey ? ReadSaveCount(m_plain) : std::nullopt)
             m_saveCount = count;  // the pair's number, checked against the mask file's
-        else if (!StartsWith(m_plain, ChecksumKey))
+        else if (key != ChecksumKey)
             readFields(m_plain);
     }
 
@@ -177,21 +204,22 @@ private:
 
     void readFields(std::string_view line)
     {
+        const std::string_view key = LineKey(line);
         const std::span<const HeadField> fields = HeadFields();
         for (std::size_t index = 0; index < fields.size(); ++index) {
             const HeadField& field = fields[index];
-            if (!StartsWith(line, field.key))
+            if (field.key != key)
                 continue;
             m_fieldLines[index] = m_lineNumber;
             if (!ReadHeadValue(field, m_head, line.substr(field.key.size())))
                 problem(field.name(), field.seed ? "not a seed, skipped" : "number out of range, skipped");
             return;
         }
-        if (StartsWith(line, AgentKey::HackerPost)) {
+        if (key == AgentKey::HackerPost) {
             AddToServerList(m_state, std::string(line.substr(AgentKey::HackerPost.size())), ServerListKind::Hacker);
-        } else if (StartsWith(line, AgentKey::NewsPost)) {
+        } else if (key == AgentKey::NewsPost) {
             AddToServerList(m_state, std::string(line.substr(AgentKey::NewsPost.size())), ServerListKind::News);
-        } else if (StartsWith(line, AgentKey::QuickListEntry)) {
+        } else if (key == AgentKey::QuickListEntry) {
             if (m_quickListFill <= SavedQuickListSlots)
                 m_state.savedQuickList[m_quickListFill] = line.substr(AgentKey::QuickListEntry.size());
             ++m_quickListFill;
@@ -204,11 +232,12 @@ private:
     // last gives every line the same meaning as trying them in file order would.
     void readServerLine(std::string_view line)
     {
-        if (StartsWith(line, BlockStart(RecordBlock::Server))) {
+        const bool block = line.starts_with('[');
+        if (block && line.starts_with(BlockStart(RecordBlock::Server))) {
             endOpenBlock();
             m_openBlockLine = m_lineNumber;
             m_server = ServerRecord{};
-        } else if (StartsWith(line, BlockEnd(RecordBlock::Server))) {
+        } else if (block && line.starts_with(BlockEnd(RecordBlock::Server))) {
             if (m_openBlockLine == 0)
                 problem(BlockEnd(RecordBlock::Server), "end line without its record start");
             m_openBlockLine = 0;
@@ -271,7 +300,8 @@ private:
 
 // Reads the agent file at `path` into the world tables, adding problems to `report` under
 // `fileName`.
-AgentReadResult ReadAgentLines(GameState& state, const fs::path& path, const std::string& fileName, LoadReport& report)
+AgentReadResult ReadAgentLines(GameState& state, const fs::path& path, const std::string& fileName, LoadReport& report,
+                               const HeldLineFile* held = nullptr)
 {
     AgentReadResult read;
     std::optional<AgentFileReader> reader;
@@ -285,7 +315,7 @@ AgentReadResult ReadAgentLines(GameState& state, const fs::path& path, const std
             entry.clear();
         reader.emplace(state, fileName, report);
     };
-    read.opened = ReadFileLines(path, [&](const FileLine& line) {
+    read.opened = VisitFileLines(path, held, [&](const FileLine& line) {
         start();
         reader->readLine(line);
     });
@@ -349,13 +379,19 @@ void CheckPairNumbers(LoadReport& report, const PairPaths& paths, std::optional<
                        + std::to_string(*mask.saveCount));
 }
 
-// Reads a pair into the state, the files at `read`, named as those at `named`, into `load`. Fails
-// when the agent file cannot be opened or holds a codename that cannot name files; the agent record
-// is then untouched.
-void ReadPair(GameState& state, const PairPaths& read, const PairPaths& named, AgentLoad& load)
+// The files of a pair as a load read them already, each when it could be held.
+struct HeldPair {
+    const HeldLineFile* agent = nullptr;
+    const HeldLineFile* mask = nullptr;
+};
+
+// Reads a pair into the state, the files at `read` (or those held), named as those at `named`,
+// into `load`. Fails when the agent file cannot be opened or holds a codename that cannot name
+// files; the agent record is then untouched.
+void ReadPair(GameState& state, const PairPaths& read, const PairPaths& named, AgentLoad& load, HeldPair held = {})
 {
     const std::string fileName = named.agent.filename().string();
-    const AgentReadResult agentRead = ReadAgentLines(state, read.agent, fileName, load.report);
+    const AgentReadResult agentRead = ReadAgentLines(state, read.agent, fileName, load.report, held.agent);
     if (!agentRead.opened) {
         static_cast<FileResult&>(load) = FileResult::failure("The agent file " + fileName + " could not be opened.");
         return;
@@ -376,7 +412,7 @@ void ReadPair(GameState& state, const PairPaths& read, const PairPaths& named, A
     RefreshPublicFiles(state);
 
     state.crackedCount = 0;
-    const MaskRead mask = LoadMaskFile(state, read.mask, named.mask.filename().string(), load.report);
+    const MaskRead mask = LoadMaskFile(state, read.mask, named.mask.filename().string(), load.report, held.mask);
     const LedgerRead ledger = LoadLedgerFile(state.career, read.ledger, named.ledger.filename().string(), load.report);
     CheckPairNumbers(load.report, named, agentRead.saveCount, mask, ledger);
     // Files without a save number were written before the server table was kept in age order.
@@ -418,12 +454,24 @@ AgentReadResult ReadAgentFile(GameState& state, const fs::path& path)
 AgentLoad LoadAgentFile(GameState& state, const fs::path& path, LoadMode mode)
 {
     const PairPaths paths = PairOfAgentFile(path);
-    const PairPlan plan = PlanAgentPair(paths);
+    // Each file in place is read once: what it says of itself decides the plan, and when the plan
+    // reads it where it is, its lines are the ones already read.
+    HeldLineFile agentFile;
+    HeldLineFile maskFile;
+    const bool agentHeld = HoldLineFile(paths.agent, agentFile);
+    const bool maskHeld = HoldLineFile(paths.mask, maskFile);
+    const PairFacts inPlace{ReadSavedFileFacts(paths.agent, agentHeld ? &agentFile : nullptr),
+                            ReadSavedFileFacts(paths.mask, maskHeld ? &maskFile : nullptr)};
+    const PairPlan plan = PlanAgentPair(paths, inPlace);
     AgentLoad load;
     DescribePlan(plan, mode, load.report);
     if (mode == LoadMode::Repair)
         ApplyPairPlan(paths, plan);
-    ReadPair(state, mode == LoadMode::Repair ? paths : plan.read, paths, load);
+    // A file the plan completes from a temporary file is read from there (or, repaired, from where
+    // the temporary file now lies).
+    const HeldPair held{agentHeld && plan.read.agent == paths.agent ? &agentFile : nullptr,
+                        maskHeld && plan.read.mask == paths.mask ? &maskFile : nullptr};
+    ReadPair(state, mode == LoadMode::Repair ? paths : plan.read, paths, load, held);
     return load;
 }
 

@@ -41,24 +41,41 @@ std::string Describe(const fs::path& path, const char* what, int error)
     return std::string(what) + " " + path.filename().string() + ": " + std::strerror(error);
 }
 
-// Creates a new temporary file beside `stem`. It is opened with mode 0666, which the kernel
-// narrows by the umask, as for any new file the player's programs make.
-int CreateTemporary(const fs::path& stem, fs::path& temp)
+// Makes a new temporary name beside `stem` and hands it to `make`, which creates the file and
+// fails with EEXIST when the name is taken; false, with errno set, when no name could be made.
+template <typename Make>
+bool MakeTemporary(const fs::path& stem, fs::path& temp, Make&& make)
 {
-    std::random_device device;
+    // One generator per thread, seeded once: asking the system for every letter of every name cost
+    // more than the rest of making the file. The names need not be secret, only new, which
+    // creating them exclusively makes sure of.
+    thread_local std::mt19937 random{std::random_device{}()};
     std::uniform_int_distribution<std::size_t> pick(0, TempLetters.size() - 1);
     for (int attempt = 0; attempt < TempNameAttempts; ++attempt) {
         std::string name = ".";
         name += stem.filename().string();
         name += '.';
         for (std::size_t i = 0; i < TempSuffixLength; ++i)
-            name += TempLetters[pick(device)];
+            name += TempLetters[pick(random)];
         temp = stem.parent_path() / name;
-        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, NewFileMode);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
+        if (make(temp))
+            return true;
+        if (errno != EEXIST)
+            return false;
     }
-    return -1;
+    return false;
+}
+
+// Creates a new temporary file beside `stem`. It is opened with mode 0666, which the kernel
+// narrows by the umask, as for any new file the player's programs make.
+int CreateTemporary(const fs::path& stem, fs::path& temp)
+{
+    int fd = -1;
+    MakeTemporary(stem, temp, [&fd](const fs::path& name) {
+        fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, NewFileMode);
+        return fd >= 0;
+    });
+    return fd;
 }
 
 } // namespace
@@ -117,6 +134,16 @@ FileResult StageCopy(const fs::path& from, const fs::path& target, StagedFile& s
                                         {.tempStem = tempStem, .mode = info.st_mode & FilePermissionBits, .writer = copy});
     ::close(source);
     return result;
+}
+
+FileResult StageLink(const fs::path& from, const fs::path& target, StagedFile& staged)
+{
+    staged = {target, {}};
+    if (MakeTemporary(target, staged.temp, [&from](const fs::path& name) { return ::link(from.c_str(), name.c_str()) == 0; }))
+        return {};
+    const int error = errno;
+    staged.temp.clear();
+    return FileResult::failure(Describe(from, "Could not link", error));
 }
 
 FileResult CommitFile(const StagedFile& staged)

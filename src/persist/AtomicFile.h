@@ -47,6 +47,11 @@ FileResult StageFile(const std::filesystem::path& target, std::string_view bytes
 // `from` and a temporary file named after `tempStem` (empty: the target).
 FileResult StageCopy(const std::filesystem::path& from, const std::filesystem::path& target, StagedFile& staged,
                      const std::filesystem::path& tempStem = {});
+// Stages a hard link to the file `from` for `target`, named as StageFile names its temporary
+// files: the same file under a second name, nothing copied or flushed. Fails where the file system
+// has no hard links. Committing it over a name that is already a link to the same file leaves the
+// temporary name too (a rename between two names of one file does nothing): DiscardFile it after.
+FileResult StageLink(const std::filesystem::path& from, const std::filesystem::path& target, StagedFile& staged);
 // Renames the temporary file over its target.
 FileResult CommitFile(const StagedFile& staged);
 // Removes a temporary file that will not be committed.

@@ -145,6 +145,13 @@ std::string BuildLedgerText(const CareerRecord& career)
     return EncodeLines(lines);
 }
 
+void AppendLedgerLines(const CareerRecord& career, ScrambledFile& file)
+{
+    for (const LedgerDay& row : career.ledger)
+        file.addLine(LedgerDayLine(row));
+    file.addLine(LedgerTodayLine(career.today));
+}
+
 LedgerRead LoadLedgerFile(CareerRecord& career, const std::filesystem::path& path, std::string_view fileName,
                           LoadReport& report)
 {

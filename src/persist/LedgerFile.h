@@ -12,6 +12,8 @@
 #include "core/Career.h"
 #include "persist/LoadReport.h"
 
+class ScrambledFile;
+
 constexpr std::string_view LedgerDayKey = "day:";
 constexpr std::string_view LedgerTodayKey = "today:";
 
@@ -27,6 +29,8 @@ std::optional<DayTally> ReadLedgerTodayLine(std::string_view plainLine);
 
 // The scrambled lines of the ledger, rows first; the save adds the counter and checksum lines.
 std::string BuildLedgerText(const CareerRecord& career);
+// The same lines, appended to the file a save builds.
+void AppendLedgerLines(const CareerRecord& career, ScrambledFile& file);
 
 struct LedgerRead {
     bool opened = false;

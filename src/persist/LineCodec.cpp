@@ -1,5 +1,7 @@
 #include "persist/LineCodec.h"
 
+#include <algorithm>
+
 namespace {
 
 // The first plain byte the encoder keeps: everything below is a control byte.
@@ -8,6 +10,25 @@ constexpr int FirstWrittenByte = 32;
 void ShiftInto(std::string& shifted, std::string_view line, int offset, int lowestKept)
 {
     shifted.resize(line.size());
+    // Nearly every line keeps all its bytes: shift them in one plain pass the compiler can do many
+    // at a time, and take the careful pass below only for a line with a byte to leave out.
+    const int lowest = std::max(lowestKept, -offset);
+    const int highest = std::min(255, 255 - offset);
+    const auto* in = reinterpret_cast<const unsigned char*>(line.data());
+    const std::size_t size = line.size();
+    unsigned char least = 255;
+    unsigned char most = 0;
+    for (std::size_t at = 0; at < size; ++at) {
+        least = std::min(least, in[at]);
+        most = std::max(most, in[at]);
+    }
+    if (size == 0 || (least >= lowest && most <= highest)) {
+        char* out = shifted.data();
+        const auto shift = static_cast<unsigned char>(offset);  // adds modulo 256, as the byte does
+        for (std::size_t at = 0; at < size; ++at)
+            out[at] = static_cast<char>(static_cast<unsigned char>(in[at] + shift));
+        return;
+    }
     std::size_t kept = 0;
     for (char c : line) {
         const int byte = static_cast<unsigned char>(c);
@@ -39,9 +60,22 @@ void DecodeLineInto(std::string& plain, std::string_view line)
     ShiftInto(plain, line, -CodecOffset, 0);
 }
 
+void AppendEncoded(std::string& bytes, std::string_view plain)
+{
+    const std::size_t start = bytes.size();
+    bytes.resize(start + plain.size());
+    std::size_t kept = start;
+    for (char c : plain) {
+        const int byte = static_cast<unsigned char>(c);
+        if (byte >= FirstWrittenByte && byte + CodecOffset <= 255)
+            bytes[kept++] = static_cast<char>(byte + CodecOffset);
+    }
+    bytes.resize(kept);
+}
+
 void AppendEncodedLine(std::string& bytes, std::string_view line)
 {
-    bytes += EncodeLine(line);
+    AppendEncoded(bytes, line);
     bytes += LineEnd;
 }
 

@@ -22,6 +22,8 @@ std::string DecodeLine(std::string_view line);
 // DecodeLine into a buffer the caller reuses line after line.
 void DecodeLineInto(std::string& plain, std::string_view line);
 
+// Appends plain text to file bytes, scrambled, without a line end.
+void AppendEncoded(std::string& bytes, std::string_view plain);
 // Appends one plain line to file bytes: scrambled, then LineEnd.
 void AppendEncodedLine(std::string& bytes, std::string_view line);
 // The file bytes of plain lines, each as AppendEncodedLine writes it.

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <charconv>
@@ -18,18 +19,34 @@ constexpr std::size_t ChunkBytes = 64 * 1024;
 constexpr std::uint32_t CrcPolynomial = 0xEDB88320u;
 constexpr int ChecksumDigits = 8;
 
-constexpr std::array<std::uint32_t, 256> MakeCrcTable()
+// Eight tables, for eight bytes at a time ("slicing by 8"): table 0 is the usual byte table, and
+// table k gives the effect of a byte followed by k zero bytes. A save and a load each pass every
+// byte of both files through the checksum, so this is most of what reading a save costs.
+constexpr int CrcSlices = 8;
+using CrcTables = std::array<std::array<std::uint32_t, 256>, CrcSlices>;
+
+constexpr CrcTables MakeCrcTables()
 {
-    std::array<std::uint32_t, 256> table{};
+    CrcTables tables{};
     for (std::uint32_t byte = 0; byte < 256; ++byte) {
         std::uint32_t crc = byte;
         for (int bit = 0; bit < 8; ++bit)
             crc = (crc & 1u) ? (crc >> 1) ^ CrcPolynomial : crc >> 1;
-        table[byte] = crc;
+        tables[0][byte] = crc;
     }
-    return table;
+    for (std::size_t byte = 0; byte < 256; ++byte)
+        for (std::size_t slice = 1; slice < CrcSlices; ++slice) {
+            const std::uint32_t before = tables[slice - 1][byte];
+            tables[slice][byte] = (before >> 8) ^ tables[0][before & 0xFFu];
+        }
+    return tables;
 }
-constexpr std::array<std::uint32_t, 256> CrcTable = MakeCrcTable();
+constexpr CrcTables CrcTable = MakeCrcTables();
+
+std::uint32_t Byte(const unsigned char* at, int index)
+{
+    return at[index];
+}
 
 // Collects the lines of a file as its chunks arrive. A line that outgrows the limit is no longer
 // held: its bytes only go on into the checksum, up to its line break.
@@ -41,6 +58,12 @@ public:
     {
         while (!data.empty()) {
             const std::size_t lineBreak = data.find('\n');
+            // A line that lies whole inside this chunk is handed over where it lies, uncopied.
+            if (!m_tooLong && m_line.empty() && lineBreak != std::string_view::npos && lineBreak <= MaxLineBytes + 1) {
+                endLine(data.substr(0, lineBreak), LineKind::Whole);
+                data.remove_prefix(lineBreak + 1);
+                continue;
+            }
             const std::string_view piece = data.substr(0, lineBreak);
             if (m_tooLong)
                 skipPiece(piece, lineBreak != std::string_view::npos);
@@ -96,19 +119,23 @@ private:
 
     void endHeldLine(LineKind kind)
     {
-        if (kind == LineKind::Whole && !m_line.empty() && m_line.back() == '\r')
-            m_line.pop_back();
-        if (m_line.size() > MaxLineBytes) {
+        endLine(m_line, kind);
+        m_line.clear();
+    }
+
+    void endLine(std::string_view line, LineKind kind)
+    {
+        if (kind == LineKind::Whole && !line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        if (line.size() > MaxLineBytes) {
             m_before = m_crc.value();
-            m_crc.add(m_line);
-            m_line.clear();
+            m_crc.add(line);
             endSkippedLine();
             return;
         }
-        m_visit(FileLine{m_line, kind, m_crc.value()});
-        m_crc.add(m_line);
+        m_visit(FileLine{line, kind, m_crc.value()});
+        m_crc.add(line);
         m_crc.add("\n");
-        m_line.clear();
     }
 
     void endSkippedLine()
@@ -131,8 +158,20 @@ private:
 
 void Crc32::add(std::string_view bytes)
 {
-    for (char c : bytes)
-        m_state = CrcTable[(m_state ^ static_cast<unsigned char>(c)) & 0xFFu] ^ (m_state >> 8);
+    const auto* at = reinterpret_cast<const unsigned char*>(bytes.data());
+    std::size_t left = bytes.size();
+    std::uint32_t crc = m_state;
+    for (; left >= CrcSlices; left -= CrcSlices, at += CrcSlices) {
+        // The first four bytes fold into the state, the next four stand alone; each byte's table
+        // carries it past the bytes that follow it in this group.
+        const std::uint32_t low = crc ^ (Byte(at, 0) | Byte(at, 1) << 8 | Byte(at, 2) << 16 | Byte(at, 3) << 24);
+        crc = CrcTable[7][low & 0xFFu] ^ CrcTable[6][(low >> 8) & 0xFFu] ^ CrcTable[5][(low >> 16) & 0xFFu]
+            ^ CrcTable[4][low >> 24] ^ CrcTable[3][Byte(at, 4)] ^ CrcTable[2][Byte(at, 5)] ^ CrcTable[1][Byte(at, 6)]
+            ^ CrcTable[0][Byte(at, 7)];
+    }
+    for (; left > 0; --left, ++at)
+        crc = CrcTable[0][(crc ^ *at) & 0xFFu] ^ (crc >> 8);
+    m_state = crc;
 }
 
 bool ReadFileLines(const std::filesystem::path& path, const std::function<void(const FileLine&)>& visit)
@@ -158,6 +197,72 @@ bool ReadFileLines(const std::filesystem::path& path, const std::function<void(c
     ::close(fd);
     lines.finish();
     return true;
+}
+
+bool HoldLineFile(const std::filesystem::path& path, HeldLineFile& held)
+{
+    held.opened = false;
+    held.lines.clear();
+    held.bytes.clear();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return true;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+        ::close(fd);
+        return true;
+    }
+    if (static_cast<std::uintmax_t>(info.st_size) > MaxHeldFileBytes) {
+        ::close(fd);
+        return false;
+    }
+    // One byte more than the size: a file that grew since is read on to its end all the same.
+    held.bytes.resize(static_cast<std::size_t>(info.st_size) + 1);
+    std::size_t got = 0;
+    for (;;) {
+        if (got == held.bytes.size()) {
+            if (held.bytes.size() > MaxHeldFileBytes) {
+                ::close(fd);
+                held.bytes.clear();
+                return false;
+            }
+            held.bytes.resize(held.bytes.size() * 2);
+        }
+        const ssize_t read = ::read(fd, held.bytes.data() + got, held.bytes.size() - got);
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read <= 0)
+            break;  // the end, or a read error: the lines so far are what the file gives
+        got += static_cast<std::size_t>(read);
+    }
+    ::close(fd);
+    held.bytes.resize(got);
+    held.opened = true;
+
+    const std::string_view bytes(held.bytes.data(), held.bytes.size());
+    const std::function<void(const FileLine&)> keep = [&held, bytes](const FileLine& line) {
+        FileLine kept = line;
+        // The whole file is one chunk, so every whole line already points into it; a line cut
+        // short by the end of the file is its tail.
+        if (line.kind == LineKind::CutShort)
+            kept.raw = bytes.substr(bytes.size() - line.raw.size());
+        held.lines.push_back(kept);
+    };
+    held.lines.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
+    LineSplitter lines(keep);
+    lines.add(bytes);
+    lines.finish();
+    return true;
+}
+
+bool VisitFileLines(const std::filesystem::path& path, const HeldLineFile* held,
+                    const std::function<void(const FileLine&)>& visit)
+{
+    if (!held)
+        return ReadFileLines(path, visit);
+    for (const FileLine& line : held->lines)
+        visit(line);
+    return held->opened;
 }
 
 std::string ChecksumLine(std::uint32_t checksum)
@@ -194,6 +299,22 @@ std::uint32_t ChecksumOfLines(std::string_view bytes)
 void AppendChecksumLine(std::string& bytes)
 {
     AppendEncodedLine(bytes, ChecksumLine(ChecksumOfLines(bytes)));
+}
+
+void ScrambledFile::addLine(std::string_view key, std::string_view value)
+{
+    const std::size_t start = m_bytes.size();
+    AppendEncoded(m_bytes, key);
+    AppendEncoded(m_bytes, value);
+    // A scrambled line holds no CR or LF: the reader sees exactly these bytes.
+    m_crc.add(std::string_view(m_bytes).substr(start));
+    m_crc.add("\n");
+    m_bytes += LineEnd;
+}
+
+void ScrambledFile::addChecksumLine()
+{
+    addLine(ChecksumLine(m_crc.value()));
 }
 
 bool IsScrambledKey(std::string_view raw, std::string_view key)

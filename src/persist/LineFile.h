@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The longest raw line a reader takes in, without its line end.
 constexpr std::size_t MaxLineBytes = 64 * 1024;
@@ -31,6 +32,29 @@ struct FileLine {
 // Hands every line of the file to `visit` in order; false when the file cannot be opened.
 bool ReadFileLines(const std::filesystem::path& path, const std::function<void(const FileLine&)>& visit);
 
+// The largest file a reader holds whole; a larger one is read piece by piece.
+constexpr std::size_t MaxHeldFileBytes = 16 * 1024 * 1024;
+
+// A line file read once and held with its lines split and checksummed, for a reader that looks at
+// the same file twice (what the file says of itself, then what it holds) without reading, splitting
+// or checksumming it again.
+struct HeldLineFile {
+    HeldLineFile() = default;
+    HeldLineFile(const HeldLineFile&) = delete;
+    HeldLineFile& operator=(const HeldLineFile&) = delete;
+
+    bool opened = false;
+    std::vector<FileLine> lines;  // as ReadFileLines hands them over; `raw` points into `bytes`
+    std::vector<char> bytes;
+};
+// Reads the file at `path` whole into `held`. False when it is larger than MaxHeldFileBytes: it is
+// then not held, and is read with ReadFileLines. A file that cannot be opened is held unopened.
+bool HoldLineFile(const std::filesystem::path& path, HeldLineFile& held);
+// Hands the lines of `held` when it is set, or else those of the file at `path`, to `visit`;
+// false when the file could not be opened.
+bool VisitFileLines(const std::filesystem::path& path, const HeldLineFile* held,
+                    const std::function<void(const FileLine&)>& visit);
+
 // CRC-32 (the common reflected form), kept up to date piece by piece.
 class Crc32 {
 public:
@@ -42,6 +66,22 @@ private:
 };
 
 constexpr std::string_view ChecksumKey = "checksum:";
+
+// The bytes of a scrambled file written line by line into one buffer, with the checksum of its
+// lines kept as each is added, so that closing the file takes no second pass over it.
+class ScrambledFile {
+public:
+    void reserve(std::size_t bytes) { m_bytes.reserve(bytes); }
+    // Appends the plain line `key` + `value`, scrambled, then LineEnd.
+    void addLine(std::string_view key, std::string_view value = {});
+    // Appends the checksum line over every line so far.
+    void addChecksumLine();
+    std::string take() { return std::move(m_bytes); }
+
+private:
+    std::string m_bytes;
+    Crc32 m_crc;
+};
 
 // The plain checksum line of `checksum`.
 std::string ChecksumLine(std::uint32_t checksum);

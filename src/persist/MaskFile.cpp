@@ -1,5 +1,6 @@
 #include "persist/MaskFile.h"
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -17,6 +18,7 @@ constexpr std::size_t RuleLength = 37;
 const std::string Rule(RuleLength, '-');
 
 constexpr std::string_view CountKey = "crackedcount:";
+static_assert(IsLineKey(CountKey) && IsLineKey(SaveCountKey) && IsLineKey(ChecksumKey));
 constexpr int EliteCount = 100;
 
 // A save blanks repeated addresses among the first slots and in one window of slots drawn further
@@ -80,18 +82,32 @@ CrackedOutcome RecordCrackedServer(GameState& state, const ServerRecord& record,
 
 std::string BuildMaskText(GameState& state)
 {
+    ScrambledFile file;
+    AppendMaskLines(state, file);
+    return file.take();
+}
+
+void AppendMaskLines(GameState& state, ScrambledFile& file)
+{
     const int count = CapCrackedCount(state);
-    std::vector<std::string> lines;
+    constexpr std::size_t RecordBytes = 200;  // about what one record takes
+    file.reserve(static_cast<std::size_t>(std::max(count, 0)) * RecordBytes);
+    const auto add = [&file](std::string_view key, std::string_view value) { file.addLine(key, value); };
     for (int slot = 1; slot <= count; ++slot) {
         const ServerRecord& record = state.cracked[slot];
-        if (!Trim(record.ip).empty())
-            AppendRecordLines(lines, record, RecordBlock::Cracked);
+        if (!TrimView(record.ip).empty())
+            ForEachRecordLine(record, RecordBlock::Cracked, add);
     }
-    return EncodeLines(lines);
 }
 
 MaskRead LoadMaskFile(GameState& state, const std::filesystem::path& path, std::string_view fileName,
                       LoadReport& report)
+{
+    return LoadMaskFile(state, path, fileName, report, nullptr);
+}
+
+MaskRead LoadMaskFile(GameState& state, const std::filesystem::path& path, std::string_view fileName,
+                      LoadReport& report, const HeldLineFile* held)
 {
     MaskRead read;
     ServerRecord record;
@@ -106,7 +122,7 @@ MaskRead LoadMaskFile(GameState& state, const std::filesystem::path& path, std::
         openBlockLine = 0;
     };
     std::string line;
-    read.opened = ReadFileLines(path, [&](const FileLine& raw) {
+    read.opened = VisitFileLines(path, held, [&](const FileLine& raw) {
         ++lineNumber;
         DecodeLineInto(line, raw.raw);
         checksum.add(raw);
@@ -118,25 +134,28 @@ MaskRead LoadMaskFile(GameState& state, const std::filesystem::path& path, std::
             report.add(fileName, lineNumber, "end of file", "the line was cut short, skipped");
             return;
         }
-        if (ReadCountLine(state, line)) {
+        // Keys are compared by their length first; the block lines are the ones with a "[".
+        const std::string_view key = LineKey(line);
+        const bool block = line.starts_with('[');
+        if (key == CountKey && ReadCountLine(state, line)) {
             countLine = lineNumber;
             if (!LeadingNumber(std::string_view(line).substr(CountKey.size())))
                 report.add(fileName, lineNumber, "crackedcount", "number out of range, skipped");
             return;
         }
-        if (line.starts_with(BlockStart(RecordBlock::Cracked))) {
+        if (block && line.starts_with(BlockStart(RecordBlock::Cracked))) {
             endOpenBlock();
             openBlockLine = lineNumber;
             record = ServerRecord{};
-        } else if (line.starts_with(BlockEnd(RecordBlock::Cracked))) {
+        } else if (block && line.starts_with(BlockEnd(RecordBlock::Cracked))) {
             if (openBlockLine == 0)
                 report.add(fileName, lineNumber, "[endcracked]", "end line without its record start");
             openBlockLine = 0;
             ++records;
             RecordCrackedServer(state, record, RecordOrigin::MaskFileLoad);
-        } else if (const std::optional<std::uint64_t> count = ReadSaveCount(line)) {
+        } else if (const std::optional<std::uint64_t> count = key == SaveCountKey ? ReadSaveCount(line) : std::nullopt) {
             read.saveCount = count;  // the pair's number is checked against the agent file's
-        } else if (!line.starts_with(ChecksumKey)) {
+        } else if (key != ChecksumKey) {
             const FieldRead field = ReadRecordField(record, line, RecordBlock::Cracked);
             const std::string_view name = std::string_view(line).substr(0, line.find(':'));
             if (field == FieldRead::BadNumber)
@@ -193,18 +212,19 @@ ServerRecord FindCrackedServer(GameState& state, std::string_view target)
 void PruneDuplicateCracked(GameState& state)
 {
     // Within the window every address stays only in its lowest slot.
+    // The trimmed addresses are views into the table; an address cleared becomes an empty view.
     auto pruneWindow = [&state](int first, int last) {
-        std::vector<std::string> trimmed;
+        std::vector<std::string_view> trimmed;
         trimmed.reserve(static_cast<std::size_t>(last - first + 1));
         for (int slot = first; slot <= last; ++slot)
-            trimmed.push_back(Trim(state.cracked[slot].ip));
+            trimmed.push_back(TrimView(state.cracked[slot].ip));
         for (int slot = first; slot <= last; ++slot) {
-            const std::string& ip = trimmed[static_cast<std::size_t>(slot - first)];
+            const std::string_view& ip = trimmed[static_cast<std::size_t>(slot - first)];
             for (int otherSlot = first; otherSlot <= last; ++otherSlot) {
-                std::string& other = trimmed[static_cast<std::size_t>(otherSlot - first)];
+                std::string_view& other = trimmed[static_cast<std::size_t>(otherSlot - first)];
                 if (otherSlot != slot && other == ip && !state.cracked[otherSlot].ip.empty()) {
                     state.cracked[otherSlot].ip.clear();
-                    other.clear();
+                    other = {};
                 }
             }
         }

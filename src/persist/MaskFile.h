@@ -11,6 +11,9 @@
 #include "persist/AtomicFile.h"
 #include "persist/LoadReport.h"
 
+struct HeldLineFile;
+class ScrambledFile;
+
 enum class RecordOrigin { Play, MaskFileLoad };
 
 // What one append to the cracked table did.
@@ -33,6 +36,8 @@ ServerRecord FindCrackedServer(GameState& state, std::string_view target);
 // The scrambled records of the mask file; the save adds the pair's counter line and the closing
 // empty line. Brings a count above 800 back to 800 first, so it writes the state.
 std::string BuildMaskText(GameState& state);
+// The same records added to a file being written.
+void AppendMaskLines(GameState& state, ScrambledFile& file);
 
 // What reading a mask file found besides its records.
 struct MaskRead {
@@ -45,6 +50,9 @@ struct MaskRead {
 // "crackedcount:" line that disagrees with the records, lines too long, a checksum that fails.
 MaskRead LoadMaskFile(GameState& state, const std::filesystem::path& path, std::string_view fileName,
                       LoadReport& report);
+// The same from the file's lines when `held` is set (read once for a load).
+MaskRead LoadMaskFile(GameState& state, const std::filesystem::path& path, std::string_view fileName,
+                      LoadReport& report, const HeldLineFile* held);
 // The same for the agent's own mask file, `saved/<codename>.msk`; returns its save number.
 std::optional<std::uint64_t> LoadMaskFile(GameState& state, LoadReport& report);
 

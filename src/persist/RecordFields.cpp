@@ -1,5 +1,8 @@
 #include "persist/RecordFields.h"
 
+#include <charconv>
+#include <iterator>
+
 #include "core/Text.h"
 
 namespace {
@@ -31,6 +34,15 @@ constexpr RecordField RecordFields[] = {
 // The mask-file search matches on the ip line before it reads the rest of a record.
 static_assert(RecordFields[0].text == &ServerRecord::ip);
 
+constexpr bool AllLineKeys()
+{
+    for (const RecordField& field : RecordFields)
+        if (!IsLineKey(field.serverKey) || !IsLineKey(field.crackedKey))
+            return false;
+    return true;
+}
+static_assert(AllLineKeys(), "ReadRecordField matches a line by its key up to the first colon");
+
 } // namespace
 
 std::string_view BlockStart(RecordBlock block)
@@ -50,20 +62,35 @@ std::string_view IpKey(RecordBlock block)
 
 void AppendRecordLines(std::vector<std::string>& lines, const ServerRecord& record, RecordBlock block)
 {
-    lines.emplace_back(BlockStart(block));
-    for (const RecordField& field : RecordFields) {
-        std::string line(field.Key(block));
-        line += field.text ? record.*field.text : std::to_string(record.*field.number);
+    ForEachRecordLine(record, block, [&lines](std::string_view key, std::string_view value) {
+        std::string line(key);
+        line += value;
         lines.push_back(std::move(line));
+    });
+}
+
+void ForEachRecordLine(const ServerRecord& record, RecordBlock block,
+                       const std::function<void(std::string_view key, std::string_view value)>& add)
+{
+    add(BlockStart(block), {});
+    for (const RecordField& field : RecordFields) {
+        if (field.text) {
+            add(field.Key(block), record.*field.text);
+            continue;
+        }
+        char digits[16];  // a 32-bit number in decimal, with its sign
+        const auto end = std::to_chars(std::begin(digits), std::end(digits), record.*field.number).ptr;
+        add(field.Key(block), std::string_view(digits, static_cast<std::size_t>(end - digits)));
     }
-    lines.emplace_back(BlockEnd(block));
+    add(BlockEnd(block), {});
 }
 
 FieldRead ReadRecordField(ServerRecord& record, std::string_view line, RecordBlock block)
 {
+    const std::string_view lineKey = LineKey(line);
     for (const RecordField& field : RecordFields) {
         const std::string_view key = field.Key(block);
-        if (!StartsWith(line, key))
+        if (key != lineKey)
             continue;
         const std::string_view value = line.substr(key.size());
         if (field.text) {

@@ -5,6 +5,7 @@
 // files, the line codec or the order of the other lines.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,10 @@ std::string_view IpKey(RecordBlock block);
 // Appends the ten plain lines of one record: the block start, the eight fields in file order
 // (texts as stored, numbers in decimal), the block end.
 void AppendRecordLines(std::vector<std::string>& lines, const ServerRecord& record, RecordBlock block);
+// The same lines handed one by one to `add` as a key and its value (the block lines as a key
+// alone), for a writer that builds them straight into its file's bytes.
+void ForEachRecordLine(const ServerRecord& record, RecordBlock block,
+                       const std::function<void(std::string_view key, std::string_view value)>& add);
 
 enum class FieldRead {
     NotAField,  // the line is no field line of the block
@@ -36,6 +41,20 @@ enum class FieldRead {
 
 // Sets the field that a plain line names. A number must be whole and fit 32 bits.
 FieldRead ReadRecordField(ServerRecord& record, std::string_view line, RecordBlock block);
+
+// The key of a line: its text up to and including its first colon; empty when it has none. Every
+// key of the saved files ends with its only colon, so a line starts with a key exactly when this is
+// the key, which a reader compares by length first instead of trying each key's bytes in turn.
+constexpr std::string_view LineKey(std::string_view line)
+{
+    const std::size_t colon = line.find(':');
+    return colon == std::string_view::npos ? std::string_view() : line.substr(0, colon + 1);
+}
+// Whether `key` is one LineKey can give: it ends with its only colon.
+constexpr bool IsLineKey(std::string_view key)
+{
+    return !key.empty() && key.find(':') == key.size() - 1;
+}
 
 // Sets a 32-bit field from a parsed value; a value that failed to parse leaves the field as it was.
 void SetIfParsed(std::int32_t& field, std::optional<std::int32_t> value);

@@ -119,31 +119,49 @@ std::vector<PreviousSave> KeptPairs(const PairPaths& paths)
     return kept;
 }
 
-// Copies the pair in place into the previous folder under its number (or `fallback`, for a pair
-// without numbers). A pair that is not whole is not kept; nor is anything when the copy fails:
-// the save goes on, and the previous save stays the one before.
-void KeepAsPrevious(const PairPaths& paths, const PairFacts& facts, std::uint64_t fallback)
+// Stages the file `from` to be kept as `target`: a hard link where the file system has them, else
+// a copy. A link costs neither reading nor writing the file's bytes, and holds them as well as a
+// copy would: the game never writes a saved file in place, it renames new files over it.
+FileResult StageKept(const fs::path& from, const fs::path& target, StagedFile& staged)
+{
+    if (StageLink(from, target, staged))
+        return {};
+    return StageCopy(from, target, staged);
+}
+
+// What a save kept of the pair it replaced: nothing, or the pair under `number`. (A plain pair, not
+// an optional number: the compiler cannot tell that an empty optional's number is never read.)
+struct KeptPair {
+    bool kept = false;
+    std::uint64_t number = 0;
+};
+
+// Keeps the pair in place in the previous folder under its number (or `fallback`, for a pair
+// without numbers) and says so. A pair that is not whole is not kept; nor is anything when keeping
+// fails: the save goes on, and the previous save stays the one before.
+KeptPair KeepAsPrevious(const PairPaths& paths, const PairFacts& facts, std::uint64_t fallback)
 {
     if (!facts.whole())
-        return;
+        return {};
     const fs::path folder = PreviousFolder(paths);
     std::error_code ec;
     const bool made = fs::create_directory(folder, ec);
-    const PairPaths copy = CopyPaths(folder, facts.count().value_or(fallback));
+    const std::uint64_t number = facts.count().value_or(fallback);
+    const PairPaths copy = CopyPaths(folder, number);
     StagedFile agent;
     StagedFile mask;
     StagedFile ledger;
     const bool withLedger = facts.ledger.opened;
-    if (!StageCopy(paths.agent, copy.agent, agent))
-        return;
-    if (!StageCopy(paths.mask, copy.mask, mask)) {
+    if (!StageKept(paths.agent, copy.agent, agent))
+        return {};
+    if (!StageKept(paths.mask, copy.mask, mask)) {
         DiscardFile(agent);
-        return;
+        return {};
     }
-    if (withLedger && !StageCopy(paths.ledger, copy.ledger, ledger)) {
+    if (withLedger && !StageKept(paths.ledger, copy.ledger, ledger)) {
         DiscardFile(agent);
         DiscardFile(mask);
-        return;
+        return {};
     }
     // The ledger goes in first: a pair of copies is taken for a previous save once its agent and
     // mask copies are there, and must then have its ledger.
@@ -151,20 +169,78 @@ void KeepAsPrevious(const PairPaths& paths, const PairFacts& facts, std::uint64_
         DiscardFile(ledger);
         DiscardFile(agent);
         DiscardFile(mask);
-        return;
+        return {};
     }
     if (!CommitFile(agent)) {
         DiscardFile(agent);
         DiscardFile(mask);
-        return;
+        return {};
     }
     if (!CommitFile(mask)) {
         DiscardFile(mask);
-        return;
+        return {};
     }
+    // A copy kept by a save that failed after keeping it may already be a link to the same file:
+    // the rename then left the temporary name.
+    DiscardFile(agent);
+    DiscardFile(mask);
+    if (withLedger)
+        DiscardFile(ledger);
     SyncFolder(folder);
     if (made)
         SyncFolder(paths.agent.parent_path());
+    return {true, number};
+}
+
+// After a save that failed, the pair it kept may still be links to files in place, which a program
+// that writes those files in place would change as well: each becomes a copy of its own.
+void CopyKeptApart(const PairPaths& paths, const KeptPair& kept)
+{
+    if (!kept.kept)
+        return;
+    const PairPaths copy = CopyPaths(PreviousFolder(paths), kept.number);
+    std::error_code ec;
+    for (const fs::path& file : {copy.agent, copy.mask, copy.ledger}) {
+        if (file == copy.ledger && !fs::exists(file, ec))
+            continue;
+        StagedFile staged;
+        if (StageCopy(file, file, staged) && !CommitFile(staged))
+            DiscardFile(staged);
+    }
+    SyncFolder(PreviousFolder(paths));
+}
+
+// Stages the three new files, then renames them over the old ones (the ledger last) and flushes the
+// folder. A failure before the first rename leaves the files in place as they were.
+FileResult WriteNewPair(const PairPaths& paths, const PairBytes& bytes, const ChunkWriter& writer)
+{
+    StagedFile agent;
+    StagedFile mask;
+    StagedFile ledger;
+    if (FileResult staged = StageFile(paths.agent, bytes.agent, agent, {.tempStem = {}, .mode = {}, .writer = writer}); !staged)
+        return staged;
+    if (FileResult staged = StageFile(paths.mask, bytes.mask, mask, {.tempStem = {}, .mode = {}, .writer = writer}); !staged) {
+        DiscardFile(agent);
+        return staged;
+    }
+    if (FileResult staged = StageFile(paths.ledger, bytes.ledger, ledger, {.tempStem = {}, .mode = {}, .writer = writer}); !staged) {
+        DiscardFile(agent);
+        DiscardFile(mask);
+        return staged;
+    }
+    // All new files are whole on disk before any replaces its old one. Should the program stop
+    // between the renames, the later files' temporary files stay for the next load to finish.
+    if (FileResult committed = CommitFile(agent); !committed) {
+        DiscardFile(agent);
+        DiscardFile(mask);
+        DiscardFile(ledger);
+        return committed;
+    }
+    if (FileResult committed = CommitFile(mask); !committed)
+        return committed;
+    if (FileResult committed = CommitFile(ledger); !committed)
+        return committed;
+    return SyncFolder(paths.agent.parent_path());
 }
 
 // The newest whole pair of kept copies older than save `current` (any, without a number).
@@ -178,10 +254,14 @@ std::optional<PreviousSave> NewestKeptBefore(const PairPaths& paths, std::option
 }
 
 // Once a new pair is in place, every kept copy but the previous save goes, and so does the folder
-// when it is left empty.
-void LetGoOfOlderCopies(const PairPaths& paths, std::uint64_t current)
+// when it is left empty. When the pair this save kept (`kept`) has the number just before the new
+// pair's, no kept pair can lie between them: it is the previous save, known without reading any
+// kept file.
+void LetGoOfOlderCopies(const PairPaths& paths, std::uint64_t current, const KeptPair& kept)
 {
-    const std::optional<PreviousSave> previous = NewestKeptBefore(paths, current);
+    const std::optional<PreviousSave> previous = kept.kept && NextSaveCount(kept.number) == current
+        ? std::optional(PreviousSave{CopyPaths(PreviousFolder(paths), kept.number), kept.number})
+        : NewestKeptBefore(paths, current);
     const auto isPrevious = [&previous](const fs::path& file) {
         return previous
             && (file == previous->files.agent || file == previous->files.mask || file == previous->files.ledger);
@@ -277,10 +357,15 @@ fs::path PreviousFolder(const PairPaths& paths)
 
 SavedFileFacts ReadSavedFileFacts(const fs::path& path)
 {
+    return ReadSavedFileFacts(path, nullptr);
+}
+
+SavedFileFacts ReadSavedFileFacts(const fs::path& path, const HeldLineFile* held)
+{
     SavedFileFacts facts;
     ChecksumCheck checksum;
     std::string plain;
-    facts.opened = ReadFileLines(path, [&](const FileLine& line) {
+    facts.opened = VisitFileLines(path, held, [&](const FileLine& line) {
         checksum.add(line);
         if (line.kind != LineKind::Whole || !IsScrambledKey(line.raw, SaveCountKey))
             return;
@@ -310,7 +395,12 @@ PairFacts ReadPairFacts(const PairPaths& paths)
 
 PairPlan PlanAgentPair(const PairPaths& paths)
 {
-    PairPlan plan{paths, std::nullopt, {}, ReadPairFacts(paths)};
+    return PlanAgentPair(paths, ReadPairFacts(paths));
+}
+
+PairPlan PlanAgentPair(const PairPaths& paths, const PairFacts& inPlace)
+{
+    PairPlan plan{paths, std::nullopt, {}, inPlace};
     const std::optional<std::uint64_t> agentCount = plan.inPlace.agent.count;
     const std::optional<std::uint64_t> maskCount = plan.inPlace.mask.count;
     if (agentCount != maskCount) {
@@ -371,37 +461,12 @@ FileResult WriteAgentPair(const PairPaths& paths, const PairBytes& bytes, const 
 {
     // The pair in place is kept before anything of the new one is written: should the program stop
     // at any point from here on, the previous save is whole and is the save before the one in place.
-    if (keep)
-        KeepAsPrevious(paths, *keep, bytes.count - 1);
-    StagedFile agent;
-    StagedFile mask;
-    StagedFile ledger;
-    if (FileResult staged = StageFile(paths.agent, bytes.agent, agent, {.tempStem = {}, .mode = {}, .writer = writer}); !staged)
-        return staged;
-    if (FileResult staged = StageFile(paths.mask, bytes.mask, mask, {.tempStem = {}, .mode = {}, .writer = writer}); !staged) {
-        DiscardFile(agent);
-        return staged;
+    const KeptPair kept = keep ? KeepAsPrevious(paths, *keep, bytes.count - 1) : KeptPair{};
+    if (FileResult written = WriteNewPair(paths, bytes, writer); !written) {
+        CopyKeptApart(paths, kept);
+        return written;
     }
-    if (FileResult staged = StageFile(paths.ledger, bytes.ledger, ledger, {.tempStem = {}, .mode = {}, .writer = writer}); !staged) {
-        DiscardFile(agent);
-        DiscardFile(mask);
-        return staged;
-    }
-    // Both new files are whole on disk before either replaces its old one. Should the program stop
-    // between the two renames, the mask file's temporary file stays for the next load to finish.
-    if (FileResult committed = CommitFile(agent); !committed) {
-        DiscardFile(agent);
-        DiscardFile(mask);
-        DiscardFile(ledger);
-        return committed;
-    }
-    if (FileResult committed = CommitFile(mask); !committed)
-        return committed;
-    if (FileResult committed = CommitFile(ledger); !committed)
-        return committed;
-    if (FileResult synced = SyncFolder(paths.agent.parent_path()); !synced)
-        return synced;
-    LetGoOfOlderCopies(paths, bytes.count);
+    LetGoOfOlderCopies(paths, bytes.count, kept);
     return {};
 }
 

@@ -9,12 +9,16 @@
 // leaves the partner's temporary file, from which the next load (or save) completes the pair.
 //
 // The previous save lives in a folder of its own beside the files, `<codename>.previous`, as
-// numbered copies `<number>.mlk` and `<number>.msk`. A save first copies the pair it replaces there
+// numbered copies `<number>.mlk` and `<number>.msk`. A save first keeps the pair it replaces there
 // under its own number, and only then writes the new pair; older copies go once the new pair is in
 // place. Nothing there is ever overwritten by another save's files, so after a kill at any moment
 // the previous save is the newest whole pair of copies older than the pair in place: always one
-// save, and the one before the current. Copies, not hard links: a hand-edited agent file written
-// in place (`corvexis-save encode > ace.mlk`) must not change its previous save too.
+// save, and the one before the current. A copy is kept as a hard link to the file in place where
+// the file system has them (else as a copy of its bytes): the game never writes a saved file in
+// place, it renames the new one over it, so once the new pair is in place the link is the only
+// name of the old file, and a hand-edited agent file written in place afterwards
+// (`corvexis-save encode > ace.mlk`) does not change its previous save. Until then the kept copy is
+// not the previous save (it is no older than the pair in place), and the next save keeps it anew.
 //
 // Save numbers run on past the largest 64-bit number to 0 and are compared as serial numbers: of
 // two numbers, the newer is the one the other reaches by counting up less than half the range.
@@ -61,6 +65,8 @@ struct SavedFileFacts {
     ChecksumState checksum = ChecksumState::Absent;
 };
 SavedFileFacts ReadSavedFileFacts(const std::filesystem::path& path);
+// The same from the file's lines when `held` is set (read once for a load), else from the file.
+SavedFileFacts ReadSavedFileFacts(const std::filesystem::path& path, const HeldLineFile* held);
 
 // What can be told of both files of a pair.
 struct PairFacts {
@@ -89,6 +95,8 @@ struct PairPlan {
     bool ledgerCompleted = false;  // the ledger is taken from its staged file of the pair's save
 };
 PairPlan PlanAgentPair(const PairPaths& paths);
+// The same, with the facts of the files in place already read.
+PairPlan PlanAgentPair(const PairPaths& paths, const PairFacts& inPlace);
 // Puts the temporary files that the plan reads in place of the pair's files and removes the
 // leftovers. Only a game that holds the agent's lock does this.
 void ApplyPairPlan(const PairPaths& paths, const PairPlan& plan);

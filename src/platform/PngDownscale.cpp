@@ -3,7 +3,6 @@
 #include <png.h>
 
 #include <algorithm>
-#include <cmath>
 #include <csetjmp>
 #include <cstdio>
 #include <vector>
@@ -119,7 +118,11 @@ QImage ReadPngScaledDown(const std::filesystem::path& file, const std::function<
     std::vector<png_byte> row(static_cast<std::size_t>(width) * 4);
     // Two target rows are being filled at a time: a source row lands in one or spills into the
     // next. Premultiplied, so that transparent pixels lend no colour to their neighbours.
-    std::vector<float> sums(static_cast<std::size_t>(targetWidth) * 4 * 2);
+    const std::size_t rowFloats = static_cast<std::size_t>(targetWidth) * 4;
+    std::vector<float> sums(rowFloats * 2);
+    // One source row brought down to the target's width, before it goes into the two rows: each
+    // pixel is weighed once per target column it covers, not once per target pixel.
+    std::vector<float> narrowed(rowFloats);
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return QImage();
@@ -129,37 +132,45 @@ QImage ReadPngScaledDown(const std::filesystem::path& file, const std::function<
         QRgb* out = reinterpret_cast<QRgb*>(image.scanLine(targetRow));
         const float* sum = sums.data();
         for (int x = 0; x < targetWidth; ++x, sum += 4) {
-            auto channel = [](float value) { return static_cast<int>(std::lround(std::clamp(value, 0.0f, 255.0f))); };
+            // Rounded half up, as lround does for values of 0 and more.
+            auto channel = [](float value) { return static_cast<int>(std::clamp(value, 0.0f, 255.0f) + 0.5f); };
             const int alpha = channel(sum[3]);
             out[x] = qRgba(std::min(channel(sum[0]), alpha), std::min(channel(sum[1]), alpha),
                            std::min(channel(sum[2]), alpha), alpha);
         }
         // The next row's sums move up; the second half starts empty.
-        std::copy(sums.begin() + targetWidth * 4, sums.end(), sums.begin());
-        std::fill(sums.begin() + targetWidth * 4, sums.end(), 0.0f);
+        std::copy(sums.begin() + static_cast<std::ptrdiff_t>(rowFloats), sums.end(), sums.begin());
+        std::fill(sums.begin() + static_cast<std::ptrdiff_t>(rowFloats), sums.end(), 0.0f);
     };
     auto take = [&](int y) {
         const Span& rowSpan = rows[static_cast<std::size_t>(y)];
         while (filling < rowSpan.first)
             finish(filling++);
+        std::fill(narrowed.begin(), narrowed.end(), 0.0f);
         const png_byte* pixel = row.data();
         for (const Span& column : columns) {
-            const float alpha = pixel[3] / 255.0f;
-            const float premultiplied[4] = {pixel[0] * alpha, pixel[1] * alpha, pixel[2] * alpha,
-                                            static_cast<float>(pixel[3])};
-            // The four target pixels this one may cover: here, right, below, below right.
-            const float weights[4] = {column.inFirst * rowSpan.inFirst, column.inNext * rowSpan.inFirst,
-                                      column.inFirst * rowSpan.inNext, column.inNext * rowSpan.inNext};
-            const int offsets[4] = {0, 1, targetWidth, targetWidth + 1};
-            for (int corner = 0; corner < 4; ++corner) {
-                if (weights[corner] == 0.0f)
-                    continue;
-                float* target = &sums[static_cast<std::size_t>(column.first + offsets[corner]) * 4];
-                for (int c = 0; c < 4; ++c)
-                    target[c] += premultiplied[c] * weights[corner];
+            float premultiplied[4] = {static_cast<float>(pixel[0]), static_cast<float>(pixel[1]),
+                                      static_cast<float>(pixel[2]), static_cast<float>(pixel[3])};
+            if (pixel[3] != 255) {  // most pixels are opaque, and stay as they are
+                const float alpha = pixel[3] / 255.0f;
+                for (int c = 0; c < 3; ++c)
+                    premultiplied[c] *= alpha;
             }
+            float* target = &narrowed[static_cast<std::size_t>(column.first) * 4];
+            for (int c = 0; c < 4; ++c)
+                target[c] += premultiplied[c] * column.inFirst;
+            if (column.inNext != 0.0f)
+                for (int c = 0; c < 4; ++c)
+                    target[4 + c] += premultiplied[c] * column.inNext;
             pixel += 4;
         }
+        float* here = sums.data();
+        float* below = sums.data() + rowFloats;
+        for (std::size_t i = 0; i < rowFloats; ++i)
+            here[i] += narrowed[i] * rowSpan.inFirst;
+        if (rowSpan.inNext != 0.0f)
+            for (std::size_t i = 0; i < rowFloats; ++i)
+                below[i] += narrowed[i] * rowSpan.inNext;
     };
     if (!ReadRows(reader, height, row.data(), take))
         return QImage();

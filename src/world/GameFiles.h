@@ -1,7 +1,8 @@
 // The game files in `id/files`: servers carry them, the ripper holds them and the dark market
 // sells them. A game file is known by its bare name; line 1 is its price, the rest its text.
-// Files added or removed while the game runs take part from the next pick on: a pick uses the
-// listing kept in the game state while the folder is unchanged and lists it again when it changed.
+// Files added or removed while the game runs take part from the next pick on (or, within one step
+// of the game clock, from the next step): a pick uses the listing kept in the game state while the
+// folder is unchanged and lists it again when it changed.
 #pragma once
 #include <cstdint>
 #include <string>

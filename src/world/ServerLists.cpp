@@ -6,7 +6,7 @@ namespace {
 
 bool IsBlank(const std::string& text)
 {
-    return Trim(text).empty();
+    return TrimView(text).empty();
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/Text.h"
 
@@ -65,11 +66,14 @@ int FindFreeServerSlot(ServerTable& servers)
     // The table is kept in age order: oldest in slot 1, newest in the last occupied slot. A new
     // record goes after every occupied slot; empty slots between records (a damaged or hand-made
     // file) are closed up first, keeping the order.
-    const auto occupied = [&servers](int slot) { return !Trim(servers[slot].ip).empty(); };
-    int last = 0;
-    for (int slot = 1; slot <= ServerTable::size(); ++slot)
-        if (occupied(slot))
-            last = slot;
+    const auto occupied = [&servers](int slot) {
+        const std::string& ip = servers[slot].ip;
+        return ip.find_first_not_of(' ') != std::string::npos;  // not blank
+    };
+    // The last occupied slot, looked for from the end: once the table is full, the first look.
+    int last = ServerTable::size();
+    while (last > 0 && !occupied(last))
+        --last;
     if (last < ServerTable::size())
         return last + 1;
 
@@ -78,12 +82,13 @@ int FindFreeServerSlot(ServerTable& servers)
         if (occupied(slot)) {
             ++kept;
             if (kept != slot)
-                servers[kept] = servers[slot];
+                servers[kept] = std::move(servers[slot]);  // `slot` is filled again or emptied below
         }
     if (kept == ServerTable::size()) {
         // Full: the oldest record goes, so every post's target that is still on a board stays.
+        // Moved, not copied: the last slot is emptied below.
         for (int slot = 1; slot < ServerTable::size(); ++slot)
-            servers[slot] = servers[slot + 1];
+            servers[slot] = std::move(servers[slot + 1]);
         kept = ServerTable::size() - 1;
     }
     for (int slot = kept + 1; slot <= ServerTable::size(); ++slot)
@@ -102,7 +107,7 @@ void RestoreAgeOrder(ServerTable& servers, const PostList& hackerPosts, const Po
 {
     constexpr int Slots = ServerTable::size();
     for (const ServerRecord& server : servers)
-        if (Trim(server.ip).empty())
+        if (TrimView(server.ip).empty())
             return;
 
     std::set<std::string, std::less<>> named;

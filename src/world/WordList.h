@@ -1,7 +1,8 @@
 // The word list `id/x-09.imz` that host names and passwords are made of, read by line number
-// (line 1 first). The game state keeps its lines (GameState::wordList): each generator call checks
-// the file's inode, size and modification time and reads it again only when one changed, so a list
-// replaced or edited while the game runs is still picked up. The other way, reading the file up to
+// (line 1 first). The game state keeps its lines (GameState::wordList): a generator call checks the
+// file's inode, size and modification time (within one step of the game clock, only the first call
+// does) and reads it again only when one changed, so a list replaced or edited while the game runs
+// is still picked up. The other way, reading the file up to
 // the wanted line at every use (LineReading::EachUse), is kept for comparison in the benchmark.
 #pragma once
 #include <filesystem>

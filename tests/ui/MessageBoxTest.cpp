@@ -201,6 +201,22 @@ private slots:
         QVERIFY(!box || !box->isVisible());
     }
 
+    // Boxes pile up while the player is away (one each daily charge): they share one decoded
+    // picture, and a box of another picture file still gets its own.
+    void openBoxesShareOneDecodedBackground()
+    {
+        QPointer<MessageBox> first = ShowMessage(*m_session, "Heading", "One", MessageMode::Modeless);
+        QPointer<MessageBox> second = ShowMessage(*m_session, "Heading", "Two", MessageMode::Modeless);
+        QVERIFY(first && second && !first->background().isNull());
+        QCOMPARE(second->background().cacheKey(), first->background().cacheKey());
+
+        TestSession noAssets(GamePaths::inFolder("/nonexistent/corvexis"));
+        noAssets.setScreen(m_screen.get());
+        QPointer<MessageBox> other = ShowMessage(noAssets, "Heading", "Three", MessageMode::Modeless);
+        QVERIFY(other && other->background().isNull());
+        QVERIFY(!first->background().isNull());
+    }
+
     void aBoxStaysAboveEveryToolWindow()
     {
         auto* before = new ToolWindow(*m_session, ToolWindowOptions{});

@@ -3,6 +3,8 @@
 // lines before each line kept right across them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "persist/LineFile.h"
 #include "TempHome.h"
 
@@ -14,6 +16,8 @@ struct ReadLine {
     std::uint32_t checksumBefore;
 };
 
+// The lines of `bytes` as a file read piece by piece hands them over; the same file read whole and
+// held must give the same lines.
 std::vector<ReadLine> ReadAll(const TempHome& home, const std::string& bytes)
 {
     home.write("lines", bytes);
@@ -21,6 +25,15 @@ std::vector<ReadLine> ReadAll(const TempHome& home, const std::string& bytes)
     EXPECT_TRUE(ReadFileLines(home.dir() / "lines", [&lines](const FileLine& line) {
         lines.push_back({std::string(line.raw), line.kind, line.checksumBefore});
     }));
+    HeldLineFile held;
+    EXPECT_TRUE(HoldLineFile(home.dir() / "lines", held));
+    EXPECT_TRUE(held.opened);
+    EXPECT_EQ(held.lines.size(), lines.size());
+    for (std::size_t i = 0; i < std::min(held.lines.size(), lines.size()); ++i) {
+        EXPECT_EQ(held.lines[i].raw, lines[i].raw) << "line " << i;
+        EXPECT_EQ(held.lines[i].kind, lines[i].kind) << "line " << i;
+        EXPECT_EQ(held.lines[i].checksumBefore, lines[i].checksumBefore) << "line " << i;
+    }
     return lines;
 }
 
@@ -77,4 +90,44 @@ TEST(LineFile, AMissingFileOrAFolderCannotBeRead)
     TempHome home;
     EXPECT_FALSE(ReadFileLines(home.dir() / "missing", [](const FileLine&) {}));
     EXPECT_FALSE(ReadFileLines(home.dir() / "saved", [](const FileLine&) {}));
+    for (const char* name : {"missing", "saved"}) {
+        HeldLineFile held;
+        EXPECT_TRUE(HoldLineFile(home.dir() / name, held));
+        EXPECT_FALSE(held.opened);
+        EXPECT_FALSE(VisitFileLines(home.dir() / name, &held, [](const FileLine&) {}));
+    }
+}
+
+// The checksum takes eight bytes at a time: every length and every split into pieces must give
+// what one byte at a time gives, and the common check value of CRC-32.
+TEST(LineFile, ChecksumAgreesWithTheBytewiseFormWhateverThePieces)
+{
+    const auto bytewise = [](std::string_view bytes) {
+        std::uint32_t crc = 0xFFFFFFFFu;
+        for (const char c : bytes) {
+            crc ^= static_cast<unsigned char>(c);
+            for (int bit = 0; bit < 8; ++bit)
+                crc = (crc & 1u) ? (crc >> 1) ^ 0xEDB88320u : crc >> 1;
+        }
+        return crc ^ 0xFFFFFFFFu;
+    };
+    Crc32 check;
+    check.add("123456789");
+    EXPECT_EQ(check.value(), 0xCBF43926u);
+    EXPECT_EQ(Crc32().value(), 0u);
+
+    std::string bytes;
+    for (int i = 0; i < 61; ++i)
+        bytes += static_cast<char>((i * 97 + 13) & 0xFF);
+    for (std::size_t length = 0; length <= bytes.size(); ++length) {
+        const std::string_view whole = std::string_view(bytes).substr(0, length);
+        for (const std::size_t split : {std::size_t{0}, std::size_t{1}, std::size_t{3}, std::size_t{8}, length / 2}) {
+            if (split > length)
+                continue;
+            Crc32 crc;
+            crc.add(whole.substr(0, split));
+            crc.add(whole.substr(split));
+            EXPECT_EQ(crc.value(), bytewise(whole)) << "length " << length << ", split at " << split;
+        }
+    }
 }

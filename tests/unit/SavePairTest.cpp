@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <limits>
 
 #include "persist/AgentFile.h"
@@ -355,4 +356,35 @@ TEST_F(SavePair, ACopyLoadsItsOwnPairAndItsSaveKeepsTheAgentsPreviousSave)
     ASSERT_TRUE(SaveAgentFile(loaded));
     EXPECT_EQ(WithoutLinesStarting(home.read("saved/ace.mlk"), {"checksum:"}).back(), "savecount:3");
     EXPECT_EQ(Previous(), std::make_pair(2, std::int64_t{2}));
+}
+
+// The previous save is kept without copying its bytes where the file system allows: whatever then
+// writes the files in place, after a save or after one that failed, must not change it.
+TEST_F(SavePair, WritingThePairInPlaceNeverChangesThePreviousSave)
+{
+    ASSERT_TRUE(Save(1));
+    ASSERT_TRUE(Save(2));
+    ASSERT_TRUE(Save(3));
+    const auto writeInPlace = [this](int cash) {
+        GameState other;
+        other.paths = home.paths();
+        other.agent.codename = "ace";
+        other.agent.cash = cash;
+        std::ofstream(Saved("ace.mlk"), std::ios::binary | std::ios::in | std::ios::trunc)
+            << EncodeLines(BuildAgentLines(other));
+    };
+    writeInPlace(70);
+    EXPECT_EQ(Previous(), std::make_pair(2, std::int64_t{2}));
+
+    // A save that fails keeps the pair in place first; the pair in place then changes in place, and
+    // a later save takes the kept pair as the previous save (a failed save leaves the pair unkept).
+    ASSERT_TRUE(Save(4));
+    const ChunkWriter failing = [](int, std::string_view) {
+        errno = ENOSPC;
+        return false;
+    };
+    ASSERT_FALSE(Save(5, failing));
+    writeInPlace(80);
+    ASSERT_TRUE(Save(6));
+    EXPECT_EQ(Previous(), std::make_pair(4, std::int64_t{4}));
 }

@@ -175,3 +175,19 @@ TEST_F(GameFilesTest, TextIsReadItemByItem)
     }
     EXPECT_EQ(ReadFileText(state.paths, "missing.txt"), "");
 }
+
+// A clock step holds the check: the folder is looked at once in the step, and a file added during
+// it takes part from the next step on.
+TEST_F(GameFilesTest, AFileAddedWithinAHeldCheckIsPickedOnceTheCheckIsLetGo)
+{
+    writeGameFile("memo.txt", "1\nx\n");
+    state.gameFiles.holdCheck();
+    EXPECT_EQ(PickServerFile(state), "memo.txt");
+    std::filesystem::remove(home.dir() / "id/files/memo.txt");
+    writeGameFile("later.log", "1\nx\n");
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(PickServerFile(state), "memo.txt");
+    state.gameFiles.releaseCheck();
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(PickServerFile(state), "later.log");
+}

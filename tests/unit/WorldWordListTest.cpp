@@ -60,3 +60,28 @@ TEST_F(WordListTest, ListChangedOnDiskIsReadAgain)
     std::filesystem::remove(path);
     EXPECT_EQ(WordListView::open(state.wordList, path).line(1), std::nullopt);
 }
+
+// A clock step holds the check: the file is looked at once in the step, and a change made during
+// it is read at the next step.
+TEST_F(WordListTest, AChangeWithinAHeldCheckIsReadOnceTheCheckIsLetGo)
+{
+    const std::filesystem::path path = home.dir() / "id/x-09.imz";
+    home.write("id/x-09.imz", "alpha\n");
+    state.wordList.holdCheck();
+    EXPECT_EQ(WordListView::open(state.wordList, path).line(1), "alpha");
+    home.write("id/x-09.imz", "gamma-delta\n");
+    EXPECT_EQ(WordListView::open(state.wordList, path).line(1), "alpha");
+    state.wordList.releaseCheck();
+    EXPECT_EQ(WordListView::open(state.wordList, path).line(1), "gamma-delta");
+
+    // Each hold checks afresh; a list gone stays gone for the whole hold.
+    state.wordList.holdCheck();
+    home.write("id/x-09.imz", "epsilon-zeta-eta\n");
+    EXPECT_EQ(WordListView::open(state.wordList, path).line(1), "epsilon-zeta-eta");
+    state.wordList.releaseCheck();
+    std::filesystem::remove(path);
+    state.wordList.holdCheck();
+    EXPECT_EQ(WordListView::open(state.wordList, path).line(1), std::nullopt);
+    EXPECT_EQ(WordListView::open(state.wordList, path).line(1), std::nullopt);
+    state.wordList.releaseCheck();
+}

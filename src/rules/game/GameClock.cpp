@@ -56,10 +56,32 @@ void WriteScheduledPosts(GameState& state)
     }
 }
 
+// One clock step may make several targets and pick several game files: the word list's file and
+// the game files' folder are each checked for changes once in the step, not at every look.
+class OneCheckPerStep {
+public:
+    explicit OneCheckPerStep(GameState& state) : m_state(state)
+    {
+        m_state.wordList.holdCheck();
+        m_state.gameFiles.holdCheck();
+    }
+    ~OneCheckPerStep()
+    {
+        m_state.wordList.releaseCheck();
+        m_state.gameFiles.releaseCheck();
+    }
+    OneCheckPerStep(const OneCheckPerStep&) = delete;
+    OneCheckPerStep& operator=(const OneCheckPerStep&) = delete;
+
+private:
+    GameState& m_state;
+};
+
 } // namespace
 
 ClockStep AdvanceClock(GameState& state)
 {
+    const OneCheckPerStep checks(state);
     ClockStep step = ClockStep::Ticked;
     GameClock& clock = state.clock;
     // Loading already does this; a clock set any other way gets the same treatment, so no value

@@ -53,6 +53,8 @@ ChatWindow::ChatWindow(GameSession& session, const QString& talker, QWidget* scr
     m_sendBox->setFrame(false);
     m_sendBox->setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: white; border: none; }")
                                 .arg(BgrColour(0x00004000).name()));
+    // The style sheet paints every pixel: the caret's blink repaints the box alone.
+    m_sendBox->setAttribute(Qt::WA_OpaquePaintEvent);
 
     m_sendArea = new PictureButton("SEND", this);
     m_sendArea->setObjectName("sendArea");
