@@ -108,6 +108,7 @@ ControlCenter::ControlCenter(GameSession& session, QWidget* mainMenu)
     });
 
     connectControls();
+    setUpKeyboard();
     m_session.setWorkArea(m_playArea);
 
     // Tool windows may open again and their cascade starts afresh; the quick list comes back from
@@ -527,7 +528,7 @@ bool ControlCenter::keyPreview(QKeyEvent* event, QWidget* receiver)
         showConsole();
         return true;
     default:
-        return false;
+        return keyboardKey(event, receiver);
     }
 }
 

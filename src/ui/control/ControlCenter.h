@@ -113,6 +113,15 @@ public:
     void toggleTutorial() { m_tutorialBox->toggle(); }
     int tutorialStep() const { return m_tutorialBox->step(); }
 
+    // The keys that open the tool menus and the buttons under the quick list. Up and Down move
+    // between the entries of an open column; Enter or Space opens the focused one.
+    static constexpr int AdvancedMenuKey = Qt::Key_A;  // with Alt
+    static constexpr int BasicMenuKey = Qt::Key_B;     // with Alt
+    static constexpr int ConnectKey = Qt::Key_C;       // with Alt
+    static constexpr int MaskViewerKey = Qt::Key_M;    // with Alt
+    static constexpr int QuickListKey = Qt::Key_L;     // with Alt: the focus to the quick list
+    static constexpr int SaveKey = Qt::Key_S;          // with Ctrl
+
     // The developer console: arm, show, and one typed character.
     void armConsole() { m_edges->armConsole(); }
     void showConsole() { m_edges->showConsole(); }
@@ -176,6 +185,11 @@ private:
     void backgroundMoved();
     void rightAreaMoved();
     bool keyPreview(QKeyEvent* event, QWidget* receiver);
+    // The keys of play without a mouse (ControlKeyboard.cpp): the names, the Tab order, and the
+    // shortcuts above.
+    void setUpKeyboard();
+    bool keyboardKey(QKeyEvent* event, QWidget* receiver);
+    void moveInToolColumn(int step, QWidget* receiver);
     void traceCaught();
     void playClick();
     void restartClockAfterMessage();

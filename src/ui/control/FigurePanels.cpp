@@ -1,3 +1,4 @@
+#include "ui/common/KeyboardControl.h"
 #include "ui/control/FigurePanels.h"
 
 #include "core/CommonRules.h"
@@ -42,6 +43,9 @@ ControlLabel* MakeFastTimeButton(QWidget* parent, const char* name, int left, Fa
     button->setCursor(Qt::CrossCursor);
     const QPoint home = TwipPointToPixels(left, 10020);
     const QPoint held = TwipPointToPixels(left + PressedOffset, 10020 + PressedOffset);
+    MakeLabelButton(button, look == FastTimeButton::Normal  ? "Normal time"
+                            : look == FastTimeButton::Pause ? "Pause"
+                                                            : "Fast time");
     QObject::connect(button, &ControlLabel::pressed, button, [button, held] { button->move(held); });
     QObject::connect(button, &ControlLabel::released, button, [button, home] { button->move(home); });
     return button;
@@ -99,6 +103,16 @@ FigurePanels::FigurePanels(QWidget* playArea)
     m_cash = Label(p, "cashLabel", "$", TwipRect(11340, 10560, 1320, 400), false, Money);
     m_cash->setAlignment(Qt::AlignCenter);
     m_cash->setFont(GameFont(14.25));
+
+    // A screen reader reads a figure with what it is: the captions stand apart from the figures.
+    const struct {
+        QLabel* figure;
+        const char* caption;
+    } figures[] = {{m_cpu, "CPU Speed"}, {m_owned, "Owned"},   {m_time, "Time"}, {m_day, "Day"},
+                   {m_rank, "Rank"},     {m_cash, "Cash"},     {m_location, "Location"},
+                   {m_email, "E-mail"},  {m_normalTimeMark, "Normal time"}, {m_fastTimeMark, "Fast time"}};
+    for (const auto& [figure, caption] : figures)
+        figure->setAccessibleDescription(caption);
 }
 
 void FigurePanels::showAgent(const AgentState& agent)

@@ -1,0 +1,86 @@
+#include "ui/common/KeyboardControl.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPen>
+
+#include "platform/Twips.h"
+
+namespace {
+
+constexpr const char* LabelButtonProperty = "corvexisLabelButton";
+
+// A label that acts as a button: the button role, its name, and the press action a screen reader
+// offers (the same click the mouse gives).
+class LabelButtonAccessible : public QAccessibleWidget {
+public:
+    explicit LabelButtonAccessible(QLabel* widget) : QAccessibleWidget(widget, QAccessible::Button) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name) {
+            if (!widget()->accessibleName().isEmpty())
+                return widget()->accessibleName();
+            return static_cast<const QLabel*>(widget())->text();
+        }
+        return QAccessibleWidget::text(kind);
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction())
+            QMetaObject::invokeMethod(widget(), "clicked", Qt::QueuedConnection);
+        else
+            QAccessibleWidget::doAction(action);
+    }
+};
+
+QAccessibleInterface* LabelButtonFactory(const QString&, QObject* object)
+{
+    if (object && object->isWidgetType() && object->property(LabelButtonProperty).toBool())
+        if (auto* label = qobject_cast<QLabel*>(object))
+            return new LabelButtonAccessible(label);
+    return nullptr;
+}
+
+} // namespace
+
+void MakeLabelButton(QLabel* label, const QString& name)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(LabelButtonFactory);
+        return true;
+    }();
+    (void)installed;
+    label->setProperty(LabelButtonProperty, true);
+    label->setAccessibleName(name);
+    label->setFocusPolicy(Qt::TabFocus);
+}
+
+bool ActivatesButton(const QKeyEvent* event)
+{
+    const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers != Qt::NoModifier || event->isAutoRepeat())
+        return false;
+    return event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+void PaintFocusRing(QWidget* widget, QPainter& painter)
+{
+    if (!widget->hasFocus())
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(BgrColour(0x0080FF80), 1, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(widget->rect().adjusted(0, 0, -1, -1));
+    painter.restore();
+}
