@@ -51,7 +51,35 @@ QAccessibleInterface* LabelButtonFactory(const QString&, QObject* object)
     return nullptr;
 }
 
+// Takes Enter and Return from the control it watches and runs the action, from the event loop (the
+// action may close the window, the control and this filter with it).
+class EnterFilter : public QObject {
+public:
+    EnterFilter(QObject* control, std::function<void()> action) : QObject(control), m_action(std::move(action)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        QMetaObject::invokeMethod(parent(), m_action, Qt::QueuedConnection);
+        return true;
+    }
+
+private:
+    std::function<void()> m_action;
+};
+
 } // namespace
+
+void OnEnter(QWidget* control, std::function<void()> action)
+{
+    control->installEventFilter(new EnterFilter(control, std::move(action)));
+}
 
 void MakeLabelButton(QLabel* label, const QString& name)
 {
@@ -61,6 +89,11 @@ void MakeLabelButton(QLabel* label, const QString& name)
     }();
     (void)installed;
     label->setProperty(LabelButtonProperty, true);
+    // A screen reader may have met the label already (created while one listens) and been told
+    // it is text: that answer is dropped, so the next question gets the button.
+    if (QAccessible::isActive())
+        if (QAccessibleInterface* known = QAccessible::queryAccessibleInterface(label))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
     label->setAccessibleName(name);
     label->setFocusPolicy(Qt::TabFocus);
 }

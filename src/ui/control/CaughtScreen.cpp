@@ -11,7 +11,7 @@ CaughtScreen::CaughtScreen(const GamePaths& paths, QWidget* screen) : FloatingWi
 {
     setObjectName("CaughtScreen");
     setBackground(LoadPicture(paths.assetFile("m-16.imz")));
-    auto* clickArea = new HotSpot(this);
+    auto* clickArea = new HotSpot("Continue", this);
     clickArea->setObjectName("clickArea");
     clickArea->setGeometry(TwipRect(-600, 120, 6015, 4815));
     connect(clickArea, &HotSpot::clicked, this, &CaughtScreen::dismiss);

@@ -113,14 +113,16 @@ public:
     void toggleTutorial() { m_tutorialBox->toggle(); }
     int tutorialStep() const { return m_tutorialBox->step(); }
 
-    // The keys that open the tool menus and the buttons under the quick list. Up and Down move
-    // between the entries of an open column; Enter or Space opens the focused one.
-    static constexpr int AdvancedMenuKey = Qt::Key_A;  // with Alt
-    static constexpr int BasicMenuKey = Qt::Key_B;     // with Alt
-    static constexpr int ConnectKey = Qt::Key_C;       // with Alt
-    static constexpr int MaskViewerKey = Qt::Key_M;    // with Alt
-    static constexpr int QuickListKey = Qt::Key_L;     // with Alt: the focus to the quick list
-    static constexpr int SaveKey = Qt::Key_S;          // with Ctrl
+    // The keys of play without a mouse, anywhere in the window: Alt+A and Alt+B open a tool
+    // column with the focus on its first entry (Up and Down move between the entries, Enter or
+    // Space opens one), Alt+C connects, Alt+M opens the mask viewer, Alt+L puts the focus in the
+    // quick list, Ctrl+S saves.
+    void openAdvancedToolsByKeys();
+    void openBasicToolsByKeys();
+    void connectByKeys();
+    void maskViewerByKeys();
+    void focusQuickList();
+    void saveByKeys();
 
     // The developer console: arm, show, and one typed character.
     void armConsole() { m_edges->armConsole(); }
@@ -190,6 +192,7 @@ private:
     void setUpKeyboard();
     bool keyboardKey(QKeyEvent* event, QWidget* receiver);
     void moveInToolColumn(int step, QWidget* receiver);
+    void openToolColumnByKeys(ToolMenu menu);
     void traceCaught();
     void playClick();
     void restartClockAfterMessage();

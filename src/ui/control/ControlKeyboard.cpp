@@ -3,9 +3,11 @@
 // the screen gives no other meaning.
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QShortcut>
 #include <algorithm>
 #include <vector>
 
+#include "platform/ModalLoop.h"
 #include "ui/control/ControlCenter.h"
 #include "ui/control/ControlLabel.h"
 
@@ -26,54 +28,86 @@ void ControlCenter::setUpKeyboard()
             QWidget::setTabOrder(before, control);
         before = control;
     }
+
+    // Shortcuts of the whole window, tool windows over it included: the tool menus, the buttons
+    // under the quick list, the quick list itself and the save. Text boxes leave Alt and Ctrl
+    // keys alone, so they work while the player types a target. Not under a modal box.
+    const struct {
+        QKeySequence keys;
+        void (ControlCenter::*action)();
+    } shortcuts[] = {
+        {QKeySequence(Qt::ALT | Qt::Key_A), &ControlCenter::openAdvancedToolsByKeys},
+        {QKeySequence(Qt::ALT | Qt::Key_B), &ControlCenter::openBasicToolsByKeys},
+        {QKeySequence(Qt::ALT | Qt::Key_C), &ControlCenter::connectByKeys},
+        {QKeySequence(Qt::ALT | Qt::Key_M), &ControlCenter::maskViewerByKeys},
+        {QKeySequence(Qt::ALT | Qt::Key_L), &ControlCenter::focusQuickList},
+        {QKeySequence(Qt::CTRL | Qt::Key_S), &ControlCenter::saveByKeys},
+    };
+    for (const auto& [keys, action] : shortcuts) {
+        auto* shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, this, [this, action = action] {
+            if (ModalDepth() == 0 && !m_closing)
+                (this->*action)();
+        });
+    }
+}
+
+void ControlCenter::openAdvancedToolsByKeys()
+{
+    openToolColumnByKeys(ToolMenu::Advanced);
+}
+
+void ControlCenter::openBasicToolsByKeys()
+{
+    openToolColumnByKeys(ToolMenu::Basic);
+}
+
+void ControlCenter::connectByKeys()
+{
+    menuImageClicked(MenuImage::Connect);
+}
+
+void ControlCenter::maskViewerByKeys()
+{
+    menuImageClicked(MenuImage::MaskViewer);
+}
+
+void ControlCenter::saveByKeys()
+{
+    menuImageClicked(MenuImage::SaveGame);
 }
 
 bool ControlCenter::keyboardKey(QKeyEvent* event, QWidget* receiver)
 {
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    if (modifiers == Qt::ControlModifier && event->key() == SaveKey) {
-        menuImageClicked(MenuImage::SaveGame);
-        return true;
-    }
-    if (modifiers == Qt::AltModifier) {
-        switch (event->key()) {
-        case AdvancedMenuKey:
-        case BasicMenuKey: {
-            const ToolMenu menu = event->key() == AdvancedMenuKey ? ToolMenu::Advanced : ToolMenu::Basic;
-            openToolColumn(menu);
-            if (!toolEntries().empty()) {
-                toolEntries().front()->setFocus(Qt::ShortcutFocusReason);
-                m_toolMenus->highlightEntry(1);
-            }
-            return true;
-        }
-        case ConnectKey:
-            QMetaObject::invokeMethod(this, [this] { menuImageClicked(MenuImage::Connect); }, Qt::QueuedConnection);
-            return true;
-        case MaskViewerKey:
-            QMetaObject::invokeMethod(this, [this] { menuImageClicked(MenuImage::MaskViewer); }, Qt::QueuedConnection);
-            return true;
-        case QuickListKey:
-            if (toolColumnOpen())
-                closeToolColumn();
-            if (auto* list = m_playArea->findChild<QListWidget*>("quickList")) {
-                list->setFocus(Qt::ShortcutFocusReason);
-                if (list->currentRow() < 0 && list->count() > 0)
-                    list->setCurrentRow(0);
-            }
-            return true;
-        default:
-            return false;
-        }
-    }
-    if (modifiers == Qt::NoModifier && (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)) {
-        const auto& entries = toolEntries();
-        if (std::find(entries.begin(), entries.end(), receiver) == entries.end())
-            return false;
-        moveInToolColumn(event->key() == Qt::Key_Up ? -1 : 1, receiver);
-        return true;
-    }
-    return false;
+    if (modifiers != Qt::NoModifier || (event->key() != Qt::Key_Up && event->key() != Qt::Key_Down))
+        return false;
+    const auto& entries = toolEntries();
+    if (std::find(entries.begin(), entries.end(), receiver) == entries.end())
+        return false;
+    moveInToolColumn(event->key() == Qt::Key_Up ? -1 : 1, receiver);
+    return true;
+}
+
+void ControlCenter::openToolColumnByKeys(ToolMenu menu)
+{
+    openToolColumn(menu);
+    if (toolEntries().empty())
+        return;
+    toolEntries().front()->setFocus(Qt::ShortcutFocusReason);
+    m_toolMenus->highlightEntry(1);
+}
+
+void ControlCenter::focusQuickList()
+{
+    if (toolColumnOpen())
+        closeToolColumn();
+    auto* list = m_playArea->findChild<QListWidget*>("quickList");
+    if (!list)
+        return;
+    list->setFocus(Qt::ShortcutFocusReason);
+    if (list->currentRow() < 0 && list->count() > 0)
+        list->setCurrentRow(0);
 }
 
 void ControlCenter::moveInToolColumn(int step, QWidget* receiver)

@@ -26,10 +26,10 @@ struct ImageLayout {
 
 // In the order of MenuImages.
 const ImageLayout Layouts[] = {
-    {"advancedToolsImage", {360, 1440, 2175, 390}, "1", "Advanced", "Alt+A"},
-    {"basicToolsImage", {360, 1920, 2175, 390}, "2", "Basic", "Alt+B"},
+    {"advancedToolsImage", {360, 1440, 2175, 390}, "1", "Advanced Tools", "Alt+A"},
+    {"basicToolsImage", {360, 1920, 2175, 390}, "2", "Basic Tools", "Alt+B"},
     {"connectImage", {360, 7320, 1200, 300}, "3", "Connect", "Alt+C"},
-    {"maskViewerImage", {360, 7800, 1200, 300}, "4", "Mask Viewer", "Alt+M"},
+    {"maskViewerImage", {360, 7800, 1200, 300}, "4", "Mask File", "Alt+M"},
     {"saveGameImage", {360, 8280, 2175, 375}, "5", "Save Game", "Ctrl+S"},
 };
 

@@ -1,0 +1,35 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Shared by the real-window tests that read the game as a screen reader does (sourced after
+# support.bash): an accessibility bus of our own on the script's private D-Bus session, and the
+# calls of accessibility_tree.py. A script runs itself under dbus-run-session first, so nothing
+# reaches the desktop's own buses.
+
+tree_tool="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/accessibility_tree.py"
+
+# Starts the accessibility bus (D-Bus starts at-spi2-core's launcher on the first call; it ends with
+# the private session) and makes the game speak AT-SPI whatever the desktop says.
+start_accessibility_bus() {
+  /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || fail "python3-pyatspi is missing (run scripts/setup)"
+  bus_up() { gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus --method org.a11y.Bus.GetAddress >/dev/null 2>&1; }
+  wait_for 20 bus_up || fail "the accessibility bus did not start (is at-spi2-core installed?)"
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+
+# Fails the test when the tree of the running game holds a control without a name or a role.
+check_tree() {
+  /usr/bin/python3 "$tree_tool" check "$game_pid" "$1" >"$work/tree.txt" 2>&1 || {
+    cat "$work/tree.txt"
+    fail "$1: controls without a name or a role"
+  }
+  cat "$work/tree.txt"
+}
+
+# Waits until a shown control of ROLE names or says TEXT:  tree_shows ROLE TEXT [SECONDS]
+tree_shows() {
+  /usr/bin/python3 "$tree_tool" wait "$game_pid" "$1" "$2" "${3:-10}"
+}
+
+# How many shown controls of ROLE are named NAME:  tree_count ROLE NAME
+tree_count() {
+  /usr/bin/python3 "$tree_tool" count "$game_pid" "$1" "$2"
+}
