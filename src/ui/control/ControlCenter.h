@@ -36,6 +36,8 @@
 
 class ControlLabel;
 class GameSession;
+class TraceAnnouncer;
+struct TraceAnnouncement;
 
 class ControlCenter : public QWidget {
     Q_OBJECT
@@ -194,6 +196,9 @@ private:
     void moveInToolColumn(int step, QWidget* receiver);
     void openToolColumnByKeys(ToolMenu menu);
     void traceCaught();
+    // Tells a screen reader of the trace (the alert label) and plays its warning tone when sounds
+    // are on.
+    void announceTrace(const TraceAnnouncement& announcement);
     void playClick();
     void restartClockAfterMessage();
     void tellSoundUnavailable();
@@ -212,6 +217,7 @@ private:
     std::unique_ptr<QuickListBox> m_quickList;
     std::unique_ptr<FigurePanels> m_figures;
     std::unique_ptr<TutorialBox> m_tutorialBox;
+    TraceAnnouncer* m_traceAnnouncer;
 
     QTimer m_clockTimer;      // 1000 ms, 100 ms in fast time, stopped while paused
     QTimer m_traceTimer;      // 1000 ms, real seconds
