@@ -11,6 +11,8 @@
 #       has a name or value text containing NAME.
 #   accessibility_tree.py count PID ROLE NAME
 #       Prints how many shown controls of that role have exactly that name.
+#   accessibility_tree.py focused PID
+#       Prints the role and name of the control that has the keyboard focus.
 #   accessibility_tree.py press PID NAME
 #       Runs the press action of the shown button named NAME.
 import sys
@@ -146,6 +148,24 @@ def count(pid, role, name):
     return 0
 
 
+def focused(pid):
+    # A list's current item keeps saying it is focused after the focus has moved on: a control
+    # that is focused itself wins over an item.
+    app = application(pid)
+    found = []
+    if app is not None:
+        for node, _ in walk(app):
+            if node.getState().contains(pyatspi.STATE_FOCUSED) and node.getRoleName() not in ("frame", "window"):
+                found.append(node)
+    controls = [n for n in found if n.getRoleName() not in ("list item", "table cell")]
+    if controls or found:
+        node = (controls or found)[0]
+        print(f"{node.getRoleName()}: {node.name or ''}")
+    else:
+        print("none")
+    return 0
+
+
 def press(pid, name):
     app = application(pid)
     if app is None:
@@ -169,6 +189,8 @@ def main(argv):
         return wait(pid, argv[3], argv[4], float(argv[5]))
     if command == "count":
         return count(pid, argv[3], argv[4])
+    if command == "focused":
+        return focused(pid)
     if command == "press":
         return press(pid, argv[3])
     print(f"unknown command {command}")

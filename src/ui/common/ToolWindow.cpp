@@ -157,6 +157,19 @@ TwipPoint ToolWindow::workAreaOriginTwips() const
     return m_session.workAreaOrigin(parentWidget());
 }
 
+void ToolWindow::showEvent(QShowEvent* event)
+{
+    // The chrome is built before the tool's own controls, so Tab would meet CLOSE first: it goes
+    // to the end of the window's round, after everything the tool added.
+    QWidget* last = nullptr;
+    for (QWidget* next = nextInFocusChain(); next && next != this; next = next->nextInFocusChain())
+        if (isAncestorOf(next))
+            last = next;
+    if (last && last != m_closeButton)
+        QWidget::setTabOrder(last, m_closeButton);
+    FloatingWindow::showEvent(event);
+}
+
 void ToolWindow::closeAllTick()
 {
     m_closeAllTimer.stop();

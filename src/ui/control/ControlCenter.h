@@ -118,13 +118,15 @@ public:
     // The keys of play without a mouse, anywhere in the window: Alt+A and Alt+B open a tool
     // column with the focus on its first entry (Up and Down move between the entries, Enter or
     // Space opens one), Alt+C connects, Alt+M opens the mask viewer, Alt+L puts the focus in the
-    // quick list, Ctrl+S saves.
+    // quick list, Ctrl+S saves, F6 goes round the open windows.
     void openAdvancedToolsByKeys();
     void openBasicToolsByKeys();
     void connectByKeys();
     void maskViewerByKeys();
     void focusQuickList();
     void saveByKeys();
+    // F6: the keyboard to the next open tool window, round to the control center's quick list.
+    void nextWindowByKeys();
 
     // The developer console: arm, show, and one typed character.
     void armConsole() { m_edges->armConsole(); }

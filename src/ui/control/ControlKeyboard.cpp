@@ -1,6 +1,7 @@
 // The control center without a mouse: the order Tab takes through its controls and the shortcuts
 // that open the tool menus, the buttons under the quick list and the save. Every key here is one
 // the screen gives no other meaning.
+#include <QApplication>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QShortcut>
@@ -8,6 +9,8 @@
 #include <vector>
 
 #include "platform/ModalLoop.h"
+#include "ui/common/GameSession.h"
+#include "ui/common/ToolWindow.h"
 #include "ui/control/ControlCenter.h"
 #include "ui/control/ControlLabel.h"
 
@@ -42,6 +45,7 @@ void ControlCenter::setUpKeyboard()
         {QKeySequence(Qt::ALT | Qt::Key_M), &ControlCenter::maskViewerByKeys},
         {QKeySequence(Qt::ALT | Qt::Key_L), &ControlCenter::focusQuickList},
         {QKeySequence(Qt::CTRL | Qt::Key_S), &ControlCenter::saveByKeys},
+        {QKeySequence(Qt::Key_F6), &ControlCenter::nextWindowByKeys},
     };
     for (const auto& [keys, action] : shortcuts) {
         auto* shortcut = new QShortcut(keys, this);
@@ -70,6 +74,28 @@ void ControlCenter::connectByKeys()
 void ControlCenter::maskViewerByKeys()
 {
     menuImageClicked(MenuImage::MaskViewer);
+}
+
+void ControlCenter::nextWindowByKeys()
+{
+    // Round the open tool windows, then the control center itself, from the one with the focus.
+    std::vector<QWidget*> round;
+    for (ToolWindow* window : m_session.openToolWindows())
+        if (window->isVisible())
+            round.push_back(window);
+    round.push_back(this);
+    const QWidget* focus = QApplication::focusWidget();
+    std::size_t at = round.size() - 1;
+    for (std::size_t i = 0; i + 1 < round.size(); ++i)
+        if (focus && (focus == round[i] || round[i]->isAncestorOf(focus)))
+            at = i;
+    QWidget* next = round[(at + 1) % round.size()];
+    if (auto* window = qobject_cast<ToolWindow*>(next)) {
+        window->raise();
+        window->takeKeyboard();
+    } else if (auto* list = m_playArea->findChild<QWidget*>(toolColumnOpen() ? "toolEntry1" : "quickList")) {
+        list->setFocus(Qt::ShortcutFocusReason);
+    }
 }
 
 void ControlCenter::saveByKeys()

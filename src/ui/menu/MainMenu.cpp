@@ -63,18 +63,18 @@ int ItemTop(MenuItem item)
     return Tops[Index(item)];
 }
 
-// What the item's picture says, for a screen reader.
+// What the item's picture says, number and all, for a screen reader.
 const char* ItemCaption(MenuItem item)
 {
     switch (item) {
-    case MenuItem::NewAgent: return "New Agent";
-    case MenuItem::LoadAgent: return "Load Agent";
-    case MenuItem::Options: return "Options";
-    case MenuItem::TopAgents: return "Top Agents";
-    case MenuItem::About: return "About";
+    case MenuItem::NewAgent: return "01 New Agent";
+    case MenuItem::LoadAgent: return "02 Load Agent";
+    case MenuItem::Options: return "03 Options";
+    case MenuItem::TopAgents: return "04 Top Agents";
+    case MenuItem::About: return "05 About";
     case MenuItem::Exit: break;
     }
-    return "Exit";
+    return "06 Exit";
 }
 
 const char* ItemName(MenuItem item)
