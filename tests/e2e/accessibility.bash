@@ -42,12 +42,5 @@ tree_focus() {
 # Presses Tab until the focus is on the control "ROLE: NAME" (at most 30 times); NAME may be a
 # pattern ("*Open box*"):  tab_to ROLE NAME
 tab_to() {
-  local i now
-  for i in $(seq 30); do
-    now=$(tree_focus)
-    # shellcheck disable=SC2053 # NAME is a pattern on purpose
-    [[ "$now" == "$1: "$2 ]] && return 0
-    xdotool key Tab
-  done
-  fail "Tab never reached $1 \"$2\" (the focus is on $now)"
+  /usr/bin/python3 "$tree_tool" tab-to "$game_pid" "$1" "$2" || fail "Tab never reached $1 \"$2\""
 }

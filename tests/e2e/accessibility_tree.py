@@ -13,8 +13,13 @@
 #       Prints how many shown controls of that role have exactly that name.
 #   accessibility_tree.py focused PID
 #       Prints the role and name of the control that has the keyboard focus.
+#   accessibility_tree.py tab-to PID ROLE PATTERN [TIMES]
+#       Presses Tab (xdotool) until the focused control has that role and a name matching the
+#       shell-style PATTERN; at most TIMES (30) times.
 #   accessibility_tree.py press PID NAME
 #       Runs the press action of the shown button named NAME.
+import fnmatch
+import subprocess
 import sys
 import time
 
@@ -51,6 +56,9 @@ def walk(node, depth=0):
     if depth > 0 and not shown(node):
         return
     yield node, depth
+    # A list's rows and a text's lines are no controls of their own: the walk stays out of them.
+    if depth > 0 and node.getRoleName() in LISTS | FIELDS | {"paragraph"}:
+        return
     try:
         children = list(node)
     except Exception:
@@ -148,9 +156,38 @@ def count(pid, role, name):
     return 0
 
 
-def focused(pid):
+def focus_of(app):
+    """The role and name of the focused control, or None."""
     # A list's current item keeps saying it is focused after the focus has moved on: a control
     # that is focused itself wins over an item.
+    found = []
+    for node, _ in walk(app):
+        if node.getState().contains(pyatspi.STATE_FOCUSED) and node.getRoleName() not in ("frame", "window"):
+            found.append(node)
+    controls = [n for n in found if n.getRoleName() not in ("list item", "table cell")]
+    if not (controls or found):
+        return None
+    node = (controls or found)[0]
+    return node.getRoleName(), node.name or ""
+
+
+def tab_to(pid, role, pattern, times=30):
+    app = application(pid)
+    if app is None:
+        print(f"no application with process {pid}")
+        return 1
+    now = None
+    for _ in range(times):
+        now = focus_of(app)
+        if now and now[0] == role and fnmatch.fnmatchcase(now[1], pattern):
+            return 0
+        subprocess.run(["xdotool", "key", "Tab"], check=False)
+        time.sleep(0.05)
+    print(f"Tab never reached {role} {pattern!r} (the focus is on {now})")
+    return 1
+
+
+def focused(pid):
     app = application(pid)
     found = []
     if app is not None:
@@ -189,6 +226,8 @@ def main(argv):
         return wait(pid, argv[3], argv[4], float(argv[5]))
     if command == "count":
         return count(pid, argv[3], argv[4])
+    if command == "tab-to":
+        return tab_to(pid, argv[3], argv[4], int(argv[5]) if len(argv) > 5 else 30)
     if command == "focused":
         return focused(pid)
     if command == "press":

@@ -140,15 +140,15 @@ xdotool key space
 shot keyboard-turn-05-ripped
 
 # ---- 7. Disconnect: F6 goes round the open windows to the connection window, Tab to DISCONNECT ---
-disconnect_focused() { [ "$(tree_focus)" = "push button: DISCONNECT" ]; }
+reached=""
 for _ in $(seq 8); do
   xdotool key F6
-  for _ in $(seq 12); do
-    disconnect_focused && break 2
-    xdotool key Tab
-  done
+  if /usr/bin/python3 "$tree_tool" tab-to "$game_pid" "push button" DISCONNECT 14 >/dev/null; then
+    reached=1
+    break
+  fi
 done
-disconnect_focused || fail "F6 and Tab never reached DISCONNECT"
+[ -n "$reached" ] || fail "F6 and Tab never reached DISCONNECT"
 xdotool key space
 tree_shows alert "Trace lost" 10 || fail "disconnecting did not end the trace"
 
