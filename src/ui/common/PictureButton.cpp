@@ -85,7 +85,8 @@ QPixmap PictureButton::renderCaption(const QSize& size, const QString& caption, 
     painter.setPen(edge);
     painter.drawRect(frame);
 
-    QFont font = GameFont(size.height() >= 30 ? 9.75 : 7.5, true);
+    // Never below the body text (8.25): a caption on a picture reads as well as the text beside it.
+    QFont font = GameFont(size.height() >= 30 ? 9.75 : 8.25, true);
     font.setLetterSpacing(QFont::AbsoluteSpacing, 1.0);
     painter.setFont(font);
     painter.setPen(look == Look::Normal ? GreenAccent.lighter(125) : BrightGreen);

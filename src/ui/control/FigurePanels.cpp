@@ -110,7 +110,7 @@ FigurePanels::FigurePanels(QWidget* playArea)
         const char* caption;
     } figures[] = {{m_cpu, "CPU Speed"}, {m_owned, "Owned"},   {m_time, "Time"}, {m_day, "Day"},
                    {m_rank, "Rank"},     {m_cash, "Cash"},     {m_location, "Location"},
-                   {m_email, "E-mail"},  {m_normalTimeMark, "Normal time"}, {m_fastTimeMark, "Fast time"}};
+                   {m_email, "E-mail"}};
     for (const auto& [figure, caption] : figures)
         figure->setAccessibleDescription(caption);
 }
@@ -137,6 +137,14 @@ void FigurePanels::showFastTime(bool fast)
     const QColor unlit(110, 120, 140);
     SetTextColour(m_normalTimeMark, fast ? unlit : lit);
     SetTextColour(m_fastTimeMark, fast ? lit : unlit);
+    // The lit mark is underlined too: which speed runs never rests on colour alone.
+    for (QLabel* mark : {m_normalTimeMark, m_fastTimeMark}) {
+        QFont font = mark->font();
+        font.setUnderline((mark == m_fastTimeMark) == fast);
+        mark->setFont(font);
+    }
+    m_normalTimeMark->setAccessibleDescription(fast ? "Normal time" : "Normal time, running");
+    m_fastTimeMark->setAccessibleDescription(fast ? "Fast time, running" : "Fast time");
 }
 
 void FigurePanels::showClock(const GameClock& clock)
