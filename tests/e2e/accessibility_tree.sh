@@ -2,7 +2,7 @@
 # What a screen reader finds: the real program on an accessibility bus of its own (AT-SPI over a
 # private D-Bus session), its tree read as a screen reader reads it. The start screen, the main
 # menu with each of its boxes, the control center with both tool columns open, and every tool
-# window of an agent who owns every tool, opened by keys alone, are walked; any control that can be
+# window of an agent who owns every tool (and a chat), opened by keys alone, are walked; any control that can be
 # clicked or typed into, or any list, without a name or a role fails the test.
 #   accessibility_tree.sh BIN_DIR BUILD_DIR
 if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] || [ -z "${CORVEXIS_OWN_BUS:-}" ]; then
@@ -83,5 +83,12 @@ xdotool key alt+c
 wait_for 10 windows_open $((before + 1)) || fail "Alt+C did not open the connection window"
 xdotool key alt+m
 tree_shows text "Robbed servers" || fail "Alt+M did not open the mask viewer"
+# A chat: the Chat Server afresh (third Advanced entry; it takes the open one's place), Enter on
+# its first user.
+xdotool key alt+a Down Down Return
+tab_to list "Chat Server"
+before=$(tree_count "push button" Close)
+xdotool key Return
+wait_for 10 windows_open $((before + 1)) || fail "Enter on a chat user opened no chat"
 shot accessibility-tree-tools
 check_tree "every tool window"

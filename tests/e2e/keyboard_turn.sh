@@ -69,6 +69,7 @@ tab_to list "News Server"
 xdotool key Return
 tree_shows text "Open box" 10 || fail "Enter on the post's row opened no post"
 tab_to text "*Open box*"
+check_tree "post viewer"
 # The caret starts on the heading line; the address is the third line.
 xdotool key Down Down Return
 tree_shows list "Quick list" || fail "no quick list"
