@@ -13,6 +13,7 @@ start_accessibility_bus() {
   bus_up() { gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus --method org.a11y.Bus.GetAddress >/dev/null 2>&1; }
   wait_for 20 bus_up || fail "the accessibility bus did not start (is at-spi2-core installed?)"
   export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+  trap 'cleanup; rm -rf "$XDG_RUNTIME_DIR"' EXIT
 }
 
 # Fails the test when the tree of the running game holds a control without a name or a role.

@@ -30,6 +30,7 @@ CLICKABLE = {"push button", "toggle button", "check box", "radio button", "menu 
              "page tab", "combo box"}
 FIELDS = {"text", "password text", "entry", "spin button"}
 LISTS = {"list", "list box", "table", "tree", "tree table"}
+LEAVES = {"paragraph", "progress bar", "alert", "separator", "static"}
 
 
 def application(pid):
@@ -56,8 +57,10 @@ def walk(node, depth=0):
     if depth > 0 and not shown(node):
         return
     yield node, depth
-    # A list's rows and a text's lines are no controls of their own: the walk stays out of them.
-    if depth > 0 and node.getRoleName() in LISTS | FIELDS | {"paragraph"}:
+    # A list's rows and a text's lines are no controls of their own, and buttons hold nothing: the
+    # walk stays out of them (every question is a round trip over the bus). Labels may hold
+    # controls: the control center's play area is a picture label.
+    if depth > 0 and node.getRoleName() in LISTS | FIELDS | CLICKABLE | LEAVES:
         return
     try:
         children = list(node)

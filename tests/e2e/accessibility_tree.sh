@@ -7,7 +7,9 @@
 #   accessibility_tree.sh BIN_DIR BUILD_DIR
 if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] || [ -z "${CORVEXIS_OWN_BUS:-}" ]; then
   command -v dbus-run-session >/dev/null || { echo "accessibility_tree: dbus-run-session is missing (run scripts/setup)"; exit 1; }
-  CORVEXIS_OWN_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+  # A runtime folder of its own too: the accessibility bus puts its socket there, and two tests
+  # at once must not share one.
+  XDG_RUNTIME_DIR=$(mktemp -d) CORVEXIS_OWN_BUS=1 exec dbus-run-session -- bash "$0" "$@"
 fi
 test_name=accessibility_tree
 source "$(dirname "$0")/support.bash"
