@@ -1,8 +1,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Shared by the real-window tests that read the game as a screen reader does (sourced after
-# support.bash): an accessibility bus of our own on the script's private D-Bus session, and the
-# calls of accessibility_tree.py. A script runs itself under dbus-run-session first, so nothing
-# reaches the desktop's own buses.
+# Shared by the real-window tests that read the game as a screen reader does: an accessibility bus
+# of our own on the script's private D-Bus session, and the calls of accessibility_tree.py. A
+# script sources this first and calls run_on_own_bus, then sources support.bash.
+
+# Runs the script again under a D-Bus session of its own (once), so nothing reaches the desktop's
+# buses; with a runtime folder of its own too: the accessibility bus puts its socket there, and two
+# tests at once must not share one.  run_on_own_bus "$0" "$@"
+run_on_own_bus() {
+  [ -n "${CORVEXIS_OWN_BUS:-}" ] && return 0
+  command -v dbus-run-session >/dev/null || { echo "$test_name: dbus-run-session is missing (run scripts/setup)"; exit 1; }
+  XDG_RUNTIME_DIR=$(mktemp -d) CORVEXIS_OWN_BUS=1 exec dbus-run-session -- bash "$@"
+}
 
 tree_tool="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/accessibility_tree.py"
 

@@ -5,15 +5,10 @@
 # window of an agent who owns every tool (and a chat), opened by keys alone, are walked; any control that can be
 # clicked or typed into, or any list, without a name or a role fails the test.
 #   accessibility_tree.sh BIN_DIR BUILD_DIR
-if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] || [ -z "${CORVEXIS_OWN_BUS:-}" ]; then
-  command -v dbus-run-session >/dev/null || { echo "accessibility_tree: dbus-run-session is missing (run scripts/setup)"; exit 1; }
-  # A runtime folder of its own too: the accessibility bus puts its socket there, and two tests
-  # at once must not share one.
-  XDG_RUNTIME_DIR=$(mktemp -d) CORVEXIS_OWN_BUS=1 exec dbus-run-session -- bash "$0" "$@"
-fi
 test_name=accessibility_tree
-source "$(dirname "$0")/support.bash"
 source "$(dirname "$0")/accessibility.bash"
+run_on_own_bus "$0" "$@"
+source "$(dirname "$0")/support.bash"
 
 agent=tree_agent
 start_xvfb

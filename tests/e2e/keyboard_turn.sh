@@ -7,15 +7,10 @@
 # the logged-in connection window and the file browser are checked for unnamed controls on the way.
 # The saved files then hold what the turn did.
 #   keyboard_turn.sh BIN_DIR BUILD_DIR
-if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] || [ -z "${CORVEXIS_OWN_BUS:-}" ]; then
-  command -v dbus-run-session >/dev/null || { echo "keyboard_turn: dbus-run-session is missing (run scripts/setup)"; exit 1; }
-  # A runtime folder of its own too: the accessibility bus puts its socket there, and two tests
-  # at once must not share one.
-  XDG_RUNTIME_DIR=$(mktemp -d) CORVEXIS_OWN_BUS=1 exec dbus-run-session -- bash "$0" "$@"
-fi
 test_name=keyboard_turn
-source "$(dirname "$0")/support.bash"
 source "$(dirname "$0")/accessibility.bash"
+run_on_own_bus "$0" "$@"
+source "$(dirname "$0")/support.bash"
 
 agent=keys_agent
 agent_file="$home/saved/$agent.mlk"
