@@ -96,7 +96,8 @@ tab_to "push button" "Next address"
 xdotool key space
 tab_to text "Target"
 xdotool key Return
-tree_shows alert "Trace started" 10 || fail "the crack started no announced trace"
+# A fast CPU may have cracked it already: the alert then says the trace is lost again.
+tree_shows alert "Trace" 10 || fail "the crack started no announced trace"
 tree_shows label "$target_password" 30 || fail "the password was not cracked"
 shot keyboard-turn-03-cracked
 
