@@ -102,7 +102,7 @@ void PlayArea(QPainter& p, const QSize& size)
     std::uniform_int_distribution<int> level(3, 18);
     for (int row = 0; row < 12; ++row) {
         const double y = 132 + row * 30;
-        Text(p, QRectF(860, y - 2, 48, 12), QString("NODE %1").arg(row + 1, 2, 10, QChar('0')), Mono(8),
+        Text(p, QRectF(858, y - 4, 52, 14), QString("NODE %1").arg(row + 1, 2, 10, QChar('0')), Mono(SmallestCaptionPixels),
              Alpha(LightBlue, 150));
         Ticks(p, QRectF(912, y, 92, 6), 20, level(random), row % 4 == 0 ? Green : Blue);
     }
@@ -124,7 +124,11 @@ void PlayArea(QPainter& p, const QSize& size)
     Frame(p, all.adjusted(2, 2, -2, -2), Alpha(Blue, 120), 30);
 }
 
-void TraceLight(QPainter& p, const QSize& size, const QColor& colour)
+// What the light says besides its colour: a dash while no trace runs, a dot while one runs, an
+// exclamation mark from 15 seconds down, so the state never rests on colour alone.
+enum class LightMark { Dash, Dot, Exclamation };
+
+void TraceLight(QPainter& p, const QSize& size, const QColor& colour, LightMark mark)
 {
     const QRectF all(0, 0, size.width(), size.height());
     p.setPen(Qt::NoPen);
@@ -140,6 +144,26 @@ void TraceLight(QPainter& p, const QSize& size, const QColor& colour)
     // Highlight on the glass.
     p.setBrush(QColor(255, 255, 255, 80));
     p.drawRoundedRect(QRectF(lamp.left() + 3, lamp.top() + 1.5, lamp.width() - 6, lamp.height() / 3), 2, 2);
+    // The mark, dark on the glass with a pale edge, so it reads on every colour.
+    const QPointF centre = lamp.center();
+    const double unit = lamp.height() / 8.0;
+    QPainterPath shape;
+    switch (mark) {
+    case LightMark::Dash:
+        shape.addRoundedRect(QRectF(centre.x() - 3 * unit, centre.y() - unit, 6 * unit, 2 * unit), unit / 2, unit / 2);
+        break;
+    case LightMark::Dot:
+        shape.addEllipse(centre, 2.2 * unit, 2.2 * unit);
+        break;
+    case LightMark::Exclamation:
+        shape.addRoundedRect(QRectF(centre.x() - unit, centre.y() - 3.4 * unit, 2 * unit, 4.4 * unit), unit / 2, unit / 2);
+        shape.addEllipse(QPointF(centre.x(), centre.y() + 2.6 * unit), unit, unit);
+        break;
+    }
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(255, 255, 255, 170), 0.8));
+    p.setBrush(QColor(12, 12, 16, 230));
+    p.drawPath(shape);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(120, 130, 140), 1));
     p.drawRoundedRect(all.adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
@@ -167,9 +191,9 @@ std::vector<Picture> ControlPictures()
         {"m-05.imz", {1024, 768}, [](QPainter& p, const QSize& s) { PlayArea(p, s); }},
         {"m-06.imz", {17, 20}, [](QPainter& p, const QSize& s) { ExitImage(p, s, false); }},
         {"m-ss06.imz", {17, 20}, [](QPainter& p, const QSize& s) { ExitImage(p, s, true); }},
-        {"m-12.imz", {30, 19}, [](QPainter& p, const QSize& s) { TraceLight(p, s, QColor(40, 110, 255)); }},
-        {"m-13.imz", {30, 19}, [](QPainter& p, const QSize& s) { TraceLight(p, s, Orange); }},
-        {"m-14.imz", {30, 19}, [](QPainter& p, const QSize& s) { TraceLight(p, s, QColor(255, 20, 10)); }},
+        {"m-12.imz", {30, 19}, [](QPainter& p, const QSize& s) { TraceLight(p, s, QColor(40, 110, 255), LightMark::Dash); }},
+        {"m-13.imz", {30, 19}, [](QPainter& p, const QSize& s) { TraceLight(p, s, Orange, LightMark::Dot); }},
+        {"m-14.imz", {30, 19}, [](QPainter& p, const QSize& s) { TraceLight(p, s, QColor(255, 20, 10), LightMark::Exclamation); }},
     };
     struct MenuSpec {
         QString caption;
@@ -179,8 +203,8 @@ std::vector<Picture> ControlPictures()
     const MenuSpec menus[] = {
         {"ADVANCED TOOLS", {145, 26}, 11},
         {"BASIC TOOLS", {145, 26}, 11},
-        {"CONNECT", {80, 20}, 9},
-        {"MASK FILE", {80, 20}, 9},
+        {"CONNECT", {80, 20}, 11},
+        {"MASK FILE", {80, 20}, 11},
         {"SAVE GAME", {145, 25}, 11},
     };
     for (int i = 0; i < 5; ++i) {

@@ -2,6 +2,7 @@
 
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -40,18 +41,23 @@ QFont Sans(double pixelSize, bool bold, double letterSpacing)
 QFont Mono(double pixelSize, bool bold)
 {
     QFont font("DejaVu Sans Mono");
-    font.setPixelSize(static_cast<int>(std::lround(pixelSize)));
+    font.setPixelSize(static_cast<int>(std::lround(std::max(pixelSize, SmallestCaptionPixels))));
     font.setBold(bold);
     return font;
 }
 
 QFont FitFont(QFont font, const QString& text, double width)
 {
-    while (font.pixelSize() > 6 && QFontMetricsF(font).horizontalAdvance(text) > width) {
+    while (font.pixelSize() > SmallestCaptionPixels && QFontMetricsF(font).horizontalAdvance(text) > width) {
         font.setPixelSize(font.pixelSize() - 1);
         if (font.letterSpacing() > 0.5)
             font.setLetterSpacing(QFont::AbsoluteSpacing, font.letterSpacing() * 0.7);
     }
+    // At the smallest size: tighter letters, then narrower ones, never smaller ones.
+    if (QFontMetricsF(font).horizontalAdvance(text) > width)
+        font.setLetterSpacing(QFont::AbsoluteSpacing, 0.0);
+    for (int stretch = 95; stretch >= 70 && QFontMetricsF(font).horizontalAdvance(text) > width; stretch -= 5)
+        font.setStretch(stretch);
     return font;
 }
 
@@ -324,7 +330,7 @@ void MenuPlate(QPainter& p, const QSize& size, const QString& caption, const QSt
     // Accent bar at the left.
     p.fillRect(QRectF(1, 1, 3, h - 2), lit ? BrightGreen : Alpha(Blue, 200));
 
-    double left = 10;
+    double left = size.width() < 100 ? 7 : 10;
     if (!tag.isEmpty()) {
         const double tagWidth = std::max(18.0, h * 0.62);
         Text(p, QRectF(left, 0, tagWidth, h), tag, Mono(std::max(8.0, h * 0.26), true),
@@ -332,7 +338,8 @@ void MenuPlate(QPainter& p, const QSize& size, const QString& caption, const QSt
         left += tagWidth;
         p.fillRect(QRectF(left - 5, h * 0.25, 1, h * 0.5), lit ? Alpha(BrightGreen, 150) : Alpha(Blue, 120));
     }
-    const QRectF captionArea(left, 0, size.width() - left - 16, h);
+    // A small plate gives its caption the room of the chevron's margin.
+    const QRectF captionArea(left, 0, size.width() - left - (size.width() < 100 ? 10 : 16), h);
     const QFont font = FitFont(Sans(captionPixels, true, captionPixels > 12 ? 1.6 : 0.8), caption,
                                captionArea.width() - 4);
     if (lit)
@@ -341,7 +348,7 @@ void MenuPlate(QPainter& p, const QSize& size, const QString& caption, const QSt
         Text(p, captionArea, caption, font, QColor(196, 222, 206), Qt::AlignLeft | Qt::AlignVCenter);
 
     // A chevron at the right: hollow at rest, doubled and bright when lit.
-    const double cx = size.width() - 10;
+    const double cx = size.width() - (size.width() < 100 ? 5 : 10);
     const double cy = h / 2;
     const double s = std::max(2.5, h * 0.1);
     p.save();

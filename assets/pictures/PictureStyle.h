@@ -26,6 +26,12 @@ extern const QColor Red;
 extern const QColor Orange;
 extern const QColor Paper;        // near-white text
 
+// No caption drawn in a picture is smaller than the body text's capitals: the game's text is
+// Verdana 8.25 (11 pixels at the play area's own size), so no caption font below 11 pixels. Mono
+// (the captions' face) and FitFont keep to it; a caption that would not fit is condensed instead
+// of shrunk. Sans is also the face of running texts and is taken at the size asked for.
+constexpr double SmallestCaptionPixels = 11.0;
+
 QFont Sans(double pixelSize, bool bold = true, double letterSpacing = 0.0);
 QFont Mono(double pixelSize, bool bold = false);
 

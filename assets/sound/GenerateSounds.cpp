@@ -1,12 +1,15 @@
 // Writes the game's music and click into the folder given on the command line:
-// si-1.mid (main menu), si-3.mid (in game) and si-5.wav (click). Run by the build.
+// si-1.mid (main menu), si-3.mid (in game), si-5.wav (click) and the trace's warning tones
+// tw-0.wav to tw-6.wav. Run by the build.
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <string>
 
 #include "Click.h"
 #include "Composer.h"
 #include "Compositions.h"
+#include "TraceTone.h"
 #include "platform/sound/MidiWriter.h"
 
 int main(int argc, char** argv)
@@ -19,9 +22,12 @@ int main(int argc, char** argv)
     try {
         std::error_code error;
         std::filesystem::create_directories(folder, error);
-        const bool written = WriteBinaryFile(folder / "si-1.mid", MidiFileBytes(TicksPerQuarter, MenuMusic()))
+        bool written = WriteBinaryFile(folder / "si-1.mid", MidiFileBytes(TicksPerQuarter, MenuMusic()))
             && WriteBinaryFile(folder / "si-3.mid", MidiFileBytes(TicksPerQuarter, GameMusic()))
             && WriteBinaryFile(folder / "si-5.wav", WaveFileBytes(ClickSamples(), ClickSampleRate));
+        for (int step = 0; written && step < TraceTones; ++step)
+            written = WriteBinaryFile(folder / ("tw-" + std::to_string(step) + ".wav"),
+                                      WaveFileBytes(TraceToneSamples(step), TraceToneSampleRate));
         if (!written) {
             std::cerr << "cannot write the sound files into " << folder << '\n';
             return 1;

@@ -210,6 +210,26 @@ void FloatingWindow::setClosesToolMenus(bool on)
     setMouseTracking(on);
 }
 
+bool FloatingWindow::focusNextPrevChild(bool next)
+{
+    // A window being hidden passes the focus on along the screen's chain, as any widget does.
+    if (!isVisible())
+        return QWidget::focusNextPrevChild(next);
+    QWidget* from = focusWidget() && isAncestorOf(focusWidget()) ? focusWidget() : this;
+    QWidget* candidate = from;
+    // The focus chain holds every widget of the screen; walk it round to the next of ours.
+    for (;;) {
+        candidate = next ? candidate->nextInFocusChain() : candidate->previousInFocusChain();
+        if (!candidate || candidate == from)
+            return true;
+        if (candidate != this && isAncestorOf(candidate) && (candidate->focusPolicy() & Qt::TabFocus)
+            && candidate->isVisible() && candidate->isEnabled()) {
+            candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+}
+
 bool FloatingWindow::keyPreview(QKeyEvent*)
 {
     return false;

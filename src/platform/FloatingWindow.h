@@ -71,6 +71,9 @@ signals:
     void toolMenusToClose();
 
 protected:
+    // Tab and Shift+Tab go round this window's own controls and never leave it, as in a window of
+    // the desktop.
+    bool focusNextPrevChild(bool next) override;
     // Sees every key that reaches the window; return true when the key was used. Unused keys are
     // still swallowed so they never reach the screen behind.
     virtual bool keyPreview(QKeyEvent* event);

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <set>
+#include <string>
 
 #include "platform/sound/MidiFile.h"
 #include "SoundTestSupport.h"
@@ -106,4 +107,33 @@ TEST(SoundAssets, ClickIsAShortLoud16BitPcmWave)
     EXPECT_GT(peak, 16000);  // crisp, not faint
     EXPECT_LT(peak, 32767);  // and not clipped
     EXPECT_EQ(field(file.size() - 2, 2), 0u);  // ends in silence: no pop
+}
+
+TEST(SoundAssets, TraceTonesAreShortAndRiseInPitch)
+{
+    // Each tone's pitch from its zero crossings: every step is higher than the one below it.
+    double lastPitch = 0;
+    for (int step = 0; step < 7; ++step) {
+        const std::string name = "tw-" + std::to_string(step) + ".wav";
+        SCOPED_TRACE(name);
+        const std::vector<unsigned char> file = ReadBytes(StagedSound(name));
+        ASSERT_GT(file.size(), 44u);
+        EXPECT_EQ(std::string(file.begin(), file.begin() + 4), "RIFF");
+        std::vector<int> samples;
+        for (std::size_t i = 44; i + 1 < file.size(); i += 2)
+            samples.push_back(static_cast<std::int16_t>(file[i] | (file[i + 1] << 8)));
+        const double seconds = samples.size() / 44100.0;
+        EXPECT_GE(seconds, 0.05);
+        EXPECT_LE(seconds, 0.4);
+        int crossings = 0;
+        int sounding = 0;
+        for (std::size_t i = 1; i < samples.size(); ++i) {
+            crossings += (samples[i - 1] < 0) != (samples[i] < 0) && samples[i] != 0 && samples[i - 1] != 0;
+            sounding += samples[i] != 0;
+        }
+        const double pitch = crossings / 2.0 / (sounding / 44100.0);
+        EXPECT_GT(pitch, lastPitch * 1.1);
+        lastPitch = pitch;
+        EXPECT_EQ(samples.back(), 0);  // ends in silence: no pop
+    }
 }

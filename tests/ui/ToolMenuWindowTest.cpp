@@ -262,6 +262,31 @@ private slots:
         QVERIFY(!f->control || !f->control->isVisible());  // closed, and maybe deleted already
         QCOMPARE(f->session.controlCenter(), nullptr);
     }
+
+    // Without a mouse: Alt+B opens the Basic column with the focus on its first entry, Up goes
+    // round to the last ("Exit..."), Down back to the first, and Enter opens the focused tool.
+    void toolColumnByKeys()
+    {
+        ControlCenter* c = f->control;
+        QStringList opened;
+        f->session.setToolOpener(ToolEntry::BasicLookup, [&](GameSession&, QWidget*) { opened << "Basic Lookup"; });
+        c->activateWindow();
+        QTest::keyClick(c, Qt::Key_B, Qt::AltModifier);
+        QVERIFY(c->toolColumnOpen());
+        const auto& entries = c->toolEntries();
+        QCOMPARE(entries.front()->text(), QString("Basic Lookup"));
+        QVERIFY(entries.front()->hasFocus());
+        QCOMPARE(c->highlightedToolEntry(), 1);
+        QTest::keyClick(entries.front(), Qt::Key_Up);
+        QVERIFY(entries.back()->hasFocus());
+        QCOMPARE(entries.back()->text(), QString("Exit..."));
+        QCOMPARE(c->highlightedToolEntry(), static_cast<int>(entries.size()));
+        QTest::keyClick(entries.back(), Qt::Key_Down);
+        QVERIFY(entries.front()->hasFocus());
+        QTest::keyClick(entries.front(), Qt::Key_Return);
+        QTRY_VERIFY(!c->toolColumnOpen());
+        QCOMPARE(opened, QStringList({"Basic Lookup"}));
+    }
 };
 
 QTEST_MAIN(ToolMenuWindowTest)

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "ControlTestSupport.h"
+#include "platform/GameSettings.h"
 #include "platform/PictureLoader.h"
 #include "ui/common/ToolWindow.h"
 #include "ui/control/ControlLabel.h"
@@ -275,6 +276,51 @@ private slots:
         tracetest::StartTraceFor(again, Target(30), 1, TraceKind::Cracker);
         again->traceTick();
         QCOMPARE(TextOf(again, "traceSeconds"), QString("29"));
+    }
+
+    // What a player who cannot see the tracker hears: the alert's text and the tone asked for, at
+    // the start, at 10 and 5 seconds left of a 12-second trace, and when it is lost; no tone at
+    // all with sounds switched off.
+    void announcesTheTraceWithRisingTones_data()
+    {
+        QTest::addColumn<bool>("sounds");
+        QTest::newRow("sounds on") << true;
+        QTest::newRow("sounds off") << false;
+    }
+    void announcesTheTraceWithRisingTones()
+    {
+        QFETCH(bool, sounds);
+        f->session.settings().setValue(SettingKey::PlaySound, sounds ? "1" : "0");
+        menutest::MediaRecorder recorder(f->session.sound());
+        ControlCenter* c = f->control;
+        auto* alert = Part<QLabel>(c, "traceAnnouncement");
+        QVERIFY(!alert->isVisible());
+        QStringList said;
+        QStringList tones;
+        const auto heard = [&] {
+            said << alert->text();
+            for (const std::string& command : recorder.commands)
+                if (command.rfind("open ", 0) == 0 && command.find("tw-") != std::string::npos)
+                    tones << QString::fromStdString(command.substr(command.find("tw-"), 4));
+            recorder.commands.clear();
+        };
+
+        tracetest::StartTraceFor(c, Target(12), 2, TraceKind::Cracker);
+        QVERIFY(alert->isVisible());
+        heard();
+        QString last = alert->text();
+        for (int tick = 0; tick < 7; ++tick) {
+            c->traceTick();
+            if (alert->text() != last)
+                heard();
+            last = alert->text();
+        }
+        tracetest::StopTraceFor(c, 2);
+        heard();
+
+        QCOMPARE(said, QStringList({"Trace started: 12 seconds left", "Trace: 10 seconds left",
+                                    "Trace: 5 seconds left", "Trace lost"}));
+        QCOMPARE(tones, sounds ? QStringList({"tw-1", "tw-4", "tw-5", "tw-0"}) : QStringList());
     }
 
     void trackerHelpOpensInThePostViewer()

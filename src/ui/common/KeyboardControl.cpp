@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <QPen>
 
-#include "platform/LabelColour.h"
+#include "platform/Twips.h"
 
 namespace {
 
@@ -17,12 +17,15 @@ constexpr const char* LabelButtonProperty = "corvexisLabelButton";
 // offers (the same click the mouse gives).
 class LabelButtonAccessible : public QAccessibleWidget {
 public:
-    explicit LabelButtonAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Button) {}
+    explicit LabelButtonAccessible(QLabel* widget) : QAccessibleWidget(widget, QAccessible::Button) {}
 
     QString text(QAccessible::Text kind) const override
     {
-        if (kind == QAccessible::Name)
-            return widget()->accessibleName();
+        if (kind == QAccessible::Name) {
+            if (!widget()->accessibleName().isEmpty())
+                return widget()->accessibleName();
+            return static_cast<const QLabel*>(widget())->text();
+        }
         return QAccessibleWidget::text(kind);
     }
 
@@ -43,11 +46,40 @@ public:
 QAccessibleInterface* LabelButtonFactory(const QString&, QObject* object)
 {
     if (object && object->isWidgetType() && object->property(LabelButtonProperty).toBool())
-        return new LabelButtonAccessible(static_cast<QWidget*>(object));
+        if (auto* label = qobject_cast<QLabel*>(object))
+            return new LabelButtonAccessible(label);
     return nullptr;
 }
 
+// Takes Enter and Return from the control it watches and runs the action, from the event loop (the
+// action may close the window, the control and this filter with it).
+class EnterFilter : public QObject {
+public:
+    EnterFilter(QObject* control, std::function<void()> action) : QObject(control), m_action(std::move(action)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        QMetaObject::invokeMethod(parent(), m_action, Qt::QueuedConnection);
+        return true;
+    }
+
+private:
+    std::function<void()> m_action;
+};
+
 } // namespace
+
+void OnEnter(QWidget* control, std::function<void()> action)
+{
+    control->installEventFilter(new EnterFilter(control, std::move(action)));
+}
 
 void MakeLabelButton(QLabel* label, const QString& name)
 {
@@ -57,6 +89,11 @@ void MakeLabelButton(QLabel* label, const QString& name)
     }();
     (void)installed;
     label->setProperty(LabelButtonProperty, true);
+    // A screen reader may have met the label already (created while one listens) and been told
+    // it is text: that answer is dropped, so the next question gets the button.
+    if (QAccessible::isActive())
+        if (QAccessibleInterface* known = QAccessible::queryAccessibleInterface(label))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
     label->setAccessibleName(name);
     label->setFocusPolicy(Qt::TabFocus);
 }
@@ -75,8 +112,7 @@ void PaintFocusRing(QWidget* widget, QPainter& painter)
         return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    QPen pen(BgrColour(0x0080FF80), 1, Qt::DotLine);
-    painter.setPen(pen);
+    painter.setPen(QPen(BgrColour(0x0080FF80), 1, Qt::DotLine));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(widget->rect().adjusted(0, 0, -1, -1));
     painter.restore();

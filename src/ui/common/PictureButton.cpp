@@ -1,12 +1,14 @@
 #include "ui/common/PictureButton.h"
 
 #include <QEnterEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "platform/GameFont.h"
 #include "platform/PictureLoader.h"
 #include "platform/Twips.h"
+#include "ui/common/KeyboardControl.h"
 
 namespace {
 
@@ -23,7 +25,7 @@ const QColor BrightGreen = BgrColour(0x0080FF80);
 
 PictureButton::PictureButton(QWidget* parent) : QAbstractButton(parent)
 {
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
 }
@@ -49,6 +51,7 @@ void PictureButton::setCaption(const QString& caption)
 {
     m_caption = caption;
     setText(caption);
+    setAccessibleName(caption);
     update();
 }
 
@@ -82,7 +85,8 @@ QPixmap PictureButton::renderCaption(const QSize& size, const QString& caption, 
     painter.setPen(edge);
     painter.drawRect(frame);
 
-    QFont font = GameFont(size.height() >= 30 ? 9.75 : 7.5, true);
+    // Never below the body text (8.25): a caption on a picture reads as well as the text beside it.
+    QFont font = GameFont(size.height() >= 30 ? 9.75 : 8.25, true);
     font.setLetterSpacing(QFont::AbsoluteSpacing, 1.0);
     painter.setFont(font);
     painter.setPen(look == Look::Normal ? GreenAccent.lighter(125) : BrightGreen);
@@ -101,6 +105,31 @@ void PictureButton::paintEvent(QPaintEvent*)
     } else if (!m_caption.isEmpty()) {
         painter.drawPixmap(0, 0, renderCaption(size(), m_caption, look));
     }
+    PaintFocusRing(this, painter);
+}
+
+void PictureButton::keyPressEvent(QKeyEvent* event)
+{
+    // Space is the button's own key; Enter presses it too, as on the desktop's buttons. The click
+    // may close the window, so nothing of this button is used afterwards.
+    if (ActivatesButton(event) && event->key() != Qt::Key_Space) {
+        event->accept();
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}
+
+void PictureButton::focusInEvent(QFocusEvent* event)
+{
+    QAbstractButton::focusInEvent(event);
+    update();
+}
+
+void PictureButton::focusOutEvent(QFocusEvent* event)
+{
+    QAbstractButton::focusOutEvent(event);
+    update();
 }
 
 void PictureButton::mousePressEvent(QMouseEvent* event)
@@ -154,6 +183,11 @@ void PictureButton::hideEvent(QHideEvent* event)
 HotSpot::HotSpot(QWidget* parent) : QAbstractButton(parent)
 {
     setFocusPolicy(Qt::NoFocus);
+}
+
+HotSpot::HotSpot(const QString& name, QWidget* parent) : HotSpot(parent)
+{
+    setAccessibleName(name);
 }
 
 void HotSpot::paintEvent(QPaintEvent*) {}

@@ -2,9 +2,13 @@
 // buttons that are part of a window's own design (CLOSE, UPGRADE, LOOKUP, SELL FILE ...), a caption
 // drawn in the game's style. While the mouse button is held on it, it sits 20 twips right of and
 // below its rest position and returns there on release. Emits clicked() on a release over it.
+// It takes the focus by Tab (never by a click, so a click leaves the focus where the window keeps
+// it), is pressed by Space or Enter while focused, draws a focus ring, and is a button to assistive
+// technology named by its caption, or by setAccessibleName() when it shows a picture.
 //
 // HotSpot is its invisible sibling: a transparent click area with no look of its own (the corner
-// hot spots of tool windows, the close hot areas).
+// hot spots of tool windows, the close hot areas). It stays out of the Tab order (each repeats a
+// visible control or a key) but is named for assistive technology.
 #pragma once
 #include <QAbstractButton>
 #include <QPixmap>
@@ -35,6 +39,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
@@ -58,6 +65,7 @@ class HotSpot : public QAbstractButton {
 
 public:
     explicit HotSpot(QWidget* parent = nullptr);
+    HotSpot(const QString& name, QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

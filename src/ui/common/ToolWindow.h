@@ -72,6 +72,7 @@ public:
     TwipPoint workAreaOriginTwips() const;
 
 protected:
+    void showEvent(QShowEvent* event) override;
     bool keyPreview(QKeyEvent* event) override;
     void dragFinished() override;
     void paintEvent(QPaintEvent* event) override;

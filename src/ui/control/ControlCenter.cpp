@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <chrono>
+#include <optional>
+#include <string>
 
 #include "core/CommonRules.h"
 #include "platform/GameFont.h"
@@ -17,6 +19,7 @@
 #include "platform/Twips.h"
 #include "rules/control/DevConsole.h"
 #include "rules/game/DailyContract.h"
+#include "rules/control/TraceAnnouncements.h"
 #include "rules/game/GameClock.h"
 #include "ui/career/CareerWindows.h"
 #include "ui/common/GameSession.h"
@@ -25,6 +28,7 @@
 #include "ui/control/CaughtScreen.h"
 #include "ui/control/ControlLabel.h"
 #include "ui/control/ScoreCardBox.h"
+#include "ui/control/TraceAnnouncer.h"
 #include "ui/control/WinScreen.h"
 
 namespace {
@@ -72,7 +76,8 @@ ControlCenter::ControlCenter(GameSession& session, QWidget* mainMenu)
       m_toolMenus(std::make_unique<ToolMenuBox>(m_playArea)),
       m_quickList(std::make_unique<QuickListBox>(m_playArea, m_state.quickList)),
       m_figures(std::make_unique<FigurePanels>(m_playArea)),
-      m_tutorialBox(std::make_unique<TutorialBox>(m_playArea))
+      m_tutorialBox(std::make_unique<TutorialBox>(m_playArea)),
+      m_traceAnnouncer(new TraceAnnouncer(m_playArea))
 {
     setObjectName("ControlCenter");
     setWindowTitle("Corvexis - Control");
@@ -111,6 +116,7 @@ ControlCenter::ControlCenter(GameSession& session, QWidget* mainMenu)
     });
 
     connectControls();
+    setUpKeyboard();
     m_session.setWorkArea(m_playArea);
 
     // Tool windows may open again and their cascade starts afresh; the quick list comes back from
@@ -366,6 +372,7 @@ void ControlCenter::showTraceStarted()
     m_traceBar->fillBar();
     m_traceBar->showLight(TraceLight::Orange);
     showStatus("Warning: Trace in progress...");
+    announceTrace(AnnounceTraceStart(m_state.trace.traceSeconds));
 }
 
 void ControlCenter::showTraceLost()
@@ -376,12 +383,22 @@ void ControlCenter::showTraceLost()
         if (window->objectName() == "FileBrowser")
             window->close();
     m_traceBar->showLight(TraceLight::Blue);
+    announceTrace(AnnounceTraceLost());
+}
+
+void ControlCenter::announceTrace(const TraceAnnouncement& announcement)
+{
+    m_traceAnnouncer->announce(announcement);
+    if (m_session.settings().isOn(SettingKey::PlaySound))
+        m_session.sound().playWave(m_state.paths.assetFile("mid/tw-" + std::to_string(announcement.tone) + ".wav"));
 }
 
 void ControlCenter::traceTick()
 {
     refresh();
     const TraceTickResult tick = TraceTick(m_state);
+    if (const std::optional<TraceAnnouncement> announcement = AnnounceTraceTick(tick))
+        announceTrace(*announcement);
     switch (tick.step) {
     case TraceStep::Idle:
         m_traceBar->idleStep();
@@ -578,7 +595,7 @@ bool ControlCenter::keyPreview(QKeyEvent* event, QWidget* receiver)
         showConsole();
         return true;
     default:
-        return false;
+        return keyboardKey(event, receiver);
     }
 }
 

@@ -36,6 +36,8 @@
 
 class ControlLabel;
 class GameSession;
+class TraceAnnouncer;
+struct TraceAnnouncement;
 
 class ControlCenter : public QWidget {
     Q_OBJECT
@@ -113,6 +115,19 @@ public:
     void toggleTutorial() { m_tutorialBox->toggle(); }
     int tutorialStep() const { return m_tutorialBox->step(); }
 
+    // The keys of play without a mouse, anywhere in the window: Alt+A and Alt+B open a tool
+    // column with the focus on its first entry (Up and Down move between the entries, Enter or
+    // Space opens one), Alt+C connects, Alt+M opens the mask viewer, Alt+L puts the focus in the
+    // quick list, Ctrl+S saves, F6 goes round the open windows.
+    void openAdvancedToolsByKeys();
+    void openBasicToolsByKeys();
+    void connectByKeys();
+    void maskViewerByKeys();
+    void focusQuickList();
+    void saveByKeys();
+    // F6: the keyboard to the next open tool window, round to the control center's quick list.
+    void nextWindowByKeys();
+
     // The developer console: arm, show, and one typed character.
     void armConsole() { m_edges->armConsole(); }
     void showConsole() { m_edges->showConsole(); }
@@ -185,7 +200,16 @@ private:
     void backgroundMoved();
     void rightAreaMoved();
     bool keyPreview(QKeyEvent* event, QWidget* receiver);
+    // The keys of play without a mouse (ControlKeyboard.cpp): the names, the Tab order, and the
+    // shortcuts above.
+    void setUpKeyboard();
+    bool keyboardKey(QKeyEvent* event, QWidget* receiver);
+    void moveInToolColumn(int step, QWidget* receiver);
+    void openToolColumnByKeys(ToolMenu menu);
     void traceCaught();
+    // Tells a screen reader of the trace (the alert label) and plays its warning tone when sounds
+    // are on.
+    void announceTrace(const TraceAnnouncement& announcement);
     void playClick();
     void restartClockAfterMessage();
     void tellSoundUnavailable();
@@ -204,6 +228,7 @@ private:
     std::unique_ptr<QuickListBox> m_quickList;
     std::unique_ptr<FigurePanels> m_figures;
     std::unique_ptr<TutorialBox> m_tutorialBox;
+    TraceAnnouncer* m_traceAnnouncer;
 
     QTimer m_clockTimer;      // 1000 ms, 100 ms in fast time, stopped while paused
     QTimer m_traceTimer;      // 1000 ms, real seconds

@@ -1,7 +1,11 @@
 #include "ui/control/ControlLabel.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
+
+#include "ui/common/KeyboardControl.h"
 
 ControlLabel::ControlLabel(QWidget* parent) : QLabel(parent)
 {
@@ -35,4 +39,24 @@ void ControlLabel::mouseMoveEvent(QMouseEvent* event)
 {
     event->accept();
     emit moved();
+}
+
+void ControlLabel::keyPressEvent(QKeyEvent* event)
+{
+    if (focusPolicy() == Qt::NoFocus || !ActivatesButton(event)) {
+        QLabel::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    QPointer<ControlLabel> self(this);
+    emit released(true);
+    if (self)
+        emit clicked();
+}
+
+void ControlLabel::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    QPainter painter(this);
+    PaintFocusRing(this, painter);
 }

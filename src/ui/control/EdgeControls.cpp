@@ -1,3 +1,4 @@
+#include "ui/common/KeyboardControl.h"
 #include "ui/control/EdgeControls.h"
 
 #include <QLineEdit>
@@ -43,12 +44,16 @@ EdgeControls::EdgeControls(QWidget* playArea, const GamePaths& paths) : m_paths(
     m_statusLine->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_statusLine->setFont(GameFont(8.25, true));
     m_statusLine->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_statusLine->setAccessibleDescription("Status");
     SetTextColour(m_statusLine, White);
 
     m_exitImage = new ControlLabel(playArea);
     m_exitImage->setObjectName("exitImage");
     m_exitImage->setGeometry(TwipRect(360, 600, 255, 300));
     m_exitImage->setScaledContents(true);
+    // A button to a screen reader; the keyboard has "<< Exit to Menu" and Esc for it.
+    MakeLabelButton(m_exitImage, "Exit to Menu");
+    m_exitImage->setFocusPolicy(Qt::NoFocus);
 
     m_blinkingLight = Light(playArea, "blinkingLight", TwipRect(570, 245, 120, 105));
     m_steppingLight = Light(playArea, "steppingLight", TwipRect(StepLightHome, 11145, 120, 105));
@@ -61,12 +66,14 @@ EdgeControls::EdgeControls(QWidget* playArea, const GamePaths& paths) : m_paths(
     m_exitLink->setFont(GameFont(8.25, true));
     m_exitLink->setCursor(Qt::PointingHandCursor);
     SetTextColour(m_exitLink, White);
+    MakeLabelButton(m_exitLink, "Exit to Menu");
 
     m_console = new QLineEdit(playArea);
     m_console->setObjectName("consoleBox");
     m_console->setGeometry(TwipRect(14520, 7080, 495, 285));
     m_console->setMaxLength(1);
     m_console->setAlignment(Qt::AlignCenter);
+    m_console->setAccessibleName("Console");
     m_console->hide();
 
     QObject::connect(m_exitImage, &ControlLabel::moved, m_exitImage, [this] { showExitHover(true); });

@@ -1,3 +1,4 @@
+#include "ui/common/KeyboardControl.h"
 #include "ui/control/FigurePanels.h"
 
 #include "core/CommonRules.h"
@@ -43,6 +44,9 @@ ControlLabel* MakeFastTimeButton(QWidget* parent, const char* name, int left, Fa
     button->setCursor(Qt::CrossCursor);
     const QPoint home = TwipPointToPixels(left, 10020);
     const QPoint held = TwipPointToPixels(left + PressedOffset, 10020 + PressedOffset);
+    MakeLabelButton(button, look == FastTimeButton::Normal  ? "Normal time"
+                            : look == FastTimeButton::Pause ? "Pause"
+                                                            : "Fast time");
     QObject::connect(button, &ControlLabel::pressed, button, [button, held] { button->move(held); });
     QObject::connect(button, &ControlLabel::released, button, [button, home] { button->move(home); });
     return button;
@@ -103,6 +107,16 @@ FigurePanels::FigurePanels(QWidget* playArea)
     m_cash = Label(p, "cashLabel", "$", TwipRect(11340, 10560, 1320, 400), false, Money);
     m_cash->setAlignment(Qt::AlignCenter);
     m_cash->setFont(GameFont(14.25));
+
+    // A screen reader reads a figure with what it is: the captions stand apart from the figures.
+    const struct {
+        QLabel* figure;
+        const char* caption;
+    } figures[] = {{m_cpu, "CPU Speed"}, {m_owned, "Owned"},   {m_time, "Time"}, {m_day, "Day"},
+                   {m_rank, "Rank"},     {m_cash, "Cash"},     {m_location, "Location"},
+                   {m_email, "E-mail"}};
+    for (const auto& [figure, caption] : figures)
+        figure->setAccessibleDescription(caption);
 }
 
 void FigurePanels::showAgent(const AgentState& agent)
@@ -128,6 +142,14 @@ void FigurePanels::showFastTime(bool fast)
     const QColor unlit(110, 120, 140);
     SetTextColour(m_normalTimeMark, fast ? unlit : lit);
     SetTextColour(m_fastTimeMark, fast ? lit : unlit);
+    // The lit mark is underlined too: which speed runs never rests on colour alone.
+    for (QLabel* mark : {m_normalTimeMark, m_fastTimeMark}) {
+        QFont font = mark->font();
+        font.setUnderline((mark == m_fastTimeMark) == fast);
+        mark->setFont(font);
+    }
+    m_normalTimeMark->setAccessibleDescription(fast ? "Normal time" : "Normal time, running");
+    m_fastTimeMark->setAccessibleDescription(fast ? "Fast time, running" : "Fast time");
 }
 
 void FigurePanels::showClock(const GameClock& clock)

@@ -1,3 +1,4 @@
+#include "ui/common/KeyboardControl.h"
 #include "ui/control/ToolMenuBox.h"
 
 #include <QLabel>
@@ -19,15 +20,17 @@ struct ImageLayout {
     const char* name;
     QRect twips;
     const char* picture;  // l-1N.imz plain, l-s1N.imz highlighted
+    const char* accessibleName;
+    const char* keys;     // the shortcut, shown as the image's tip
 };
 
 // In the order of MenuImages.
 const ImageLayout Layouts[] = {
-    {"advancedToolsImage", {360, 1440, 2175, 390}, "1"},
-    {"basicToolsImage", {360, 1920, 2175, 390}, "2"},
-    {"connectImage", {360, 7320, 1200, 300}, "3"},
-    {"maskViewerImage", {360, 7800, 1200, 300}, "4"},
-    {"saveGameImage", {360, 8280, 2175, 375}, "5"},
+    {"advancedToolsImage", {360, 1440, 2175, 390}, "1", "Advanced Tools", "Alt+A"},
+    {"basicToolsImage", {360, 1920, 2175, 390}, "2", "Basic Tools", "Alt+B"},
+    {"connectImage", {360, 7320, 1200, 300}, "3", "Connect", "Alt+C"},
+    {"maskViewerImage", {360, 7800, 1200, 300}, "4", "Mask File", "Alt+M"},
+    {"saveGameImage", {360, 8280, 2175, 375}, "5", "Save Game", "Ctrl+S"},
 };
 
 const ImageLayout& LayoutOf(MenuImage image)
@@ -56,6 +59,11 @@ ToolMenuBox::ToolMenuBox(QWidget* playArea) : m_playArea(playArea)
         label->setGeometry(TwipRect(place.x(), place.y(), place.width(), place.height()));
         label->setScaledContents(true);
         label->setCursor(Qt::PointingHandCursor);
+        MakeLabelButton(label, LayoutOf(image).accessibleName);
+        if (LayoutOf(image).keys[0] != '\0') {
+            label->setToolTip(LayoutOf(image).keys);
+            label->setAccessibleDescription(LayoutOf(image).keys);
+        }
         QObject::connect(label, &ControlLabel::moved, label, [this, image] { menuHovered(image); });
         QObject::connect(label, &ControlLabel::pressed, label, [this, image] { menuPressed(image); });
         QObject::connect(label, &ControlLabel::released, label, [this, image] { menuReleased(image); });
@@ -112,6 +120,7 @@ void ToolMenuBox::openColumn(ToolMenu menu, const OwnedTools& tools)
         label->setGeometry(TwipRect(ToolEntryLeft, listed.top, ToolEntryWidth, ToolEntryHeight));
         label->setFont(GameFont(8.25, true));
         label->setCursor(Qt::CrossCursor);
+        MakeLabelButton(label, QString());
         SetTextColour(label, QColor(Qt::white));
         QObject::connect(label, &ControlLabel::moved, label, [this, entry] { entryHovered(entry); });
         QObject::connect(label, &ControlLabel::pressed, label, [this, entry] { entryPressed(entry); });
@@ -127,6 +136,12 @@ void ToolMenuBox::openColumn(ToolMenu menu, const OwnedTools& tools)
         m_opens.push_back(listed.entry);
     }
     recordEntryPlaces();
+    // Tab goes from the menu image down its column.
+    QWidget* before = imageLabel(MenuImageOf(menu));
+    for (ControlLabel* entry : m_entries) {
+        QWidget::setTabOrder(before, entry);
+        before = entry;
+    }
     if (menu == ToolMenu::Advanced) {
         PlaceTwips(imageLabel(MenuImage::BasicTools), QPoint(HomeOf(MenuImage::BasicTools).x(), column.basicMenuTop));
         return;

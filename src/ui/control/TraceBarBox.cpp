@@ -1,3 +1,4 @@
+#include "ui/common/KeyboardControl.h"
 #include "ui/control/TraceBarBox.h"
 
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include "platform/PictureLoader.h"
 #include "platform/Twips.h"
 #include "ui/control/ControlLabel.h"
+#include "ui/control/TraceMeter.h"
 
 TraceBarBox::TraceBarBox(QWidget* playArea, const GamePaths& paths)
 {
@@ -18,12 +20,16 @@ TraceBarBox::TraceBarBox(QWidget* playArea, const GamePaths& paths)
     m_seconds->setGeometry(TwipRect(2760, 1560, 495, 210));
     m_seconds->setFont(GameFont(8.25, true));
     m_seconds->setCursor(Qt::PointingHandCursor);
+    // The seconds open the tracker's help: a button to a screen reader, named by its seconds.
+    MakeLabelButton(m_seconds, QString());
+    m_seconds->setAccessibleDescription("Trace Tracker help");
     SetTextColour(m_seconds, QColor(Qt::white));
 
     m_light = new QLabel(playArea);
     m_light->setObjectName("traceLight");
     m_light->setGeometry(TwipRect(2760, 1920, 450, 285));
     m_light->setScaledContents(true);
+    m_light->setAccessibleDescription("Trace light");
     // Blue, orange and red: m-12, m-13, m-14.
     for (std::size_t light = 0; light < m_lightPictures.size(); ++light)
         m_lightPictures[light] = LoadPicture(paths.assetFile("m-1" + std::to_string(light + 2) + ".imz"));
@@ -38,16 +44,23 @@ TraceBarBox::TraceBarBox(QWidget* playArea, const GamePaths& paths)
         shape->setAttribute(Qt::WA_TransparentForMouseEvents);
         m_segments[static_cast<std::size_t>(segment)] = shape;
     }
+    m_meter = new TraceMeter(playArea);
+    m_meter->setGeometry(TwipRect(TraceSegmentLeft, TraceSegmentTop(1), TraceSegmentWidth,
+                                  TraceSegmentTop(TraceSegments) + TraceSegmentHeight - TraceSegmentTop(1)));
 }
 
 void TraceBarBox::showLight(TraceLight light)
 {
     m_light->setPixmap(m_lightPictures[static_cast<std::size_t>(light)]);
+    m_light->setAccessibleName(light == TraceLight::Blue ? "No trace" : light == TraceLight::Orange ? "Trace running" : "Trace warning");
 }
 
 void TraceBarBox::showSeconds(const QString& text)
 {
     m_seconds->setText(text);
+    bool counting = false;
+    const int seconds = text.toInt(&counting);
+    m_meter->showSeconds(counting ? std::optional<int>(seconds) : std::nullopt);
 }
 
 void TraceBarBox::fillBar()

@@ -8,6 +8,7 @@
 #include "rules/control/TraceRules.h"
 
 class ControlLabel;
+class TraceMeter;
 class QLabel;
 class QWidget;
 struct GamePaths;
@@ -38,6 +39,7 @@ private:
     ControlLabel* m_seconds = nullptr;
     QLabel* m_light = nullptr;
     std::array<QWidget*, TraceSegments + 1> m_segments{};  // [1..36]; [0] unused
+    TraceMeter* m_meter = nullptr;                          // the bar for a screen reader
     TraceBar m_bar;
     std::array<QPixmap, 3> m_lightPictures;  // blue, orange, red
 };

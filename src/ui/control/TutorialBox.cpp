@@ -1,3 +1,4 @@
+#include "ui/common/KeyboardControl.h"
 #include "ui/control/TutorialBox.h"
 
 #include <QFrame>
@@ -13,6 +14,7 @@ TutorialBox::TutorialBox(QWidget* playArea)
     m_box = new QFrame(playArea);
     m_box->setObjectName("tutorialBox");
     m_box->setGeometry(TwipRect(12825, 7995, 2295, 3015));
+    m_box->setAccessibleName("Tutorial");
     m_box->setStyleSheet("#tutorialBox { background: rgb(0, 64, 0); border: 1px solid rgb(0, 192, 0); }");
 
     m_counter = new QLabel(m_box);
@@ -35,6 +37,7 @@ TutorialBox::TutorialBox(QWidget* playArea)
     m_previousArrow->setGeometry(TwipRect(1080, 2040, 390, 345));
     m_previousArrow->setPixmap(TutorialArrowPicture(ArrowDirection::Left, m_previousArrow->size()));
     m_previousArrow->setCursor(Qt::PointingHandCursor);
+    MakeLabelButton(m_previousArrow, "Previous tip");
     m_previousArrow->hide();
 
     m_nextArrow = new ControlLabel(m_box);
@@ -42,6 +45,7 @@ TutorialBox::TutorialBox(QWidget* playArea)
     m_nextArrow->setGeometry(TwipRect(1560, 2040, 390, 345));
     m_nextArrow->setPixmap(TutorialArrowPicture(ArrowDirection::Right, m_nextArrow->size()));
     m_nextArrow->setCursor(Qt::PointingHandCursor);
+    MakeLabelButton(m_nextArrow, "Next tip");
 
     auto* hint = new QLabel("Press F2 to hide or show this window.", m_box);
     hint->setObjectName("tutorialHint");

@@ -87,7 +87,7 @@ WinScreen::WinScreen(const GamePaths& paths, QWidget* screen) : FloatingWindow(s
     closePicture->setObjectName("closeButton");
     closePicture->setGeometry(TwipRect(1440, 3000, 825, 300));
     closePicture->setAttribute(Qt::WA_TransparentForMouseEvents);
-    auto* closeArea = new HotSpot(this);
+    auto* closeArea = new HotSpot("CLOSE", this);
     closeArea->setObjectName("closeArea");
     closeArea->setGeometry(TwipRect(1320, 3000, 1215, 375));
     closeArea->setCursor(Qt::PointingHandCursor);

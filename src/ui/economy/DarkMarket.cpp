@@ -94,6 +94,7 @@ void DarkMarket::buildPublicBox()
         view->setGeometry(TwipRect(240, top, 240, 240));
         view->setPicture(icon);
         view->setToolTip("View this file");
+        view->setAccessibleName(QStringLiteral("View public file %1").arg(row));
         connect(view, &PictureButton::clicked, this, [this, row] { viewPublicFile(row); });
 
         auto* name = new QLabel(m_publicBox);

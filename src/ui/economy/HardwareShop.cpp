@@ -3,6 +3,7 @@
 #include "platform/Twips.h"
 #include "rules/economy/CpuCatalogue.h"
 #include "ui/common/GameSession.h"
+#include "ui/common/KeyboardControl.h"
 #include "ui/common/MessageBox.h"
 #include "ui/economy/EconomyControls.h"
 
@@ -40,6 +41,7 @@ void HardwareShop::buildControls()
     m_cpuBox = BlackBox(this, "cpuBox", TwipRect(240, 1020, 3285, 1860));
     BoxTitle(m_cpuBox, "Upgrade CPU", 60);
     m_cpuList = GreenList(m_cpuBox, "cpuList", TwipRect(120, 360, 3045, 1440));
+    m_cpuList->setAccessibleName("CPUs");
     connect(m_cpuList, &QListWidget::itemClicked, this, &HardwareShop::showUpgradeButton);
 
     m_upgradeButton = new PictureButton("UPGRADE", this);
@@ -49,6 +51,13 @@ void HardwareShop::buildControls()
     connect(m_upgradeButton, &PictureButton::clicked, this, [this] {
         if (const QListWidgetItem* selected = m_cpuList->currentItem())
             buyCpu(selected->text());
+    });
+    // Enter buys the CPU the arrows chose, as a click on it and UPGRADE do.
+    OnEnter(m_cpuList, [this] {
+        if (const QListWidgetItem* selected = m_cpuList->currentItem()) {
+            showUpgradeButton();
+            buyCpu(selected->text());
+        }
     });
 
     for (QWidget* chrome : {static_cast<QWidget*>(m_closeButton), static_cast<QWidget*>(m_closeCross),

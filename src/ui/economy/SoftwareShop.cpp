@@ -7,6 +7,7 @@
 #include "platform/Twips.h"
 #include "rules/economy/SoftwareCatalogue.h"
 #include "ui/common/GameSession.h"
+#include "ui/common/KeyboardControl.h"
 #include "ui/common/MessageBox.h"
 #include "ui/economy/EconomyControls.h"
 
@@ -46,6 +47,7 @@ SoftwareShop::~SoftwareShop() = default;
 void SoftwareShop::buildControls()
 {
     m_toolList = GreenList(this, "toolList", TwipRect(360, 540, 3045, 1155));
+    m_toolList->setAccessibleName("Software");
     for (int item = 1; item <= SoftwareItems; ++item)
         m_toolList->addItem(QString::fromStdString(SoftwareName(item)));
     m_toolList->sortItems();
@@ -67,6 +69,7 @@ void SoftwareShop::buildControls()
     m_upgradeButton->setObjectName("upgradeButton");
     m_upgradeButton->setGeometry(TwipRect(240, 2520, 1350, 375));
     connect(m_upgradeButton, &PictureButton::clicked, this, [this] { buy(selectedItem()); });
+    OnEnter(m_toolList, [this] { buy(selectedItem()); });
     m_descriptionButton = new PictureButton("DESCRIPTION", this);
     m_descriptionButton->setObjectName("descriptionButton");
     m_descriptionButton->setGeometry(TwipRect(1800, 2520, 1710, 375));

@@ -48,11 +48,21 @@ LoadAgentBox::LoadAgentBox(GameSession& session, QWidget* parent)
 
     m_fileList = new QListWidget(this);
     m_fileList->setObjectName("fileList");
+    m_fileList->setAccessibleName("Saved agents");
     m_fileList->setGeometry(TwipRect(480, 1260, 3255, 4680));
     m_fileList->setFont(GameFont(9.75, true));
     m_fileList->setStyleSheet(ListStyle);
     m_fileList->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(m_fileList, &QListWidget::itemClicked, this, [this] { previewSelected(); });
+    // Without a mouse: the list takes the focus by Tab (the menu keeps Up, Down and Enter), Home,
+    // End, Page Up, Page Down or a codename's first letters choose a file, which is previewed as
+    // a click previews it; Tab on to LOAD AGENT and Space loads it.
+    connect(m_fileList, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* current) {
+        if (!current || current->isSelected())
+            return;
+        current->setSelected(true);
+        previewSelected();
+    });
     connect(m_fileList, &QListWidget::itemDoubleClicked, this, [this] {
         if (onLoad)
             onLoad();
@@ -75,12 +85,15 @@ LoadAgentBox::LoadAgentBox(GameSession& session, QWidget* parent)
 
     m_loadButton = new PictureButton(this);
     m_loadButton->setObjectName("loadButton");
+    m_loadButton->setAccessibleName("Load Agent");
     m_loadButton->setGeometry(TwipRect(3960, 3720, 2055, 465));
     m_deleteButton = new PictureButton(this);
     m_deleteButton->setObjectName("deleteButton");
+    m_deleteButton->setAccessibleName("Delete");
     m_deleteButton->setGeometry(TwipRect(3960, 4380, 2055, 465));
     m_confirmDeleteButton = new PictureButton(this);
     m_confirmDeleteButton->setObjectName("confirmDeleteButton");
+    m_confirmDeleteButton->setAccessibleName("Confirm Delete");
     m_confirmDeleteButton->setGeometry(TwipRect(3960, 5040, 2055, 465));
     m_confirmDeleteButton->hide();
     m_dossierButton = new PictureButton("DOSSIER", this);

@@ -64,6 +64,20 @@ int ItemTop(MenuItem item)
     return Tops[Index(item)];
 }
 
+// What the item's picture says, number and all, for a screen reader.
+const char* ItemCaption(MenuItem item)
+{
+    switch (item) {
+    case MenuItem::NewAgent: return "01 New Agent";
+    case MenuItem::LoadAgent: return "02 Load Agent";
+    case MenuItem::Options: return "03 Options";
+    case MenuItem::TopAgents: return "04 Top Agents";
+    case MenuItem::About: return "05 About";
+    case MenuItem::Exit: break;
+    }
+    return "06 Exit";
+}
+
 const char* ItemName(MenuItem item)
 {
     switch (item) {
@@ -125,6 +139,7 @@ MainMenu::MainMenu(GameSession& session, PicturePrefetch* prefetched, QWidget* p
     for (const MenuItem item : Items) {
         auto* button = new PictureButton(m_playArea);
         button->setObjectName(ItemName(item));
+        button->setAccessibleName(ItemCaption(item));
         button->setGeometry(TwipRect(ItemLeft, ItemTop(item), ItemWidth, ItemHeight));
         button->setMouseTracking(true);
         connect(button, &PictureButton::released, this, [this] { playClick(); });
@@ -179,13 +194,13 @@ MainMenu::MainMenu(GameSession& session, PicturePrefetch* prefetched, QWidget* p
     m_loadingLabel->setStyleSheet("color: #33ff66; background: transparent;");
     m_loadingLabel->hide();
 
-    auto* exitCorner = new HotSpot(m_playArea);
+    auto* exitCorner = new HotSpot("Exit", m_playArea);
     exitCorner->setObjectName("exitCorner");
     exitCorner->setGeometry(TwipRect(14880, 0, 480, 420));
     exitCorner->setCursor(Qt::PointingHandCursor);
     connect(exitCorner, &HotSpot::clicked, this, &QWidget::close);
     m_exitCorner = exitCorner;
-    auto* minimiseCorner = new HotSpot(m_playArea);
+    auto* minimiseCorner = new HotSpot("Minimise", m_playArea);
     minimiseCorner->setObjectName("minimiseCorner");
     minimiseCorner->setGeometry(TwipRect(14400, 0, 480, 420));
     minimiseCorner->setCursor(Qt::PointingHandCursor);

@@ -81,9 +81,11 @@ QLineEdit* MakeField(const QString& text, int top, QWidget* parent)
     return field;
 }
 
-QLabel* MakeCaption(const QString& text, int top, QWidget* parent)
+// A caption over `field`, which it names for a screen reader.
+QLabel* MakeCaption(const QString& text, int top, QWidget* field, QWidget* parent)
 {
     auto* caption = new QLabel(text, parent);
+    caption->setBuddy(field);
     caption->setGeometry(TwipRect(720, top, 5055, 255));
     caption->setFont(GameFont(8.25, true));
     caption->setStyleSheet(CaptionStyle);
@@ -95,20 +97,20 @@ QLabel* MakeCaption(const QString& text, int top, QWidget* parent)
 SignUpBox::SignUpBox(QWidget* parent) : MenuPictureBox(parent)
 {
     setObjectName("signUpBox");
-    MakeCaption("CODENAME", 1380, this);
     m_codenameField = MakeField("new agent", 1650, this);
+    MakeCaption("CODENAME", 1380, m_codenameField, this);
     m_codenameField->setObjectName("codenameField");
-    MakeCaption("LOCATION", 2280, this);
     m_locationField = MakeField("unknown", 2550, this);
+    MakeCaption("LOCATION", 2280, m_locationField, this);
     m_locationField->setObjectName("locationField");
     m_locationField->setMaxLength(LocationLimit);
-    MakeCaption("E-MAIL CONTACT", 3180, this);
     m_emailField = MakeField(ExampleEmail, 3450, this);
+    MakeCaption("E-MAIL CONTACT", 3180, m_emailField, this);
     m_emailField->setObjectName("emailField");
     m_emailField->setMaxLength(EmailLimit);
 
-    MakeCaption(QString("WORLD SEED  \u00b7  ") + SeedFieldHint, 4050, this);
     m_seedField = MakeField("", 4320, this);
+    MakeCaption(QString("WORLD SEED  \u00b7  ") + SeedFieldHint, 4050, m_seedField, this);
     m_seedField->setObjectName("seedField");
     m_seedField->setGeometry(TwipRect(720, 4320, 3255, 435));
     m_seedField->setMaxLength(SeedLimit);
@@ -132,6 +134,7 @@ SignUpBox::SignUpBox(QWidget* parent) : MenuPictureBox(parent)
 
     m_submitButton = new PictureButton(this);
     m_submitButton->setObjectName("submitButton");
+    m_submitButton->setAccessibleName("Submit");
     m_submitButton->setGeometry(TwipRect(2160, 4920, 2175, 525));
     connect(m_submitButton, &PictureButton::clicked, this, [this] { submit(); });
 

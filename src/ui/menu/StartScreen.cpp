@@ -149,7 +149,7 @@ StartScreen::StartScreen(const GamePaths& paths, GameSettings& settings, QWidget
     m_loadingLabel->setStyleSheet("color: #33ff66; background: transparent;");
     m_loadingLabel->hide();
 
-    m_closeCorner = new HotSpot(this);
+    m_closeCorner = new HotSpot("Close", this);
     m_closeCorner->setObjectName("closeCorner");
     m_closeCorner->setGeometry(TwipRect(WidthTwips - 420, 0, 420, 420));
     m_closeCorner->setCursor(Qt::PointingHandCursor);

@@ -60,8 +60,10 @@ TopAgentsBox::TopAgentsBox(QWidget* parent) : MenuPictureBox(parent)
     MakeHeading("CASH", TwipRect(3840, 1260, 2055, 255), Qt::AlignRight, this);
     m_codenameList = MakeList(TwipRect(480, 1560, 3255, 3960), "#e8fff0", this);
     m_codenameList->setObjectName("codenameList");
+    m_codenameList->setAccessibleName("Top agents");
     m_cashList = MakeList(TwipRect(3840, 1560, 2175, 3960), "#33ff66", this);
     m_cashList->setObjectName("cashList");
+    m_cashList->setAccessibleName("Top agents' cash");
 
     // Either list leads; setting the row that is already current does nothing, so no loop.
     connect(m_codenameList, &QListWidget::currentRowChanged, m_cashList,

@@ -41,12 +41,14 @@ ChatWindow::ChatWindow(GameSession& session, const QString& talker, QWidget* scr
 
     m_conversation = MakeServerListBox(this, TwipRect(120, 600, 3495, 1785), "conversation");
     m_conversation->setFocusPolicy(Qt::NoFocus);  // the keyboard stays in the send box
+    m_conversation->setAccessibleName("Conversation");
     m_conversation->viewport()->installEventFilter(this);
 
     // The send box ends where the send button begins, so a click meant to place the caret at the
     // end of the text never sends it.
     m_sendBox = new QLineEdit("tallk here", this);
     m_sendBox->setObjectName("sendBox");
+    m_sendBox->setAccessibleName("Message");
     m_sendBox->setGeometry(TwipRect(120, 2640, SendAreaLeft - 60 - 120, 285));
     m_sendBox->setFont(GameFont(8.25, true));
     m_sendBox->setMaxLength(SendLimit);

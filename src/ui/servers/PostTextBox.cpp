@@ -1,5 +1,6 @@
 #include "ui/servers/PostTextBox.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTextBlock>
 #include <string_view>
@@ -9,7 +10,7 @@
 PostTextBox::PostTextBox(QWidget* parent) : QPlainTextEdit(parent)
 {
     setReadOnly(true);
-    setTextInteractionFlags(Qt::TextSelectableByMouse);
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -30,6 +31,18 @@ QString PostTextBox::selectWordAt(const QPoint& viewportPos)
         index = -1;  // above or below every line
 
     // Positions of the document count one character per line break, as its plain text does.
+    return selectWord(index);
+}
+
+QString PostTextBox::selectWordAtCaret()
+{
+    const std::ptrdiff_t caret = textCursor().position();
+    const QString word = selectWord(caret);
+    return word.isEmpty() && caret > 0 ? selectWord(caret - 1) : word;
+}
+
+QString PostTextBox::selectWord(std::ptrdiff_t index)
+{
     const QString text = document()->toPlainText();
     const std::u16string_view view(reinterpret_cast<const char16_t*>(text.utf16()),
                                    static_cast<std::size_t>(text.size()));
@@ -40,6 +53,17 @@ QString PostTextBox::selectWordAt(const QPoint& viewportPos)
     selection.setPosition(static_cast<int>(span.end), QTextCursor::KeepAnchor);
     setTextCursor(selection);
     return text.mid(static_cast<qsizetype>(span.start), static_cast<qsizetype>(span.end - span.start));
+}
+
+void PostTextBox::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        event->accept();
+        emit wordPicked(selectWordAtCaret());
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
 }
 
 void PostTextBox::mouseDoubleClickEvent(QMouseEvent* event)

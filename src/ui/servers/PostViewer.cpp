@@ -66,6 +66,7 @@ PostViewer::PostViewer(GameSession& session, const QString& heading, const QStri
 
     m_body = new PostTextBox(this);
     m_body->setObjectName("body");
+    m_body->setAccessibleName(m_heading->text());
     m_body->setGeometry(TwipRect(240, 540, 3015, 2415));
     m_body->setFont(GameFont(8.25));
     m_body->setPlainText(QString::fromStdString(ViewerBody(text.toStdString(), percent)));
@@ -87,6 +88,7 @@ PostViewer::PostViewer(GameSession& session, const QString& heading, const QStri
     m_scrollUpButton->setGeometry(TwipRect(3360, 600, 225, 180));
     m_scrollUpButton->setPicture(ArrowPicture(m_scrollUpButton->size(), true));
     m_scrollUpButton->setPressedOffset(false);
+    m_scrollUpButton->setAccessibleName("Scroll up");
     connect(m_scrollUpButton, &PictureButton::pressed, this, [this] { arrowHeld(m_upHeld, true); });
     connect(m_scrollUpButton, &PictureButton::released, this, [this] { arrowHeld(m_upHeld, false); });
 
@@ -95,6 +97,7 @@ PostViewer::PostViewer(GameSession& session, const QString& heading, const QStri
     m_scrollDownButton->setGeometry(TwipRect(3360, 2760, 225, 180));
     m_scrollDownButton->setPicture(ArrowPicture(m_scrollDownButton->size(), false));
     m_scrollDownButton->setPressedOffset(false);
+    m_scrollDownButton->setAccessibleName("Scroll down");
     connect(m_scrollDownButton, &PictureButton::pressed, this, [this] { arrowHeld(m_downHeld, true); });
     connect(m_scrollDownButton, &PictureButton::released, this, [this] { arrowHeld(m_downHeld, false); });
 

@@ -3,6 +3,7 @@
 #include "platform/GameFont.h"
 #include "platform/Twips.h"
 #include "ui/common/GameSession.h"
+#include "ui/common/KeyboardControl.h"
 #include "ui/common/MessageBox.h"
 #include "ui/servers/ChatWindow.h"
 #include "ui/servers/PostViewer.h"
@@ -45,8 +46,10 @@ ServerBrowser::ServerBrowser(GameSession& session, ServerMode mode, QWidget* scr
     m_snapBottomRight->setGeometry(TwipRect(5985, 3240, 150, 225));
 
     m_list = MakeServerListBox(this, TwipRect(120, 540, 5895, 1785), "serverList");
+    m_list->setAccessibleName("Servers");
     m_list->viewport()->installEventFilter(this);
     connect(m_list, &QListWidget::itemDoubleClicked, this, &ServerBrowser::openChosenRow);
+    OnEnter(m_list, [this] { openChosenRow(); });
 
     const auto hint = [this](const char* name, const QString& text, const QRect& place, bool bold) {
         auto* label = new QLabel(text, this);
@@ -100,6 +103,7 @@ void ServerBrowser::fill()
     if (m_mode == ServerMode::None)
         return;
     m_heading->setText(FromStd(ServerHeading(m_mode)));
+    m_list->setAccessibleName(m_heading->text());
     for (const ServerListRow& row : m_listing.rows)
         m_list->addItem(FromStd(row.text));
 }

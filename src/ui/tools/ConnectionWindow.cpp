@@ -153,6 +153,7 @@ void ConnectionWindow::buildPasswordPanel()
 
     m_passwordBox = new QLineEdit(m_passwordPanel);
     m_passwordBox->setObjectName("passwordBox");
+    caption->setBuddy(m_passwordBox);
     m_passwordBox->setGeometry(TwipRect(120, 1100, 1935, 310));
     m_passwordBox->setMaxLength(50);
     m_passwordBox->setFont(GameFont(12));
@@ -185,6 +186,9 @@ void ConnectionWindow::buildMenuPanel()
         image->setGeometry(TwipRect(120, top, 480, 480));
         image->setPicture(entryPicture);
         image->setPressedOffset(false);
+        // The line beside it is the same choice for the keyboard.
+        image->setAccessibleName(caption);
+        image->setFocusPolicy(Qt::NoFocus);
         label = new ClickLabel(caption, m_menuPanel);
         label->setObjectName(name + "Entry");
         label->setGeometry(TwipRect(720, top + 60, 2400, 375));
@@ -230,6 +234,7 @@ void ConnectionWindow::buildMoneyPanel()
 
     m_bankCodeBox = new QLineEdit(QString::fromUtf8(BankCode.data(), static_cast<int>(BankCode.size())), m_moneyPanel);
     m_bankCodeBox->setObjectName("bankCodeBox");
+    m_bankCodeBox->setAccessibleName("Bank code");
     m_bankCodeBox->setGeometry(TwipRect(1800, 1920, 1215, 240));
     m_bankCodeBox->setMaxLength(6);
     m_bankCodeBox->setFont(GameFont(12, true));

@@ -42,6 +42,7 @@ MaskViewer::MaskViewer(GameSession& session, QWidget* screen) : ToolWindow(sessi
 
     m_report = new QPlainTextEdit(this);
     m_report->setObjectName("report");
+    m_report->setAccessibleName("Robbed servers");
     m_report->setGeometry(TwipRect(240, 600, 3075, 2295));
     m_report->setFont(GameFont(8.25));
     m_report->setReadOnly(true);
@@ -67,6 +68,7 @@ MaskViewer::MaskViewer(GameSession& session, QWidget* screen) : ToolWindow(sessi
         const ArrowDirection points = direction == MaskScrollDirection::Up ? ArrowDirection::Up : ArrowDirection::Down;
         button->setPicture(ArrowPicture(button->size(), points, false, Qt::black));
         button->setPressedOffset(false);
+        button->setAccessibleName(direction == MaskScrollDirection::Up ? "Scroll up" : "Scroll down");
         // The press and the release themselves, not the button's pressed and released, which it
         // also reports when the pointer slides off and back while held.
         button->installEventFilter(this);

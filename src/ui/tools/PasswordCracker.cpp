@@ -69,7 +69,7 @@ void PasswordCracker::buildControls()
     m_onButton = MakeListArrow(this, ArrowDirection::Right, TwipRect(3360, 600, 270, 255));
     connect(m_onButton, &PictureButton::clicked, this, [this] { stepTarget(ListStep::On); });
 
-    m_crackHotArea = new HotSpot(this);
+    m_crackHotArea = new HotSpot("CRACK", this);
     m_crackHotArea->setObjectName("crackHotArea");
     m_crackHotArea->setGeometry(TwipRect(2040, 960, 1455, 375));
     connect(m_crackHotArea, &HotSpot::clicked, this, &PasswordCracker::startCrack);
