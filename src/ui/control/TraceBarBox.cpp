@@ -20,8 +20,10 @@ TraceBarBox::TraceBarBox(QWidget* playArea, const GamePaths& paths)
     m_seconds->setGeometry(TwipRect(2760, 1560, 495, 210));
     m_seconds->setFont(GameFont(8.25, true));
     m_seconds->setCursor(Qt::PointingHandCursor);
-    // The seconds open the tracker's help: a button to a screen reader, named by its seconds.
+    // The seconds open the tracker's help: a button to a screen reader, named by its seconds (and
+    // still named while no trace runs and the label is blank).
     MakeLabelButton(m_seconds, QString());
+    m_seconds->setAccessibleName("Trace seconds: 0");
     m_seconds->setAccessibleDescription("Trace Tracker help");
     SetTextColour(m_seconds, QColor(Qt::white));
 
@@ -58,6 +60,7 @@ void TraceBarBox::showLight(TraceLight light)
 void TraceBarBox::showSeconds(const QString& text)
 {
     m_seconds->setText(text);
+    m_seconds->setAccessibleName(text.isEmpty() ? QString("Trace seconds: none") : "Trace seconds: " + text);
     bool counting = false;
     const int seconds = text.toInt(&counting);
     m_meter->showSeconds(counting ? std::optional<int>(seconds) : std::nullopt);
