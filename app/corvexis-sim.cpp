@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // corvexis-sim: plays the world without windows, for testing and balancing.
 //   corvexis-sim --home DIR --codename NAME [--days N | --minutes N] [--seed S] [--rob]
 // Signs up a new agent as the main menu does (state, first save, one hacker post, two news

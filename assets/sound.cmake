@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The music, the click and the trace's warning tones are made at build time by a generator of ours (assets/sound) and written
 # straight into the staged id/mid folder. corvexis_assets copies assets/id over the stage folder but
 # assets/id has no mid folder, so the generated files are never overwritten.

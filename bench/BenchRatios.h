@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints, after the usual table, the time of one benchmark over the time of another from the same
 // run. CPU time, as the code measured runs on one thread and the machine may be busy with others. A ratio says how the code scales (a longer list, a full rebuild instead of an append) on
 // whatever machine runs it, where a time in microseconds only says how fast that machine is.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The running game the window benchmarks measure in: a new agent in a temporary game folder, with
 // settings of its own, and the control center open over a plain window standing in for the main
 // menu. The menu stand-in goes first and takes the control center with it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Quick lists of any length for the quick-list benchmarks: distinct addresses, each marked " *"
 // as the tools add them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One blink of the caret in the lookup window's target box and in the chat window's send box,
 // offscreen over a running control center: the box asks to repaint the caret's rectangle and the
 // event loop paints it. Beside them, the same blink of a plain line edit alone in a window of its

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # How much the idle game costs: starts the real program under an Xvfb of its own (the steps of the
 # real-window tests, tests/e2e/support.bash), signs up a new agent, opens the News Server, the
 # Hacker Server and the password cracker next to the welcome post, leaves everything alone and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Message boxes left open, offscreen: each daily charge opens one, so an idle player piles them up.
 // One more box opened beside ten open ones, against decoding the box's background picture alone.
 // The counter says how many bytes of decoded picture the open boxes hold, per box: the whole

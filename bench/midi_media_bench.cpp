@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the UI thread spends on music: opening the menu music and starting it, and switching from
 // it to the in-game music (as the game does when a game starts), beside reading and checking the
 // MIDI file alone, which is the part that must stay on the caller's thread. The audio device is

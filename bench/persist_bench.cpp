@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Save and load of a full agent (100 servers, 800 robbed servers, 30 quick-list entries, 24 posts)
 // beside a baseline that writes the same bytes with one write, flush and rename per file and one
 // flush of the folder, and reads them back with one read per file. The ratios print after the

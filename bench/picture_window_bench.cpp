@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu's largest picture drawn at twice its size (m-05@2x.imz, 2048 x 1536), read straight into
 // the size a display scaled by 1.5 shows it, beside the plain decode of the same file at its full
 // size: what the downscale adds to reading the picture at all. Run: build/bin/bench_picture_window_bench

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Adding an address to the quick list as it grows (10 to 10,000 entries, 30 being what an agent
 // file brings back), beside two baselines of the same run: a plain push_back and pop_back of the
 // same entry, the least any addition can cost, and a copy of a list of 1,000 entries, which touches

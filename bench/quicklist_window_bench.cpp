@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The control center's quick list with its list box, offscreen: adding an address to a list of 10
 // and 1,000 entries, beside the same addition without the window and beside rebuilding the list
 // box from the whole list. The list box keeps the rows that still match and appends the new one,

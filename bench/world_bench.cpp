@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The world's cost: one target, and one game day of the clock (1440 steps with its 21 posts,
 // their targets and four chat-user renewals), with the word list kept in memory or read from the
 // file at every use. Beside them, in the same run: one pick of a game file, and one plain listing

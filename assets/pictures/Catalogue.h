@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures of the `id` folder that the generator draws: each has its file name, its size in
 // pixels (the size of the control that shows it) and the routine that draws it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The control center: its 1024 x 768 play area, the five menu pictures (normal and lit), the three
 // trace lights and the exit image. Places follow the control center's layout (pixels inside the play
 // area): tool menus at 24,96 and 24,128; the quick list below them; the trace column at 184,104

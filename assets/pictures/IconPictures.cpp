@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's icon for the desktop's launcher: the agency's emblem in green on a dark rounded
 // square, drawn afresh at every size so each stays sharp.
 #include "Catalogue.h"

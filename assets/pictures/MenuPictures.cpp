@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu: its 1024 x 768 background, the six items (normal and lit), the six boxes and the
 // buttons of the sign-up and load boxes. Places follow the menu's layout (pixels inside the play
 // area): the scrolling text panel at 24,104; the items at 242,328 and down; the boxes at 528,216,

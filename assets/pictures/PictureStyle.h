@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing vocabulary shared by every generated picture, so that menus, tool windows, message
 // boxes and end screens read as one machine: near-black panels with a faint grid and scanlines,
 // thin bright borders with corner brackets, phosphor-green and cool-blue accents, bold captions.

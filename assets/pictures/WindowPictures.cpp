@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Backgrounds of the floating windows (tool windows, message box, caught screen) and the small
 // icons some tools show.
 #include <QPainterPath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws every picture of the game's `id` folder and writes each as PNG content under its `.imz`
 // name. Run by the build on the offscreen platform:
 //   corvexis_picture_generator OUTPUT_DIR [--sheet CONTACT_SHEET.png]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The click of the menu pictures: a short, crisp tick written as a 16-bit PCM WAV file.
 #pragma once
 #include <vector>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small toolkit for writing music as note data: chord symbols, melodies in note names, bass and
 // arpeggio patterns in chord degrees, voice-led pads and drum grooves on a sixteen-step grid. All
 // of it lands in MidiTrack objects, one per instrument. Deterministic: the same text makes the same

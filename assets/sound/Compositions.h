@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's music, written as note data: the calm, dark main-menu piece and the driving in-game
 // piece. Each returns the tracks of a complete format-1 MIDI file at TicksPerQuarter.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The in-game music: E minor at 108 beats a minute, built to run for hours. Eighth-note synth bass
 // and muted guitar keep it moving; the square lead's theme comes in sixteen-bar stretches with
 // rests between, a second section lifts to A minor, and an eight-bar breakdown drops the drums to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the game's music and click into the folder given on the command line:
 // si-1.mid (main menu), si-3.mid (in game), si-5.wav (click) and the trace's warning tones
 // tw-0.wav to tw-6.wav. Run by the build.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main-menu music: D minor at 70 beats a minute. A pad and a low bass open alone; an electric
 // piano sings the theme over soft brushed drums; a second section climbs through the relative
 // major with strings; the theme returns and the piece thins out to the pad, ready to start again.

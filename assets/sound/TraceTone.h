@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trace's warning tones, tw-0.wav (the lowest: the trace is lost) to tw-6.wav (the highest:
 // caught): a short double beep whose pitch rises a minor third a step, made like the click.
 #pragma once

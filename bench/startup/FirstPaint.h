@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the start-up programs share: the time since a moment, and ending the process at once (no
 // teardown), so that a whole-process time is the time to the moment it ends.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The baseline of the start-up figures: a bare Qt window, shown, ending the process once its first
 // paint is drawn.
 #include <QApplication>

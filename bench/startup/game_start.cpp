@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game started as a player starts it, ended at a point of its start-up:
 //   bench_game_start [GAME ARGUMENTS]          ends once the start screen has painted
 //   BENCH_TO_MENU=MS bench_game_start [...]    then, MS milliseconds later (as a player reads the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An agent's career as the rules saw it: one ledger row per game day that ended, the running
 // tally of the day under way, and the timeline of the job under way (from the trace that opened it
 // to the disconnect or the catch). The rules fill it from what they did; the ledger file keeps the

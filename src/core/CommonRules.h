@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small rules many screens share: rank titles, the "%" line-break convention, the codename test
 // that keeps codenames usable as file names, the quick-list arrow wrap and the server lookup.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plain files of one folder, sorted by name, and a listing that is kept between calls and read
 // again only when the folder changed: adding, removing or renaming an entry gives a folder a new
 // modification time, so one stat call tells whether the kept names still hold.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one game state of the process: the agent, the clock, the owned tools, the world's servers,
 // the robbed servers, the information-server lists, the quick list and the running trace. Screens
 // and logic read and write its fields directly; it also carries the context every rule needs (paths

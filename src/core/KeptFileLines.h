@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The first lines of one text file, kept between calls and read again only when the file changed.
 // One stat call tells: a replaced file has another inode, a rewritten one another size or
 // modification time. The game keeps its word list this way (GameState::wordList).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fixed-size table addressed 1..N, as the game's tables are numbered in play and in saved files.
 // Indexing outside 1..N is a programmer mistake and asserts; it never reads past the storage.
 #pragma once

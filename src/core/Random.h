@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A random stream of the game. The game state holds two: the world's (targets, posts, chat users,
 // public files), restarted from the agent's seed (core/WorldSeed.h), and the player's (a cracker's
 // token, chat replies, the cracked table's prune window). A test or a tool can seed either.

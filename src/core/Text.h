@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text helpers shared by every rule: blank trimming, ASCII case, and the two ways a saved value
 // is read as a number. Lower-casing and case-blind comparison are ASCII-only, so UTF-8 survives.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the hacking tools keep in the game state: the password crack under way, and what the file
 // browser, the file ripper and the dark market share. Their windows draw from it, so a window may
 // close and open again without losing it, and one tool changes it for another to see. Plain

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one running trace as game state: tools start and stop it through the trace rules, the
 // control center counts it down and draws it. Lives in core so that the game state can hold it.
 #pragma once

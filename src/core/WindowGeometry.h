@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Placement of tool windows over the control center's work area, in twips. Pure functions over
 // rectangles: the windows apply the results, tests check them without a screen.
 #pragma once

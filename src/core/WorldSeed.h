@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The world's seed and its two random streams. The world (targets, posts, the information servers'
 // lists, chat users, public files) draws from `GameState::worldRandom`, which is started afresh from
 // the agent's seed at each moment the world changes: the sign-up, the first posts, every game minute

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lines of the agent file, key by key. The single-valued lines at its head form one table of
 // member pointers into AgentFileHead; the agent file's writer and reader both go through it, so no
 // value can be written under one key and read under another, and the best-agents table reads the

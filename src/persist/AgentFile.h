@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The agent file: writing the whole game state (but the cracked table, which goes to the mask
 // file saved with it as one step) and reading it back. Every line is scrambled with the line codec;
 // both files end with the save's number and a checksum of their lines. A load reports what it had to

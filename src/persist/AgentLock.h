@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One running game per agent. A game holds a lock on the agent it plays: an advisory lock
 // (flock) on a small file beside the agent's files, `saved/.<codename in lower case>.lock`. Letter
 // case is ignored, as it is in the file names of the system the game comes from, so "ACE" and "ace"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where an agent's files live: `saved/<codename><extension>`, and the temporary files a save makes
 // on the way. The codename was
 // typed by a player or read from a file, so one that could reach outside `saved`, or could not name

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole-file writes that never leave a torn file: the bytes go to a temporary file in the same
 // folder, are flushed to disk, and only then replace the old file by a rename. A failure at any
 // point leaves the previous file as it was. Several files can be staged first and renamed one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ledger file `saved/<codename>.mlh`: one scrambled line per game day that ended
 // ("day:" + twelve comma-separated figures) and one line for the day under way ("today:" + nine).
 // It is written with the agent file and the mask file as one save, carries their save number and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line codec that scrambles every line of the agent, mask and sold-files lists: each byte
 // shifted up by a fixed offset, each line ended by CR LF. With 7, every byte UTF-8 can hold (up to
 // 0xF4) survives, and no printable character turns into CR, LF or a blank. Files written with one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the game's line files (agent, mask and sold-files lists) piece by piece, whatever their
 // size: a line is handed over whole when it is at most MaxLineBytes long, and a longer one, which
 // no save of the game ever holds, is passed over without being held. Every line comes with the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a load had to skip or mend in an agent's files: lines that decode to nothing known, numbers
 // that do not fit, a record without its end line, a count line that disagrees with the records, a
 // file cut short, a line too long to be a save's, a checksum that does not match. The readers fill

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mask file: the servers the agent has robbed, one record each. In memory it is the cracked
 // table; on disk `saved/<codename>.msk`, written with the agent file and read when it is loaded.
 #pragma once

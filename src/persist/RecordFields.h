@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fields of saved records, line by line. One table of the eight server-record fields serves
 // both files that hold server records: the agent file writes its world table as "serverip:..."
 // lines, the mask file its robbed servers as "crackedip:..." lines. Writers and readers of both go

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The agent file and the mask file of one save, with the ledger beside them, written as one step,
 // and the previous save kept beside them. The ledger (`x.mlh`) rides along with the pair: staged,
 // renamed last, kept and put back with it, and numbered and checksummed like it; an agent saved

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The agent files of the `saved` folder as the main menu lists and deletes them. An agent is
 // `<codename>.mlk`, with its mask file `.msk`, sold-files list `.mls` and the folder of its previous
 // save, `.previous`, beside it (older games kept that save as `.mlk.bak` and `.msk.bak`).

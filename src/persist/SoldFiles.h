@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sold-files list `saved/<codename>.mls`: every file the agent sold, one scrambled
 // "soldfile:<name>" line each. A sale adds its line by replacing the whole list as one step, as the
 // other files of the agent are written, so a full disk or a crash never leaves half a line. A name

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs work once a window has first been painted, so that work the window does not show does not
 // hold up what the player first sees.
 #pragma once

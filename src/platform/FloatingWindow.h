@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window that floats over a screen: a frameless child widget of the screen that opens it (the
 // main menu or the control center), so it stays above that screen and keeps exact positions on
 // every platform. Shared by tool windows, message boxes and the end screens.

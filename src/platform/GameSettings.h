@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's settings, kept per user in Qt's settings store (organisation and application
 // "Corvexis", group "Settings") so that they hold for every agent: the music, the sounds, saving on
 // exit, the display flag the start screen stores and the play area's size. Values are texts; the

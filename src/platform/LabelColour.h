@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one way the windows colour a label's text: a style sheet on the label, so that a style sheet
 // of the screen behind it cannot reach in and the colour reads back the same on every platform.
 #pragma once

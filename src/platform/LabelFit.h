@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Texts whose length the game does not choose (names, sums, addresses) kept inside their labels.
 #pragma once
 #include <QLabel>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads a PNG picture straight into a smaller size, a row at a time, averaging the area each
 // target pixel covers: the picture is never held whole at its full size, which for the game's
 // pictures drawn at twice their size would take four times the memory of the picture shown.

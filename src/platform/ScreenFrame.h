@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the three screens (start screen, main menu, control center) share: the play area centred
 // on black, the small light that steps along its row, and the key preview that sees the keys of the
 // screen's own controls before they do.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Positions and sizes are written in twips, as the game's layouts give them, and converted to pixels
 // here: one pixel is 15 twips. Colours are written as &H00BBGGRR& values (blue, green, red from the
 // left) and converted with BgrColour.

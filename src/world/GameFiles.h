@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game files in `id/files`: servers carry them, the ripper holds them and the dark market
 // sells them. A game file is known by its bare name; line 1 is its price, the rest its text.
 // Files added or removed while the game runs take part from the next pick on (or, within one step

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The posts of the News Server and the Hacker Server. Each post is a time stamp and one fixed
 // template that names one or two freshly made targets by address (one template names none);
 // posts are the only way targets reach the player. "%" in a post is a line break.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lists that are rebuilt rather than added to: the users on the Chat Server and the four
 // public files the dark market shows. Renewed at sign-up, after a load and by the clock at 3:00
 // and 9:00; neither list is saved.

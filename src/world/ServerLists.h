@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lists behind the information servers: news posts (newest in slot 1), hacker posts (filled
 // from slot 12 upward) and chat users (filled from slot 1).
 #pragma once

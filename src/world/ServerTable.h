@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 100-slot table of the world's target servers. A slot is empty when its trimmed ip is empty;
 // new servers take the lowest empty slot, and a full table drops its oldest record.
 #pragma once

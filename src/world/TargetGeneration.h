@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The world's target servers, made the moment a post names one: address, host name, password,
 // money, files and trace time, drawn from the world's random stream, the word list and the game
 // files, and stored in the server table. Nothing here compares a new target with older ones.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word list `id/x-09.imz` that host names and passwords are made of, read by line number
 // (line 1 first). The game state keeps its lines (GameState::wordList): a generator call checks the
 // file's inode, size and modification time (within one step of the game clock, only the first call

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What a screen reader finds: the real program on an accessibility bus of its own (AT-SPI over a
 # private D-Bus session), its tree read as a screen reader reads it. The start screen, the main
 # menu with each of its boxes, the control center with both tool columns open, and every tool

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The chat's send box and its SEND button in the real program: a new agent signs up and leaves; his
 # agent file gets the Chat Server. Loaded again, he opens a chat with the server's first user and
 # types a line. Clicks along the send box, its right end included, only place the caret: nothing is

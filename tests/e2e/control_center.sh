@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program in a real X window: a new agent signs up and lands on the control center with
 # the welcome post open; the Basic tool menu opens with a click; the tutorial pages through its
 # steps; Esc leaves the control center and

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The agent's career in the real program: corvexis-sim plays a week of an agent who robs a target a
 # day; loaded, F4 opens the dossier, whose graph is drawn (the chart's regions show the cash line
 # and the servers-owned line across the week) and whose CSV export, through the file dialog, writes

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The economy in the real program, played through the screen with xdotool: a new agent signs up
 # and leaves; his agent file gets $20000, the dark market and a known target holding a known file.
 # Loaded again, he buys "File Ripper" in the software shop and finds it in the Basic menu, buys a

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A whole turn played with the keyboard alone in the real program: sign up, load the agent, open
 # the News Server and a post and add its target, crack it, connect, transfer the balance, pick the
 # server's file and rip it, disconnect, sell the file, buy a tool, save and leave. Not one click:

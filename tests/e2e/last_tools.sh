@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The lookups, the mask viewer and the chat in the real program, played through the screen with
 # xdotool: a new agent signs up and leaves; his agent file gets a known target in the server table
 # and the quick list and owns the proxy and the Chat Server, his mask file thirty robbed servers (written with

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The main menu while a game runs, and a menu moved off the screen, in the real program: a new agent
 # signs up; the menu is then gone from the screen. Mapped and raised behind the game's back (as a
 # window manager or a task switcher could), its keys start no second agent, end nothing, and the

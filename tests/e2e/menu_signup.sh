@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program in a real X window: Enter on the start screen opens the main menu, a new agent
 # signs up through the new-agent box by keyboard alone and is handed to the control center, and Esc
 # ends the program with status 0.

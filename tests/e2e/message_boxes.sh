@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Message boxes in the real program, over the tool windows they must never hide under: a new agent
 # signs up and leaves; his agent file gets the file ripper and a clock at 11:40 PM. Loaded again, he
 # opens the ripper, and at midnight "Daily Payment Charged" opens above it and has the keyboard.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program in a real X window: a new agent signs up with a world seed typed into the
 # new-agent box; the control center's player panel shows the seed, and the first posts and their
 # targets in the saved agent file are those that corvexis-sim writes for the same seed.

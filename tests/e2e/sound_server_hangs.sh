@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program with a sound server that takes the connection and never answers (SDL's
 # PulseAudio driver then waits half a minute): the menu and the sign-up answer at once, the game
 # plays on in silence, the status line says that sound is unavailable, and the program ends at once

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A file stored by the ripper outlives the ripper's window, in the real program played through the
 # screen with xdotool: a new agent signs up and leaves; his agent file gets the file ripper, the
 # dark market and a known target holding a known file. Loaded again, he logs in to the target,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Two real games over one game folder: while the first plays a new agent, the second may neither
 # sign up nor load it (it says the agent is being played in another window and opens no game);
 # once the first has left its control center, the second loads the agent. Both end with status 0.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A whole turn in the real program, played through the screen with xdotool: a new agent signs up
 # and leaves; his agent file gets a fast CPU and a news post naming a known target (written back
 # with corvexis-save encode); the agent is loaded, opens the News Server and the post,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file readers fed with arbitrary bytes: the agent file with its mask file (the full load, the
 // look that writes nothing, and the menu's preview), the mask file alone (its load, the password
 // search and the viewer's report), the sold-files list (its offer and a sale added to it), and the

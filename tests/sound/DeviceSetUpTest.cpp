@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The audio device's set-up runs on a thread of its own and no command waits for it: a set-up that
 // never returns, one that fails, and what becomes of the media opened while it ran.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The media command layer against real files on the dummy audio driver: lengths, positions from
 // a hand-stepped clock, aliases, bad files and bad commands.
 #include <gtest/gtest.h>

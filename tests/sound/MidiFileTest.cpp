@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The MIDI reader's length and its refusal of damaged files, and the writer's exact bytes.
 #include <gtest/gtest.h>
 

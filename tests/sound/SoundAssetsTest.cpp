@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The generated music and click: their lengths, their parts, and the in-game music's clean loop.
 #include <gtest/gtest.h>
 

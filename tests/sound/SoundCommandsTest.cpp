@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound routines: the exact command texts they send, in order, and how they meet the real
 // media command layer (the loop restart and the click restart).
 #include <gtest/gtest.h>

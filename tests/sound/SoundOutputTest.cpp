@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Proof that sound really comes out: the disk audio driver writes what the mixer plays to a file,
 // and the click and the in-game music must leave non-silent samples in it.
 #include <gtest/gtest.h>

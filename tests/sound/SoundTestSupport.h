@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared by the sound tests: a temporary folder, files of known content, and a fixture that gives
 // every test a fresh media layer on the dummy audio driver with a clock the test steps by hand.
 #pragma once

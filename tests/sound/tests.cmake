@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The sound tests: MIDI files, the media command layer on real files, the sound routines and the
 # generated music and click. They need SDL_mixer but no Qt, and never a real audio device: the
 # dummy driver by default, the disk driver where a test must hear what came out.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every picture of the `id` folder is staged by the build, loads through the picture loader, and has
 // the size of the control that shows it.
 #include <QFile>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The automatic proxy over a running control center: on exactly while its window is open, off
 // whichever way the window goes, and only traces started while it is on are longer.
 #include <QTest>

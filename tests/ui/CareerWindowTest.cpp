@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The career windows in a running game: the debrief after a disconnect (and none when the player
 // turned it off), closed with Esc; the fatal job on the caught screen; the dossier from F4, the
 // Basic menu and the Load Agent box, its graph, table and totals from the ledger, and its CSV

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Chat windows over a running control center: opened from the Chat Server's list, a send and the
 // reply three seconds later, a second send replacing the waiting reply, the eleven-line limit,
 // the echo user, and texts that must pass through unharmed.

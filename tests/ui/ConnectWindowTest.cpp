@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The connection window over a running control center: refusals, the password and its trace,
 // logging in, the money transfer, shutting a server down and disconnecting, driven through its
 // handlers and timer handlers.

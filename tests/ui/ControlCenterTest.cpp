@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The control center as a window: its figures and game clock, fast time and the pause, the daily
 // charge, saving, leaving and the menu it hides, the developer console, the win sequence, the
 // lights and the notice that sound cannot play.

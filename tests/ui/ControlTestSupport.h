@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared pieces of the control-center window tests: a new agent in a temporary game folder, the
 // control center opened over a stand-in main menu, and a helper that runs code inside the next
 // modal loop (the pause box, the caught screen, the win sequence's boxes).

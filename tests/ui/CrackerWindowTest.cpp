@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The password cracker over a running control center: the crack's pace and length, completion,
 // cancel, failure, refusals and the tool-menu entry, driven through its timer handlers.
 #include <QTest>

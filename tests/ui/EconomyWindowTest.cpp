@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dark market, the software shop and the hardware shop over a running control center, opened
 // from the tool menus as the player opens them.
 #include <QTest>

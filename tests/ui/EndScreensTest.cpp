@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The caught screen and the win screen: their texts and their clicks.
 #include <QLabel>
 #include <QPointer>

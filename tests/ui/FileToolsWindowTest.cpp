@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file browser and the file ripper over a running control center. They meet only in the game
 // state: a pick, a copy, a disconnect and a new pick, driven with clicks; the ripper follows each
 // change at once, and a ripper opened again shows what it holds.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The basic and advanced IP lookups over a running control center: opened from their tool
 // menus, stepped through the quick list, looked up with the LOOKUP button, and refused with the
 // "Unable to Connect" box.

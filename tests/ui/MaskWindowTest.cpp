@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mask viewer over a running control center: opened fresh from the mask-file button, its
 // report, the hold-to-scroll arrows driven tick by tick, and ABOUT.
 #include <QPlainTextEdit>

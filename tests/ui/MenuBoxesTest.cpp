@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu's options box tied to the settings store and music, and the scores box built from the
 // agent files in `saved`.
 #include <QCheckBox>

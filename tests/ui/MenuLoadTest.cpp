@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu's load box: the file list of `saved`, the preview, loading by button and double click,
 // refused files, a damaged save shown before the game starts with the restore of the previous save,
 // a copy under another name, an agent another window plays, and the delete with its five-second

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Signing up a new agent from the menu's new-agent box: the four checks in their order with their
 // exact messages, the two welcome boxes, the agent that is created, an existing or locked agent
 // refused, the world seed typed or today's contract chosen, control characters kept out, the animation's three timers, the Enter chain through the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu as a screen: its opening state, the items by keyboard and mouse with the squares,
 // the boxes they open, Esc and the other ways out, the decorations and the scrolling text, and the
 // menu behind a running game, which starts nothing.

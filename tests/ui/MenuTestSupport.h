@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared pieces of the start-screen and main-menu tests: a game folder of its own (agents in a
 // temporary `saved`, pictures and texts from the staged `id`), settings in a temporary folder, a
 // recorder for the music and sound commands, and a helper that answers modal message boxes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message box: modal and modeless boxes, each closing key, the closing hook; a box above every
 // tool window, wholly on the display, with the keyboard, and one modal box at a time.
 #include <QGuiApplication>

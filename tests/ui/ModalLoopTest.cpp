@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The modal loop: what ends it, a screen destroyed while it runs, and the shield that keeps the
 // screen's tool windows out of reach.
 #include <QPointer>

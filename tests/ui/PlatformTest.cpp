@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The thin layers over Qt: twips, colours, the picture loader, the game font, the settings store.
 #include <QBuffer>
 #include <QFile>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The post viewer window: its heading rule, the body, the double click that picks an address, the
 // scroll arrows and closing, driven through the pointer and the timer handler.
 #include <QPlainTextEdit>

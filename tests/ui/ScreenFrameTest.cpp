@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the start screen, the main menu and the control center share: the key preview that sees the
 // screen's keys first and goes deaf while a modal box is open, and the light stepping along its row.
 #include <QLineEdit>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The server browser and the post viewer inside a running game: the control center's tool menu
 // opens one browser per server, a post opened from it sends a double-clicked address to the
 // control center's quick list, and the control center's own titled texts open in a viewer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The server browser window in its three modes: filling, the row that each row opens, refresh,
 // the information boxes, one window per mode, and closing.
 #include <QListWidget>

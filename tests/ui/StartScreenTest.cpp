@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start screen: the frame and selection by keys and mouse, what Enter and the three buttons do,
 // the help page request and the display setting written on start.
 #include <QDesktopServices>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two tool menus of the control center: the columns they build, their places, highlights and
 // pressed looks, the click sound, what an entry opens, and the ways a column closes.
 #include <QTest>

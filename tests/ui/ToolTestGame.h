@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A running game for the tool-window tests: a control center over a small known world, the tool
 // openers registered, agents saved to a temporary folder and settings kept out of the player's.
 // Construct one per test function; it closes everything it opened.

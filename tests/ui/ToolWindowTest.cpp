@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chrome every tool window shares, driven through the pointer and the keyboard.
 #include <QApplication>
 #include <QHelpEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A tool's start or stop of the trace as the control center shows it: the trace rule changes the
 // game state, and the control center draws the change once the tool's handler has returned
 // (refresh() stands in for the event loop getting there).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trace on the control center: the countdown label, the light, the 36-segment bar, the
 // warnings, stopping, and being caught (also while the pause box is open).
 #include <QPointer>

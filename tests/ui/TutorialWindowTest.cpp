@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tutorial box on the control center: the arrows, the step counter and texts, and F2.
 #include <QTest>
 

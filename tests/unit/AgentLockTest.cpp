@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One game per agent: a second lock on the agent (in any letter case) is refused while the first
 // is held, in this process or another; a lock left by a game killed with -9 is taken over; a lock
 // let go of leaves no file behind.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chat responder: every rule reached in order, the cases where an earlier rule wins, the
 // random choices drawn from a seeded source, and what one send of a chat window does.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game clock: the day roll with its charge, the hour wrap, the 3:00 and 9:00 renewals, the
 // post schedule and its AM/PM order, and one whole simulated day.
 #include <gtest/gtest.h>

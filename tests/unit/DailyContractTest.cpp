@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The daily contract: over three game days after the sign-up at noon, never for free play; the
 // score card with the files sold counted from the sold-files list, and its one line.
 #include <gtest/gtest.h>

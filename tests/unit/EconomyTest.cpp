@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The economy's rules: the CPU list and its purchase, the software catalogue and its purchase,
 // and the dark market's offer and sale.
 #include <gtest/gtest.h>

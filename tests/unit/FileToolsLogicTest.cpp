@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file browser's offer and pick, and the ripper's memory: what it takes, stores and shows.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fuzz targets replayed over the seed corpus of real saves, and over cut and flipped copies of
 // them, where no fuzzer is built: every reader must come through with its invariants kept.
 #include <gtest/gtest.h>

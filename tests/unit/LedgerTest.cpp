@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The agent's ledger and job record: a day's row comes from what the rules did (a robbery, a sale,
 // the charge, an escape, a catch, the proxy); the ledger file round-trips, starts at the next day
 // for an agent saved without one, reports damaged lines like the other files, rides with the

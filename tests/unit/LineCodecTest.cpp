@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line codec: every printable and UTF-8 byte round-trips, no scrambled line holds a line
 // break or a blank, and no control byte is ever written.
 #include <gtest/gtest.h>

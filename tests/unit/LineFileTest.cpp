@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line reader under the agent, mask and sold-files readers: lines split at LF with CR dropped
 // wherever the chunks of the file break, lines past the limit passed over, and the checksum of the
 // lines before each line kept right across them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A damaged pair of files loads as far as it goes and says what it skipped, line by line: a file
 // cut short, junk lines, numbers out of range, a cracked count that disagrees with the records, a
 // record without its end line, a line too long for any save, a checksum that fails; and however

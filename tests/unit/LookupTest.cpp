@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The IP lookups' decision: which server a typed target names, what goes back into the box, and
 // when the "Unable to Connect" box is due.
 #include <gtest/gtest.h>

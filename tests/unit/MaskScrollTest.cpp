@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mask viewer's scroll ticks: four fine moves or one coarse move, each skipped at the start
 // of the text and stopped at its end; the caret between the report and the box that shows it.
 #include <gtest/gtest.h>

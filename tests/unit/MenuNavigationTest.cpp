@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keyboard selection wrap and the squares' walk on the start screen and the main menu.
 #include <gtest/gtest.h>
 

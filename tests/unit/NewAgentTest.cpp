@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sign-up of a new agent: the four checks and their messages, the new agent's state field by
 // field with its first save, and the welcome post.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // News and hacker posts: every template word for word with its addresses in order, the targets
 // each post makes, the time stamp, and where posts land in their lists.
 #include <gtest/gtest.h>

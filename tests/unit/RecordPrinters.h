@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Readable failure messages for the saved records: GoogleTest shows a record field by field
 // instead of as raw bytes, so a field read into its neighbour is plain to see.
 #pragma once

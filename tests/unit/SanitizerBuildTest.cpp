@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sanitizer build keeps the tables' bounds assertions: an index past a table stops the program
 // there instead of passing unseen by the sanitizers inside the table's own storage.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A save killed at any moment: a child process saves in a loop and is killed at random times; after
 // every kill the pair loads as one save, whole, never older than before; its previous save is one
 // whole save too, and the one just before it; and no temporary file outlives the load.

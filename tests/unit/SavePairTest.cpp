@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The agent file and the mask file saved as one step: a failed or cut-off save, the temporary files
 // it leaves, the mode of the files, the previous save that each save keeps and its restore, save
 // numbers past their largest value, and the pair of a copy loaded under another name.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // corvexis-save: check sums up a whole save, lists a damaged one line by line with exit code 1,
 // says what a load would mend and never writes; a hostile codename never reaches the terminal;
 // decode and encode round-trip a save, and encode closes edited lines with a fresh checksum.

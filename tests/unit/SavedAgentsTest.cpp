@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu's view of the saved folder: which files it lists, in what order, and what a
 // delete removes.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu's scrolling text: which lines of fly.txt are kept and how the panel cycles them.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sold-files list: half price for a name sold before, a list written whole or not at all, and
 // a list left cut short by an older game.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A game folder in a fresh temporary directory, removed at the end of the test, and a game state
 // whose paths point into it. Tests never touch the player's own files.
 #pragma once

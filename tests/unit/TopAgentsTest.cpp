@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The best-agents table of the main menu: the thousands grouping of the cash, the values read out
 // of agent files and the order of the first nine files.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's own texts as the build stages them in the id folder: the word list, the game files,
 // the welcome post and the CPU list keep the rules the game relies on.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Chat users and public files: the rebuilt lists behind the Chat Server and the dark market.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A game folder with a word list and game files written by the test, and a seeded game state
 // whose paths point into it. The coded word list makes every generated word traceable: line n
 // holds the four letters of n in base 26 ("aaab" is line 1), so a host name or password tells

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game files of id/files: the random pick with its kept listing, the price on line 1 and
 // the text read item by item.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The world's seed: one seed gives one world whatever the player does between the game's minutes
 // and however often he saves and loads; the seed survives a save, and a file without one gets one
 // and keeps it; typed seeds and contract dates.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // corvexis-sim, run as a program: three days of a new agent end on day 4 with $1400, full post
 // lists and server blocks that keep the rules; bad arguments give exit code 2.
 #include <gtest/gtest.h>

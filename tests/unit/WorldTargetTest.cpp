@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Target generation: what a new target holds, the line numbers the word generators draw, the
 // money and trace-time rules, and the server table filling up.
 #include <gtest/gtest.h>

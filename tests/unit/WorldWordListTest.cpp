@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word list kept in memory: it must give exactly what reading the file at every use gives,
 // and a list changed on disk must be read again.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Splits a media command text into its parts and checks its words; no playing happens here.
 #pragma once
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The SDL_mixer side of the media command layer: an audio device opened on first need or ahead of
 // it, and players for the two kinds of media it knows (MIDI music through a FluidSynth
 // synthesiser of its own, MidiSynth.h; WAV sounds as mixer chunks). Knows nothing of commands,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The answers of the media command layer: 0 for success, or what went wrong. The numbers are part
 // of the command interface (MediaCommands::send returns them) and never change.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads a standard MIDI file far enough to know how long it plays: the header, the tracks, their
 // delta times (with running status) and the tempo changes. Notes are skipped, not interpreted.
 // A file that is cut short or holds bytes no MIDI event can start with is refused as a whole, so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The numbers of the standard MIDI file format that the reader and the writer share: chunk tags,
 // status bytes and the meta events they know.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A media device's MIDI synthesiser: one FluidSynth synthesiser whose soundfonts (and FluidSynth
 // itself) are loaded once, on a thread of their own, and which renders into SDL_mixer's output
 // through the mixer's music hook (one per process: the synthesiser made last holds it).

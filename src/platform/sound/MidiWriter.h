@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds standard MIDI files (format 1) from events placed at absolute ticks, in any order.
 // Used by the music generator and by tests that need MIDI files of a known length.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Music and the click sound, sent as text commands to the media command layer: in-game music under
 // the alias "Midi", the click under "wave", the menu music through the menu's own player. Callers
 // check the PlayMusic / PlaySound settings before calling; loopMusic() polls whatever the settings.

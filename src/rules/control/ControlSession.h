@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the control center does to the game state on its own account: opening it resets what lives
 // only while it is open, and each save of the agent tells the player what became of it.
 #pragma once

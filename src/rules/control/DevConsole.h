@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The developer console of the control center: a hidden one-character box that testers arm and
 // show with two function keys. Each character typed is acted on here.
 #pragma once

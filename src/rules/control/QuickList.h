@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The quick list: the addresses (now and then host names) the player has collected, in the order
 // they were added, each with an optional mark (" *" not logged in yet, " ?" typed by hand, none
 // once logged in). The list has no size limit. These rules work on GameState::quickList; the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two tool menus of the control center: which entries the "Advanced" and "Basic" columns list
 // for the tools the agent owns, in their fixed order, and where each entry goes. The control
 // center builds its labels from this; what an entry opens the tool windows tell the session.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the trace says aloud to a player who cannot watch the bar: an announcement when a trace
 // starts, at 30, 15, 10 and 5 seconds left, when it is lost and when it catches the player, each
 // with a short warning tone that rises as time runs out. The trace rules decide the moments; the

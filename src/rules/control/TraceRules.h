@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trace: the one countdown a target server runs against the player while he cracks its
 // password or logs in to it, and the 36-segment bar the control center draws for it. Counts real
 // seconds (one TraceTick a second, whatever the game clock does) and knows nothing of windows:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tutorial: eleven short steps that walk a new player through his first crack and login,
 // paged with two arrows. Starts at step 1 each time the control center opens; never saved.
 #pragma once

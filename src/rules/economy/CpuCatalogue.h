@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hardware shop's rules: the CPUs on sale come from the text file `id/p-01.imz`, two lines per
 // CPU (speed in MHz, then price in dollars), shown as "233 Mhz - $1500"; the purchase reads the
 // speed and the price back out of that entry.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dark market's rules: what the sell box offers (the file the ripper holds and has stored, at
 // its price or at half plus one when sold before, with the ripper window open or not) and the
 // sale itself.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The software shop's rules: the five tools a new agent lacks, their prices and descriptions, and
 // the purchase. Items are numbered 1..5 in the shop list's alphabetical order.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeps the agent's career on record as the rules act: every trace, login, transfer, rip and sale
 // goes into the day's tally and the job's timeline, and the daily charge closes the day into a
 // ledger row. The figures are the rules' own outcomes, never read back from what a window shows.

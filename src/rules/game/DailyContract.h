@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The daily contract: an agent signed up on the day's world (core/WorldSeed.h) plays three game
 // days from his sign-up at noon of day 1; then the contract is over and he gets a score card, which
 // the player can copy as one line of text to compare with other players of the same day.

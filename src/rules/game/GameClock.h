@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game clock: a day counter and a twelve-hour clock that the control center steps one game
 // minute at a time. Each step does what is due at the new time: the day roll with its daily
 // charge, the 3:00 and 9:00 renewals of chat users and public files, and the scheduled posts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sign-up of a new agent: the four checks of the new-agent box with their messages, the new
 // agent's game state with its first save, and the welcome post's text.
 #pragma once

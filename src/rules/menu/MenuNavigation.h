@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keyboard selection on the start screen and the main menu, the box each menu item opens, and the
 // two decorative squares of the main menu. The selection wraps around its items; the squares walk
 // four corners each time the highlight moves.

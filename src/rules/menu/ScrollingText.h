@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scrolling text panel of the main menu: 34 lines that move up one line on every tick, the new
 // line entering at the bottom. Its lines come from id/fly.txt; a line ";" stands for an empty one.
 #pragma once

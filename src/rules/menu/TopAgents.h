@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu's best-agents table: the cash and codename read straight out of agent files in
 // `saved`, the first nine files of free play sorted by cash, the best daily contracts apart, and
 // the thousands separators they are shown with.

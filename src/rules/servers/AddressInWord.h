@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Picks the IP address out of the word the player double-clicked in a post. Posts glue addresses
 // to brackets, question marks and words ("(10.1.2.3)", "10.1.2.3?", "10.1.2.3helo"); the rule cuts
 // the word from its first digit, keeps as many characters as the position of its last digit, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chat server's scripted responder: there is nobody on the other end, so every answer comes
 // from keyword rules over what the player typed. The rules are tried in a fixed order and the
 // first that matches answers; where a rule has several replies one is drawn at random. Matching

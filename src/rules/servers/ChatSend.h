@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What one send in a chat window does, apart from the window: the text as sent, the line it adds
 // to the conversation and the reply that waits to be shown. The user "127.0.0.1" answers with the
 // player's own words; every other user through the responder.

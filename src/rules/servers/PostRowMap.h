@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which post slot each row of a server browser opens. While the list is filled every row's slot is
 // pushed in at place 1, so place 1 holds the slot registered last and the first row's slot sits
 // furthest down; `MirrorHackerSlot` turns a slot read back from it into the slot of a hacker post,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The post viewer's rules: which heading and body it shows, which word a double click selects, what that
 // word adds to the quick list, and how far each scroll tick moves the caret. The viewer itself
 // only applies these to its controls.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the server browser shows for each of its modes and what its rows open: the heading, the
 // rows taken from the game's lists, the post or chat behind a row, the information box, and the
 // heading a post gets in its viewer. No window here; the browser copies these into its controls.

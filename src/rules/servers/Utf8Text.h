@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Character counting for the post viewer's rules. Texts are UTF-8, but positions and lengths in
 // those rules count characters, as the player sees them: one step per code point, never splitting
 // one. A stray continuation byte counts with the character before it.

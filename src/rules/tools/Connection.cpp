@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rules/tools/Connection.h"
 
 #include <initializer_list>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The connection to a target server: the checks before the password box opens, the password
 // test, marking the quick list once logged in, the money transfer that records the server in the
 // cracked table, and the list of servers shut down since the program started. Knows nothing of

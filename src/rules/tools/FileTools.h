@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file browser and the file ripper. They never talk to each other: the browser writes the
 // picked file to `pickedFile` (and empties `heldFile`), the open ripper takes it into `heldFile`,
 // the ripper's copy button stores it, and the dark market sells a stored `heldFile`. This unit

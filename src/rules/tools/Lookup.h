@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The IP lookups' one decision: which server a typed target names. Neither lookup costs money or
 // touches the trace; the windows only show what this finds.
 #pragma once

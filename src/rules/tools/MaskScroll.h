@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the mask viewer's hold-to-scroll arrows move the caret of its report. Two timers run while
 // an arrow is held: the fine one moves the caret by 12, 8, 4 and 1 characters in turn, the coarse
 // one by 20, so a held arrow moves 45 characters for each pair of ticks.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The password crack: which server a typed target names, and the letter-by-letter search through
 // its eight password positions at a pace set by the CPU speed. Knows nothing of windows or of
 // the trace display; the cracker window runs the trace and draws what the progress says.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the target tools share: finding the server a typed target names (the mask file's copy
 // first, for its known password, then the world's server table by address or host name) and the
 // quick-list arrows that fill a tool's target box.

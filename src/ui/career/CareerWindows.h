@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tells the session how the dossier opens (the Basic menu's "Dossier" and the control center's F4)
 // and gives the control center the debrief after a job.
 #pragma once

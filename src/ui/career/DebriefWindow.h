@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The debrief after a job: how it ended and its timeline, from the trace that opened it to the
 // disconnect (or the catch). A tool window like the others: Esc or CLOSE closes it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dossier: an agent's career from its ledger. A graph of cash and servers owned over the days,
 // the days' rows as a table, the totals, and an export of the rows as CSV through a file dialog.
 // It shows a copy of the ledger taken when it opened: in play from the game state (F4 or the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dossier's graph: cash (left axis, green) and servers owned (right axis, blue) over the days
 // of the ledger, drawn with Qt Charts in the game's colours on black.
 #pragma once

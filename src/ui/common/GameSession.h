@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One run of the program: the game state and everything the windows share while it runs. Made
 // once in main and passed by reference to every screen and tool window, so nothing else in the
 // program is process-wide: the screen floating windows open over, the control center's work

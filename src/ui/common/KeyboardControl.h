@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What makes a clickable control usable without a mouse and without sight: a label that acts as a
 // button (the control center's menu images and tool entries, the connection window's menu lines)
 // is reported to assistive technology as a button with a name, takes the focus by Tab, is pressed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's message box: a heading, a text and an OK button on its own background, centred over
 // the session's screen. Esc, Enter, Space or the button close it; closing tells the session, whose
 // control center switches its clock back on while a game runs. Every call of ShowMessage opens a

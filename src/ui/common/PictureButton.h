@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's picture button: shows a picture (with an optional picture under the mouse) or, for the
 // buttons that are part of a window's own design (CLOSE, UPGRADE, LOOKUP, SELL FILE ...), a caption
 // drawn in the game's style. While the mouse button is held on it, it sits 20 twips right of and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chrome every tool window shares: a floating window of the control center with its heading,
 // the close cross with its larger hot area, the CLOSE button, the four invisible corner hot spots
 // (cascade, snap to the top right, bottom right and bottom left), dragging with the clamps on

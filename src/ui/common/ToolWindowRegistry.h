@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tool windows open in a session. Each registers itself when it is built and drops out by
 // itself when it is destroyed; the session closes them through here, all at once. Held weakly:
 // the windows are Qt widgets with lifetimes of their own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The caught screen: one picture that carries the whole message, over a click area that covers the
 // window. A click anywhere closes it and asks to go back to the main menu; a press on the thin strip
 // of background above the click area drags it (a press and release in place still counts as a click).

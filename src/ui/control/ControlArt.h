@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The small pictures that belong to the control center's own design rather than to the asset
 // folder: the fast-time buttons, the tutorial arrows, the tool-menu markers and highlight bar, the
 // quick list's heading and its add and delete buttons. Drawn at the size of their control.

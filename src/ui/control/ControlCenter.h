@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The control center: the main game screen and its main loop. Its timers step the game clock,
 // count the trace down, save the agent every minute and keep the lights blinking; its panels show
 // the agent's figures; the quick list and the two tool menus on the left are the way into every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The control center without a mouse: the order Tab takes through its controls and the shortcuts
 // that open the tool menus, the buttons under the quick list and the save. Every key here is one
 // the screen gives no other meaning.

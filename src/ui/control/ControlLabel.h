@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A label of the control center that reports the mouse the way the screen's rules need it: the
 // press, the release (and whether it was over the label), a click (press and release on it), and
 // every move over it. Used for the menu images, the tool entries, the fast-time buttons, the exit

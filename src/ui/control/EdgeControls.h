@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The controls around the control center's panels: the hover area over the right-hand side (under
 // everything else), the status line, the exit image and "<< Exit to Menu" with their hover looks,
 // the blinking and the stepping light and the developer console's one-character box. Whether an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four panels along the bottom of the control center's play area: player information, system
 // specs, fast time (with its three buttons, normal, pause and fast, which sit 20 twips right of and
 // below their place while held) and game status. They show the agent and the clock of the game

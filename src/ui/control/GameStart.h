@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hand-over from the main menu to the control center once a new agent has signed up or an
 // agent file has been loaded: the control center shows, the menu hides, the figures refresh,
 // and a new agent gets the welcome post and the first posts of his world.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The quick list on the control center's play area: its heading, the list box, the add box with
 // its button (and a larger click area over it), the delete button, the hint and, under it, the
 // last cracked password. It shows the quick list of the game state; the adding and deleting rules

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The score card of a finished daily contract: the day and its seed, the cash, the servers owned,
 // the files sold and the days played, and the same as one line of text that the player can select
 // or copy with the COPY button to share. OK, Esc or Enter close it; the control center shows it

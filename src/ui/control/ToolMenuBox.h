@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tool menus on the control center's play area: the five menu images (Advanced, Basic, connect,
 // mask viewer, save), the column of tool entries that the two tool menus open, and the marks of the
 // highlighted entry (a bar behind it and an arrow either side). It keeps which image and entry are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trace tracker on the control center's play area: the seconds left (a click opens its help),
 // the light and the 36-segment bar with its idle animation. It keeps the bar's state and draws it;
 // the counting is the trace rules' and the control center's.

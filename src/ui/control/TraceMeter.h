@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trace bar as assistive technology sees it: one progress indicator named "Trace" over the 36
 // segments, whose value is the seconds left of the running trace (none while no trace runs). It
 // draws nothing and lets the mouse through; the segments beneath it are the picture.

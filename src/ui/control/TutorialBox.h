@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tutorial box on the control center's play area: the step counter, the step's text, the
 // arrows to the next and the previous step and the F2 hint. It keeps the step and whether the box
 // shows; the paging rules are in rules/control/Tutorial.h.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/economy/DarkMarket.h"
 
 #include "platform/GameFont.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dark market: the "Sell Files" box offers the file the file ripper holds and has stored, for
 // its price (half plus one when the agent sold that name before), whether the ripper window is
 // open or not; the "View Public Files" box lists the four files going round the community, each

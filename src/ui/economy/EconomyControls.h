@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pieces the three economy windows share: the black box with its title, and the list of green
 // bold text on black.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hardware shop ("Upgrade: Hardware"): the CPUs of `id/p-01.imz`, read again each time the
 // shop opens. UPGRADE shows once an entry is clicked and buys that CPU.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/economy/SoftwareShop.h"
 
 #include <QKeyEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The software shop ("Upgrade: Software"): the five tools a new agent lacks, sorted by name. A
 // click or a key in the list shows the selected tool and its price; UPGRADE buys it, DESCRIPTION
 // opens its description in the post viewer.

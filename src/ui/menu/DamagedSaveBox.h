@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The box the main menu shows before a damaged agent starts: which file lost how many lines and
 // which fields, and the player's choice to play on with what was read, to put the previous save
 // back, or to go back to the menu. Until the player chooses, the agent's files stay as they are.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu's load box: the agent files of the `saved` folder, a preview of the clicked file's
 // codename, cash and world seed with a button to its dossier, and the load, delete and
 // delete-confirmation buttons. The delete needs a

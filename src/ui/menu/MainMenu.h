@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu: the full-screen hub outside a game. Six items (new agent, load, options, scores,
 // about, exit) open the boxes of the play area; it signs up new agents and loads, previews and
 // deletes agent files. Starting the game proper is not its business: after a sign-up or a load it

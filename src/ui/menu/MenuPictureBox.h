@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A picture box of the start screen and the main menu: paints its picture stretched over its area,
 // or black when the picture is missing, and reports mouse moves over its own background (not over
 // its children) so a screen can drop its highlight there.

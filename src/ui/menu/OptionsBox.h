@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu's options box: four check boxes tied to the settings store. A click writes its key
 // at once; the music box also starts or stops the menu music at once. Below them, the play area's
 // size: "Fit screen" or "Actual size", which takes effect at once through `onDisplayChanged` (the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu's new-agent box: codename, location and e-mail with their limits, the optional
 // world seed with the choice of today's daily contract, the submit button and the three timers of
 // the short "connecting" animation. Its fields take no control

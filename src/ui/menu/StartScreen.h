@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start screen: a small borderless window with three choices (start the game, learn how to
 // play, exit), a frame around the selected one and a hint line. Starting hands over to the main
 // menu through `onStartGame`; the help page opens in the desktop's web browser.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu's scores box: the codenames in one list and their cash in the other, row for row;
 // selecting a row in either list selects the same row in the other. Two switches under the lists
 // show free play or the daily contracts, which are ranked apart.

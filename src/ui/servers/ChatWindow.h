@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A chat with one user of the Chat Server. Nobody answers: each line the player sends gets a
 // scripted reply (rules/servers/ChatReply.h) shown three seconds later under the user's handle; a second
 // send within those seconds replaces the waiting reply. The user "127.0.0.1" repeats the player.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The post viewer's body: a read-only multi-line text box whose double click selects the word
 // under the pointer split at blanks and line breaks only. Qt's own word selection stops at
 // punctuation, which would cut "(10.1.2.3)" or "10.1.2.3?" apart before the address rule sees them.

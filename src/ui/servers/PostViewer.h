@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The post viewer: a small read-only window showing one titled text. The server browser opens one
 // for every post; other windows show their titled texts in it (the welcome post, the trace-tracker
 // help, about texts, descriptions, game files). A double click on an address in the text adds it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The server browser: one window class for the three information servers. Its mode says which
 // list it shows: the Hacker Server's posts, the News Server's posts or the Chat Server's users.
 // Opening a post shows it in a new post viewer, opening a user of the chat list a new chat with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The automatic proxy: while its small window is open every trace that starts lasts half as long
 // again. It has no settings; it is on exactly while the window is open, and every way the window
 // closes (its cross, Esc, closing all windows, opening it afresh) switches it off. A trace that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The connection window: logs the player in to a target with its password and lets him work on
 // it: see and transfer the account balance, open the server's files, or shut the server down.
 // The first password attempt starts the connection's trace, which runs until he disconnects or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file browser: the files of the server the player is connected to. Picking one puts its name
 // in `pickedFile` for the file ripper to take; it never talks to the ripper itself. It offers the
 // server's files as the record said when it opened (kept in the game state, where a sale on the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file ripper: takes the file picked in the file browser into its memory (`heldFile`) and,
 // once the player presses its copy button, keeps it stored for the dark market even after he
 // disconnects or closes the ripper. It meets the browser and the market only in the game state,

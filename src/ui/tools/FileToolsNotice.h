@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file browser, the file ripper and the dark market draw what the game state says of the
 // picked, held and stored file (`pickedFile`, `heldFile`, `ripper`, `fileBrowser`). A window that
 // changes any of it tells the others through FileToolsChanged; every open window that shows it

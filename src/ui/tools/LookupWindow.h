@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the basic and the advanced IP lookup share: a target box filled by typing or by the
 // quick-list arrows, the LOOKUP button and the result box. The basic lookup shows address, host
 // name and trace time and leaves money and files "Unknown"; the advanced one shows all five.

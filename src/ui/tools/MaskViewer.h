@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mask viewer: the report of the agent's mask file (the agent's figures and every robbed
 // server with its password) in a read-only box with hold-to-scroll arrows. The control center
 // opens a fresh viewer each time, so the report is always built anew.

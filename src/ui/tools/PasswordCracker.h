@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The password cracker: the player picks a target (typed, or stepped to from the quick list) and
 // starts the crack; the eight letters of its password turn up one by one at a pace set by the CPU
 // speed while the cracker's own trace runs. The crack's progress lives in the game state; a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Leak checking in the sanitizer build of the window tests. The LeakSanitizer of this toolchain
 // reads the dynamic thread-local storage of the main thread through its __tls_get_addr hook and
 // crashes at exit ("Tracer caught signal 11") once Qt has loaded enough plugins and libraries with

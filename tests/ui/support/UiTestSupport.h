@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared pieces of the window tests: a screen to float windows over (with the control center's
 // work area inside it), the game folders pointed at the staged assets, and a pointer and keyboard
 // that go through the window system the way real input does, so presses land on whatever widget is
