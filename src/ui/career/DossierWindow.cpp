@@ -99,13 +99,14 @@ DossierWindow::DossierWindow(GameSession& session, CareerRecord career, const st
 
     m_exportStatus = new QLabel(this);
     m_exportStatus->setObjectName("exportStatus");
-    m_exportStatus->setGeometry(TwipRect(240, h - 465, w - 2640, 300));
+    m_exportStatus->setGeometry(TwipRect(240, h - 465, w - 3000, 300));
     m_exportStatus->setFont(GameFont(7.5, true));
     SetTextColour(m_exportStatus, HeadingBlue);
 
     m_exportButton = new PictureButton("EXPORT CSV", this);
     m_exportButton->setObjectName("exportButton");
-    m_exportButton->setGeometry(TwipRect(w - 2325, h - 465, 1215, 300));
+    // Wide enough for its caption in the body text's size.
+    m_exportButton->setGeometry(TwipRect(w - 2685, h - 465, 1575, 300));
     m_exportButton->setToolTip("Save the ledger's rows as a CSV file for a spreadsheet");
     connect(m_exportButton, &PictureButton::clicked, this, &DossierWindow::chooseExportFile);
 }

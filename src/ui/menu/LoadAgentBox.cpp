@@ -99,7 +99,7 @@ LoadAgentBox::LoadAgentBox(GameSession& session, QWidget* parent)
     m_confirmDeleteButton->hide();
     m_dossierButton = new PictureButton("DOSSIER", this);
     m_dossierButton->setObjectName("dossierButton");
-    m_dossierButton->setGeometry(TwipRect(3960, 2940, 2055, 360));
+    m_dossierButton->setGeometry(TwipRect(3960, 5580, 2055, 360));  // below the delete confirmation
     m_dossierButton->setToolTip("The agent's career: the ledger's days as a graph and a table");
 
     connect(m_loadButton, &PictureButton::clicked, this, [this] {
