@@ -11,22 +11,7 @@
 #include "platform/PictureLoader.h"
 #include "platform/Twips.h"
 #include "ui/common/PictureButton.h"
-
-namespace {
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QRect& place, const QFont& font,
-                  const char* colour = "white")
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(place);
-    label->setFont(font);
-    label->setTextFormat(Qt::PlainText);
-    label->setStyleSheet(QString("color: %1; background: transparent;").arg(colour));
-    return label;
-}
-
-} // namespace
+#include "ui/common/PlainLabel.h"
 
 ScoreCardBox::ScoreCardBox(const GamePaths& paths, const ScoreCard& card, QWidget* screen)
     : FloatingWindow(screen, 5400, 3855)
@@ -40,9 +25,9 @@ ScoreCardBox::ScoreCardBox(const GamePaths& paths, const ScoreCard& card, QWidge
         setBackground(stretched);
     }
 
-    MakeLabel(this, "heading", "Contract Complete", TwipRect(240, 120, 4920, 375), GameFont(14.25))
+    PlainLabel(this, "heading", "Contract Complete", TwipRect(240, 120, 4920, 375), GameFont(14.25))
         ->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    MakeLabel(this, "contractDay",
+    PlainLabel(this, "contractDay",
               "Daily contract " + QString::fromStdString(ContractDateText(card.contractDate)) + "  \u00b7  seed "
                   + QString::number(card.seed),
               TwipRect(240, 600, 4920, 255), GameFont(8.25, true), "#8aa6ff")
@@ -61,8 +46,8 @@ ScoreCardBox::ScoreCardBox(const GamePaths& paths, const ScoreCard& card, QWidge
     };
     int top = 1020;
     for (const auto& figure : figures) {
-        MakeLabel(this, "", figure.caption, TwipRect(960, top, 2040, 285), GameFont(9.75), "#8aa6ff");
-        MakeLabel(this, figure.name, figure.value, TwipRect(3000, top, 1440, 285), GameFont(9.75, true), "#33ff66")
+        PlainLabel(this, "", figure.caption, TwipRect(960, top, 2040, 285), GameFont(9.75), "#8aa6ff");
+        PlainLabel(this, figure.name, figure.value, TwipRect(3000, top, 1440, 285), GameFont(9.75, true), "#33ff66")
             ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         top += 330;
     }
@@ -78,7 +63,7 @@ ScoreCardBox::ScoreCardBox(const GamePaths& paths, const ScoreCard& card, QWidge
     m_line->setStyleSheet("QLineEdit { color: #e8fff0; background: #050a07; border: 1px solid #3e6aee; padding: 0 3px; }"
                           "QLineEdit:focus { border: 1px solid #33ff66; }");
 
-    m_copied = MakeLabel(this, "copiedNote", "", TwipRect(240, 3060, 2280, 255), GameFont(8.25, true), "#33ff66");
+    m_copied = PlainLabel(this, "copiedNote", "", TwipRect(240, 3060, 2280, 255), GameFont(8.25, true), "#33ff66");
 
     m_copyButton = new PictureButton("COPY", this);
     m_copyButton->setObjectName("copyButton");

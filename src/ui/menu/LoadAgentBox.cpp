@@ -18,6 +18,7 @@
 #include "ui/common/GameSession.h"
 #include "ui/common/MessageBox.h"
 #include "ui/common/PictureButton.h"
+#include "ui/common/PlainLabel.h"
 
 namespace {
 
@@ -28,17 +29,6 @@ const char* const ListStyle =
     "QScrollBar:vertical { background: #050a07; width: 10px; }"
     "QScrollBar::handle:vertical { background: #3e6aee; min-height: 20px; }"
     "QScrollBar::add-line, QScrollBar::sub-line { height: 0; }";
-
-QLabel* MakeLabel(const QString& text, const QRect& place, const QFont& font, const char* colour,
-                  QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setGeometry(place);
-    label->setFont(font);
-    label->setTextFormat(Qt::PlainText);
-    label->setStyleSheet(QString("color: %1; background: transparent;").arg(colour));
-    return label;
-}
 
 } // namespace
 
@@ -69,16 +59,16 @@ LoadAgentBox::LoadAgentBox(GameSession& session, QWidget* parent)
             onLoad();
     });
 
-    MakeLabel("AGENT", TwipRect(3960, 1260, 2175, 255), GameFont(8.25, true), "#8aa6ff", this);
-    m_codenamePreview = MakeLabel("None Specified", TwipRect(3960, 1530, 2295, 330), GameFont(9.75, true),
-                                  "#ffffff", this);
+    PlainLabel(this, "", "AGENT", TwipRect(3960, 1260, 2175, 255), GameFont(8.25, true), "#8aa6ff");
+    m_codenamePreview = PlainLabel(this, "", "None Specified", TwipRect(3960, 1530, 2295, 330), GameFont(9.75, true),
+                                  "#ffffff");
     m_codenamePreview->setObjectName("codenamePreview");
-    MakeLabel("CASH", TwipRect(3960, 2040, 2175, 255), GameFont(8.25, true), "#8aa6ff", this);
-    m_cashPreview = MakeLabel("0", TwipRect(3960, 2310, 2295, 330), GameFont(9.75, true), "#33ff66", this);
+    PlainLabel(this, "", "CASH", TwipRect(3960, 2040, 2175, 255), GameFont(8.25, true), "#8aa6ff");
+    m_cashPreview = PlainLabel(this, "", "0", TwipRect(3960, 2310, 2295, 330), GameFont(9.75, true), "#33ff66");
     m_cashPreview->setObjectName("cashPreview");
-    MakeLabel("WORLD SEED", TwipRect(3960, 2820, 2175, 255), GameFont(8.25, true), "#8aa6ff", this);
+    PlainLabel(this, "", "WORLD SEED", TwipRect(3960, 2820, 2175, 255), GameFont(8.25, true), "#8aa6ff");
     // Two lines: the seed, and for a daily contract its date. It can be selected and copied.
-    m_seedPreview = MakeLabel("", TwipRect(3960, 3075, 2295, 540), GameFont(8.25, true), "#ffffff", this);
+    m_seedPreview = PlainLabel(this, "", "", TwipRect(3960, 3075, 2295, 540), GameFont(8.25, true), "#ffffff");
     m_seedPreview->setObjectName("seedPreview");
     m_seedPreview->setWordWrap(true);
     m_seedPreview->setAlignment(Qt::AlignLeft | Qt::AlignTop);
