@@ -16,6 +16,7 @@
 #include "core/KeptFileLines.h"
 #include "core/OneBased.h"
 #include "core/Random.h"
+#include "core/TextLanguage.h"
 #include "core/ToolState.h"
 #include "core/TraceState.h"
 
@@ -138,6 +139,7 @@ struct GameState {
 
     // Context, kept across sign-up and load.
     GamePaths paths;
+    TextLanguage language = TextLanguage::English;  // of the world's data: posts, chat, game files
     RandomSource worldRandom;   // the world's draws, restarted from the agent's seed (core/WorldSeed.h)
     RandomSource playerRandom;  // draws timed by the player, which must not move the world's
     // The game files of paths.filesDir() as the last pick listed them. Kept here rather than in

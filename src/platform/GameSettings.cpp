@@ -26,6 +26,7 @@ QString GameSettings::keyName(SettingKey key)
     case SettingKey::DisplayConf: return QStringLiteral("DisplayConf");
     case SettingKey::DisplaySize: return QStringLiteral("Display");
     case SettingKey::Debrief: return QStringLiteral("Debrief");
+    case SettingKey::Language: return QStringLiteral("Language");
     }
     return {};
 }

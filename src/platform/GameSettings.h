@@ -16,12 +16,13 @@ enum class SettingKey {
     DisplayConf,  // the start screen's display flag: stored, never acted on
     DisplaySize,  // "actual" for actual size; anything else fits the screen
     Debrief,      // the debrief after each job
+    Language,     // "System" (or absent), "English" or "Deutsch"
 };
 
 class GameSettings {
 public:
     // The key's name in the store: "PlayMusic", "PlaySound", "SaveOnExit", "DisplayConf", "Display",
-    // "Debrief".
+    // "Debrief", "Language".
     static QString keyName(SettingKey key);
 
     QString value(SettingKey key, const QString& fallback = QString()) const;
