@@ -81,8 +81,9 @@ TEST(GamePaths, TheLogLivesInTheStateFolder)
     EXPECT_EQ(GameLogDir(), "/tmp/state-of-test/corvexis");
     unsetenv("XDG_STATE_HOME");
     const char* home = std::getenv("HOME");
-    if (home && *home)
+    if (home && *home) {
         EXPECT_EQ(GameLogDir(), std::filesystem::path(home) / ".local/state/corvexis");
+    }
     if (saved)
         setenv("XDG_STATE_HOME", before.c_str(), 1);
 }
