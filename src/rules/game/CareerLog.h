@@ -46,7 +46,3 @@ struct LedgerTotals {
 };
 LedgerTotals SumLedger(const std::vector<LedgerDay>& rows);
 
-// The job's timeline as the debrief shows it, one line per event: "0:12  Logged in".
-std::vector<std::string> JobTimeline(const JobLog& job);
-// The debrief's heading line: "Job on 12.4.101.7: disconnected with 14 seconds to spare".
-std::string JobSummary(const JobLog& job);
