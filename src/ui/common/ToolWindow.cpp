@@ -123,7 +123,7 @@ void ToolWindow::buildChrome(const QString& heading)
     m_closeHotArea->setToolTip(m_closeCross->toolTip());
     connect(m_closeCross, &PictureButton::clicked, this, &QWidget::close);
 
-    m_closeButton = new PictureButton("CLOSE", this);
+    m_closeButton = new PictureButton(tr("CLOSE"), this);
     m_closeButton->setObjectName("closeButton");
     m_closeButton->setGeometry(TwipRect(w - 1005, h - 465, 825, 300));
     connect(m_closeButton, &PictureButton::clicked, this, &QWidget::close);

@@ -44,7 +44,7 @@ QuickListBox::QuickListBox(QWidget* playArea, QuickList& entries) : m_entries(en
     m_addButton = new ControlLabel(playArea);
     m_addButton->setObjectName("quickListAddButton");
     m_addButton->setGeometry(TwipRect(1920, 5880, 570, 120));
-    m_addButton->setPixmap(QuickListButtonPicture("ADD", m_addButton->size()));
+    m_addButton->setPixmap(QuickListButtonPicture(tr("ADD"), m_addButton->size()));
     MakeLabelButton(m_addButton, tr("Add"));
     m_addArea = new ControlLabel(playArea);
     m_addArea->setObjectName("quickListAddArea");
@@ -54,7 +54,7 @@ QuickListBox::QuickListBox(QWidget* playArea, QuickList& entries) : m_entries(en
     m_deleteButton = new ControlLabel(playArea);
     m_deleteButton->setObjectName("quickListDeleteButton");
     m_deleteButton->setGeometry(TwipRect(1320, 6120, 1155, 120));
-    m_deleteButton->setPixmap(QuickListButtonPicture("DELETE", m_deleteButton->size()));
+    m_deleteButton->setPixmap(QuickListButtonPicture(tr("DELETE"), m_deleteButton->size()));
     m_deleteButton->setCursor(Qt::PointingHandCursor);
     MakeLabelButton(m_deleteButton, tr("Delete"));
 

@@ -554,9 +554,19 @@ Traces: %7 gestartet, %8 entkommen, %9 mit Proxy; knappste Flucht %10.</translat
         <translation>Neue Adresse</translation>
     </message>
     <message>
+        <location filename="../i18n-control/src/ui/control/QuickListBox.cpp" line="47" />
+        <source>ADD</source>
+        <translation>NEU</translation>
+    </message>
+    <message>
         <location filename="../i18n-control/src/ui/control/QuickListBox.cpp" line="48" />
         <source>Add</source>
         <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <location filename="../i18n-control/src/ui/control/QuickListBox.cpp" line="57" />
+        <source>DELETE</source>
+        <translation>LÖSCHEN</translation>
     </message>
     <message>
         <location filename="../i18n-control/src/ui/control/QuickListBox.cpp" line="59" />
@@ -851,6 +861,11 @@ Traces: %7 gestartet, %8 entkommen, %9 mit Proxy; knappste Flucht %10.</translat
         <location filename="../i18n-control/src/ui/common/ToolWindow.cpp" line="122" />
         <source>Close this window</source>
         <translation>Dieses Fenster schließen</translation>
+    </message>
+    <message>
+        <location filename="../i18n-control/src/ui/common/ToolWindow.cpp" line="126" />
+        <source>CLOSE</source>
+        <translation>ENDE</translation>
     </message>
     <message>
         <location filename="../i18n-control/src/ui/common/ToolWindow.cpp" line="131" />
