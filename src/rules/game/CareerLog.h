@@ -2,6 +2,7 @@
 // Keeps the agent's career on record as the rules act: every trace, login, transfer, rip and sale
 // goes into the day's tally and the job's timeline, and the daily charge closes the day into a
 // ledger row. The figures are the rules' own outcomes, never read back from what a window shows.
+// The debrief puts the job into words (ui/career/CareerTexts) from its events and their figures.
 #pragma once
 #include <cstdint>
 #include <optional>
