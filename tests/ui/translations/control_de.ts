@@ -74,7 +74,7 @@ Alles seit dem letzten Speichern ist weg. Schaff Platz auf der Platte oder mach 
     <message>
         <location filename="../i18n-control/src/ui/control/ControlCenter.cpp" line="507" />
         <source>You are already connected to a computer. Please disconnect from that system first..</source>
-        <translation>Du bist schon mit einem Rechner verbunden. Trenn zuerst die Verbindung zu diesem System..</translation>
+        <translation>Du bist schon mit einem Rechner verbunden. Trenn zuerst die Verbindung zu diesem System.</translation>
     </message>
     <message>
         <location filename="../i18n-control/src/ui/control/ControlCenter.cpp" line="548" />
@@ -1037,7 +1037,7 @@ Klick auf den Pfeil, um weiterzumachen.</translation>
     <message>
         <location filename="../i18n-control/src/ui/control/ControlTexts.cpp" line="36" />
         <source>For convenience, the most recent password you have cracked will be displayed just above the connect button, in dark letters.</source>
-        <translation>Praktisch: Das zuletzt geknackte Passwort steht in dunkler Schrift direkt über dem Knopf Verbinden.</translation>
+        <translation>Praktisch: Das zuletzt geknackte Passwort steht in dunkler Schrift direkt über dem Knopf 'Verbinden'.</translation>
     </message>
     <message>
         <location filename="../i18n-control/src/ui/control/ControlTexts.cpp" line="39" />
