@@ -97,6 +97,7 @@ private slots:
         QCOMPARE(QProcess::execute(CORVEXIS_LRELEASE, {"-silent", CORVEXIS_CONTROL_DE_TS, "-qm", qm}), 0);
         QVERIFY(m_german.load(qm));
         QCoreApplication::installTranslator(&m_german);
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));  // as the game sets it for German
         // The scale is set once, before the first window, as the game does.
         GameSettings settings;
         ChooseFitScreen(settings, m_fit);
@@ -177,10 +178,10 @@ private slots:
         VerifyFits(empty);
         empty->close();
         for (int day = 1; day <= 7; ++day)
-            career.ledger.push_back({day, 99999999, 400, 3, 1000000, 12, 250000, 200, 9, 8, 1, 4});
+            career.ledger.push_back({day, 99999999, 400, 300, 1000000, 1200, 250000, 200, 900, 800, 1, 400});
         auto* dossier = new DossierWindow(f.session, career, "ace", f.control);
         dossier->show();
-        QVERIFY(Part<QLabel>(dossier, "totalsLabel")->text().startsWith("7 Tage: 21 Server ausgeraubt"));
+        QVERIFY(Part<QLabel>(dossier, "totalsLabel")->text().startsWith("7 Tage: 2.100 Server beraubt ($7000000)"));
         VerifyFits(dossier);
         dossier->close();
     }

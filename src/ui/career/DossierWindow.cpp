@@ -125,8 +125,8 @@ void DossierWindow::showTotals()
         ? tr("%1 s to spare").arg(*totals.closestEscape)
         : tr("none yet");
     m_totalsLabel->setText(
-        tr("%1 days: %2 servers robbed for %3, %4 files sold for %5, charges %6.\n"
-           "Traces: %7 started, %8 escaped, %9 under the proxy; closest escape %10.")
+        tr("%L1 days: %L2 servers robbed for %3, %L4 files sold for %5, charges %6.\n"
+           "Traces: %L7 started, %L8 escaped, %L9 under the proxy; closest escape %10.")
             .arg(totals.days)
             .arg(totals.robbed)
             .arg(Money(totals.taken))
@@ -192,7 +192,7 @@ FileResult DossierWindow::exportTo(const std::filesystem::path& path)
 {
     const FileResult written = ReplaceFileAtomically(path, LedgerCsv(m_career));
     if (written) {
-        m_exportStatus->setText(tr("Exported %1 days to %2")
+        m_exportStatus->setText(tr("Exported %L1 days to %2")
                                     .arg(m_career.ledger.size())
                                     .arg(QString::fromStdString(path.filename().string())));
         SetTextColour(m_exportStatus, FigureGreen);

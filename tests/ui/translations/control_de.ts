@@ -229,10 +229,15 @@ Passwort: %2</translation>
     </message>
     <message>
         <location filename="../i18n-control/src/ui/career/DossierWindow.cpp" line="128" />
-        <source>%1 days: %2 servers robbed for %3, %4 files sold for %5, charges %6.
-Traces: %7 started, %8 escaped, %9 under the proxy; closest escape %10.</source>
-        <translation>%1 Tage: %2 Server ausgeraubt für %3, %4 Dateien verkauft für %5, Gebühren %6.
-Traces: %7 gestartet, %8 entkommen, %9 mit Proxy; knappste Flucht %10.</translation>
+        <source>%L1 days: %L2 servers robbed for %3, %L4 files sold for %5, charges %6.
+Traces: %L7 started, %L8 escaped, %L9 under the proxy; closest escape %10.</source>
+        <translation>%L1 Tage: %L2 Server beraubt (%3), %L4 Dateien verkauft (%5), Gebühren %6.
+Traces: %L7 gestartet, %L8 entkommen, %L9 mit Proxy; knappste Flucht %10.</translation>
+    </message>
+    <message>
+        <location filename="../i18n-control/src/ui/career/DossierWindow.cpp" line="195" />
+        <source>Exported %L1 days to %2</source>
+        <translation>%L1 Tage exportiert nach %2</translation>
     </message>
     <message>
         <location filename="../i18n-control/src/ui/career/DossierWindow.cpp" line="178" />
@@ -243,11 +248,6 @@ Traces: %7 gestartet, %8 entkommen, %9 mit Proxy; knappste Flucht %10.</translat
         <location filename="../i18n-control/src/ui/career/DossierWindow.cpp" line="178" />
         <source>CSV files (*.csv)</source>
         <translation>CSV-Dateien (*.csv)</translation>
-    </message>
-    <message>
-        <location filename="../i18n-control/src/ui/career/DossierWindow.cpp" line="195" />
-        <source>Exported %1 days to %2</source>
-        <translation>%1 Tage exportiert nach %2</translation>
     </message>
     <message>
         <location filename="../i18n-control/src/ui/career/DossierWindow.cpp" line="200" />
