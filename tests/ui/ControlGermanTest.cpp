@@ -109,7 +109,8 @@ private slots:
         // Names the rules give and the window translates: a new one without German shows here.
         for (int owned = 0; owned <= 600; ++owned)
             QVERIFY2(!m_german.translate("RankTitle", RankTitle(owned).c_str()).isEmpty(), RankTitle(owned).c_str());
-        for (int entry = static_cast<int>(ToolEntry::NewsServer); entry <= static_cast<int>(ToolEntry::MaskViewer); ++entry) {
+        for (int entry = static_cast<int>(ToolEntry::NewsServer); entry <= static_cast<int>(ToolEntry::MaskViewer);
+             ++entry) {
             const char* caption = ToolEntryCaption(static_cast<ToolEntry>(entry));
             QVERIFY2(!m_german.translate("ToolEntry", caption).isEmpty(), caption);
         }
@@ -198,7 +199,8 @@ private slots:
         // The control center's message boxes, each heading and text in German.
         const std::pair<const char*, const char*> boxes[] = {
             {"Program is Paused", "Click \"close\" to close this window and continue."},
-            {"Already Connected", "You are already connected to a computer. Please disconnect from that system first.."},
+            {"Already Connected",
+             "You are already connected to a computer. Please disconnect from that system first.."},
             {"Agent Not Saved", "Your agent could not be saved:\n%1\n\nWhat you did since the last save is not kept. "
                                 "Free some disk space or make the saved folder writable, then press SAVE GAME."},
             {"Elite Agent", "This will not be shown again.\n\nUsername: %1\nPassword: %2"},

@@ -58,7 +58,8 @@ private slots:
             std::vector<JobEvent> events;
             const char* summary;
         } cases[] = {
-            {"10.2.3.4", {started, {Disconnected, 16, 1, false, ""}}, "Job on 10.2.3.4: disconnected with 1 second to spare"},
+            {"10.2.3.4", {started, {Disconnected, 16, 1, false, ""}},
+             "Job on 10.2.3.4: disconnected with 1 second to spare"},
             {"10.2.3.4", {started, {Caught, 31, 0, false, ""}}, "Job on 10.2.3.4: caught after 31 seconds"},
             {"10.2.3.4", {started}, "Job on 10.2.3.4: under way"},
             {"", {}, "Job on an unknown server: nothing happened"},

@@ -42,8 +42,9 @@ bool ControlCenter::saveAgent(SaveOccasion occasion)
     // Leaving, the box shows over the menu once the control center has gone.
     GameSession& session = m_session;
     if (occasion == SaveOccasion::Leaving)
-        QMetaObject::invokeMethod(qApp, [&session, heading, text] { ShowMessage(session, heading, text, MessageMode::Modeless); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            qApp, [&session, heading, text] { ShowMessage(session, heading, text, MessageMode::Modeless); },
+            Qt::QueuedConnection);
     else
         ShowMessage(m_session, heading, text, MessageMode::Modeless);
     return false;

@@ -342,7 +342,8 @@ void ControlCenter::pauseGame()
     m_clockTimer.stop();
     // Closing the box switches the clock back on (restartClockAfterMessage). The control center
     // may be gone by then (a trace can catch the player meanwhile): nothing here runs after it.
-    ShowMessage(m_session, tr("Program is Paused"), tr("Click \"close\" to close this window and continue."), MessageMode::Modal);
+    ShowMessage(m_session, tr("Program is Paused"), tr("Click \"close\" to close this window and continue."),
+                MessageMode::Modal);
 }
 
 void ControlCenter::restartClockAfterMessage()
@@ -653,8 +654,8 @@ void ControlCenter::runWinSequence()
     RunModal(new WinScreen(m_state.paths, this));
     if (!self)
         return;
-    ShowMessage(m_session, tr("Elite Agent"), tr("This will not be shown again.\n\nUsername: %1\nPassword: %2").arg("vomba", "trisk"),
-                MessageMode::Modal);
+    ShowMessage(m_session, tr("Elite Agent"),
+                tr("This will not be shown again.\n\nUsername: %1\nPassword: %2").arg("vomba", "trisk"), MessageMode::Modal);
     if (!self)
         return;
     m_winSequence = false;

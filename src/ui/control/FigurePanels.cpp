@@ -45,9 +45,10 @@ ControlLabel* MakeFastTimeButton(QWidget* parent, const char* name, int left, Fa
     button->setCursor(Qt::CrossCursor);
     const QPoint home = TwipPointToPixels(left, 10020);
     const QPoint held = TwipPointToPixels(left + PressedOffset, 10020 + PressedOffset);
-    MakeLabelButton(button, look == FastTimeButton::Normal  ? QCoreApplication::translate("FigurePanels", "Normal time")
-                            : look == FastTimeButton::Pause ? QCoreApplication::translate("FigurePanels", "Pause")
-                                                            : QCoreApplication::translate("FigurePanels", "Fast time"));
+    const char* const role = look == FastTimeButton::Normal  ? QT_TRANSLATE_NOOP("FigurePanels", "Normal time")
+                             : look == FastTimeButton::Pause ? QT_TRANSLATE_NOOP("FigurePanels", "Pause")
+                                                             : QT_TRANSLATE_NOOP("FigurePanels", "Fast time");
+    MakeLabelButton(button, QCoreApplication::translate("FigurePanels", role));
     QObject::connect(button, &ControlLabel::pressed, button, [button, held] { button->move(held); });
     QObject::connect(button, &ControlLabel::released, button, [button, home] { button->move(home); });
     return button;
