@@ -12,6 +12,7 @@
 #include <QTranslator>
 
 #include "ControlTestSupport.h"
+#include "TraceTestSupport.h"
 #include "core/CommonRules.h"
 #include "platform/DisplayScale.h"
 #include "platform/GameFont.h"
@@ -21,6 +22,7 @@
 #include "ui/common/PictureButton.h"
 #include "ui/control/ControlTexts.h"
 #include "ui/control/ScoreCardBox.h"
+#include "ui/control/TraceMeter.h"
 
 using namespace controltest;
 
@@ -39,6 +41,9 @@ QStringList Clipped(const QWidget* window)
     QStringList clipped;
     for (const QLabel* label : window->findChildren<QLabel*>()) {
         if (!label->isVisibleTo(window) || label->text().isEmpty() || label->text().endsWith(QChar(0x2026)))
+            continue;
+        // A pixel-sized label only carries a text for a screen reader (the trace's announcements).
+        if (label->width() <= 1 || label->height() <= 1)
             continue;
         const QRect inside = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
                                                             -label->margin());
@@ -153,6 +158,19 @@ private slots:
         // A save asked for names its file on the status line.
         c->saveAgent(SaveOccasion::SaveButton);
         QCOMPARE(TextOf(c, "statusLine"), QString("Spiel gespeichert [ace.mlk]"));
+        VerifyFits(c);
+        // A trace: the status line warns and a screen reader hears the seconds left, one and many.
+        ServerRecord server;
+        server.ip = "10.1.1.1";
+        server.traceTime = 16;
+        tracetest::StartTraceFor(c, server, 3, TraceKind::Cracker);
+        c->refresh();
+        QCOMPARE(TextOf(c, "statusLine"), QString("Warnung: Trace läuft..."));
+        QCOMPARE(TextOf(c, "traceAnnouncement"), QString("Trace gestartet: noch 16 Sekunden"));
+        for (int second = 0; second < 15; ++second)
+            c->traceTick();
+        QCOMPARE(TextOf(c, "traceAnnouncement"), QString("Trace: noch 5 Sekunden"));
+        QCOMPARE(Part<TraceMeter>(c, "traceMeter")->valueText(), QString("noch 1 Sekunde"));
         VerifyFits(c);
     }
 
