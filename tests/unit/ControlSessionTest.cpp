@@ -38,25 +38,25 @@ TEST(ControlSession, SaveNoticesTellAFailureOnceUntilASaveWorks)
     struct Step {
         SaveOccasion occasion;
         bool saved;
-        std::string status;
+        SaveStatus status;
         bool failureBox;
     };
     const Step steps[] = {
-        {SaveOccasion::Autosave, true, "", false},
-        {SaveOccasion::SaveButton, true, "Game Saved [ace.mlk]", false},
-        {SaveOccasion::Autosave, false, "Game NOT Saved [ace.mlk]", true},
-        {SaveOccasion::Autosave, false, "Game NOT Saved [ace.mlk]", false},
-        {SaveOccasion::SaveButton, false, "Game NOT Saved [ace.mlk]", true},
-        {SaveOccasion::Leaving, false, "", true},
-        {SaveOccasion::Autosave, true, "", false},
-        {SaveOccasion::Autosave, false, "Game NOT Saved [ace.mlk]", true},
-        {SaveOccasion::Leaving, true, "", false},
+        {SaveOccasion::Autosave, true, SaveStatus::None, false},
+        {SaveOccasion::SaveButton, true, SaveStatus::Saved, false},
+        {SaveOccasion::Autosave, false, SaveStatus::NotSaved, true},
+        {SaveOccasion::Autosave, false, SaveStatus::NotSaved, false},
+        {SaveOccasion::SaveButton, false, SaveStatus::NotSaved, true},
+        {SaveOccasion::Leaving, false, SaveStatus::None, true},
+        {SaveOccasion::Autosave, true, SaveStatus::None, false},
+        {SaveOccasion::Autosave, false, SaveStatus::NotSaved, true},
+        {SaveOccasion::Leaving, true, SaveStatus::None, false},
     };
     bool failureTold = false;
     int index = 0;
     for (const Step& step : steps) {
         SCOPED_TRACE(index++);
-        const SaveNotice notice = NoticeOfSave(step.occasion, step.saved, "ace.mlk", failureTold);
+        const SaveNotice notice = NoticeOfSave(step.occasion, step.saved, failureTold);
         EXPECT_EQ(notice.status, step.status);
         EXPECT_EQ(notice.failureBox, step.failureBox);
     }

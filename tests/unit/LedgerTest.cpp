@@ -145,12 +145,15 @@ TEST_F(Ledger, TheJobTimelineSaysWhatHappenedWhenAndHowItEnded)
 
     EXPECT_EQ(state.career.jobsEnded, 1u);
     EXPECT_FALSE(state.career.job.open);
-    EXPECT_EQ(JobTimeline(state.career.lastJob),
-              (std::vector<std::string>{"0:00  Trace started: 30 seconds, proxy off", "0:12  Password cracked in 12 seconds",
-                                        "0:12  Trace started: 45 seconds, proxy on", "0:12  Logged in",
-                                        "0:15  Transferred $1200", "0:16  Ripped memo.txt",
-                                        "0:16  Disconnected with 41 seconds to spare"}));
-    EXPECT_EQ(JobSummary(state.career.lastJob), "Job on 10.2.3.4: disconnected with 41 seconds to spare");
+    // What happened, when (trace seconds since the job began) and with which figure; the debrief's
+    // words for it are ui/career/CareerTexts' (CareerWindowTest).
+    using enum JobEventKind;
+    EXPECT_EQ(state.career.lastJob.target, "10.2.3.4");
+    EXPECT_EQ(state.career.lastJob.events,
+              (std::vector<JobEvent>{{TraceStarted, 0, 30, false, ""}, {Cracked, 12, 12, false, ""},
+                                     {TraceStarted, 12, 45, true, ""}, {LoggedIn, 12, 0, false, ""},
+                                     {Transferred, 15, 1200, false, ""}, {Ripped, 16, 0, false, "memo.txt"},
+                                     {Disconnected, 16, 41, false, ""}}));
 
     state.trace.proxyActive = false;
     target = Target;
@@ -159,10 +162,10 @@ TEST_F(Ledger, TheJobTimelineSaysWhatHappenedWhenAndHowItEnded)
     EXPECT_EQ(state.career.jobsEnded, 1u);
     TraceTick(state);  // the trace of 30 seconds catches at its 31st tick
     EXPECT_EQ(state.career.jobsEnded, 2u);
-    EXPECT_EQ(JobTimeline(state.career.lastJob),
-              (std::vector<std::string>{"0:00  Trace started: 30 seconds, proxy off", "0:00  Logged in",
-                                        "0:30  Logged in", "0:31  Caught by the trace"}));
-    EXPECT_EQ(JobSummary(state.career.lastJob), "Job on 10.2.3.4: caught after 31 seconds");
+    EXPECT_EQ(state.career.lastJob.target, "10.2.3.4");
+    EXPECT_EQ(state.career.lastJob.events,
+              (std::vector<JobEvent>{{TraceStarted, 0, 30, false, ""}, {LoggedIn, 0, 0, false, ""},
+                                     {LoggedIn, 30, 0, false, ""}, {Caught, 31, 0, false, ""}}));
 
     // A crack given up on one server and a login to another: the job is the second server's alone.
     const ServerRecord other{"10.9.9.9", "other.net", "secret", 50, "", "", 0, 20};
@@ -173,9 +176,10 @@ TEST_F(Ledger, TheJobTimelineSaysWhatHappenedWhenAndHowItEnded)
     target = other;
     Connect(2);
     StopTrace(state, ConnectionTraceToken);
-    EXPECT_EQ(JobTimeline(state.career.lastJob),
-              (std::vector<std::string>{"0:00  Trace started: 20 seconds, proxy off", "0:00  Logged in",
-                                        "0:02  Disconnected with 18 seconds to spare"}));
+    EXPECT_EQ(state.career.lastJob.target, "10.9.9.9");
+    EXPECT_EQ(state.career.lastJob.events,
+              (std::vector<JobEvent>{{TraceStarted, 0, 20, false, ""}, {LoggedIn, 0, 0, false, ""},
+                                     {Disconnected, 2, 18, false, ""}}));
 }
 
 TEST_F(Ledger, TheLedgerIsSavedAndLoadedWithTheAgent)

@@ -57,21 +57,17 @@ TEST(TraceAnnouncements, ComeAtTheStartTheListedSecondsAndTheCatch)
         EXPECT_EQ(seconds, c.secondsSaid);
         // The tone rises with every announcement until the catch.
         for (std::size_t i = 1; i < said.size(); ++i)
-            EXPECT_GT(said[i].tone, said[i - 1].tone) << said[i].text;
+            EXPECT_GT(said[i].tone, said[i - 1].tone) << said[i].seconds;
         EXPECT_EQ(said.back().tone, TraceToneCount - 1);
     }
 }
 
-TEST(TraceAnnouncements, TextsAndTheLostTrace)
+TEST(TraceAnnouncements, TheLostTrace)
 {
-    EXPECT_EQ(AnnounceTraceStart(45).text, "Trace started: 45 seconds left");
-    EXPECT_EQ(AnnounceTraceStart(1).text, "Trace started: 1 second left");
-    const std::vector<TraceAnnouncement> said = Announcements(12);
-    EXPECT_EQ(said[1].text, "Trace: 10 seconds left");
-    EXPECT_EQ(said.back().text, "Caught by the trace");
-    // The lost trace is the lowest tone: the all-clear under every warning.
+    // The lost trace is the lowest tone: the all-clear under every warning. (The words each
+    // moment is said in are the control center's: ControlTextsTest.)
     EXPECT_EQ(AnnounceTraceLost().tone, 0);
-    EXPECT_EQ(AnnounceTraceLost().text, "Trace lost");
+    EXPECT_EQ(AnnounceTraceLost().moment, TraceMoment::Lost);
     EXPECT_LT(AnnounceTraceLost().tone, AnnounceTraceStart(30).tone);
 }
 

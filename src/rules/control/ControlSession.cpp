@@ -3,20 +3,6 @@
 
 #include "rules/control/QuickList.h"
 
-namespace {
-
-// "Game Saved [ace.mlk]".
-std::string Naming(std::string_view text, std::string_view fileName)
-{
-    std::string named(text);
-    named += " [";
-    named += fileName;
-    named += ']';
-    return named;
-}
-
-} // namespace
-
 void OpenControlSession(GameState& state)
 {
     state.closeAllTools = false;
@@ -30,17 +16,17 @@ void OpenControlSession(GameState& state)
     state.ripper = RipperState{};
 }
 
-SaveNotice NoticeOfSave(SaveOccasion occasion, bool saved, std::string_view fileName, bool& failureTold)
+SaveNotice NoticeOfSave(SaveOccasion occasion, bool saved, bool& failureTold)
 {
     SaveNotice notice;
     if (saved) {
         failureTold = false;
         if (occasion == SaveOccasion::SaveButton)
-            notice.status = Naming("Game Saved", fileName);
+            notice.status = SaveStatus::Saved;
         return notice;
     }
     if (occasion != SaveOccasion::Leaving)
-        notice.status = Naming("Game NOT Saved", fileName);
+        notice.status = SaveStatus::NotSaved;
     if (failureTold && occasion == SaveOccasion::Autosave)
         return notice;
     failureTold = true;

@@ -4,29 +4,20 @@
 #include <algorithm>
 #include <iterator>
 
-namespace {
-
-std::string SecondsLeft(int seconds)
-{
-    return std::to_string(seconds) + (seconds == 1 ? " second left" : " seconds left");
-}
-
-} // namespace
-
 TraceAnnouncement AnnounceTraceStart(int seconds)
 {
-    return {TraceMoment::Started, seconds, 1, "Trace started: " + SecondsLeft(seconds)};
+    return {TraceMoment::Started, seconds, 1};
 }
 
 TraceAnnouncement AnnounceTraceLost()
 {
-    return {TraceMoment::Lost, 0, 0, "Trace lost"};
+    return {TraceMoment::Lost, 0, 0};
 }
 
 std::optional<TraceAnnouncement> AnnounceTraceTick(const TraceTickResult& tick)
 {
     if (tick.step == TraceStep::Caught)
-        return TraceAnnouncement{TraceMoment::Caught, 0, TraceToneCount - 1, "Caught by the trace"};
+        return TraceAnnouncement{TraceMoment::Caught, 0, TraceToneCount - 1};
     if (tick.step == TraceStep::Idle)
         return std::nullopt;
     const auto* moment = std::find(std::begin(AnnouncedSeconds), std::end(AnnouncedSeconds), tick.seconds);
@@ -34,5 +25,5 @@ std::optional<TraceAnnouncement> AnnounceTraceTick(const TraceTickResult& tick)
         return std::nullopt;
     // 30 seconds sounds one step above the start, 5 seconds one below being caught.
     const int tone = 2 + static_cast<int>(moment - std::begin(AnnouncedSeconds));
-    return TraceAnnouncement{TraceMoment::SecondsLeft, tick.seconds, tone, "Trace: " + SecondsLeft(tick.seconds)};
+    return TraceAnnouncement{TraceMoment::SecondsLeft, tick.seconds, tone};
 }

@@ -2,10 +2,10 @@
 // What the trace says aloud to a player who cannot watch the bar: an announcement when a trace
 // starts, at 30, 15, 10 and 5 seconds left, when it is lost and when it catches the player, each
 // with a short warning tone that rises as time runs out. The trace rules decide the moments; the
-// control center shows the text where a screen reader hears it and plays the tone.
+// control center words it ("Trace: 10 seconds left") where a screen reader hears it and plays
+// the tone.
 #pragma once
 #include <optional>
-#include <string>
 
 #include "rules/control/TraceRules.h"
 
@@ -13,9 +13,8 @@ enum class TraceMoment { Started, SecondsLeft, Lost, Caught };
 
 struct TraceAnnouncement {
     TraceMoment moment = TraceMoment::Started;
-    int seconds = 0;   // the seconds left (Started, SecondsLeft)
-    int tone = 0;      // 0 (the lowest: the trace is lost) to TraceToneCount - 1 (caught)
-    std::string text;  // "Trace started: 45 seconds left", "Trace: 10 seconds left", ...
+    int seconds = 0;  // the seconds left (Started, SecondsLeft)
+    int tone = 0;     // 0 (the lowest: the trace is lost) to TraceToneCount - 1 (caught)
 
     bool operator==(const TraceAnnouncement&) const = default;
 };

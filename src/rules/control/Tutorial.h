@@ -2,7 +2,6 @@
 // The tutorial: eleven short steps that walk a new player through his first crack and login,
 // paged with two arrows. Starts at step 1 each time the control center opens; never saved.
 #pragma once
-#include <string>
 
 constexpr int TutorialSteps = 11;
 
@@ -11,10 +10,8 @@ struct TutorialState {
     bool visible = true;  // F2 hides and shows the box; the step stays
 };
 
-// The text of step 1..11 (line breaks as CR LF).
-const std::string& TutorialText(int step);
-// "Step 5 of 11".
-std::string TutorialCounter(int step);
+// The steps' texts and the "Step 5 of 11" counter are the window's (ui/control/ControlTexts), in
+// the player's language.
 
 // The arrows to the next and the previous step; each shows only where it leads somewhere.
 void NextTutorialStep(TutorialState& tutorial);

@@ -46,40 +46,6 @@ std::int32_t LastTraceLength(const JobLog& job)
     return started == job.events.rend() ? 0 : started->value;
 }
 
-std::string Clock(std::int32_t seconds)
-{
-    const std::string ss = std::to_string(seconds % 60);
-    return std::to_string(seconds / 60) + ":" + (ss.size() < 2 ? "0" + ss : ss);
-}
-
-std::string Seconds(std::int32_t seconds)
-{
-    return std::to_string(seconds) + (seconds == 1 ? " second" : " seconds");
-}
-
-std::string Describe(const JobEvent& event)
-{
-    switch (event.kind) {
-    case JobEventKind::TraceStarted:
-        return "Trace started: " + Seconds(event.value) + ", proxy " + (event.proxy ? "on" : "off");
-    case JobEventKind::Cracked:
-        return "Password cracked in " + Seconds(event.value);
-    case JobEventKind::CrackStopped:
-        return "Crack stopped after " + Seconds(event.value);
-    case JobEventKind::LoggedIn:
-        return "Logged in";
-    case JobEventKind::Transferred:
-        return "Transferred $" + std::to_string(event.value);
-    case JobEventKind::Ripped:
-        return "Ripped " + event.detail;
-    case JobEventKind::Disconnected:
-        return "Disconnected with " + Seconds(event.value) + " to spare";
-    case JobEventKind::Caught:
-        return "Caught by the trace";
-    }
-    return {};
-}
-
 } // namespace
 
 void NoteTraceStarted(GameState& state, const ServerRecord& target)
@@ -177,27 +143,6 @@ void CloseLedgerDay(GameState& state, std::int32_t charge)
         career.ledger.push_back(row);
     }
     career.today = DayTally{};
-}
-
-std::vector<std::string> JobTimeline(const JobLog& job)
-{
-    std::vector<std::string> lines;
-    for (const JobEvent& event : job.events)
-        lines.push_back(Clock(event.second) + "  " + Describe(event));
-    return lines;
-}
-
-std::string JobSummary(const JobLog& job)
-{
-    std::string summary = "Job on " + (job.target.empty() ? std::string("an unknown server") : job.target) + ": ";
-    if (job.events.empty())
-        return summary + "nothing happened";
-    const JobEvent& last = job.events.back();
-    if (last.kind == JobEventKind::Caught)
-        return summary + "caught after " + Seconds(last.second);
-    if (last.kind == JobEventKind::Disconnected)
-        return summary + "disconnected with " + Seconds(last.value) + " to spare";
-    return summary + "under way";
 }
 
 LedgerTotals SumLedger(const std::vector<LedgerDay>& rows)

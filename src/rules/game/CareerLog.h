@@ -2,6 +2,7 @@
 // Keeps the agent's career on record as the rules act: every trace, login, transfer, rip and sale
 // goes into the day's tally and the job's timeline, and the daily charge closes the day into a
 // ledger row. The figures are the rules' own outcomes, never read back from what a window shows.
+// The debrief puts the job into words (ui/career/CareerTexts) from its events and their figures.
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -46,7 +47,3 @@ struct LedgerTotals {
 };
 LedgerTotals SumLedger(const std::vector<LedgerDay>& rows);
 
-// The job's timeline as the debrief shows it, one line per event: "0:12  Logged in".
-std::vector<std::string> JobTimeline(const JobLog& job);
-// The debrief's heading line: "Job on 12.4.101.7: disconnected with 14 seconds to spare".
-std::string JobSummary(const JobLog& job);

@@ -2,7 +2,7 @@
 #include "ui/career/CareerWindows.h"
 
 #include "platform/GameSettings.h"
-#include "rules/game/CareerLog.h"
+#include "ui/career/CareerTexts.h"
 #include "ui/career/DebriefWindow.h"
 #include "ui/career/DossierWindow.h"
 #include "ui/common/GameSession.h"
@@ -24,7 +24,7 @@ QString CaughtDebrief(GameSession& session)
     if (job.events.empty() || job.events.back().kind != JobEventKind::Caught
         || !session.settings().isOn(SettingKey::Debrief))
         return {};
-    return QString::fromStdString(JobSummary(job)) + "\n" + JobTimelineText(job);
+    return JobSummaryText(job) + "\n" + JobTimelineText(job);
 }
 
 void ShowDebriefAfterJob(GameSession& session, QWidget* screen)

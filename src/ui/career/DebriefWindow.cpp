@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/career/DebriefWindow.h"
 
+#include <QCoreApplication>
+
 #include "platform/GameFont.h"
 #include "platform/LabelColour.h"
 #include "platform/Twips.h"
-#include "rules/game/CareerLog.h"
+#include "ui/career/CareerTexts.h"
 
 namespace {
 
@@ -14,7 +16,7 @@ constexpr int DebriefHeight = 3840;
 ToolWindowOptions DebriefOptions()
 {
     ToolWindowOptions options;
-    options.heading = "Job Debrief";
+    options.heading = QCoreApplication::translate("DebriefWindow", "Job Debrief");
     options.background = "i-07.imz";
     options.widthTwips = DebriefWidth;
     options.heightTwips = DebriefHeight;
@@ -26,22 +28,14 @@ ToolWindowOptions DebriefOptions()
 
 } // namespace
 
-QString JobTimelineText(const JobLog& job)
-{
-    QStringList lines;
-    for (const std::string& line : JobTimeline(job))
-        lines.append(QString::fromStdString(line));
-    return lines.join('\n');
-}
-
 DebriefWindow::DebriefWindow(GameSession& session, const JobLog& job, QWidget* screen)
     : ToolWindow(session, DebriefOptions(), screen)
 {
     setObjectName("DebriefWindow");
-    setWindowTitle("Corvexis Hacker");
+    setWindowTitle(tr("Corvexis Hacker"));
     snapToBottomRight();  // out of the way of the tools, in the corner the player reads last
 
-    m_summaryLabel = new QLabel(QString::fromStdString(JobSummary(job)), this);
+    m_summaryLabel = new QLabel(JobSummaryText(job), this);
     m_summaryLabel->setObjectName("summaryLabel");
     m_summaryLabel->setGeometry(TwipRect(240, 540, DebriefWidth - 480, 480));
     m_summaryLabel->setFont(GameFont(8.25, true));

@@ -21,6 +21,3 @@ private:
     QLabel* m_summaryLabel = nullptr;
     QPlainTextEdit* m_timelineBox = nullptr;
 };
-
-// The timeline's lines as one text, for the debrief and the caught screen.
-QString JobTimelineText(const JobLog& job);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/career/DossierWindow.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -32,13 +33,19 @@ const char* const TableStyle =
     "QScrollBar::handle:vertical { background: #3e6aee; min-height: 16px; }"
     "QScrollBar::add-line, QScrollBar::sub-line { height: 0; }";
 
-const QStringList Columns{"Day", "Cash", "Owned", "Robbed", "Taken", "Sold", "Takings", "Charge",
-                          "Traces", "Escaped", "Closest", "Proxy"};
+const char* const Columns[] = {
+    QT_TRANSLATE_NOOP("DossierWindow", "Day"),     QT_TRANSLATE_NOOP("DossierWindow", "Cash"),
+    QT_TRANSLATE_NOOP("DossierWindow", "Owned"),   QT_TRANSLATE_NOOP("DossierWindow", "Robbed"),
+    QT_TRANSLATE_NOOP("DossierWindow", "Taken"),   QT_TRANSLATE_NOOP("DossierWindow", "Sold"),
+    QT_TRANSLATE_NOOP("DossierWindow", "Takings"), QT_TRANSLATE_NOOP("DossierWindow", "Charge"),
+    QT_TRANSLATE_NOOP("DossierWindow", "Traces"),  QT_TRANSLATE_NOOP("DossierWindow", "Escaped"),
+    QT_TRANSLATE_NOOP("DossierWindow", "Closest"), QT_TRANSLATE_NOOP("DossierWindow", "Proxy"),
+};
 
 ToolWindowOptions DossierOptions(const std::string& codename)
 {
     ToolWindowOptions options;
-    options.heading = QStringLiteral("Dossier: %1").arg(QString::fromStdString(codename));
+    options.heading = QCoreApplication::translate("DossierWindow", "Dossier: %1").arg(QString::fromStdString(codename));
     options.background = "i-06.imz";
     options.widthTwips = DossierWidth;
     options.heightTwips = DossierHeight;
@@ -58,7 +65,7 @@ DossierWindow::DossierWindow(GameSession& session, CareerRecord career, const st
     : ToolWindow(session, DossierOptions(codename), screen), m_career(std::move(career)), m_codename(codename)
 {
     setObjectName("DossierWindow");
-    setWindowTitle("Corvexis Hacker");
+    setWindowTitle(tr("Corvexis Hacker"));
     const int w = DossierWidth;
     const int h = DossierHeight;
 
@@ -66,7 +73,7 @@ DossierWindow::DossierWindow(GameSession& session, CareerRecord career, const st
     m_chart->setGeometry(TwipRect(240, 540, w - 480, 3660));
     m_chart->showLedger(m_career.ledger);
 
-    m_emptyNotice = new QLabel("No day on record yet: the ledger gains a row at each daily charge.", this);
+    m_emptyNotice = new QLabel(tr("No day on record yet: the ledger gains a row at each daily charge."), this);
     m_emptyNotice->setObjectName("emptyNotice");
     m_emptyNotice->setGeometry(TwipRect(240, 2040, w - 480, 300));
     m_emptyNotice->setAlignment(Qt::AlignCenter);
@@ -103,11 +110,11 @@ DossierWindow::DossierWindow(GameSession& session, CareerRecord career, const st
     m_exportStatus->setFont(GameFont(7.5, true));
     SetTextColour(m_exportStatus, HeadingBlue);
 
-    m_exportButton = new PictureButton("EXPORT CSV", this);
+    m_exportButton = new PictureButton(tr("EXPORT CSV"), this);
     m_exportButton->setObjectName("exportButton");
     // Wide enough for its caption in the body text's size.
     m_exportButton->setGeometry(TwipRect(w - 2685, h - 465, 1575, 300));
-    m_exportButton->setToolTip("Save the ledger's rows as a CSV file for a spreadsheet");
+    m_exportButton->setToolTip(tr("Save the ledger's rows as a CSV file for a spreadsheet"));
     connect(m_exportButton, &PictureButton::clicked, this, &DossierWindow::chooseExportFile);
 }
 
@@ -115,11 +122,11 @@ void DossierWindow::showTotals()
 {
     const LedgerTotals totals = SumLedger(m_career.ledger);
     const QString closest = totals.closestEscape
-        ? QStringLiteral("%1 s to spare").arg(*totals.closestEscape)
-        : QStringLiteral("none yet");
+        ? tr("%1 s to spare").arg(*totals.closestEscape)
+        : tr("none yet");
     m_totalsLabel->setText(
-        QStringLiteral("%1 days: %2 servers robbed for %3, %4 files sold for %5, charges %6.\n"
-                       "Traces: %7 started, %8 escaped, %9 under the proxy; closest escape %10.")
+        tr("%L1 days: %L2 servers robbed for %3, %L4 files sold for %5, charges %6.\n"
+           "Traces: %L7 started, %L8 escaped, %L9 under the proxy; closest escape %10.")
             .arg(totals.days)
             .arg(totals.robbed)
             .arg(Money(totals.taken))
@@ -134,8 +141,11 @@ void DossierWindow::showTotals()
 
 void DossierWindow::fillTable()
 {
-    m_ledgerTable->setColumnCount(static_cast<int>(Columns.size()));
-    m_ledgerTable->setHorizontalHeaderLabels(Columns);
+    QStringList headings;
+    for (const char* column : Columns)
+        headings.append(tr(column));
+    m_ledgerTable->setColumnCount(static_cast<int>(headings.size()));
+    m_ledgerTable->setHorizontalHeaderLabels(headings);
     m_ledgerTable->setRowCount(static_cast<int>(m_career.ledger.size()));
     int row = 0;
     for (const LedgerDay& day : m_career.ledger) {
@@ -165,7 +175,7 @@ void DossierWindow::chooseExportFile()
     }
     // Not the desktop's own dialog: the same dialog everywhere, and one a test can drive. Opened
     // with open(), not exec(): no modal loop runs under the button's handler.
-    auto* dialog = new QFileDialog(this, "Export Ledger", QDir::homePath(), "CSV files (*.csv)");
+    auto* dialog = new QFileDialog(this, tr("Export Ledger"), QDir::homePath(), tr("CSV files (*.csv)"));
     dialog->setObjectName("exportDialog");
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
@@ -182,12 +192,12 @@ FileResult DossierWindow::exportTo(const std::filesystem::path& path)
 {
     const FileResult written = ReplaceFileAtomically(path, LedgerCsv(m_career));
     if (written) {
-        m_exportStatus->setText(QStringLiteral("Exported %1 days to %2")
+        m_exportStatus->setText(tr("Exported %L1 days to %2")
                                     .arg(m_career.ledger.size())
                                     .arg(QString::fromStdString(path.filename().string())));
         SetTextColour(m_exportStatus, FigureGreen);
     } else {
-        m_exportStatus->setText(QStringLiteral("Not exported: %1").arg(QString::fromStdString(written.error)));
+        m_exportStatus->setText(tr("Not exported: %1").arg(QString::fromStdString(written.error)));
         SetTextColour(m_exportStatus, ErrorRed);
     }
     m_exportStatus->setToolTip(written ? QString::fromStdString(path.string()) : QString::fromStdString(written.error));

@@ -2,6 +2,7 @@
 #include "ui/career/LedgerChart.h"
 
 #include <QChart>
+#include <QCoreApplication>
 #include <QGraphicsLayout>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -69,11 +70,11 @@ LedgerChart::LedgerChart(QWidget* parent) : QChartView(parent)
     chart->legend()->setAlignment(Qt::AlignTop);
 
     m_cash = new QLineSeries(chart);
-    m_cash->setName("Cash ($)");
+    m_cash->setName(QCoreApplication::translate("LedgerChart", "Cash ($)"));
     m_cash->setPen(QPen(CashGreen, 2));
     m_cash->setPointsVisible(true);
     m_owned = new QLineSeries(chart);
-    m_owned->setName("Servers owned");
+    m_owned->setName(QCoreApplication::translate("LedgerChart", "Servers owned"));
     m_owned->setPen(QPen(OwnedBlue, 2, Qt::DashLine));
     m_owned->setPointsVisible(true);
     chart->addSeries(m_cash);
@@ -81,7 +82,7 @@ LedgerChart::LedgerChart(QWidget* parent) : QChartView(parent)
 
     m_dayAxis = new QValueAxis(chart);
     m_dayAxis->setLabelFormat("%d");
-    StyleAxis(m_dayAxis, LabelWhite, "Day");
+    StyleAxis(m_dayAxis, LabelWhite, QCoreApplication::translate("LedgerChart", "Day"));
     m_cashAxis = new QValueAxis(chart);
     m_cashAxis->setLabelFormat("%d");
     StyleAxis(m_cashAxis, CashGreen, {});

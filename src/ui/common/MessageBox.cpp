@@ -113,7 +113,7 @@ MessageBox::MessageBox(const GamePaths& paths, const QString& heading, const QSt
     m_text->setStyleSheet("color: white; background: transparent;");
     m_heading->setTextFormat(Qt::PlainText);
 
-    m_okButton = new PictureButton("OK", this);
+    m_okButton = new PictureButton(tr("OK"), this);
     m_okButton->setObjectName("okButton");
     m_okButton->setGeometry(TwipRect(2760, 2220, 855, 585));
     connect(m_okButton, &PictureButton::clicked, this, &QWidget::close);

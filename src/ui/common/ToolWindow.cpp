@@ -105,7 +105,7 @@ void ToolWindow::buildChrome(const QString& heading)
     m_heading->setStyleSheet("color: white; background: transparent;");
     m_heading->setAlignment(Qt::AlignCenter);
 
-    m_closeHotArea = new HotSpot("Close", this);
+    m_closeHotArea = new HotSpot(tr("Close"), this);
     m_closeHotArea->setObjectName("closeHotArea");
     m_closeHotArea->setGeometry(TwipRect(w - 405, 0, 495, 495));
     connect(m_closeHotArea, &HotSpot::clicked, this, &QWidget::close);
@@ -117,39 +117,39 @@ void ToolWindow::buildChrome(const QString& heading)
     m_closeCross->setHoverPicture(CrossPicture(m_closeCross->size(), QColor(128, 255, 128)));
     m_closeCross->setPressedOffset(false);
     // The keyboard has CLOSE and Esc; a screen reader still meets the cross.
-    m_closeCross->setAccessibleName("Close");
+    m_closeCross->setAccessibleName(tr("Close"));
     m_closeCross->setFocusPolicy(Qt::NoFocus);
-    m_closeCross->setToolTip("Close this window");
+    m_closeCross->setToolTip(tr("Close this window"));
     m_closeHotArea->setToolTip(m_closeCross->toolTip());
     connect(m_closeCross, &PictureButton::clicked, this, &QWidget::close);
 
-    m_closeButton = new PictureButton("CLOSE", this);
+    m_closeButton = new PictureButton(tr("CLOSE"), this);
     m_closeButton->setObjectName("closeButton");
     m_closeButton->setGeometry(TwipRect(w - 1005, h - 465, 825, 300));
     connect(m_closeButton, &PictureButton::clicked, this, &QWidget::close);
 
-    m_cascadeSpot = new HotSpot("Cascade", this);
+    m_cascadeSpot = new HotSpot(tr("Cascade"), this);
     m_cascadeSpot->setObjectName("cascadeSpot");
     m_cascadeSpot->setGeometry(TwipRect(120, 120, 225, 225));
-    m_cascadeSpot->setToolTip("Cascade: move this window to the next place in the pile");
+    m_cascadeSpot->setToolTip(tr("Cascade: move this window to the next place in the pile"));
     connect(m_cascadeSpot, &HotSpot::clicked, this, &ToolWindow::cascadeHere);
 
-    m_snapTopRight = new HotSpot("Move to the top right", this);
+    m_snapTopRight = new HotSpot(tr("Move to the top right"), this);
     m_snapTopRight->setObjectName("snapTopRight");
     m_snapTopRight->setGeometry(TwipRect(360, 120, 225, 225));
-    m_snapTopRight->setToolTip("Move this window to the top right of the work area");
+    m_snapTopRight->setToolTip(tr("Move this window to the top right of the work area"));
     connect(m_snapTopRight, &HotSpot::clicked, this, &ToolWindow::snapToTopRight);
 
-    m_snapBottomLeft = new HotSpot("Move to the bottom left", this);
+    m_snapBottomLeft = new HotSpot(tr("Move to the bottom left"), this);
     m_snapBottomLeft->setObjectName("snapBottomLeft");
     m_snapBottomLeft->setGeometry(TwipRect(120, h - 385, 225, 225));
-    m_snapBottomLeft->setToolTip("Move this window to the bottom left of the work area");
+    m_snapBottomLeft->setToolTip(tr("Move this window to the bottom left of the work area"));
     connect(m_snapBottomLeft, &HotSpot::clicked, this, &ToolWindow::snapToBottomLeft);
 
-    m_snapBottomRight = new HotSpot("Move to the bottom right", this);
+    m_snapBottomRight = new HotSpot(tr("Move to the bottom right"), this);
     m_snapBottomRight->setObjectName("snapBottomRight");
     m_snapBottomRight->setGeometry(TwipRect(360, h - 385, 225, 225));
-    m_snapBottomRight->setToolTip("Move this window to the bottom right of the work area");
+    m_snapBottomRight->setToolTip(tr("Move this window to the bottom right of the work area"));
     connect(m_snapBottomRight, &HotSpot::clicked, this, &ToolWindow::snapToBottomRight);
 }
 

@@ -8,6 +8,7 @@
 #include "ui/common/GameSession.h"
 #include "ui/common/MessageBox.h"
 #include "ui/control/ControlCenter.h"
+#include "ui/control/ControlTexts.h"
 
 namespace {
 
@@ -29,20 +30,22 @@ bool ControlCenter::saveAgent(SaveOccasion occasion)
     const std::string file = m_state.agent.codename + ".mlk";
     LogLine(std::string("save (") + OccasionName(occasion) + "): " + (m_state.paths.savedDir / file).string()
             + (saved ? " saved" : " not saved: " + saved.error));
-    const SaveNotice notice = NoticeOfSave(occasion, static_cast<bool>(saved), file, m_saveFailureTold);
-    if (!notice.status.empty())
-        showStatus(QString::fromStdString(notice.status));
+    const SaveNotice notice = NoticeOfSave(occasion, static_cast<bool>(saved), m_saveFailureTold);
+    if (notice.status != SaveStatus::None)
+        showStatus(SaveStatusText(notice.status, QString::fromStdString(file)));
     if (!notice.failureBox)
         return static_cast<bool>(saved);
-    const QString text = "Your agent could not be saved:\r\n" + QString::fromStdString(saved.error)
-        + "\r\n\r\nWhat you did since the last save is not kept. Free some disk space or make the "
-          "saved folder writable, then press SAVE GAME.";
+    const QString text = tr("Your agent could not be saved:\n%1\n\nWhat you did since the last save is not kept. "
+                            "Free some disk space or make the saved folder writable, then press SAVE GAME.")
+                             .arg(QString::fromStdString(saved.error));
+    const QString heading = tr("Agent Not Saved");
     // Leaving, the box shows over the menu once the control center has gone.
     GameSession& session = m_session;
     if (occasion == SaveOccasion::Leaving)
-        QMetaObject::invokeMethod(qApp, [&session, text] { ShowMessage(session, "Agent Not Saved", text, MessageMode::Modeless); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            qApp, [&session, heading, text] { ShowMessage(session, heading, text, MessageMode::Modeless); },
+            Qt::QueuedConnection);
     else
-        ShowMessage(m_session, "Agent Not Saved", text, MessageMode::Modeless);
+        ShowMessage(m_session, heading, text, MessageMode::Modeless);
     return false;
 }

@@ -45,7 +45,7 @@ CaughtScreen::CaughtScreen(const GamePaths& paths, QWidget* screen, const QStrin
         debriefLabel->setStyleSheet("QLabel { color: #ffd2cc; background: #1a0303; border: 1px solid #b01818;"
                                     " border-top: none; padding: 6px 10px; }");
     }
-    auto* clickArea = new HotSpot("Continue", this);
+    auto* clickArea = new HotSpot(tr("Continue"), this);
     clickArea->setObjectName("clickArea");
     clickArea->setGeometry(TwipRect(-600, 120, 6015, 4815 + DebriefHeight(debrief)));
     connect(clickArea, &HotSpot::clicked, this, &CaughtScreen::dismiss);

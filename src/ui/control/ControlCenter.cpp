@@ -11,7 +11,6 @@
 #include <optional>
 #include <string>
 
-#include "core/CommonRules.h"
 #include "platform/GameFont.h"
 #include "platform/GameSettings.h"
 #include "platform/ModalLoop.h"
@@ -40,11 +39,6 @@ constexpr int WindowHeight = 12585;
 constexpr int PlayWidth = 15360;
 constexpr int PlayHeight = 11520;
 
-const char* const WelcomeText = "Welcome to your Corvexis Control Center";
-const char* const TraceTrackerHelp =
-    "Use the trace tracker to check if you are being traced by servers you are cracking.%%You "
-    "should disconnect it the trace time gets too low, or you could be caught.%%REMEMBER: Always "
-    "watch this when you are connected to a target, don't let them catch you.";
 
 // The play area: the control center's picture on green, centred in the window.
 QLabel* MakePlayArea(QWidget* screen)
@@ -81,7 +75,7 @@ ControlCenter::ControlCenter(GameSession& session, QWidget* mainMenu)
       m_traceAnnouncer(new TraceAnnouncer(m_playArea))
 {
     setObjectName("ControlCenter");
-    setWindowTitle("Corvexis - Control");
+    setWindowTitle(tr("Corvexis - Control"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_DeleteOnClose);
     setFocusPolicy(Qt::StrongFocus);
@@ -144,7 +138,7 @@ ControlCenter::ControlCenter(GameSession& session, QWidget* mainMenu)
     // No menu image lit; the exit image and the console start unhovered and unarmed.
     m_toolMenus->highlightMenuImage(std::nullopt);
     m_session.sound().stopMusic();
-    showStatus(WelcomeText);
+    showStatus(tr("Welcome to your Corvexis Control Center"));
 
     startTimers();
     // The screen sees the keys of its own controls first (keys inside tool windows stay there).
@@ -276,7 +270,7 @@ void ControlCenter::contractEnded(ContractEnd when)
     // The score is kept at once, whatever the save-on-exit option says.
     if (when == ContractEnd::Now)
         saveAgent(SaveOccasion::Autosave);
-    showStatus("Contract complete");
+    showStatus(tr("Contract complete"));
     // The card is modal: it runs from the event loop, not under the clock's tick.
     QMetaObject::invokeMethod(this, &ControlCenter::showScoreCard, Qt::QueuedConnection);
 }
@@ -348,7 +342,8 @@ void ControlCenter::pauseGame()
     m_clockTimer.stop();
     // Closing the box switches the clock back on (restartClockAfterMessage). The control center
     // may be gone by then (a trace can catch the player meanwhile): nothing here runs after it.
-    ShowMessage(m_session, "Program is Paused", "Click \"close\" to close this window and continue.", MessageMode::Modal);
+    ShowMessage(m_session, tr("Program is Paused"), tr("Click \"close\" to close this window and continue."),
+                MessageMode::Modal);
 }
 
 void ControlCenter::restartClockAfterMessage()
@@ -372,13 +367,13 @@ void ControlCenter::showTraceStarted()
 {
     m_traceBar->fillBar();
     m_traceBar->showLight(TraceLight::Orange);
-    showStatus("Warning: Trace in progress...");
+    showStatus(tr("Warning: Trace in progress..."));
     announceTrace(AnnounceTraceStart(m_state.trace.traceSeconds));
 }
 
 void ControlCenter::showTraceLost()
 {
-    showStatus("Trace Lost...");
+    showStatus(tr("Trace Lost..."));
     m_traceBar->showSeconds("");
     for (ToolWindow* window : m_session.openToolWindows())
         if (window->objectName() == "FileBrowser")
@@ -408,7 +403,7 @@ void ControlCenter::traceTick()
         traceCaught();
         return;
     case TraceStep::Warning:
-        showStatus("Trace Warning");
+        showStatus(tr("Trace Warning"));
         m_edges->showWarningColour();
         flashStatus();
         break;
@@ -509,8 +504,9 @@ void ControlCenter::menuImageClicked(MenuImage image)
         break;
     case MenuImage::Connect:
         if (ConnectImageRefuses(m_state.trace)) {
-            ShowMessage(m_session, "Already Connected",
-                       "You are already connected to a computer. Please disconnect from that system first..", MessageMode::Modeless);
+            ShowMessage(m_session, tr("Already Connected"),
+                        tr("You are already connected to a computer. Please disconnect from that system first.."),
+                        MessageMode::Modeless);
             return;
         }
         m_session.openTool(ToolEntry::Connect, this);
@@ -549,7 +545,12 @@ void ControlCenter::rightAreaMoved()
 
 void ControlCenter::openTraceHelp()
 {
-    openPostViewer("Trace Tracker", QString::fromStdString(ExpandLineBreaks(TraceTrackerHelp)));
+    // The post viewer takes the posts' CR LF line breaks.
+    openPostViewer(tr("Trace Tracker"),
+                   tr("Use the trace tracker to check if you are being traced by servers you are cracking.\n\nYou "
+                      "should disconnect it the trace time gets too low, or you could be caught.\n\nREMEMBER: Always "
+                      "watch this when you are connected to a target, don't let them catch you.")
+                       .replace('\n', QStringLiteral("\r\n")));
 }
 
 void ControlCenter::consoleTyped(const QString& text)
@@ -647,14 +648,14 @@ void ControlCenter::runWinSequence()
     m_winSequence = true;
     m_traceTimer.stop();
     m_clockTimer.stop();
-    ShowMessage(m_session, "Elite Agent", "What is this...?", MessageMode::Modal);
+    ShowMessage(m_session, tr("Elite Agent"), tr("What is this...?"), MessageMode::Modal);
     if (!self)
         return;
     RunModal(new WinScreen(m_state.paths, this));
     if (!self)
         return;
-    ShowMessage(m_session, "Elite Agent",
-               "This will not be shown again.\r\n\r\nUsername: vomba\r\nPassword: trisk", MessageMode::Modal);
+    ShowMessage(m_session, tr("Elite Agent"),
+                tr("This will not be shown again.\n\nUsername: %1\nPassword: %2").arg("vomba", "trisk"), MessageMode::Modal);
     if (!self)
         return;
     m_winSequence = false;

@@ -45,7 +45,7 @@ EdgeControls::EdgeControls(QWidget* playArea, const GamePaths& paths) : m_paths(
     m_statusLine->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_statusLine->setFont(GameFont(8.25, true));
     m_statusLine->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_statusLine->setAccessibleDescription("Status");
+    m_statusLine->setAccessibleDescription(tr("Status"));
     SetTextColour(m_statusLine, White);
 
     m_exitImage = new ControlLabel(playArea);
@@ -53,7 +53,7 @@ EdgeControls::EdgeControls(QWidget* playArea, const GamePaths& paths) : m_paths(
     m_exitImage->setGeometry(TwipRect(360, 600, 255, 300));
     m_exitImage->setScaledContents(true);
     // A button to a screen reader; the keyboard has "<< Exit to Menu" and Esc for it.
-    MakeLabelButton(m_exitImage, "Exit to Menu");
+    MakeLabelButton(m_exitImage, tr("Exit to Menu"));
     m_exitImage->setFocusPolicy(Qt::NoFocus);
 
     m_blinkingLight = Light(playArea, "blinkingLight", TwipRect(570, 245, 120, 105));
@@ -62,19 +62,19 @@ EdgeControls::EdgeControls(QWidget* playArea, const GamePaths& paths) : m_paths(
 
     m_exitLink = new ControlLabel(playArea);
     m_exitLink->setObjectName("exitToMenu");
-    m_exitLink->setText("<< Exit to Menu");
+    m_exitLink->setText(tr("<< Exit to Menu"));
     m_exitLink->setGeometry(TwipRect(360, 8880, 1935, 255));
     m_exitLink->setFont(GameFont(8.25, true));
     m_exitLink->setCursor(Qt::PointingHandCursor);
     SetTextColour(m_exitLink, White);
-    MakeLabelButton(m_exitLink, "Exit to Menu");
+    MakeLabelButton(m_exitLink, tr("Exit to Menu"));
 
     m_console = new QLineEdit(playArea);
     m_console->setObjectName("consoleBox");
     m_console->setGeometry(TwipRect(14520, 7080, 495, 285));
     m_console->setMaxLength(1);
     m_console->setAlignment(Qt::AlignCenter);
-    m_console->setAccessibleName("Console");
+    m_console->setAccessibleName(tr("Console"));
     m_console->hide();
 
     QObject::connect(m_exitImage, &ControlLabel::moved, m_exitImage, [this] { showExitHover(true); });

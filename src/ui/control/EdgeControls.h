@@ -4,6 +4,7 @@
 // the blinking and the stepping light and the developer console's one-character box. Whether an
 // exit control is hovered is kept here as state; what the controls do is the control center's.
 #pragma once
+#include <QCoreApplication>
 #include <QPixmap>
 #include <QString>
 #include <functional>
@@ -18,6 +19,8 @@ class QWidget;
 struct GamePaths;
 
 class EdgeControls {
+    Q_DECLARE_TR_FUNCTIONS(EdgeControls)
+
 public:
     EdgeControls(QWidget* playArea, const GamePaths& paths);
 

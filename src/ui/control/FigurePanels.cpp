@@ -2,7 +2,6 @@
 #include "ui/common/KeyboardControl.h"
 #include "ui/control/FigurePanels.h"
 
-#include "core/CommonRules.h"
 #include "core/GameState.h"
 #include "core/Text.h"
 #include "platform/GameFont.h"
@@ -13,6 +12,7 @@
 #include "rules/game/NewAgent.h"
 #include "ui/control/ControlArt.h"
 #include "ui/control/ControlLabel.h"
+#include "ui/control/ControlTexts.h"
 
 namespace {
 
@@ -45,9 +45,10 @@ ControlLabel* MakeFastTimeButton(QWidget* parent, const char* name, int left, Fa
     button->setCursor(Qt::CrossCursor);
     const QPoint home = TwipPointToPixels(left, 10020);
     const QPoint held = TwipPointToPixels(left + PressedOffset, 10020 + PressedOffset);
-    MakeLabelButton(button, look == FastTimeButton::Normal  ? "Normal time"
-                            : look == FastTimeButton::Pause ? "Pause"
-                                                            : "Fast time");
+    const char* const role = look == FastTimeButton::Normal  ? QT_TRANSLATE_NOOP("FigurePanels", "Normal time")
+                             : look == FastTimeButton::Pause ? QT_TRANSLATE_NOOP("FigurePanels", "Pause")
+                                                             : QT_TRANSLATE_NOOP("FigurePanels", "Fast time");
+    MakeLabelButton(button, QCoreApplication::translate("FigurePanels", role));
     QObject::connect(button, &ControlLabel::pressed, button, [button, held] { button->move(held); });
     QObject::connect(button, &ControlLabel::released, button, [button, home] { button->move(home); });
     return button;
@@ -58,8 +59,8 @@ ControlLabel* MakeFastTimeButton(QWidget* parent, const char* name, int left, Fa
 FigurePanels::FigurePanels(QWidget* playArea)
 {
     QWidget* p = playArea;
-    Label(p, "playerInfoHeading", "Player Information", TwipRect(4440, 9660, 2400, 255), true, Heading);
-    m_agent = Label(p, "agentLabel", "Agent", TwipRect(720, 10420, 3600, 255), true);
+    Label(p, "playerInfoHeading", tr("Player Information"), TwipRect(4440, 9660, 2400, 255), true, Heading);
+    m_agent = Label(p, "agentLabel", tr("Agent"), TwipRect(720, 10420, 3600, 255), true);
     m_email = Label(p, "emailLabel", "", TwipRect(720, 10710, 3600, 255), true);
     // The world's seed, to share, in the free row above the agent: it can be selected and copied.
     m_seed = Label(p, "seedLabel", "", TwipRect(720, 10110, 3600, 255), false, Caption);
@@ -67,18 +68,18 @@ FigurePanels::FigurePanels(QWidget* playArea)
     m_day = Label(p, "dayLabel", "Day 9999", TwipRect(4920, 10080, 2000, 255), true);
     m_location = Label(p, "locationLabel", "", TwipRect(4920, 10380, 2100, 255), true);
     // DejaVu runs wider than the layout's font: a size smaller keeps "Bank Code" clear of the code.
-    Label(p, "bankCodeCaption", "Bank Code", TwipRect(4920, 10695, 780, 255), false, Caption)->setFont(GameFont(7.5));
+    Label(p, "bankCodeCaption", tr("Bank Code"), TwipRect(4920, 10695, 780, 255), false, Caption)->setFont(GameFont(7.5));
     Label(p, "bankCodeLabel", "482690", TwipRect(5790, 10660, 1000, 255), true, Money);
 
-    Label(p, "systemSpecsHeading", "Your System Specs", TwipRect(7080, 9660, 2400, 255), true, Heading);
-    Label(p, "cpuCaption", "CPU Speed", TwipRect(7560, 10080, 950, 255), false, Caption);
+    Label(p, "systemSpecsHeading", tr("Your System Specs"), TwipRect(7080, 9660, 2400, 255), true, Heading);
+    Label(p, "cpuCaption", tr("CPU Speed"), TwipRect(7560, 10080, 950, 255), false, Caption);
     m_cpu = Label(p, "cpuLabel", "", TwipRect(8520, 10080, 1200, 255), true);
-    Label(p, "memoryCaption", "Memory", TwipRect(7560, 10380, 800, 255), false, Caption);
-    Label(p, "memoryLabel", "512 MB", TwipRect(8400, 10380, 1100, 255), true);
-    Label(p, "ownedCaption", "Owned", TwipRect(7560, 10680, 800, 255), false, Caption);
+    Label(p, "memoryCaption", tr("Memory"), TwipRect(7560, 10380, 800, 255), false, Caption);
+    Label(p, "memoryLabel", tr("512 MB"), TwipRect(8400, 10380, 1100, 255), true);
+    Label(p, "ownedCaption", tr("Owned"), TwipRect(7560, 10680, 800, 255), false, Caption);
     m_owned = Label(p, "ownedLabel", "0", TwipRect(8400, 10695, 1100, 255), true);
 
-    Label(p, "fastTimeHeading", "Fast Time", TwipRect(9840, 9660, 1400, 255), true, Heading);
+    Label(p, "fastTimeHeading", tr("Fast Time"), TwipRect(9840, 9660, 1400, 255), true, Heading);
     const struct {
         FastTimeButton button;
         const char* name;
@@ -89,8 +90,8 @@ FigurePanels::FigurePanels(QWidget* playArea)
     for (const auto& [button, name, left] : buttons)
         m_buttons[static_cast<std::size_t>(button)] = MakeFastTimeButton(p, name, left, button);
     fastTimeButton(FastTimeButton::Pause)->setCursor(Qt::ArrowCursor);
-    m_normalTimeMark = Label(p, "normalTimeMark", "OFF", TwipRect(9840, 10320, 420, 255), true);
-    m_fastTimeMark = Label(p, "fastTimeMark", "ON", TwipRect(10680, 10320, 420, 255), true);
+    m_normalTimeMark = Label(p, "normalTimeMark", tr("OFF"), TwipRect(9840, 10320, 420, 255), true);
+    m_fastTimeMark = Label(p, "fastTimeMark", tr("ON"), TwipRect(10680, 10320, 420, 255), true);
     m_normalTimeMark->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_fastTimeMark->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     showFastTime(false);
@@ -98,12 +99,12 @@ FigurePanels::FigurePanels(QWidget* playArea)
     m_time->setFont(GameFont(9.75, true));
     m_time->setAlignment(Qt::AlignCenter);
 
-    Label(p, "gameStatusHeading", "Game Status", TwipRect(11340, 9660, 1800, 255), true, Heading);
+    Label(p, "gameStatusHeading", tr("Game Status"), TwipRect(11340, 9660, 1800, 255), true, Heading);
     // The rank title spans the Game Status panel, centred: the longest ("Experienced Hacker")
     // needs all of it, in a smaller type.
     m_rank = Label(p, "rankLabel", "", TwipRect(GameStatusLeft, 10035, GameStatusWidth, 255), true);
     m_rank->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    Label(p, "cashCaption", "Cash...", TwipRect(11760, 10305, 1200, 255), false, Caption);
+    Label(p, "cashCaption", tr("Cash..."), TwipRect(11760, 10305, 1200, 255), false, Caption);
     // Within its panel: the tutorial box begins right of it.
     m_cash = Label(p, "cashLabel", "$", TwipRect(11340, 10560, 1320, 400), false, Money);
     m_cash->setAlignment(Qt::AlignCenter);
@@ -112,21 +113,21 @@ FigurePanels::FigurePanels(QWidget* playArea)
     // A screen reader reads a figure with what it is: the captions stand apart from the figures.
     const struct {
         QLabel* figure;
-        const char* caption;
-    } figures[] = {{m_cpu, "CPU Speed"}, {m_owned, "Owned"},   {m_time, "Time"}, {m_day, "Day"},
-                   {m_rank, "Rank"},     {m_cash, "Cash"},     {m_location, "Location"},
-                   {m_email, "E-mail"}};
+        QString caption;
+    } figures[] = {{m_cpu, tr("CPU Speed")}, {m_owned, tr("Owned")},  {m_time, tr("Time")},
+                   {m_day, tr("Day")},       {m_rank, tr("Rank")},    {m_cash, tr("Cash")},
+                   {m_location, tr("Location")}, {m_email, tr("E-mail")}};
     for (const auto& [figure, caption] : figures)
         figure->setAccessibleDescription(caption);
 }
 
 void FigurePanels::showAgent(const AgentState& agent)
 {
-    ShowElided(m_agent, "Agent " + QString::fromStdString(Trim(agent.codename)));
-    m_cpu->setText(QString::number(agent.cpuSpeed) + " Mhz");
+    ShowElided(m_agent, tr("Agent %1").arg(QString::fromStdString(Trim(agent.codename))));
+    m_cpu->setText(tr("%1 Mhz").arg(agent.cpuSpeed));
     ShowElided(m_email, QString::fromStdString(agent.email));
     ShowElided(m_location, QString::fromStdString(agent.location));
-    ShowElided(m_seed, "Seed " + QString::fromStdString(SeedCaption(agent)));
+    ShowElided(m_seed, tr("Seed %1").arg(QString::fromStdString(SeedCaption(agent))));
     showScore(agent);
 }
 
@@ -134,7 +135,7 @@ void FigurePanels::showScore(const AgentState& agent)
 {
     m_owned->setText(QString::number(agent.owned));
     ShowFitted(m_cash, "$" + QString::number(agent.cash), {14.25, 12.0, 9.75, 8.25});
-    ShowFitted(m_rank, QString::fromStdString(RankTitle(agent.owned)), {8.25, 7.5, 6.75, 6.0}, true);
+    ShowFitted(m_rank, RankTitleText(agent.owned), {8.25, 7.5, 6.75, 6.0}, true);
 }
 
 void FigurePanels::showFastTime(bool fast)
@@ -149,8 +150,8 @@ void FigurePanels::showFastTime(bool fast)
         font.setUnderline((mark == m_fastTimeMark) == fast);
         mark->setFont(font);
     }
-    m_normalTimeMark->setAccessibleDescription(fast ? "Normal time" : "Normal time, running");
-    m_fastTimeMark->setAccessibleDescription(fast ? "Fast time, running" : "Fast time");
+    m_normalTimeMark->setAccessibleDescription(fast ? tr("Normal time") : tr("Normal time, running"));
+    m_fastTimeMark->setAccessibleDescription(fast ? tr("Fast time, running") : tr("Fast time"));
 }
 
 void FigurePanels::showClock(const GameClock& clock)

@@ -4,6 +4,7 @@
 // below their place while held) and game status. They show the agent and the clock of the game
 // state; what the fast-time buttons do is the control center's.
 #pragma once
+#include <QCoreApplication>
 #include <array>
 #include <cstddef>
 
@@ -16,6 +17,8 @@ struct AgentState;
 struct GameClock;
 
 class FigurePanels {
+    Q_DECLARE_TR_FUNCTIONS(FigurePanels)
+
 public:
     explicit FigurePanels(QWidget* playArea);
 

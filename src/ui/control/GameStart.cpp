@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/control/GameStart.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include "rules/game/NewAgent.h"
@@ -27,7 +28,8 @@ ControlCenter* StartGame(GameSession& session, QWidget* mainMenu, GameStartKind 
     control->stepClock();
 
     if (kind == GameStartKind::SignedUp) {
-        control->openPostViewer("Welcome to Corvexis", QString::fromStdString(ReadWelcomeText(state.paths)));
+        control->openPostViewer(QCoreApplication::translate("GameStart", "Welcome to Corvexis"),
+                                QString::fromStdString(ReadWelcomeText(state.paths)));
         WriteFirstPosts(state);
         // The new agent is saved with his first posts; a save that fails (a full disk, a saved
         // folder he may not write to) is told at once rather than at the first autosave.

@@ -25,7 +25,7 @@ QuickListBox::QuickListBox(QWidget* playArea, QuickList& entries) : m_entries(en
     m_listBox->setFont(GameFont(8.25, true));
     m_listBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_listBox->setUniformItemSizes(true);
-    m_listBox->setAccessibleName("Quick list");
+    m_listBox->setAccessibleName(tr("Quick list"));
     m_listBox->setStyleSheet(
         "QListWidget { background: rgb(20, 20, 20); color: rgb(64, 120, 204); border: 1px solid rgb(44, 44, 44); }"
         "QListWidget::item:selected { background: rgb(64, 120, 204); color: rgb(20, 20, 20); }"
@@ -38,14 +38,14 @@ QuickListBox::QuickListBox(QWidget* playArea, QuickList& entries) : m_entries(en
     m_addBox->setGeometry(TwipRect(360, 5760, 1515, 285));
     m_addBox->setFont(GameFont(8.25, true));
     m_addBox->setStyleSheet("QLineEdit { background: rgb(44, 44, 44); color: rgb(80, 136, 239); border: 1px solid rgb(64, 120, 204); }");
-    m_addBox->setAccessibleName("Address to add");
+    m_addBox->setAccessibleName(tr("Address to add"));
     m_addBox->hide();
 
     m_addButton = new ControlLabel(playArea);
     m_addButton->setObjectName("quickListAddButton");
     m_addButton->setGeometry(TwipRect(1920, 5880, 570, 120));
-    m_addButton->setPixmap(QuickListButtonPicture("ADD", m_addButton->size()));
-    MakeLabelButton(m_addButton, "Add");
+    m_addButton->setPixmap(QuickListButtonPicture(tr("ADD"), m_addButton->size()));
+    MakeLabelButton(m_addButton, tr("Add"));
     m_addArea = new ControlLabel(playArea);
     m_addArea->setObjectName("quickListAddArea");
     m_addArea->setGeometry(TwipRect(1920, 5760, 615, 255));
@@ -54,11 +54,11 @@ QuickListBox::QuickListBox(QWidget* playArea, QuickList& entries) : m_entries(en
     m_deleteButton = new ControlLabel(playArea);
     m_deleteButton->setObjectName("quickListDeleteButton");
     m_deleteButton->setGeometry(TwipRect(1320, 6120, 1155, 120));
-    m_deleteButton->setPixmap(QuickListButtonPicture("DELETE", m_deleteButton->size()));
+    m_deleteButton->setPixmap(QuickListButtonPicture(tr("DELETE"), m_deleteButton->size()));
     m_deleteButton->setCursor(Qt::PointingHandCursor);
-    MakeLabelButton(m_deleteButton, "Delete");
+    MakeLabelButton(m_deleteButton, tr("Delete"));
 
-    m_hint = new QLabel("Servers with a * have not been cracked.", playArea);
+    m_hint = new QLabel(tr("Servers with a * have not been cracked."), playArea);
     m_hint->setObjectName("quickListHint");
     m_hint->setGeometry(TwipRect(360, 6360, 2175, 615));
     m_hint->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -70,7 +70,7 @@ QuickListBox::QuickListBox(QWidget* playArea, QuickList& entries) : m_entries(en
     m_crackedPassword->setGeometry(TwipRect(360, 6840, 2175, 375));
     m_crackedPassword->setFont(GameFont(14.25));
     m_crackedPassword->setAlignment(Qt::AlignCenter);
-    m_crackedPassword->setAccessibleDescription("Last cracked password");
+    m_crackedPassword->setAccessibleDescription(tr("Last cracked password"));
     m_crackedPassword->setStyleSheet(QStringLiteral("color: %1; background: %2;")
                                .arg(BgrColour(0x002C2C2C).name(), BgrColour(0x000B0B0B).name()));
 

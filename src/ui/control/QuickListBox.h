@@ -4,6 +4,7 @@
 // last cracked password. It shows the quick list of the game state; the adding and deleting rules
 // are the quick list's (rules/control/QuickList.h).
 #pragma once
+#include <QCoreApplication>
 #include <QString>
 #include <string>
 
@@ -16,6 +17,8 @@ class QListWidget;
 class QWidget;
 
 class QuickListBox {
+    Q_DECLARE_TR_FUNCTIONS(QuickListBox)
+
 public:
     // `entries` is the game state's quick list, which the box shows and its buttons change.
     QuickListBox(QWidget* playArea, QuickList& entries);

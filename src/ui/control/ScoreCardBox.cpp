@@ -25,24 +25,25 @@ ScoreCardBox::ScoreCardBox(const GamePaths& paths, const ScoreCard& card, QWidge
         setBackground(stretched);
     }
 
-    PlainLabel(this, "heading", "Contract Complete", TwipRect(240, 120, 4920, 375), GameFont(14.25))
+    PlainLabel(this, "heading", tr("Contract Complete"), TwipRect(240, 120, 4920, 375), GameFont(14.25))
         ->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     PlainLabel(this, "contractDay",
-              "Daily contract " + QString::fromStdString(ContractDateText(card.contractDate)) + "  \u00b7  seed "
-                  + QString::number(card.seed),
+              tr("Daily contract %1  \u00b7  seed %2")
+                  .arg(QString::fromStdString(ContractDateText(card.contractDate)))
+                  .arg(card.seed),
               TwipRect(240, 600, 4920, 255), GameFont(8.25, true), "#8aa6ff")
         ->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     // The four figures, caption left and value right, one row each.
     const struct {
         const char* name;
-        const char* caption;
+        QString caption;
         QString value;
     } figures[] = {
-        {"cashFigure", "Cash", "$" + QString::number(card.cash)},
-        {"ownedFigure", "Servers owned", QString::number(card.serversOwned)},
-        {"soldFigure", "Files sold", QString::number(card.filesSold)},
-        {"daysFigure", "Days", QString::number(card.days)},
+        {"cashFigure", tr("Cash"), "$" + QString::number(card.cash)},
+        {"ownedFigure", tr("Servers owned"), QString::number(card.serversOwned)},
+        {"soldFigure", tr("Files sold"), QString::number(card.filesSold)},
+        {"daysFigure", tr("Days"), QString::number(card.days)},
     };
     int top = 1020;
     for (const auto& figure : figures) {
@@ -59,18 +60,18 @@ ScoreCardBox::ScoreCardBox(const GamePaths& paths, const ScoreCard& card, QWidge
     m_line->setReadOnly(true);
     m_line->setCursorPosition(0);
     m_line->setToolTip(m_line->text());
-    m_line->setAccessibleName("Score card line");
+    m_line->setAccessibleName(tr("Score card line"));
     m_line->setStyleSheet("QLineEdit { color: #e8fff0; background: #050a07; border: 1px solid #3e6aee; padding: 0 3px; }"
                           "QLineEdit:focus { border: 1px solid #33ff66; }");
 
     m_copied = PlainLabel(this, "copiedNote", "", TwipRect(240, 3060, 2280, 255), GameFont(8.25, true), "#33ff66");
 
-    m_copyButton = new PictureButton("COPY", this);
+    m_copyButton = new PictureButton(tr("COPY"), this);
     m_copyButton->setObjectName("copyButton");
-    m_copyButton->setAccessibleName("Copy the score card line");
+    m_copyButton->setAccessibleName(tr("Copy the score card line"));
     m_copyButton->setGeometry(TwipRect(2640, 3000, 1215, 585));
     connect(m_copyButton, &PictureButton::clicked, this, &ScoreCardBox::copyLine);
-    m_okButton = new PictureButton("OK", this);
+    m_okButton = new PictureButton(tr("OK"), this);
     m_okButton->setObjectName("okButton");
     m_okButton->setGeometry(TwipRect(4035, 3000, 1125, 585));
     connect(m_okButton, &PictureButton::clicked, this, &QWidget::close);
@@ -82,7 +83,7 @@ void ScoreCardBox::copyLine()
 {
     if (QClipboard* clipboard = QGuiApplication::clipboard())
         clipboard->setText(m_line->text());
-    m_copied->setText("Copied to the clipboard");
+    m_copied->setText(tr("Copied to the clipboard"));
 }
 
 bool ScoreCardBox::keyPreview(QKeyEvent* event)

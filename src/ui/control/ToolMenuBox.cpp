@@ -12,6 +12,7 @@
 #include "platform/Twips.h"
 #include "ui/control/ControlArt.h"
 #include "ui/control/ControlLabel.h"
+#include "ui/control/ControlTexts.h"
 
 namespace {
 
@@ -27,11 +28,11 @@ struct ImageLayout {
 
 // In the order of MenuImages.
 const ImageLayout Layouts[] = {
-    {"advancedToolsImage", {360, 1440, 2175, 390}, "1", "Advanced Tools", "Alt+A"},
-    {"basicToolsImage", {360, 1920, 2175, 390}, "2", "Basic Tools", "Alt+B"},
-    {"connectImage", {360, 7320, 1200, 300}, "3", "Connect", "Alt+C"},
-    {"maskViewerImage", {360, 7800, 1200, 300}, "4", "Mask File", "Alt+M"},
-    {"saveGameImage", {360, 8280, 2175, 375}, "5", "Save Game", "Ctrl+S"},
+    {"advancedToolsImage", {360, 1440, 2175, 390}, "1", QT_TRANSLATE_NOOP("ToolMenuBox", "Advanced Tools"), "Alt+A"},
+    {"basicToolsImage", {360, 1920, 2175, 390}, "2", QT_TRANSLATE_NOOP("ToolMenuBox", "Basic Tools"), "Alt+B"},
+    {"connectImage", {360, 7320, 1200, 300}, "3", QT_TRANSLATE_NOOP("ToolMenuBox", "Connect"), "Alt+C"},
+    {"maskViewerImage", {360, 7800, 1200, 300}, "4", QT_TRANSLATE_NOOP("ToolMenuBox", "Mask File"), "Alt+M"},
+    {"saveGameImage", {360, 8280, 2175, 375}, "5", QT_TRANSLATE_NOOP("ToolMenuBox", "Save Game"), "Ctrl+S"},
 };
 
 const ImageLayout& LayoutOf(MenuImage image)
@@ -60,7 +61,7 @@ ToolMenuBox::ToolMenuBox(QWidget* playArea) : m_playArea(playArea)
         label->setGeometry(TwipRect(place.x(), place.y(), place.width(), place.height()));
         label->setScaledContents(true);
         label->setCursor(Qt::PointingHandCursor);
-        MakeLabelButton(label, LayoutOf(image).accessibleName);
+        MakeLabelButton(label, tr(LayoutOf(image).accessibleName));
         if (LayoutOf(image).keys[0] != '\0') {
             label->setToolTip(LayoutOf(image).keys);
             label->setAccessibleDescription(LayoutOf(image).keys);
@@ -117,7 +118,7 @@ void ToolMenuBox::openColumn(ToolMenu menu, const OwnedTools& tools)
         auto* label = new ControlLabel(m_playArea);
         const int entry = static_cast<int>(m_entries.size()) + 1;
         label->setObjectName(QString("toolEntry%1").arg(entry));
-        label->setText(ToolEntryCaption(listed.entry));
+        label->setText(ToolEntryText(listed.entry));
         label->setGeometry(TwipRect(ToolEntryLeft, listed.top, ToolEntryWidth, ToolEntryHeight));
         label->setFont(GameFont(8.25, true));
         label->setCursor(Qt::CrossCursor);

@@ -5,6 +5,7 @@
 // highlighted and which entry is held down as state, and tells the control center what was
 // clicked; what a click does is the control center's.
 #pragma once
+#include <QCoreApplication>
 #include <QPixmap>
 #include <QPoint>
 #include <array>
@@ -20,6 +21,8 @@ class QWidget;
 struct GamePaths;
 
 class ToolMenuBox {
+    Q_DECLARE_TR_FUNCTIONS(ToolMenuBox)
+
 public:
     explicit ToolMenuBox(QWidget* playArea);
 

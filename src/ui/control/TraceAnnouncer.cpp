@@ -6,6 +6,7 @@
 
 #include "platform/LabelColour.h"
 #include "rules/control/TraceAnnouncements.h"
+#include "ui/control/ControlTexts.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ void TraceAnnouncer::announce(const TraceAnnouncement& announcement)
 {
     // Hidden and shown again: the alert appears anew, so even the same text is spoken twice.
     hide();
-    setText(QString::fromStdString(announcement.text));
+    setText(TraceAnnouncementText(announcement));
     show();
     QAccessibleEvent alert(this, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);

@@ -24,15 +24,15 @@ TraceBarBox::TraceBarBox(QWidget* playArea, const GamePaths& paths)
     // The seconds open the tracker's help: a button to a screen reader, named by its seconds (and
     // still named while no trace runs and the label is blank).
     MakeLabelButton(m_seconds, QString());
-    m_seconds->setAccessibleName("Trace seconds: 0");
-    m_seconds->setAccessibleDescription("Trace Tracker help");
+    m_seconds->setAccessibleName(tr("Trace seconds: %1").arg(0));
+    m_seconds->setAccessibleDescription(tr("Trace Tracker help"));
     SetTextColour(m_seconds, QColor(Qt::white));
 
     m_light = new QLabel(playArea);
     m_light->setObjectName("traceLight");
     m_light->setGeometry(TwipRect(2760, 1920, 450, 285));
     m_light->setScaledContents(true);
-    m_light->setAccessibleDescription("Trace light");
+    m_light->setAccessibleDescription(tr("Trace light"));
     // Blue, orange and red: m-12, m-13, m-14.
     for (std::size_t light = 0; light < m_lightPictures.size(); ++light)
         m_lightPictures[light] = LoadPicture(paths.assetFile("m-1" + std::to_string(light + 2) + ".imz"));
@@ -55,13 +55,15 @@ TraceBarBox::TraceBarBox(QWidget* playArea, const GamePaths& paths)
 void TraceBarBox::showLight(TraceLight light)
 {
     m_light->setPixmap(m_lightPictures[static_cast<std::size_t>(light)]);
-    m_light->setAccessibleName(light == TraceLight::Blue ? "No trace" : light == TraceLight::Orange ? "Trace running" : "Trace warning");
+    m_light->setAccessibleName(light == TraceLight::Blue     ? tr("No trace")
+                               : light == TraceLight::Orange ? tr("Trace running")
+                                                             : tr("Trace warning"));
 }
 
 void TraceBarBox::showSeconds(const QString& text)
 {
     m_seconds->setText(text);
-    m_seconds->setAccessibleName(text.isEmpty() ? QString("Trace seconds: none") : "Trace seconds: " + text);
+    m_seconds->setAccessibleName(text.isEmpty() ? tr("Trace seconds: none") : tr("Trace seconds: %1").arg(text));
     bool counting = false;
     const int seconds = text.toInt(&counting);
     m_meter->showSeconds(counting ? std::optional<int>(seconds) : std::nullopt);

@@ -3,6 +3,7 @@
 // the light and the 36-segment bar with its idle animation. It keeps the bar's state and draws it;
 // the counting is the trace rules' and the control center's.
 #pragma once
+#include <QCoreApplication>
 #include <QPixmap>
 #include <array>
 
@@ -17,6 +18,8 @@ struct GamePaths;
 enum class TraceLight { Blue, Orange, Red };
 
 class TraceBarBox {
+    Q_DECLARE_TR_FUNCTIONS(TraceBarBox)
+
 public:
     TraceBarBox(QWidget* playArea, const GamePaths& paths);
 

@@ -5,6 +5,7 @@
 #include <QAccessibleWidget>
 
 #include "rules/control/TraceRules.h"
+#include "ui/control/ControlTexts.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ public:
     {
         switch (kind) {
         case QAccessible::Name:
-            return "Trace";
+            return TraceMeter::tr("Trace");
         case QAccessible::Value:
         case QAccessible::Description:
             return meter()->valueText();
@@ -79,6 +80,6 @@ void TraceMeter::showSeconds(std::optional<int> seconds)
 QString TraceMeter::valueText() const
 {
     if (!m_seconds)
-        return "No trace";
-    return *m_seconds == 1 ? QString("1 second left") : QString("%1 seconds left").arg(*m_seconds);
+        return tr("No trace");
+    return tr("%1 left").arg(SecondsText(*m_seconds));
 }

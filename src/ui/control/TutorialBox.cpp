@@ -9,13 +9,14 @@
 #include "platform/Twips.h"
 #include "ui/control/ControlArt.h"
 #include "ui/control/ControlLabel.h"
+#include "ui/control/ControlTexts.h"
 
 TutorialBox::TutorialBox(QWidget* playArea)
 {
     m_box = new QFrame(playArea);
     m_box->setObjectName("tutorialBox");
     m_box->setGeometry(TwipRect(12825, 7995, 2295, 3015));
-    m_box->setAccessibleName("Tutorial");
+    m_box->setAccessibleName(tr("Tutorial"));
     m_box->setStyleSheet("#tutorialBox { background: rgb(0, 64, 0); border: 1px solid rgb(0, 192, 0); }");
 
     m_counter = new QLabel(m_box);
@@ -38,7 +39,7 @@ TutorialBox::TutorialBox(QWidget* playArea)
     m_previousArrow->setGeometry(TwipRect(1080, 2040, 390, 345));
     m_previousArrow->setPixmap(TutorialArrowPicture(ArrowDirection::Left, m_previousArrow->size()));
     m_previousArrow->setCursor(Qt::PointingHandCursor);
-    MakeLabelButton(m_previousArrow, "Previous tip");
+    MakeLabelButton(m_previousArrow, tr("Previous tip"));
     m_previousArrow->hide();
 
     m_nextArrow = new ControlLabel(m_box);
@@ -46,9 +47,9 @@ TutorialBox::TutorialBox(QWidget* playArea)
     m_nextArrow->setGeometry(TwipRect(1560, 2040, 390, 345));
     m_nextArrow->setPixmap(TutorialArrowPicture(ArrowDirection::Right, m_nextArrow->size()));
     m_nextArrow->setCursor(Qt::PointingHandCursor);
-    MakeLabelButton(m_nextArrow, "Next tip");
+    MakeLabelButton(m_nextArrow, tr("Next tip"));
 
-    auto* hint = new QLabel("Press F2 to hide or show this window.", m_box);
+    auto* hint = new QLabel(tr("Press F2 to hide or show this window."), m_box);
     hint->setObjectName("tutorialHint");
     hint->setGeometry(TwipRect(120, 2520, 2055, 495));
     hint->setFont(GameFont(8.25, true));
@@ -95,9 +96,9 @@ void TutorialBox::fitText()
 
 void TutorialBox::show()
 {
-    m_text->setText(QString::fromStdString(TutorialText(m_tutorial.step)).replace("\r\n", "\n"));
+    m_text->setText(TutorialStepText(m_tutorial.step));
     fitText();
-    m_counter->setText(QString::fromStdString(TutorialCounter(m_tutorial.step)));
+    m_counter->setText(TutorialCounterText(m_tutorial.step));
     m_nextArrow->setVisible(ShowsNextArrow(m_tutorial));
     m_previousArrow->setVisible(ShowsPreviousArrow(m_tutorial));
     m_box->setVisible(m_tutorial.visible);

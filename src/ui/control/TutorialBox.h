@@ -3,6 +3,8 @@
 // arrows to the next and the previous step and the F2 hint. It keeps the step and whether the box
 // shows; the paging rules are in rules/control/Tutorial.h.
 #pragma once
+#include <QCoreApplication>
+
 #include "rules/control/Tutorial.h"
 
 class ControlLabel;
@@ -10,6 +12,8 @@ class QLabel;
 class QWidget;
 
 class TutorialBox {
+    Q_DECLARE_TR_FUNCTIONS(TutorialBox)
+
 public:
     explicit TutorialBox(QWidget* playArea);
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/control/WinScreen.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -39,7 +40,7 @@ QPixmap TitlePicture(const QSize& size)
     QFont font = GameFont(14.25, true);
     font.setLetterSpacing(QFont::AbsoluteSpacing, 3.0);
     QPainterPath path;
-    const QString title = "ELITE AGENT";
+    const QString title = QCoreApplication::translate("WinScreen", "ELITE AGENT");
     const QFontMetricsF metrics(font);
     const double x = (size.width() - metrics.horizontalAdvance(title)) / 2.0;
     const double y = (size.height() + metrics.ascent() - metrics.descent()) / 2.0;
@@ -66,29 +67,29 @@ WinScreen::WinScreen(const GamePaths& paths, QWidget* screen) : FloatingWindow(s
 
     const QFont plain = GameFont(8.25);
     const QFont bold = GameFont(8.25, true);
-    MakeLabel(this, "congratulations", "Congratulations...", TwipRect(360, 120, 2655, 255), GameFont(9.75, true),
+    MakeLabel(this, "congratulations", tr("Congratulations..."), TwipRect(360, 120, 2655, 255), GameFont(9.75, true),
               Qt::AlignCenter);
     auto* title = new QLabel(this);
     title->setObjectName("eliteTitle");
     title->setGeometry(TwipRect(480, 600, 2805, 345));
     title->setPixmap(TitlePicture(title->size()));
-    MakeLabel(this, "topRanksText", "You have reached the top ranks of the Corvexis Digital Agency.",
+    MakeLabel(this, "topRanksText", tr("You have reached the top ranks of the Corvexis Digital Agency."),
               TwipRect(240, 960, 3255, 615), plain, Qt::AlignHCenter | Qt::AlignTop);
-    MakeLabel(this, "agreementText", "As a result, you now have access to the corvexis elite agents agreement.",
+    MakeLabel(this, "agreementText", tr("As a result, you now have access to the corvexis elite agents agreement."),
               TwipRect(240, 1560, 3255, 495), plain, Qt::AlignHCenter | Qt::AlignTop);
-    MakeLabel(this, "usernameCaption", "Username:", TwipRect(720, 2400, 1215, 255), bold, Qt::AlignLeft | Qt::AlignTop);
+    MakeLabel(this, "usernameCaption", tr("Username:"), TwipRect(720, 2400, 1215, 255), bold, Qt::AlignLeft | Qt::AlignTop);
     MakeLabel(this, "username", "vomba", TwipRect(2160, 2400, 855, 255), bold, Qt::AlignRight | Qt::AlignTop,
               AccountGreen);
-    MakeLabel(this, "passwordCaption", "Password:", TwipRect(720, 2640, 1215, 255), bold, Qt::AlignLeft | Qt::AlignTop);
+    MakeLabel(this, "passwordCaption", tr("Password:"), TwipRect(720, 2640, 1215, 255), bold, Qt::AlignLeft | Qt::AlignTop);
     MakeLabel(this, "password", "trisk", TwipRect(2040, 2640, 975, 255), bold, Qt::AlignRight | Qt::AlignTop,
               AccountGreen);
 
     // The button picture only shows; the larger transparent area over it takes the click.
-    auto* closePicture = new PictureButton("CLOSE", this);
+    auto* closePicture = new PictureButton(tr("CLOSE"), this);
     closePicture->setObjectName("closeButton");
     closePicture->setGeometry(TwipRect(1440, 3000, 825, 300));
     closePicture->setAttribute(Qt::WA_TransparentForMouseEvents);
-    auto* closeArea = new HotSpot("CLOSE", this);
+    auto* closeArea = new HotSpot(tr("CLOSE"), this);
     closeArea->setObjectName("closeArea");
     closeArea->setGeometry(TwipRect(1320, 3000, 1215, 375));
     closeArea->setCursor(Qt::PointingHandCursor);
