@@ -7,6 +7,7 @@
 // this once at actual size and once at a fit-screen factor.
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStyle>
 #include <QTest>
 #include <QTranslator>
 
@@ -48,6 +49,26 @@ int SeenWidth(const QWidget* widget)
     return seen.width();
 }
 
+// The button on top of `text`'s ends where `widget` draws it with `alignment`; null when none
+// covers it, or when the widget itself lies under another panel.
+const QWidget* Covering(const QWidget* window, const QWidget* widget, const QString& text, Qt::Alignment alignment)
+{
+    const QFontMetrics metrics(widget->font(), widget);
+    const QRect drawn = QStyle::alignedRect(Qt::LeftToRight, alignment,
+                                            QSize(metrics.horizontalAdvance(text), metrics.height()),
+                                            widget->contentsRect());
+    const auto onTop = [&](QPoint point) { return window->childAt(widget->mapTo(window, point)); };
+    const auto mine = [widget](const QWidget* top) { return top == widget || widget->isAncestorOf(top); };
+    if (!mine(onTop(widget->rect().center())))
+        return nullptr;  // hidden under a panel: the player does not see it
+    for (const QPoint end : {QPoint(drawn.left() + 1, drawn.center().y()), QPoint(drawn.right() - 1, drawn.center().y())}) {
+        const QWidget* top = onTop(end);
+        if (top && !mine(top) && (qobject_cast<const PictureButton*>(top) || qobject_cast<const PictureButton*>(top->parentWidget())))
+            return top;
+    }
+    return nullptr;
+}
+
 // What does not fit in `window` as it shows now, one line each ("statusLabel: 'text' 230 > 200").
 QStringList Overflows(const QWidget* window)
 {
@@ -67,6 +88,8 @@ QStringList Overflows(const QWidget* window)
             continue;
         }
         report(label, text, QFontMetrics(label->font(), label).horizontalAdvance(text), SeenWidth(label));
+        if (const QWidget* button = Covering(window, label, text, label->alignment()))
+            found << QStringLiteral("%1 '%2' runs under %3").arg(label->objectName(), text, button->objectName());
     }
     for (const PictureButton* button : window->findChildren<PictureButton*>()) {
         if (!button->isVisibleTo(window) || button->caption().isEmpty() || !button->picture().isNull())

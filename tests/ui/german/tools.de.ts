@@ -59,7 +59,7 @@
     <message>
         <location filename="../../work/wt/i18n-tools/src/ui/servers/ChatWindow.cpp" line="69" />
         <source>Press enter to send chat text</source>
-        <translation>Mit Enter schickst du den Text ab</translation>
+        <translation>Enter schickt den Text ab</translation>
     </message>
 </context>
 <context>
