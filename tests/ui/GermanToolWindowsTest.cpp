@@ -19,6 +19,7 @@
 #include "ui/servers/ChatWindow.h"
 #include "ui/servers/PostViewer.h"
 #include "ui/servers/ServerBrowser.h"
+#include "ui/servers/ServerTexts.h"
 #include "ui/tools/AdvancedLookup.h"
 #include "ui/tools/AutoProxy.h"
 #include "ui/tools/BasicLookup.h"
@@ -337,7 +338,7 @@ private slots:
         const int speed = cpus->item(0)->text().section(' ', 0, 0).toInt();
         Child<PictureButton>(hardware, "upgradeButton")->click();
         QCOMPARE(game.state.agent.cpuSpeed, speed);
-        QVERIFY(Game::TakeMessage("Schnellere CPU eingebaut", "Die neue Hardware steckt jetzt in deinem System."));
+        QVERIFY(Game::TakeMessage("Neue CPU eingebaut", "Die neue Hardware steckt jetzt in deinem System."));
     }
 
     void maskViewerAndProxy()
@@ -350,6 +351,73 @@ private slots:
         proxy->show();
         CHECK_FITS(proxy);
         Keep(proxy, "proxy");
+    }
+
+    // The boxes these windows open: the heading on one line, the text above the OK button (or no
+    // lower than the English text reaches).
+    void messageBoxes()
+    {
+        Game game;
+        const struct {
+            const char* context;
+            const char* heading;
+            const char* text;
+        } messages[] = {
+            {"ConnectionWindow", "Already Connected",
+             "You are already connected to a computer on the password cracker. Please wait until that operation is "
+             "complete."},
+            {"ConnectionWindow", "Unable to Connect", "Check you are using the correct IP Address or hostname"},
+            {"ConnectionWindow", "Invalid Account",
+             "The Bank Code you entered (%1) is not recognized by our system. You can check your Bank Code at the "
+             "bottom of the screen."},
+            {"ConnectionWindow", "Account Empty", "There is no money here to transfer."},
+            {"PasswordCracker", "Already Connected",
+             "You are already connected to a computer. Please wait until that operation is complete."},
+            {"PasswordCracker", "No Password", "This server (%1) is not password protected."},
+            {"DarkMarket", "Sale Rejected", "Your account can not hold any more money."},
+            {"DarkMarket", "Sale Failed",
+             "The sale of %1 could not be written down:\r\n%2\r\n\r\nThe file was not sold and you still hold it. Free "
+             "some disk space or make the saved folder writable, then sell it again."},
+            {"HardwareShop", "Purchase Rejected", "There is nothing good about downgrading your system."},
+            {"HardwareShop", "Faster CPU Installed", "The new hardware has been installed in your system."},
+            {"SoftwareShop", "Purchase Rejected", "You already have this upgrade."},
+            {"SoftwareShop", "Software Installed", "It is now on the tools menu."},
+            {"PostViewer", "Add IP", "Double Click on an IP Address to add it to your data list."},
+        };
+        const auto filled = [](QString text) {
+            return text.replace("%1", "255.255.255.255").replace("%2", "No space left on device");
+        };
+        // The text's height in a box of its own.
+        const auto height = [&game](const QString& heading, const QString& text) {
+            MessageBox* box = ShowMessage(game.session, heading, text, MessageMode::Modeless);
+            const QLabel* body = Child<QLabel>(box, "text");
+            const int height = body->heightForWidth(body->width());
+            box->close();
+            return height;
+        };
+        struct Shown {
+            QString heading;
+            QString text;
+            int englishHeight;
+        };
+        std::vector<Shown> shown;
+        for (const auto& message : messages)
+            shown.push_back({German(message.context, message.heading), filled(German(message.context, message.text)),
+                             height(message.heading, filled(message.text))});
+        for (const ServerMode mode : {ServerMode::Hacker, ServerMode::News, ServerMode::Chat})
+            shown.push_back({ServerInformation(mode, 12)->heading, ServerInformation(mode, 12)->text, 0});
+        for (const auto& [heading, text, englishHeight] : shown) {
+            MessageBox* box = ShowMessage(game.session, heading, text, MessageMode::Modeless);
+            QVERIFY(box);
+            CHECK_FITS(box);
+            const QLabel* body = Child<QLabel>(box, "text");
+            const int room = std::max(Child<PictureButton>(box, "okButton")->y() - body->y(), englishHeight);
+            QVERIFY2(body->heightForWidth(body->width()) <= room,
+                     qPrintable(QStringLiteral("%1: %2 > %3").arg(heading).arg(body->heightForWidth(body->width())).arg(room)));
+            if (qEnvironmentVariableIsSet("CORVEXIS_GERMAN_SHOTS") && heading == German("DarkMarket", "Sale Failed"))
+                Keep(box, "message-sale-failed");
+            box->close();
+        }
     }
 
 private:

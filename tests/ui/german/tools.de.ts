@@ -309,10 +309,10 @@
 %2<byte value="xd" />
 <byte value="xd" />
 The file was not sold and you still hold it. Free some disk space or make the saved folder writable, then sell it again.</source>
-        <translation>Der Verkauf von %1 ließ sich nicht festhalten:<byte value="xd" />
+        <translation>Verkauf von %1 nicht gespeichert:<byte value="xd" />
 %2<byte value="xd" />
 <byte value="xd" />
-Die Datei ist nicht verkauft, du hast sie noch. Schaffe Platz auf der Platte oder mach den Ordner saved beschreibbar und verkaufe sie dann noch einmal.</translation>
+Du behältst die Datei. Mach Platz auf der Platte oder den Ordner saved beschreibbar und verkaufe sie noch mal.</translation>
     </message>
 </context>
 <context>
@@ -468,7 +468,7 @@ Die Datei ist nicht verkauft, du hast sie noch. Schaffe Platz auf der Platte ode
     <message>
         <location filename="../../work/wt/i18n-tools/src/ui/economy/HardwareShop.cpp" line="102" />
         <source>Faster CPU Installed</source>
-        <translation>Schnellere CPU eingebaut</translation>
+        <translation>Neue CPU eingebaut</translation>
     </message>
     <message>
         <location filename="../../work/wt/i18n-tools/src/ui/economy/HardwareShop.cpp" line="102" />
