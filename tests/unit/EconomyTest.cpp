@@ -75,26 +75,22 @@ TEST(HardwareShop, DowngradeIsRefusedBeforePriceAndExactCashIsEnough)
 
 TEST(SoftwareShop, CatalogueInListOrderWithItsPrices)
 {
-    const std::pair<const char*, std::int32_t> items[] = {
-        {"Automatic Proxy", 10000}, {"Chat Server", 2500}, {"Dark Market", 5000}, {"File Ripper", 3000}, {"IP Lookup", 8000},
-    };
-    for (int item = 1; item <= SoftwareItems; ++item) {
-        EXPECT_EQ(SoftwareName(item), items[item - 1].first);
-        EXPECT_EQ(SoftwarePrice(item), items[item - 1].second);
-    }
-    for (const int outside : {0, 6, -1}) {
+    // Automatic Proxy, Chat Server, Dark Market, File Ripper, IP Lookup (named by the shop).
+    const std::int32_t prices[] = {10000, 2500, 5000, 3000, 8000};
+    for (int item = 1; item <= SoftwareItems; ++item)
+        EXPECT_EQ(SoftwarePrice(item), prices[item - 1]);
+    for (const int outside : {0, 6, -1})
         EXPECT_EQ(SoftwarePrice(outside), 0);
-        EXPECT_EQ(SoftwareName(outside), "");
-        EXPECT_EQ(SoftwareDescription(outside), "");
-    }
 }
 
 TEST(SoftwareShop, DescriptionsBreakLinesButKeepThePercentSign)
 {
-    EXPECT_EQ(SoftwareDescription(2), "Bored? Try the chat server for a change.\r\n\r\nTalk for free to whoever is online.");
-    const std::string proxy = SoftwareDescription(1);
-    EXPECT_NE(proxy.find("remote server.\r\n\r\nThis increases"), std::string::npos);
-    EXPECT_NE(proxy.find("by 50%, which is usually"), std::string::npos);
+    EXPECT_EQ(BreakSoftwareLines("Bored? Try the chat server for a change.%%Talk for free to whoever is online."),
+              "Bored? Try the chat server for a change.\r\n\r\nTalk for free to whoever is online.");
+    EXPECT_EQ(BreakSoftwareLines("a remote server.%%This increases it by 50%, which is usually"),
+              "a remote server.\r\n\r\nThis increases it by 50%, which is usually");
+    EXPECT_EQ(BreakSoftwareLines("%"), "\r\n");
+    EXPECT_EQ(BreakSoftwareLines(""), "");
 }
 
 TEST(SoftwareShop, AffordabilityIsTestedBeforeOwnership)

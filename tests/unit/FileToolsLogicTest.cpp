@@ -28,20 +28,20 @@ TEST(FileBrowser, LayoutFollowsTheFilesStillOnOffer)
         bool secondOnOffer;
         bool firstShown;
         bool secondShown;
-        const char* status;
+        FileBrowserStatus status;
     };
     const Case cases[] = {
-        {1, true, true, true, false, "1 File"},
-        {1, false, true, false, false, "1 File (File Already Ripped)"},
-        {2, true, true, true, true, "2 Files"},
-        {2, false, true, false, true, "2 Files (One Already Ripped)"},
-        {2, true, false, true, false, "2 Files (One Already Ripped)"},
-        {2, false, false, false, false, "2 Files (Both Files Ripped)"},
-        {0, true, true, false, false, "No Files"},
-        {3, true, true, true, false, ""},  // a damaged count: the first entry, no status
+        {1, true, true, true, false, FileBrowserStatus::OneFile},
+        {1, false, true, false, false, FileBrowserStatus::OneFileRipped},
+        {2, true, true, true, true, FileBrowserStatus::TwoFiles},
+        {2, false, true, false, true, FileBrowserStatus::OneOfTwoRipped},
+        {2, true, false, true, false, FileBrowserStatus::OneOfTwoRipped},
+        {2, false, false, false, false, FileBrowserStatus::BothRipped},
+        {0, true, true, false, false, FileBrowserStatus::NoFiles},
+        {3, true, true, true, false, FileBrowserStatus::None},  // a damaged count: the first entry, no status
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.status);
+        SCOPED_TRACE(static_cast<int>(c.status));
         FileBrowserState browser;
         OpenFileBrowser(browser, WithFiles(c.fileCount));
         browser.first.onOffer = c.firstOnOffer;
@@ -98,7 +98,7 @@ TEST(FileBrowser, TheSecondEntryPicksTheSecondFile)
     GameState state = BrowsingTwoFiles();
     state.agent.heldFile = "older.txt";
     state.ripper.stored = true;
-    EXPECT_EQ(PickFile(state, FileEntry::Second).status, "File #2 Selected");
+    EXPECT_EQ(PickFile(state, FileEntry::Second).status, FileBrowserStatus::SecondPicked);
     EXPECT_EQ(state.agent.pickedFile, "memo.txt");
     EXPECT_EQ(state.agent.heldFile, "");
     EXPECT_FALSE(state.ripper.stored);
@@ -118,7 +118,7 @@ TEST(FileRipper, TakesAPickOnlyWhenItHoldsNothing)
         const char* shown;
     };
     const Case cases[] = {
-        {"nothing at all", "", "", false, false, "", RipperDisplay::Empty, "No File Selected"},
+        {"nothing at all", "", "", false, false, "", RipperDisplay::Empty, ""},
         {"a pick", "", "plans.txt", false, true, "plans.txt", RipperDisplay::Holding, "plans.txt"},
         {"blanks held", "  ", "plans.txt", false, true, "plans.txt", RipperDisplay::Holding, "plans.txt"},
         {"held, no pick", "memo.txt", "", false, false, "memo.txt", RipperDisplay::Holding, "memo.txt"},
@@ -145,7 +145,7 @@ TEST(FileRipper, PickTakeStoreDisconnectAndANewPick)
 {
     GameState state = BrowsingTwoFiles();
 
-    EXPECT_EQ(PickFile(state, FileEntry::First).status, "File #1 Selected");
+    EXPECT_EQ(PickFile(state, FileEntry::First).status, FileBrowserStatus::FirstPicked);
     EXPECT_EQ(state.agent.pickedFile, "plans.txt");
     EXPECT_EQ(state.fileBrowser.picked, FileEntry::First);
     EXPECT_TRUE(TakePickedFile(state));
@@ -154,14 +154,14 @@ TEST(FileRipper, PickTakeStoreDisconnectAndANewPick)
 
     // Dropping the pick (a press on the browser's background, or the browser closing on a
     // disconnect) keeps the stored file.
-    EXPECT_EQ(PickFile(state, FileEntry::None).status, "2 Files");
+    EXPECT_EQ(PickFile(state, FileEntry::None).status, FileBrowserStatus::TwoFiles);
     EXPECT_EQ(state.agent.pickedFile, "");
     EXPECT_FALSE(TakePickedFile(state));
     EXPECT_EQ(ShowRipper(state).display, RipperDisplay::Stored);
     EXPECT_EQ(state.agent.heldFile, "plans.txt");
 
     // A new pick empties the ripper's memory, stored or not; it takes the pick unstored.
-    EXPECT_EQ(PickFile(state, FileEntry::Second).status, "File #2 Selected");
+    EXPECT_EQ(PickFile(state, FileEntry::Second).status, FileBrowserStatus::SecondPicked);
     EXPECT_EQ(state.agent.heldFile, "");
     EXPECT_FALSE(state.ripper.stored);
     EXPECT_EQ(ShowRipper(state).display, RipperDisplay::Empty);

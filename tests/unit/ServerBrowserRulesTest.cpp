@@ -121,25 +121,11 @@ TEST(ServerBrowserRules, RowsOpenThePostsOfTheirFillOrAChat)
     EXPECT_EQ(OpenServerRow(none, 0).kind, RowOpening::Kind::Nothing);
 }
 
-TEST(ServerBrowserRules, ModesHeadingsAndInformation)
+// The headings and information boxes are worded by the window (checked in its window test).
+TEST(ServerBrowserRules, ModesAndTheirLists)
 {
-    EXPECT_EQ(ServerHeading(ServerMode::Hacker), "Hackers Server");
     EXPECT_EQ(ServerListKindFor(ServerMode::Hacker), ServerListKind::Hacker);
     EXPECT_EQ(ServerListKindFor(ServerMode::None), std::nullopt);
-
-    const auto hacker = ServerInformation(ServerMode::Hacker, 5);
-    ASSERT_TRUE(hacker);
-    EXPECT_EQ(hacker->heading, "Hackers Server");
-    EXPECT_EQ(hacker->text, "th|s s3rv3r w6s h4x0r3d by fl4me! w00t!...\r\n\r\nThis server will be updated every few hours.");
-    const auto news = ServerInformation(ServerMode::News, 5);
-    ASSERT_TRUE(news);
-    EXPECT_EQ(news->heading, "News Server");
-    EXPECT_EQ(news->text, "News updates will be posted as it breaks... or whenever our staff can get around to updating it ;)");
-    const auto chat = ServerInformation(ServerMode::Chat, 3);
-    ASSERT_TRUE(chat);
-    EXPECT_EQ(chat->heading, "Chat Server");
-    EXPECT_EQ(chat->text, "There are 3 users who are available for chatting.");
-    EXPECT_FALSE(ServerInformation(ServerMode::None, 3));
 }
 
 TEST(ServerBrowserRules, ViewerHeadIsTheFirst32Characters)

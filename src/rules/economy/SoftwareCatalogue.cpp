@@ -7,27 +7,17 @@
 namespace {
 
 struct SoftwareItem {
-    const char* name;
     std::int32_t price;
     bool OwnedTools::*owned;
-    const char* description;  // "%" for a line break, as the game writes its texts
 };
 
+// In the shop list's order: Automatic Proxy, Chat Server, Dark Market, File Ripper, IP Lookup.
 const std::array<SoftwareItem, SoftwareItems> Catalogue{{
-    {"Automatic Proxy", 10000, &OwnedTools::autoProxy,
-     "When 'Automatic Proxy' is running, all your internet connections will be routed through a remote "
-     "server.%%This increases the time it takes to be traced down by 50%, which is usually all the time "
-     "you need."},
-    {"Chat Server", 2500, &OwnedTools::chatServer,
-     "Bored? Try the chat server for a change.%%Talk for free to whoever is online."},
-    {"Dark Market", 5000, &OwnedTools::darkMarket,
-     "Sell the files you steal with 'File Ripper'.%%Or look at other people's files which are going "
-     "around in the community."},
-    {"File Ripper", 3000, &OwnedTools::fileRipper,
-     "Use 'File Ripper' to steal files.%%Select your target file on a server, and open 'File Ripper'. "
-     "Then you can temporarily hold the file in 'File Ripper', and even sell it on the 'Dark Market'"},
-    {"IP Lookup", 8000, &OwnedTools::ipLookup,
-     "Advanced add-on to the 'Basic Lookup'. Gather information about money, tracetime, and files."},
+    {10000, &OwnedTools::autoProxy},
+    {2500, &OwnedTools::chatServer},
+    {5000, &OwnedTools::darkMarket},
+    {3000, &OwnedTools::fileRipper},
+    {8000, &OwnedTools::ipLookup},
 }};
 
 const SoftwareItem* Item(int item)
@@ -42,24 +32,14 @@ bool IsDigit(char c)
 
 } // namespace
 
-std::string SoftwareName(int item)
-{
-    const SoftwareItem* found = Item(item);
-    return found ? found->name : "";
-}
-
 std::int32_t SoftwarePrice(int item)
 {
     const SoftwareItem* found = Item(item);
     return found ? found->price : 0;
 }
 
-std::string SoftwareDescription(int item)
+std::string BreakSoftwareLines(std::string_view text)
 {
-    const SoftwareItem* found = Item(item);
-    if (!found)
-        return "";
-    const std::string_view text = found->description;
     std::string expanded;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '%' && !(i > 0 && IsDigit(text[i - 1])))

@@ -1,24 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The software shop's rules: the five tools a new agent lacks, their prices and descriptions, and
-// the purchase. Items are numbered 1..5 in the shop list's alphabetical order.
+// The software shop's rules: the five tools a new agent lacks, their prices, and the purchase. Items
+// are numbered 1..5 in the shop list's order (Automatic Proxy, Chat Server, Dark Market, File
+// Ripper, IP Lookup); the shop words their names and descriptions.
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/GameState.h"
 
 constexpr int SoftwareItems = 5;
 
-// "Automatic Proxy", "Chat Server", "Dark Market", "File Ripper", "IP Lookup"; empty for any
-// other number.
-std::string SoftwareName(int item);
-
 // The price of the item in dollars; 0 for any other number.
 std::int32_t SoftwarePrice(int item);
 
-// The description the description button shows, with its line breaks; empty for any other
-// number. A "%" right after a digit is a percent sign ("50%"); every other "%" is a line break.
-std::string SoftwareDescription(int item);
+// A description as the description button shows it, with its line breaks as CR LF: a "%" right
+// after a digit is a percent sign ("50%"); every other "%" is a line break.
+std::string BreakSoftwareLines(std::string_view text);
 
 enum class SoftwarePurchase { NoItem, CannotAfford, AlreadyOwned, Installed };
 

@@ -7,12 +7,6 @@
 #include <string>
 #include <string_view>
 
-inline constexpr std::string_view AddIpHeading = "Add IP";
-// Shown when a double click selected nothing.
-inline constexpr std::string_view EmptyPickText = "Double Click on an IP Address to add it to your data list.";
-// Shown by the help button.
-inline constexpr std::string_view AddIpHelpText = "Double click on an IP address to add it to your data list.";
-
 // The heading to show for `heading`: trimmed; a heading holding "day" in any case is a post's time
 // stamp and what follows it, so only the part after the first ")" is shown, trimmed.
 std::string ViewerHeading(std::string_view heading);

@@ -23,17 +23,6 @@ std::optional<ServerListKind> ServerListKindFor(ServerMode mode)
     return std::nullopt;
 }
 
-std::string ServerHeading(ServerMode mode)
-{
-    switch (mode) {
-    case ServerMode::Hacker: return "Hackers Server";
-    case ServerMode::News: return "News Server";
-    case ServerMode::Chat: return "Chat Server";
-    case ServerMode::None: break;
-    }
-    return {};
-}
-
 std::vector<ServerListRow> ServerListRows(const GameState& state, ServerListKind kind)
 {
     const PostList* list = &ServerList(state, kind);
@@ -104,25 +93,6 @@ RowOpening OpenServerRow(const ServerListing& listing, int row)
     opening.heading = PostViewerHead(post);
     opening.text = Trim(post);
     return opening;
-}
-
-std::optional<MessageText> ServerInformation(ServerMode mode, int rowCount)
-{
-    switch (mode) {
-    case ServerMode::Hacker:
-        return MessageText{"Hackers Server",
-                           "th|s s3rv3r w6s h4x0r3d by fl4me! w00t!...\r\n\r\n"
-                           "This server will be updated every few hours."};
-    case ServerMode::News:
-        return MessageText{"News Server",
-                           "News updates will be posted as it breaks... or whenever our staff can get "
-                           "around to updating it ;)"};
-    case ServerMode::Chat:
-        return MessageText{"Chat Server", "There are " + std::to_string(rowCount)
-                                              + " users who are available for chatting."};
-    case ServerMode::None: break;
-    }
-    return std::nullopt;
 }
 
 std::string PostViewerHead(std::string_view post)

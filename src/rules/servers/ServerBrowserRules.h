@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the server browser shows for each of its modes and what its rows open: the heading, the
-// rows taken from the game's lists, the post or chat behind a row, the information box, and the
-// heading a post gets in its viewer. No window here; the browser copies these into its controls.
+// What the server browser shows for each of its modes and what its rows open: the rows taken from
+// the game's lists, the post or chat behind a row, and the heading a post gets in its viewer. No
+// window here; the browser copies these into its controls and words each mode's heading and
+// information box itself.
 #pragma once
 #include <optional>
 #include <string>
@@ -17,9 +18,6 @@ enum class ServerMode { Hacker, News, Chat, None };
 
 // The list behind a mode; none for ServerMode::None.
 std::optional<ServerListKind> ServerListKindFor(ServerMode mode);
-
-// "Hackers Server", "News Server", "Chat Server"; empty for none.
-std::string ServerHeading(ServerMode mode);
 
 struct ServerListRow {
     int slot = 0;       // 1..12
@@ -62,15 +60,6 @@ struct RowOpening {
 // Row `row` (from 0; -1 for none chosen) of `listing`: a chat with its user, a post in a viewer,
 // or nothing for a blank row, a row outside the list or a row without a post.
 RowOpening OpenServerRow(const ServerListing& listing, int row);
-
-struct MessageText {
-    std::string heading;
-    std::string text;  // line breaks are CR LF
-};
-
-// The information box of a mode; `rowCount` is the number of rows the browser shows (the chat
-// text names it). Nothing for ServerMode::None.
-std::optional<MessageText> ServerInformation(ServerMode mode, int rowCount);
 
 // A post's viewer heading: its first 32 characters followed by "...".
 std::string PostViewerHead(std::string_view post);

@@ -19,22 +19,18 @@ FileBrowserView LayOutFileBrowser(const FileBrowserState& browser)
     view.firstName = browser.first.name;
     view.secondName = browser.second.name;
     if (count <= 0) {
-        view.status = "No Files";
+        view.status = FileBrowserStatus::NoFiles;
         return view;
     }
     view.firstShown = browser.first.onOffer;
     if (count == 1) {
-        view.status = "1 File";
-        if (!browser.first.onOffer)
-            view.status += " (File Already Ripped)";
+        view.status = browser.first.onOffer ? FileBrowserStatus::OneFile : FileBrowserStatus::OneFileRipped;
     } else if (count == 2) {
         view.secondShown = browser.second.onOffer;
-        view.status = "2 Files";
         const int onOffer = (browser.first.onOffer ? 1 : 0) + (browser.second.onOffer ? 1 : 0);
-        if (onOffer == 0)
-            view.status += " (Both Files Ripped)";
-        else if (onOffer == 1)
-            view.status += " (One Already Ripped)";
+        view.status = onOffer == 2   ? FileBrowserStatus::TwoFiles
+                      : onOffer == 1 ? FileBrowserStatus::OneOfTwoRipped
+                                     : FileBrowserStatus::BothRipped;
     }
     return view;
 }
@@ -52,7 +48,7 @@ FileBrowserView PickFile(GameState& state, FileEntry entry)
     state.agent.pickedFile = first ? view.firstName : view.secondName;
     state.agent.heldFile.clear();
     state.ripper.stored = false;
-    view.status = first ? "File #1 Selected" : "File #2 Selected";
+    view.status = first ? FileBrowserStatus::FirstPicked : FileBrowserStatus::SecondPicked;
     return view;
 }
 

@@ -9,13 +9,27 @@
 
 #include "core/GameState.h"
 
+// The browser's status line: how many files the server has and how many are ripped, or which entry
+// is picked. None for a count the browser does not know (a damaged record).
+enum class FileBrowserStatus {
+    None,
+    NoFiles,
+    OneFile,
+    OneFileRipped,
+    TwoFiles,
+    OneOfTwoRipped,
+    BothRipped,
+    FirstPicked,
+    SecondPicked,
+};
+
 // What the browser shows.
 struct FileBrowserView {
     bool firstShown = false;  // the entry and its bar
     bool secondShown = false;
     std::string firstName;
     std::string secondName;
-    std::string status;
+    FileBrowserStatus status = FileBrowserStatus::None;
 };
 
 // The browser opens on `server`: both files on offer, nothing picked.
@@ -35,13 +49,13 @@ FileBrowserView PickFile(GameState& state, FileEntry entry);
 // until it is laid out again. Returns whether an entry matched.
 bool MarkFileSold(FileBrowserState& browser, std::string_view soldFile);
 
-// What the ripper shows: nothing, the file it holds with the copy button, or that file with the
-// two notices that it is stored (only then may the dark market sell it).
+// What the ripper shows: nothing ("No File Selected"), the file it holds with the copy button, or
+// that file with the two notices that it is stored (only then may the dark market sell it).
 enum class RipperDisplay { Empty, Holding, Stored };
 
 struct RipperView {
     RipperDisplay display = RipperDisplay::Empty;
-    std::string file = "No File Selected";
+    std::string file;  // empty for RipperDisplay::Empty
 };
 
 RipperView ShowRipper(const GameState& state);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/economy/DarkMarket.h"
 
+#include <QCoreApplication>
+
 #include "platform/GameFont.h"
 #include "platform/LabelColour.h"
 #include "platform/PictureLoader.h"
@@ -12,12 +14,10 @@
 
 namespace {
 
-const char* const NoFile = "No File Selected";
-
 ToolWindowOptions MarketOptions()
 {
     ToolWindowOptions options;
-    options.heading = "Dark Market";
+    options.heading = QCoreApplication::translate("DarkMarket", "Dark Market");
     options.closeAllTimer = CloseAllTimer::On;
     options.toolMenuClosing = ToolMenuClosing::On;
     return options;
@@ -44,8 +44,8 @@ DarkMarket::~DarkMarket() = default;
 
 void DarkMarket::buildControls()
 {
-    m_sellTab = Button(this, "sellTab", "Sell Files", TwipRect(360, 480, 1350, 375));
-    m_publicTab = Button(this, "publicTab", "Public", TwipRect(2040, 480, 1350, 375));
+    m_sellTab = Button(this, "sellTab", tr("Sell Files"), TwipRect(360, 480, 1350, 375));
+    m_publicTab = Button(this, "publicTab", tr("Public"), TwipRect(2040, 480, 1350, 375));
     connect(m_sellTab, &PictureButton::clicked, this, &DarkMarket::showSellBox);
     connect(m_publicTab, &PictureButton::clicked, this, &DarkMarket::showPublicBox);
     buildSellBox();
@@ -58,16 +58,16 @@ void DarkMarket::buildControls()
 void DarkMarket::buildSellBox()
 {
     m_sellBox = BlackBox(this, "sellBox", TwipRect(255, 960, 3255, 1935));
-    BoxTitle(m_sellBox, "Sell Files", 120);
+    BoxTitle(m_sellBox, tr("Sell Files"), 120);
 
-    m_offeredFile = new QLabel(NoFile, m_sellBox);
+    m_offeredFile = new QLabel(tr("No File Selected"), m_sellBox);
     m_offeredFile->setObjectName("offeredFile");
     m_offeredFile->setGeometry(TwipRect(60, 540, 3135, 255));
     m_offeredFile->setAlignment(Qt::AlignCenter);
     m_offeredFile->setFont(GameFont(8.25, true));
     SetTextColour(m_offeredFile, 0x0000FF00);
 
-    m_priceLabel = new QLabel("Sell Price: $0", m_sellBox);
+    m_priceLabel = new QLabel(tr("Sell Price: $%1").arg(0), m_sellBox);
     m_priceLabel->setObjectName("priceLabel");
     m_priceLabel->setGeometry(TwipRect(60, 900, 3135, 255));
     m_priceLabel->setAlignment(Qt::AlignCenter);
@@ -75,8 +75,8 @@ void DarkMarket::buildSellBox()
     SetTextColour(m_priceLabel, 0x00FFFFFF);
     m_priceLabel->hide();
 
-    m_sellButton = Button(m_sellBox, "sellButton", "SELL FILE", TwipRect(180, 1380, 1350, 375));
-    m_viewButton = Button(m_sellBox, "viewButton", "VIEW FILE", TwipRect(1725, 1380, 1350, 375));
+    m_sellButton = Button(m_sellBox, "sellButton", tr("SELL FILE"), TwipRect(180, 1380, 1350, 375));
+    m_viewButton = Button(m_sellBox, "viewButton", tr("VIEW FILE"), TwipRect(1725, 1380, 1350, 375));
     m_sellButton->hide();
     m_viewButton->hide();
     connect(m_sellButton, &PictureButton::clicked, this, &DarkMarket::sellFile);
@@ -86,7 +86,7 @@ void DarkMarket::buildSellBox()
 void DarkMarket::buildPublicBox()
 {
     m_publicBox = BlackBox(this, "publicBox", TwipRect(255, 960, 3255, 1935));
-    BoxTitle(m_publicBox, "View Public Files", 120);
+    BoxTitle(m_publicBox, tr("View Public Files"), 120);
     const QPixmap icon = LoadPicture(m_state.paths.assetFile("m-17.imz"));
     for (int row = 1; row <= 4; ++row) {
         const int top = 240 + 360 * row;
@@ -94,8 +94,8 @@ void DarkMarket::buildPublicBox()
         view->setObjectName(QStringLiteral("viewPublicFile%1").arg(row));
         view->setGeometry(TwipRect(240, top, 240, 240));
         view->setPicture(icon);
-        view->setToolTip("View this file");
-        view->setAccessibleName(QStringLiteral("View public file %1").arg(row));
+        view->setToolTip(tr("View this file"));
+        view->setAccessibleName(tr("View public file %1").arg(row));
         connect(view, &PictureButton::clicked, this, [this, row] { viewPublicFile(row); });
 
         auto* name = new QLabel(m_publicBox);
@@ -136,8 +136,8 @@ void DarkMarket::fileToolsChanged()
 void DarkMarket::drawOffer()
 {
     const MarketOffer offer = CheckMarketOffer(m_state);
-    m_offeredFile->setText(offer.offering ? QString::fromStdString(offer.file) : QString(NoFile));
-    m_priceLabel->setText(QStringLiteral("Sell Price: $%1").arg(offer.offering ? offer.price : 0));
+    m_offeredFile->setText(offer.offering ? QString::fromStdString(offer.file) : tr("No File Selected"));
+    m_priceLabel->setText(tr("Sell Price: $%1").arg(offer.offering ? offer.price : 0));
     m_priceLabel->setVisible(offer.offering);
     m_sellButton->setVisible(offer.offering);
     m_viewButton->setVisible(offer.offering);
@@ -147,14 +147,14 @@ void DarkMarket::sellFile()
 {
     const Sale sale = SellHeldFile(m_state);
     if (sale.result == SaleResult::CashFull) {
-        ShowMessage(m_session, "Sale Rejected", "Your account can not hold any more money.", MessageMode::Modeless);
+        ShowMessage(m_session, tr("Sale Rejected"), tr("Your account can not hold any more money."), MessageMode::Modeless);
         return;
     }
     if (sale.result == SaleResult::NotRecorded) {
-        ShowMessage(m_session, "Sale Failed",
-                    QString::fromStdString("The sale of " + sale.file + " could not be written down:\r\n" + sale.error)
-                        + "\r\n\r\nThe file was not sold and you still hold it. Free some disk space or make the "
-                          "saved folder writable, then sell it again.",
+        ShowMessage(m_session, tr("Sale Failed"),
+                    tr("The sale of %1 could not be written down:\r\n%2\r\n\r\nThe file was not sold and you still "
+                       "hold it. Free some disk space or make the saved folder writable, then sell it again.")
+                        .arg(QString::fromStdString(sale.file), QString::fromStdString(sale.error)),
                     MessageMode::Modeless);
         return;
     }

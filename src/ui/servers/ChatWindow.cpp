@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/servers/ChatWindow.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <optional>
 
@@ -20,7 +21,7 @@ constexpr int SendAreaLeft = 2880;  // twips: the send button, right of the send
 ToolWindowOptions ChatOptions()
 {
     ToolWindowOptions options;
-    options.heading = "Chat - ";
+    options.heading = QCoreApplication::translate("ChatWindow", "Chat - %1").arg(QString());
     options.closeAllTimer = CloseAllTimer::On;
     options.toolMenuClosing = ToolMenuClosing::On;
     return options;
@@ -42,14 +43,14 @@ ChatWindow::ChatWindow(GameSession& session, const QString& talker, QWidget* scr
 
     m_conversation = MakeServerListBox(this, TwipRect(120, 600, 3495, 1785), "conversation");
     m_conversation->setFocusPolicy(Qt::NoFocus);  // the keyboard stays in the send box
-    m_conversation->setAccessibleName("Conversation");
+    m_conversation->setAccessibleName(tr("Conversation"));
     m_conversation->viewport()->installEventFilter(this);
 
     // The send box ends where the send button begins, so a click meant to place the caret at the
     // end of the text never sends it.
-    m_sendBox = new QLineEdit("tallk here", this);
+    m_sendBox = new QLineEdit(tr("tallk here"), this);
     m_sendBox->setObjectName("sendBox");
-    m_sendBox->setAccessibleName("Message");
+    m_sendBox->setAccessibleName(tr("Message"));
     m_sendBox->setGeometry(TwipRect(120, 2640, SendAreaLeft - 60 - 120, 285));
     m_sendBox->setFont(GameFont(8.25, true));
     m_sendBox->setMaxLength(SendLimit);
@@ -59,13 +60,13 @@ ChatWindow::ChatWindow(GameSession& session, const QString& talker, QWidget* scr
     // The style sheet paints every pixel: the caret's blink repaints the box alone.
     m_sendBox->setAttribute(Qt::WA_OpaquePaintEvent);
 
-    m_sendArea = new PictureButton("SEND", this);
+    m_sendArea = new PictureButton(tr("SEND"), this);
     m_sendArea->setObjectName("sendArea");
     m_sendArea->setGeometry(TwipRect(SendAreaLeft, 2640, 735, 285));
-    m_sendArea->setToolTip("Send what you typed (or press Enter)");
+    m_sendArea->setToolTip(tr("Send what you typed (or press Enter)"));
     connect(m_sendArea, &PictureButton::clicked, this, &ChatWindow::send);
 
-    m_sendHint = new QLabel("Press enter to send chat text", this);
+    m_sendHint = new QLabel(tr("Press enter to send chat text"), this);
     m_sendHint->setObjectName("sendHint");
     m_sendHint->setGeometry(TwipRect(180, 3060, 2775, 255));
     m_sendHint->setFont(GameFont(8.25));
@@ -82,7 +83,7 @@ ChatWindow::ChatWindow(GameSession& session, const QString& talker, QWidget* scr
 
 void ChatWindow::activate()
 {
-    m_heading->setText("Chat - " + m_talker);
+    m_heading->setText(tr("Chat - %1").arg(m_talker));
     m_sendBox->setFocus(Qt::OtherFocusReason);
     m_sendBox->selectAll();
 }

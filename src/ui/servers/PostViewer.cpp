@@ -49,7 +49,7 @@ QPixmap ArrowPicture(const QSize& size, bool up)
 PostViewer::PostViewer(GameSession& session, const QString& heading, const QString& text, PercentSigns percent,
                        QWidget* screen)
     : ToolWindow(session,
-                 ToolWindowOptions{.heading = "News",
+                 ToolWindowOptions{.heading = tr("News"),
                                    .widthTwips = 3765,
                                    .heightTwips = 3465,
                                    .background = "i-02.imz",
@@ -89,7 +89,7 @@ PostViewer::PostViewer(GameSession& session, const QString& heading, const QStri
     m_scrollUpButton->setGeometry(TwipRect(3360, 600, 225, 180));
     m_scrollUpButton->setPicture(ArrowPicture(m_scrollUpButton->size(), true));
     m_scrollUpButton->setPressedOffset(false);
-    m_scrollUpButton->setAccessibleName("Scroll up");
+    m_scrollUpButton->setAccessibleName(tr("Scroll up"));
     connect(m_scrollUpButton, &PictureButton::pressed, this, [this] { arrowHeld(m_upHeld, true); });
     connect(m_scrollUpButton, &PictureButton::released, this, [this] { arrowHeld(m_upHeld, false); });
 
@@ -98,11 +98,11 @@ PostViewer::PostViewer(GameSession& session, const QString& heading, const QStri
     m_scrollDownButton->setGeometry(TwipRect(3360, 2760, 225, 180));
     m_scrollDownButton->setPicture(ArrowPicture(m_scrollDownButton->size(), false));
     m_scrollDownButton->setPressedOffset(false);
-    m_scrollDownButton->setAccessibleName("Scroll down");
+    m_scrollDownButton->setAccessibleName(tr("Scroll down"));
     connect(m_scrollDownButton, &PictureButton::pressed, this, [this] { arrowHeld(m_downHeld, true); });
     connect(m_scrollDownButton, &PictureButton::released, this, [this] { arrowHeld(m_downHeld, false); });
 
-    m_helpButton = new PictureButton("HELP", this);
+    m_helpButton = new PictureButton(tr("HELP"), this);
     m_helpButton->setObjectName("helpButton");
     m_helpButton->setGeometry(TwipRect(1680, 3000, 825, 300));
     connect(m_helpButton, &PictureButton::clicked, this, &PostViewer::showHelp);
@@ -132,8 +132,8 @@ void PostViewer::pickAddress(const QString& selection)
     const AddressPick pick = ::PickAddress(selection.toStdString());
     switch (pick.result) {
     case PickResult::EmptySelection:
-        ShowMessage(m_session, QString::fromUtf8(AddIpHeading.data(), static_cast<qsizetype>(AddIpHeading.size())),
-                   QString::fromUtf8(EmptyPickText.data(), static_cast<qsizetype>(EmptyPickText.size())), MessageMode::Modeless);
+        ShowMessage(m_session, tr("Add IP"), tr("Double Click on an IP Address to add it to your data list."),
+                    MessageMode::Modeless);
         break;
     case PickResult::NoAddress:
         break;
@@ -145,8 +145,8 @@ void PostViewer::pickAddress(const QString& selection)
 
 void PostViewer::showHelp()
 {
-    ShowMessage(m_session, QString::fromUtf8(AddIpHeading.data(), static_cast<qsizetype>(AddIpHeading.size())),
-               QString::fromUtf8(AddIpHelpText.data(), static_cast<qsizetype>(AddIpHelpText.size())), MessageMode::Modeless);
+    ShowMessage(m_session, tr("Add IP"), tr("Double click on an IP address to add it to your data list."),
+                MessageMode::Modeless);
 }
 
 void PostViewer::arrowHeld(bool& held, bool now)

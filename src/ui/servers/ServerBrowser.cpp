@@ -9,6 +9,7 @@
 #include "ui/servers/ChatWindow.h"
 #include "ui/servers/PostViewer.h"
 #include "ui/servers/ServerListBox.h"
+#include "ui/servers/ServerTexts.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ QString FromStd(const std::string& text)
 
 ServerBrowser::ServerBrowser(GameSession& session, ServerMode mode, QWidget* screen)
     : ToolWindow(session,
-                 ToolWindowOptions{.heading = "Server",
+                 ToolWindowOptions{.heading = tr("Server"),
                                    .widthTwips = 6135,
                                    .heightTwips = 3465,
                                    .background = "i-04.imz",
@@ -47,7 +48,7 @@ ServerBrowser::ServerBrowser(GameSession& session, ServerMode mode, QWidget* scr
     m_snapBottomRight->setGeometry(TwipRect(5985, 3240, 150, 225));
 
     m_list = MakeServerListBox(this, TwipRect(120, 540, 5895, 1785), "serverList");
-    m_list->setAccessibleName("Servers");
+    m_list->setAccessibleName(tr("Servers"));
     m_list->viewport()->installEventFilter(this);
     connect(m_list, &QListWidget::itemDoubleClicked, this, &ServerBrowser::openChosenRow);
     OnEnter(m_list, [this] { openChosenRow(); });
@@ -60,16 +61,16 @@ ServerBrowser::ServerBrowser(GameSession& session, ServerMode mode, QWidget* scr
         label->setStyleSheet("color: white; background: transparent;");
         return label;
     };
-    m_newsHint = hint("newsHint", "News will appear every few hours.", TwipRect(120, 2400, 5535, 255), true);
-    m_speedHint = hint("speedHint", "Time can be sped up by clicking on the >> near the time display.",
+    m_newsHint = hint("newsHint", tr("News will appear every few hours."), TwipRect(120, 2400, 5535, 255), true);
+    m_speedHint = hint("speedHint", tr("Time can be sped up by clicking on the >> near the time display."),
                        TwipRect(120, 2640, 7575, 255), false);
 
-    m_refreshButton = new PictureButton("REFRESH", this);
+    m_refreshButton = new PictureButton(tr("REFRESH"), this);
     m_refreshButton->setObjectName("refreshButton");
     m_refreshButton->setGeometry(TwipRect(180, 3000, 1050, 300));
     connect(m_refreshButton, &PictureButton::clicked, this, &ServerBrowser::refresh);
 
-    m_infoButton = new PictureButton("INFO", this);
+    m_infoButton = new PictureButton(tr("INFO"), this);
     m_infoButton->setObjectName("infoButton");
     m_infoButton->setGeometry(TwipRect(3240, 3000, 825, 300));
     connect(m_infoButton, &PictureButton::clicked, this, &ServerBrowser::showInformation);
@@ -77,11 +78,11 @@ ServerBrowser::ServerBrowser(GameSession& session, ServerMode mode, QWidget* scr
     // The chrome's CLOSE button (object name "closeButton", as in every tool window) becomes the
     // OPEN button here; a button of the browser's own closes.
     disconnect(m_closeButton, &PictureButton::clicked, this, &QWidget::close);
-    m_closeButton->setCaption("OPEN");
+    m_closeButton->setCaption(tr("OPEN"));
     m_closeButton->setGeometry(TwipRect(4200, 3000, 825, 300));
     connect(m_closeButton, &PictureButton::clicked, this, &ServerBrowser::openChosenRow);
 
-    m_closeWindowButton = new PictureButton("CLOSE", this);
+    m_closeWindowButton = new PictureButton(tr("CLOSE"), this);
     m_closeWindowButton->setObjectName("closeWindowButton");
     m_closeWindowButton->setGeometry(TwipRect(5160, 3000, 825, 300));
     connect(m_closeWindowButton, &PictureButton::clicked, this, &QWidget::close);
@@ -103,7 +104,7 @@ void ServerBrowser::fill()
     m_list->clear();
     if (m_mode == ServerMode::None)
         return;
-    m_heading->setText(FromStd(ServerHeading(m_mode)));
+    m_heading->setText(ServerHeadingText(m_mode));
     m_list->setAccessibleName(m_heading->text());
     for (const ServerListRow& row : m_listing.rows)
         m_list->addItem(FromStd(row.text));
@@ -134,7 +135,7 @@ void ServerBrowser::refresh()
 void ServerBrowser::showInformation()
 {
     if (const auto information = ServerInformation(m_mode, m_list->count()))
-        ShowMessage(m_session, FromStd(information->heading), FromStd(information->text), MessageMode::Modeless);
+        ShowMessage(m_session, information->heading, information->text, MessageMode::Modeless);
 }
 
 bool ServerBrowser::eventFilter(QObject* watched, QEvent* event)

@@ -2,6 +2,7 @@
 #include "ui/tools/AutoProxy.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 
 #include "core/CommonRules.h"
 #include "platform/Twips.h"
@@ -9,15 +10,16 @@
 
 namespace {
 
-const char* const AboutText =
+const char* const AboutText = QT_TRANSLATE_NOOP(
+    "AutoProxy",
     "When 'Automatic Proxy' is running, all your internet connections will be routed through a remote "
     "server.%%This increases the time it takes to be traced down by at least several seconds, which is "
-    "usually all the time you need.";
+    "usually all the time you need.");
 
 ToolWindowOptions ProxyOptions()
 {
     ToolWindowOptions options;
-    options.heading = "Autoproxy is Active...";
+    options.heading = QCoreApplication::translate("AutoProxy", "Autoproxy is Active...");
     options.heightTwips = 1230;
     options.background = "m-09.imz";
     options.placement = ToolPlacement::ScreenCentre;
@@ -34,7 +36,7 @@ AutoProxy::AutoProxy(GameSession& session, QWidget* screen) : ToolWindow(session
 
     // The chrome's button becomes ABOUT AUTOPROXY; the window has no CLOSE button, only its cross.
     disconnect(m_closeButton, &PictureButton::clicked, this, &QWidget::close);
-    m_closeButton->setCaption("ABOUT AUTOPROXY");
+    m_closeButton->setCaption(tr("ABOUT AUTOPROXY"));
     m_closeButton->setGeometry(TwipRect(840, 600, 2235, 375));
     connect(m_closeButton, &PictureButton::clicked, this, &AutoProxy::showAbout);
     m_snapBottomLeft->setGeometry(TwipRect(120, 840, 225, 225));
@@ -57,7 +59,8 @@ AutoProxy::~AutoProxy()
 
 void AutoProxy::showAbout()
 {
-    m_session.openPostViewer("Automatic Proxy", QString::fromStdString(ExpandLineBreaks(AboutText)), parentWidget());
+    m_session.openPostViewer(tr("Automatic Proxy"), QString::fromStdString(ExpandLineBreaks(tr(AboutText).toStdString())),
+                             parentWidget());
 }
 
 void AutoProxy::closeEvent(QCloseEvent* event)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/tools/ConnectionWindow.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QPainter>
 
@@ -32,7 +33,7 @@ constexpr std::uint32_t MenuColour = 0x0037A247;
 ToolWindowOptions ConnectOptions()
 {
     ToolWindowOptions options;
-    options.heading = "Connect...";
+    options.heading = QCoreApplication::translate("ConnectionWindow", "Connect...");
     options.widthTwips = 5235;
     options.heightTwips = 4515;
     options.background = "i-05.imz";
@@ -119,18 +120,18 @@ void ConnectionWindow::buildControls()
     m_onButton = MakeListArrow(this, ArrowDirection::Right, TwipRect(3240, 600, 270, 255));
     connect(m_onButton, &PictureButton::clicked, this, [this] { stepTarget(ListStep::On); });
 
-    m_connectButton = new PictureButton("CONNECT", this);
+    m_connectButton = new PictureButton(tr("CONNECT"), this);
     m_connectButton->setObjectName("connectButton");
     m_connectButton->setGeometry(TwipRect(3720, 600, 1350, 375));
     connect(m_connectButton, &PictureButton::clicked, this, &ConnectionWindow::connectToTarget);
 
-    m_disconnectButton = new PictureButton("DISCONNECT", this);
+    m_disconnectButton = new PictureButton(tr("DISCONNECT"), this);
     m_disconnectButton->setObjectName("disconnectButton");
     m_disconnectButton->setGeometry(TwipRect(3720, 600, 1350, 375));
     m_disconnectButton->hide();
     connect(m_disconnectButton, &PictureButton::clicked, this, &ConnectionWindow::disconnectFromServer);
 
-    m_statusLabel = Label(this, "Not Connected", TwipRect(120, 4200, 5055, 255), GameFont(8.25), WhiteColour,
+    m_statusLabel = Label(this, tr("Not Connected"), TwipRect(120, 4200, 5055, 255), GameFont(8.25), WhiteColour,
                           Qt::AlignCenter);
     m_statusLabel->setObjectName("statusLabel");
 
@@ -149,7 +150,7 @@ void ConnectionWindow::buildPasswordPanel()
     m_passwordPanel = Panel(this, "passwordPanel", TwipRect(240, 1440, 3330, 2415));
 
     QLabel* caption =
-        Label(m_passwordPanel, "Enter Password", TwipRect(0, 840, 3330, 255), GameFont(8.25, true), WhiteColour);
+        Label(m_passwordPanel, tr("Enter Password"), TwipRect(0, 840, 3330, 255), GameFont(8.25, true), WhiteColour);
     caption->setIndent(TwipsToPixels(120));
 
     m_passwordBox = new QLineEdit(m_passwordPanel);
@@ -162,7 +163,7 @@ void ConnectionWindow::buildPasswordPanel()
                                      .arg(BgrColour(0x00272727).name()));
     connect(m_passwordBox, &QLineEdit::returnPressed, this, &ConnectionWindow::tryPassword);
 
-    m_loginButton = new PictureButton("LOGIN", m_passwordPanel);
+    m_loginButton = new PictureButton(tr("LOGIN"), m_passwordPanel);
     m_loginButton->setObjectName("loginButton");
     m_loginButton->setGeometry(TwipRect(2160, 1080, 1095, 345));
     connect(m_loginButton, &PictureButton::clicked, this, &ConnectionWindow::tryPassword);
@@ -170,7 +171,7 @@ void ConnectionWindow::buildPasswordPanel()
     // Across the whole panel, in the largest size that fits it.
     m_passwordError = Label(m_passwordPanel, "", TwipRect(0, 1560, 3330, 735), GameFont(14.25, true), 0x000000FF,
                             Qt::AlignCenter);
-    ShowFitted(m_passwordError, "PASSWORD ERROR", {14.25, 12.0, 9.75}, true);
+    ShowFitted(m_passwordError, tr("PASSWORD ERROR"), {14.25, 12.0, 9.75}, true);
     m_passwordError->setObjectName("passwordError");
     m_passwordError->hide();
 }
@@ -178,7 +179,7 @@ void ConnectionWindow::buildPasswordPanel()
 void ConnectionWindow::buildMenuPanel()
 {
     m_menuPanel = Panel(this, "menuPanel", TwipRect(240, 1200, 3255, 2775));
-    Label(m_menuPanel, "CONNECTED", TwipRect(1320, 0, 1815, 255), GameFont(8.25, true), WhiteColour);
+    Label(m_menuPanel, tr("CONNECTED"), TwipRect(1320, 0, 1815, 255), GameFont(8.25, true), WhiteColour);
 
     const QPixmap entryPicture = LoadPicture(m_state.paths.assetFile("m-15.imz"));
     auto entry = [&](int top, const QString& caption, const QString& name, PictureButton*& image, ClickLabel*& label) {
@@ -196,9 +197,9 @@ void ConnectionWindow::buildMenuPanel()
         label->setFont(GameFont(14.25));
         SetTextColour(label, MenuColour);
     };
-    entry(360, "Bank Balance", "balance", m_balanceIcon, m_balanceEntry);
-    entry(960, "Files", "files", m_filesIcon, m_filesEntry);
-    entry(2160, "Shut Down", "shutDown", m_shutDownIcon, m_shutDownEntry);
+    entry(360, tr("Bank Balance"), "balance", m_balanceIcon, m_balanceEntry);
+    entry(960, tr("Files"), "files", m_filesIcon, m_filesEntry);
+    entry(2160, tr("Shut Down"), "shutDown", m_shutDownIcon, m_shutDownEntry);
     connect(m_balanceIcon, &PictureButton::clicked, this, &ConnectionWindow::showBalance);
     connect(m_balanceEntry, &ClickLabel::clicked, this, &ConnectionWindow::showBalance);
     connect(m_filesIcon, &PictureButton::clicked, this, &ConnectionWindow::openFiles);
@@ -213,41 +214,41 @@ void ConnectionWindow::buildMenuPanel()
                                                : entryPicture.scaled(adminIcon->size(), Qt::IgnoreAspectRatio,
                                                                      Qt::SmoothTransformation));
     adminIcon->setEnabled(false);
-    Label(m_menuPanel, "Admin Logs", TwipRect(720, 1620, 2400, 375), GameFont(14.25), 0x00808080);
+    Label(m_menuPanel, tr("Admin Logs"), TwipRect(720, 1620, 2400, 375), GameFont(14.25), 0x00808080);
 }
 
 void ConnectionWindow::buildMoneyPanel()
 {
     m_moneyPanel = Panel(this, "moneyPanel", TwipRect(240, 1200, 3255, 2820));
-    m_balanceHeading = Label(m_moneyPanel, "Account Balance: ", TwipRect(0, 960, 3255, 255), GameFont(8.25, true),
+    m_balanceHeading = Label(m_moneyPanel, tr("Account Balance: %1").arg(QString()), TwipRect(0, 960, 3255, 255), GameFont(8.25, true),
                              0x0000C000, Qt::AlignCenter);
     m_balanceHeading->setObjectName("balanceHeading");
     m_balanceLabel = Label(m_moneyPanel, "$0", TwipRect(0, 1200, 3255, 375), GameFont(14.25), WhiteColour, Qt::AlignCenter);
     m_balanceLabel->setObjectName("balanceLabel");
 
-    m_transferButton = new PictureButton("TRANSFER", m_moneyPanel);
+    m_transferButton = new PictureButton(tr("TRANSFER"), m_moneyPanel);
     m_transferButton->setObjectName("transferButton");
     m_transferButton->setGeometry(TwipRect(120, 1680, 1410, 450));
     connect(m_transferButton, &PictureButton::clicked, this, &ConnectionWindow::openTransfer);
 
-    m_toCaption = Label(m_moneyPanel, "to", TwipRect(1800, 1680, 600, 240), GameFont(8.25), WhiteColour);
+    m_toCaption = Label(m_moneyPanel, tr("to"), TwipRect(1800, 1680, 600, 240), GameFont(8.25), WhiteColour);
     m_toCaption->setObjectName("toCaption");
 
     m_bankCodeBox = new QLineEdit(QString::fromUtf8(BankCode.data(), static_cast<int>(BankCode.size())), m_moneyPanel);
     m_bankCodeBox->setObjectName("bankCodeBox");
-    m_bankCodeBox->setAccessibleName("Bank code");
+    m_bankCodeBox->setAccessibleName(tr("Bank code"));
     m_bankCodeBox->setGeometry(TwipRect(1800, 1920, 1215, 240));
     m_bankCodeBox->setMaxLength(6);
     m_bankCodeBox->setFont(GameFont(12, true));
     m_bankCodeBox->setStyleSheet(QStringLiteral("background: black; color: %1; border: none; padding: 0px;")
                                      .arg(BgrColour(0x0000C000).name()));
 
-    m_sendButton = new PictureButton("SEND", m_moneyPanel);
+    m_sendButton = new PictureButton(tr("SEND"), m_moneyPanel);
     m_sendButton->setObjectName("sendButton");
     m_sendButton->setGeometry(TwipRect(1680, 2280, 1410, 450));
     connect(m_sendButton, &PictureButton::clicked, this, &ConnectionWindow::transferMoney);
 
-    m_moneyBackButton = new PictureButton("BACK", m_moneyPanel);
+    m_moneyBackButton = new PictureButton(tr("BACK"), m_moneyPanel);
     m_moneyBackButton->setObjectName("moneyBackButton");
     m_moneyBackButton->setGeometry(TwipRect(120, 2280, 1410, 450));
     connect(m_moneyBackButton, &PictureButton::clicked, this, &ConnectionWindow::closeBalance);
@@ -274,13 +275,13 @@ void ConnectionWindow::connectToTarget()
     const ConnectAttempt attempt = AttemptConnection(m_state, m_state.trace, m_targetBox->text().toStdString());
     switch (attempt.outcome) {
     case ConnectOutcome::AlreadyConnected:
-        ShowMessage(m_session, "Already Connected",
-                    "You are already connected to a computer on the password cracker. Please wait until "
-                    "that operation is complete.",
+        ShowMessage(m_session, tr("Already Connected"),
+                    tr("You are already connected to a computer on the password cracker. Please wait until "
+                       "that operation is complete."),
                     MessageMode::Modeless);
         return;
     case ConnectOutcome::UnableToConnect:
-        ShowMessage(m_session, "Unable to Connect", "Check you are using the correct IP Address or hostname",
+        ShowMessage(m_session, tr("Unable to Connect"), tr("Check you are using the correct IP Address or hostname"),
                     MessageMode::Modeless);
         return;
     default:
@@ -289,10 +290,10 @@ void ConnectionWindow::connectToTarget()
     m_targetBox->setText(QString::fromStdString(attempt.targetText));
     switch (attempt.outcome) {
     case ConnectOutcome::ShutDown:
-        m_statusLabel->setText("Server Not Responding (Offline or Shut Down)");
+        m_statusLabel->setText(tr("Server Not Responding (Offline or Shut Down)"));
         return;
     case ConnectOutcome::UnknownTarget:
-        setStatus("Unable to Connect - Unknown Target", StateColour);
+        setStatus(tr("Unable to Connect - Unknown Target"), StateColour);
         m_unknownTargetTimer.start();
         return;
     case ConnectOutcome::NoPassword:
@@ -303,13 +304,13 @@ void ConnectionWindow::connectToTarget()
 
     m_connectTarget = attempt.target;
     m_balanceLabel->setText("$" + QString::number(m_connectTarget.money));
-    ShowFitted(m_balanceHeading, "Account Balance: " + QString::fromStdString(m_connectTarget.ip), {8.25, 7.5, 6.75},
+    ShowFitted(m_balanceHeading, tr("Account Balance: %1").arg(QString::fromStdString(m_connectTarget.ip)), {8.25, 7.5, 6.75},
                true);
     m_connectedIp = m_connectTarget.ip;
     m_connectedHost = m_connectTarget.hostname;
     // A pending "Not Connected" from an earlier unknown target must not overwrite this line.
     m_unknownTargetTimer.stop();
-    setStatus("Connected to " + QString::fromStdString(m_connectTarget.ip), StateColour);
+    setStatus(tr("Connected to %1").arg(QString::fromStdString(m_connectTarget.ip)), StateColour);
     m_connectButton->hide();
     m_errorBlinkTimer.stop();
     m_disconnectButton->show();
@@ -373,19 +374,19 @@ void ConnectionWindow::transferMoney()
     const QString code = m_bankCodeBox->text();
     switch (CheckTransfer(m_connectTarget, code.toStdString())) {
     case TransferRefusal::InvalidAccount:
-        ShowMessage(m_session, "Invalid Account",
-                    "The Bank Code you entered (" + code
-                        + ") is not recognized by our system. You can check your Bank Code at the bottom "
-                          "of the screen.",
+        ShowMessage(m_session, tr("Invalid Account"),
+                    tr("The Bank Code you entered (%1) is not recognized by our system. You can check your "
+                       "Bank Code at the bottom of the screen.")
+                        .arg(code),
                     MessageMode::Modeless);
         return;
     case TransferRefusal::AccountEmpty:
-        ShowMessage(m_session, "Account Empty", "There is no money here to transfer.", MessageMode::Modeless);
+        ShowMessage(m_session, tr("Account Empty"), tr("There is no money here to transfer."), MessageMode::Modeless);
         return;
     case TransferRefusal::None:
         break;
     }
-    m_balanceLabel->setText("Transferring...");
+    m_balanceLabel->setText(tr("Transferring..."));
     m_transferTimer.start();
     if (TransferServerMoney(m_state, m_connectTarget) == CrackedOutcome::ReachedElite)
         m_session.queueWinSequence();
@@ -394,7 +395,7 @@ void ConnectionWindow::transferMoney()
 void ConnectionWindow::transferTick()
 {
     m_transferTimer.stop();
-    setStatus("Transfer Complete", StateColour);
+    setStatus(tr("Transfer Complete"), StateColour);
     m_statusHeldTicks = CompletedLineTicks;
     m_balanceLabel->setText("$" + QString::number(m_connectTarget.money));
     m_moneyPanel->hide();
@@ -415,7 +416,7 @@ void ConnectionWindow::shutDownServer()
 {
     disconnectFromServer();
     ShutDownServer(m_state, m_connectedIp, m_connectedHost);
-    setStatus("Server has been shut down and is no longer accessible.", WhiteColour);
+    setStatus(tr("Server has been shut down and is no longer accessible."), WhiteColour);
 }
 
 void ConnectionWindow::disconnectFromServer()
@@ -428,7 +429,7 @@ void ConnectionWindow::disconnectFromServer()
     m_connectButton->show();
     closeFileBrowser();
     m_menuPanel->hide();
-    setStatus("Not Connected", StateColour);
+    setStatus(tr("Not Connected"), StateColour);
 }
 
 void ConnectionWindow::closeFileBrowser()
@@ -451,19 +452,19 @@ void ConnectionWindow::traceTick()
     }
     const TraceState& trace = m_state.trace;
     if (trace.traceActive && trace.traceKind == TraceKind::Connection)
-        setStatus(QStringLiteral("You are being traced... (%1)").arg(trace.traceSeconds), TracedColour);
+        setStatus(tr("You are being traced... (%1)").arg(trace.traceSeconds), TracedColour);
 }
 
 void ConnectionWindow::unknownTargetTick()
 {
     m_unknownTargetTimer.stop();
-    setStatus("Not Connected", StateColour);
+    setStatus(tr("Not Connected"), StateColour);
 }
 
 bool ConnectionWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_targetBox && event->type() == QEvent::FocusIn
-        && IsPlaceholderTarget(m_targetBox->text().toStdString()))
+        && ShowsTargetPlaceholder(m_targetBox))
         m_targetBox->clear();
     return ToolWindow::eventFilter(watched, event);
 }

@@ -1,18 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/tools/FileBrowser.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 
 #include "platform/GameFont.h"
 #include "platform/Twips.h"
 #include "ui/tools/ToolControls.h"
+#include "ui/tools/ToolTexts.h"
 
 namespace {
 
 ToolWindowOptions FilesOptions(const ServerRecord& server)
 {
     ToolWindowOptions options;
-    options.heading = "Files (" + QString::fromStdString(server.ip) + ")";
+    options.heading = QCoreApplication::translate("FileBrowser", "Files (%1)").arg(QString::fromStdString(server.ip));
     options.closeAllTimer = CloseAllTimer::On;
     options.toolMenuClosing = ToolMenuClosing::On;
     return options;
@@ -58,8 +60,8 @@ void FileBrowser::buildControls()
         SetTextColour(label, 0x00FFFFFF);
         return label;
     };
-    m_firstEntry = entry("firstEntry", "File #1", 720);
-    m_secondEntry = entry("secondEntry", "File #2", 1320);
+    m_firstEntry = entry("firstEntry", tr("File #1"), 720);
+    m_secondEntry = entry("secondEntry", tr("File #2"), 1320);
     connect(m_firstEntry, &ClickLabel::clicked, this, [this] { pickFile(FileEntry::First); });
     connect(m_secondEntry, &ClickLabel::clicked, this, [this] { pickFile(FileEntry::Second); });
 
@@ -68,7 +70,8 @@ void FileBrowser::buildControls()
     frame->setGeometry(TwipRect(360, 1860, 3015, 855));
     frame->setStyleSheet("QFrame#instructionFrame { border: 1px solid #606060; background: transparent; }");
     frame->setAttribute(Qt::WA_TransparentForMouseEvents);
-    const char* lines[] = {"Click on the File you want", "Open 'File Ripper' and Copy", "(Upgrades Required)"};
+    const QString lines[] = {tr("Click on the File you want"), tr("Open 'File Ripper' and Copy"),
+                             tr("(Upgrades Required)")};
     for (int i = 0; i < 3; ++i) {
         auto* line = new QLabel(lines[i], frame);
         line->setGeometry(TwipRect(30, 60 + 255 * i, 2955, 255));
@@ -111,7 +114,7 @@ void FileBrowser::drawEntries(const FileBrowserView& view)
 void FileBrowser::drawView(const FileBrowserView& view)
 {
     drawEntries(view);
-    m_statusLabel->setText(QString::fromStdString(view.status));
+    m_statusLabel->setText(FileBrowserStatusText(view.status));
 }
 
 void FileBrowser::layOut()

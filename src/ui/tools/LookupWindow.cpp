@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include <QCoreApplication>
+
 #include "platform/GameFont.h"
 #include "platform/Twips.h"
 #include "rules/tools/Lookup.h"
@@ -18,7 +20,8 @@ constexpr std::uint32_t CaptionGreen = 0x0000FF00;
 ToolWindowOptions LookupOptions(LookupKind kind)
 {
     ToolWindowOptions options;
-    options.heading = kind == LookupKind::Basic ? "Basic Lookup" : "Advanced IP Lookup";
+    options.heading = kind == LookupKind::Basic ? QCoreApplication::translate("LookupWindow", "Basic Lookup")
+                                                : QCoreApplication::translate("LookupWindow", "Advanced IP Lookup");
     options.closeAllTimer = CloseAllTimer::On;
     options.toolMenuClosing = ToolMenuClosing::On;
     return options;
@@ -52,7 +55,7 @@ void LookupWindow::buildControls()
     m_onButton = MakeListArrow(this, ArrowDirection::Right, TwipRect(3360, 600, 270, 255));
     connect(m_onButton, &PictureButton::clicked, this, [this] { stepTarget(ListStep::On); });
 
-    m_lookupButton = new PictureButton("LOOKUP", this);
+    m_lookupButton = new PictureButton(tr("LOOKUP"), this);
     m_lookupButton->setObjectName("lookupButton");
     m_lookupButton->setGeometry(TwipRect(2280, 960, 1350, 375));
     connect(m_lookupButton, &PictureButton::clicked, this, &LookupWindow::lookUp);
@@ -67,16 +70,16 @@ void LookupWindow::buildControls()
     // never fills money and files, so their values keep "Unknown".
     const bool basic = m_kind == LookupKind::Basic;
     const struct {
-        const char* caption;
+        QString caption;
         const char* name;
-        const char* designText;
+        QString designText;
         QLabel** value;
     } rows[] = {
-        {"IP Address:", "addressValue", "IP Address:", &m_addressValue},
-        {"Hostname:", "hostnameValue", basic ? "hostname" : "Hostname:", &m_hostnameValue},
-        {"Money:", "moneyValue", basic ? "Unknown" : "Money:", &m_moneyValue},
-        {"Tracetime:", "traceTimeValue", "Tracetime:", &m_traceTimeValue},
-        {"Files:", "fileCountValue", basic ? "Unknown" : "Files:", &m_fileCountValue},
+        {tr("IP Address:"), "addressValue", tr("IP Address:"), &m_addressValue},
+        {tr("Hostname:"), "hostnameValue", basic ? tr("hostname") : tr("Hostname:"), &m_hostnameValue},
+        {tr("Money:"), "moneyValue", basic ? tr("Unknown") : tr("Money:"), &m_moneyValue},
+        {tr("Tracetime:"), "traceTimeValue", tr("Tracetime:"), &m_traceTimeValue},
+        {tr("Files:"), "fileCountValue", basic ? tr("Unknown") : tr("Files:"), &m_fileCountValue},
     };
     int top = 60;
     for (const auto& row : rows) {
@@ -101,7 +104,7 @@ void LookupWindow::buildControls()
 
 void LookupWindow::showUnableToConnect()
 {
-    ShowMessage(m_session, "Unable to Connect", "Check you are using the correct IP Address or hostname",
+    ShowMessage(m_session, tr("Unable to Connect"), tr("Check you are using the correct IP Address or hostname"),
                 MessageMode::Modeless);
 }
 

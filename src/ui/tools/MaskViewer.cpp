@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/tools/MaskViewer.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QTextCursor>
 
@@ -19,14 +20,15 @@ constexpr int ScrollIntervalMs = 16;
 constexpr std::uint32_t ReportBlue = 0x00EE6A3E;
 constexpr std::uint32_t TrackGreen = 0x00008000;
 
-const char* const AboutText =
+const char* const AboutText = QT_TRANSLATE_NOOP(
+    "MaskViewer",
     "Your mask file holds your agent information, as well as data on all the servers you have stolen "
-    "from and passwords.%%As you progress, this file will grow larger.";
+    "from and passwords.%%As you progress, this file will grow larger.");
 
 ToolWindowOptions MaskOptions()
 {
     ToolWindowOptions options;
-    options.heading = "Mask File";
+    options.heading = QCoreApplication::translate("MaskViewer", "Mask File");
     return options;  // no close-all timer: closing all windows closes it directly
 }
 
@@ -43,7 +45,7 @@ MaskViewer::MaskViewer(GameSession& session, QWidget* screen) : ToolWindow(sessi
 
     m_report = new QPlainTextEdit(this);
     m_report->setObjectName("report");
-    m_report->setAccessibleName("Robbed servers");
+    m_report->setAccessibleName(tr("Robbed servers"));
     m_report->setGeometry(TwipRect(240, 600, 3075, 2295));
     m_report->setFont(GameFont(8.25));
     m_report->setReadOnly(true);
@@ -69,7 +71,7 @@ MaskViewer::MaskViewer(GameSession& session, QWidget* screen) : ToolWindow(sessi
         const ArrowDirection points = direction == MaskScrollDirection::Up ? ArrowDirection::Up : ArrowDirection::Down;
         button->setPicture(ArrowPicture(button->size(), points, false, Qt::black));
         button->setPressedOffset(false);
-        button->setAccessibleName(direction == MaskScrollDirection::Up ? "Scroll up" : "Scroll down");
+        button->setAccessibleName(direction == MaskScrollDirection::Up ? tr("Scroll up") : tr("Scroll down"));
         // The press and the release themselves, not the button's pressed and released, which it
         // also reports when the pointer slides off and back while held.
         button->installEventFilter(this);
@@ -78,7 +80,7 @@ MaskViewer::MaskViewer(GameSession& session, QWidget* screen) : ToolWindow(sessi
     m_upArrow = arrow("upArrow", 600, MaskScrollDirection::Up);
     m_downArrow = arrow("downArrow", 600 + 2370 - 180, MaskScrollDirection::Down);
 
-    m_aboutButton = new PictureButton("ABOUT", this);
+    m_aboutButton = new PictureButton(tr("ABOUT"), this);
     m_aboutButton->setObjectName("aboutButton");
     m_aboutButton->setGeometry(TwipRect(1800, 3000, 825, 300));
     connect(m_aboutButton, &PictureButton::clicked, this, &MaskViewer::showAbout);
@@ -156,7 +158,8 @@ void MaskViewer::fineScrollTick()
 
 void MaskViewer::showAbout()
 {
-    m_session.openPostViewer("Mask File", QString::fromStdString(ExpandLineBreaks(AboutText)), parentWidget());
+    m_session.openPostViewer(tr("Mask File"), QString::fromStdString(ExpandLineBreaks(tr(AboutText).toStdString())),
+                             parentWidget());
 }
 
 void MaskViewer::focusInEvent(QFocusEvent* event)

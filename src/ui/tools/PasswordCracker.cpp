@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/tools/PasswordCracker.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 
 #include "platform/GameFont.h"
@@ -27,7 +28,7 @@ constexpr std::uint32_t CancelledColour = 0x00EF8850;
 ToolWindowOptions CrackerOptions()
 {
     ToolWindowOptions options;
-    options.heading = "Password Cracker";
+    options.heading = QCoreApplication::translate("PasswordCracker", "Password Cracker");
     options.keys = ToolKeys::None;
     options.closeAllTimer = CloseAllTimer::On;
     options.toolMenuClosing = ToolMenuClosing::Off;
@@ -70,17 +71,17 @@ void PasswordCracker::buildControls()
     m_onButton = MakeListArrow(this, ArrowDirection::Right, TwipRect(3360, 600, 270, 255));
     connect(m_onButton, &PictureButton::clicked, this, [this] { stepTarget(ListStep::On); });
 
-    m_crackHotArea = new HotSpot("CRACK", this);
+    m_crackHotArea = new HotSpot(tr("CRACK"), this);
     m_crackHotArea->setObjectName("crackHotArea");
     m_crackHotArea->setGeometry(TwipRect(2040, 960, 1455, 375));
     connect(m_crackHotArea, &HotSpot::clicked, this, &PasswordCracker::startCrack);
 
-    m_crackButton = new PictureButton("CRACK", this);
+    m_crackButton = new PictureButton(tr("CRACK"), this);
     m_crackButton->setObjectName("crackButton");
     m_crackButton->setGeometry(TwipRect(2160, 960, 1350, 375));
     connect(m_crackButton, &PictureButton::clicked, this, &PasswordCracker::startCrack);
 
-    m_cancelButton = new PictureButton("CANCEL", this);
+    m_cancelButton = new PictureButton(tr("CANCEL"), this);
     m_cancelButton->setObjectName("cancelButton");
     m_cancelButton->setGeometry(TwipRect(240, 960, 1350, 375));
     m_cancelButton->hide();
@@ -101,7 +102,7 @@ void PasswordCracker::buildControls()
         m_letters[static_cast<std::size_t>(i - 1)] = letter;
     }
 
-    m_statusLabel = new QLabel("Idle", this);
+    m_statusLabel = new QLabel(tr("Idle"), this);
     m_statusLabel->setObjectName("statusLabel");
     m_statusLabel->setGeometry(TwipRect(120, 2460, 3495, 255));
     m_statusLabel->setAlignment(Qt::AlignCenter);
@@ -159,21 +160,21 @@ void PasswordCracker::startCrack()
 {
     const CrackStart start = BeginCrack(m_state, m_crackerToken, m_targetBox->text().toStdString());
     if (start.refusal == CrackRefusal::AlreadyConnected) {
-        ShowMessage(m_session, "Already Connected",
-                    "You are already connected to a computer. Please wait until that operation is complete.",
+        ShowMessage(m_session, tr("Already Connected"),
+                    tr("You are already connected to a computer. Please wait until that operation is complete."),
                     MessageMode::Modeless);
         return;
     }
     drawLetters();
     m_targetBox->setText(QString::fromStdString(start.targetText));
     if (start.refusal == CrackRefusal::UnableToConnect) {
-        ShowMessage(m_session, "Unable to Connect", "Check you are using the correct IP Address or hostname",
+        ShowMessage(m_session, tr("Unable to Connect"), tr("Check you are using the correct IP Address or hostname"),
                     MessageMode::Modeless);
         return;
     }
     if (start.refusal == CrackRefusal::NoPassword) {
-        ShowMessage(m_session, "No Password",
-                    "This server (" + QString::fromStdString(start.target.ip) + ") is not password protected.",
+        ShowMessage(m_session, tr("No Password"),
+                    tr("This server (%1) is not password protected.").arg(QString::fromStdString(start.target.ip)),
                     MessageMode::Modeless);
         return;
     }
@@ -193,18 +194,18 @@ void PasswordCracker::crackTick()
     const CrackOutcome outcome = AdvanceCrack(m_state, m_crackTarget, m_crackerToken);
     drawLetters();
     if (outcome == CrackOutcome::Complete) {
-        crackEnded("Password Cracked", CrackedColour);
+        crackEnded(tr("Password Cracked"), CrackedColour);
     } else if (outcome == CrackOutcome::Failed) {
-        crackEnded("Crack Failed", TracedColour);
+        crackEnded(tr("Crack Failed"), TracedColour);
     } else if (CrackerTraceRuns(m_state.trace)) {
-        setStatus(QStringLiteral("You are being traced... (%1)").arg(m_state.trace.traceSeconds), TracedColour);
+        setStatus(tr("You are being traced... (%1)").arg(m_state.trace.traceSeconds), TracedColour);
     }
 }
 
 void PasswordCracker::cancelCrack()
 {
     StopCrack(m_state, m_crackerToken);
-    crackEnded("Crack Cancelled", CancelledColour);
+    crackEnded(tr("Crack Cancelled"), CancelledColour);
 }
 
 void PasswordCracker::crackEnded(const QString& status, std::uint32_t bbggrr)
@@ -267,7 +268,7 @@ bool PasswordCracker::keyPreview(QKeyEvent* event)
 bool PasswordCracker::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_targetBox && event->type() == QEvent::FocusIn
-        && IsPlaceholderTarget(m_targetBox->text().toStdString()))
+        && ShowsTargetPlaceholder(m_targetBox))
         m_targetBox->clear();
     return ToolWindow::eventFilter(watched, event);
 }
