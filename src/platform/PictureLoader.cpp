@@ -13,6 +13,7 @@
 #include <memory>
 #include <utility>
 
+#include "platform/PictureCaptions.h"
 #include "platform/PngDownscale.h"
 
 namespace {
@@ -88,11 +89,14 @@ QImage DecodePicture(const std::filesystem::path& file, double ratio)
     return shown;
 }
 
-// A decoded picture ready for the UI thread to draw; null for a picture that could not be read.
-QPixmap ShownPicture(QImage image, double ratio)
+// A decoded picture ready for the UI thread to draw, with its words drawn over it in the player's
+// language at the size shown; null for a picture that could not be read.
+QPixmap ShownPicture(QImage image, double ratio, const std::filesystem::path& file)
 {
     if (image.isNull())
         return QPixmap();
+    image.setDevicePixelRatio(ratio);
+    DrawPictureCaptions(image, file.filename().string());
     QPixmap pixmap = QPixmap::fromImage(std::move(image));
     pixmap.setDevicePixelRatio(ratio);
     return pixmap;
@@ -155,11 +159,11 @@ QPixmap PicturePrefetch::take(const std::filesystem::path& file)
     }
     if (image.isNull())
         image = DecodePicture(file, ratio);
-    return ShownPicture(std::move(image), ratio);
+    return ShownPicture(std::move(image), ratio, file);
 }
 
 QPixmap LoadPicture(const std::filesystem::path& file)
 {
     const double ratio = DisplayPixelRatio();
-    return ShownPicture(DecodePicture(file, ratio), ratio);
+    return ShownPicture(DecodePicture(file, ratio), ratio, file);
 }
