@@ -219,15 +219,16 @@ std::vector<PictureCaption> MakeCaptions()
     t.toolFooter("i-06.imz", {660, 580}, QT_TRANSLATE_NOOP("Captions", "CDA // AGENT DOSSIER"));
     t.toolFooter("i-07.imz", {360, 256}, QT_TRANSLATE_NOOP("Captions", "JOB DEBRIEF"));
 
-    // The caught screen: the alert and the lock share the top strip, half each.
+    // The caught screen: the alert and the lock share the top strip, half each; the glowing lines
+    // keep a margin for their glow.
     const QSize caught(336, 281);
     t.text("m-16.imz", caught, QT_TRANSLATE_NOOP("Captions", "!! TRACE ALERT"), QRectF(12, 11, 168, 20),
            Mono(12, true), QColor(255, 120, 110));
     t.text("m-16.imz", caught, QT_TRANSLATE_NOOP("Captions", "NODE LOCKED"), QRectF(184, 11, 140, 20), Mono(10),
            QColor(255, 90, 80), Right);
-    t.text("m-16.imz", caught, QT_TRANSLATE_NOOP("Captions", "TRACE COMPLETE"), QRectF(0, 106, 336, 30),
+    t.text("m-16.imz", caught, QT_TRANSLATE_NOOP("Captions", "TRACE COMPLETE"), QRectF(12, 106, 312, 30),
            Sans(24, true, 1.5), QColor(255, 40, 30), Qt::AlignCenter, 8);
-    t.text("m-16.imz", caught, QT_TRANSLATE_NOOP("Captions", "YOU HAVE BEEN CAUGHT"), QRectF(0, 138, 336, 24),
+    t.text("m-16.imz", caught, QT_TRANSLATE_NOOP("Captions", "YOU HAVE BEEN CAUGHT"), QRectF(12, 138, 312, 24),
            Sans(17, true, 2), QColor(255, 70, 60), Qt::AlignCenter, 6);
     t.running("m-16.imz", caught,
               QT_TRANSLATE_NOOP("Captions", "Your connection was traced back to your location.\nThe Corvexis Digital "
@@ -237,10 +238,6 @@ std::vector<PictureCaption> MakeCaptions()
     t.text("m-16.imz", caught, QT_TRANSLATE_NOOP("Captions", "CLICK TO RETURN TO THE MENU"), QRectF(0, 254, 336, 18),
            Mono(10, true), QColor(255, 150, 140), Qt::AlignCenter);
 
-    // The glowing captions spread their glow past the text: they are fitted inside a margin.
-    for (PictureCaption& caption : t.rows)
-        if (caption.glow > 0 && caption.fitWidth == caption.area.width() && caption.alignment & Qt::AlignHCenter)
-            caption.fitWidth -= 2 * caption.glow;
     return t.rows;
 }
 
@@ -270,12 +267,17 @@ QRectF Needed(const PictureCaption& caption, const QString& text, const QFont& f
     return painter.boundingRect(caption.area, caption.alignment, text);
 }
 
+// The width a caption may take: a one-line caption's fitted width, a running text's whole area.
+double RoomWidth(const PictureCaption& caption)
+{
+    return caption.fitWidth > 0 ? caption.fitWidth : caption.area.width();
+}
+
 bool Fits(const PictureCaption& caption, const QRectF& needed)
 {
     // Half a pixel of leeway for rounding.
     constexpr double Leeway = 0.5;
-    const double width = caption.fitWidth > 0 ? caption.fitWidth : caption.area.width();
-    return needed.width() <= width + Leeway && needed.height() <= caption.area.height() + Leeway;
+    return needed.width() <= RoomWidth(caption) + Leeway && needed.height() <= caption.area.height() + Leeway;
 }
 
 } // namespace
@@ -292,7 +294,7 @@ CaptionFit FitCaption(const PictureCaption& caption, const QString& text, double
                           .arg(text, caption.picture)
                           .arg(needed.width(), 0, 'f', 1)
                           .arg(needed.height(), 0, 'f', 1)
-                          .arg(caption.area.width(), 0, 'f', 1)
+                          .arg(RoomWidth(caption), 0, 'f', 1)
                           .arg(caption.area.height(), 0, 'f', 1)
                           .arg(ratio);
         // A one-line caption gives up its end; running text is drawn as it comes.
