@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The words on the game's pictures, drawn by the game over the picture files: every caption fits
-// its room in English and in the German translation, at actual size and scaled to fit a 1920 x 1080
+// its room in English and in the German translation (when the build has one, tests/CMakeLists.txt), at actual size and scaled to fit a 1920 x 1080
 // screen, without eliding and no smaller than the smallest caption size; a text too long for its
 // room is made smaller and then elided; a loaded picture shows its words where the picture's
 // design puts them, in the player's language, and the picture files hold none.
@@ -49,9 +49,11 @@ private:
         }
         if (!german)
             return;
+#ifdef CORVEXIS_TEST_CAPTIONS_GERMAN_QM
         m_german = std::make_unique<QTranslator>();
         QVERIFY2(m_german->load(QStringLiteral(CORVEXIS_TEST_CAPTIONS_GERMAN_QM)), CORVEXIS_TEST_CAPTIONS_GERMAN_QM);
         QCoreApplication::installTranslator(m_german.get());
+#endif
     }
 
     std::unique_ptr<QTranslator> m_german;
@@ -65,8 +67,10 @@ private slots:
         QTest::addColumn<double>("ratio");
         QTest::newRow("English, actual size") << false << 1.0;
         QTest::newRow("English, fit screen") << false << FitScreenRatio;
+#ifdef CORVEXIS_TEST_CAPTIONS_GERMAN_QM
         QTest::newRow("German, actual size") << true << 1.0;
         QTest::newRow("German, fit screen") << true << FitScreenRatio;
+#endif
     }
     void everyCaptionFitsItsRoomWhole()
     {
@@ -138,6 +142,7 @@ private slots:
         }
     }
 
+#ifdef CORVEXIS_TEST_CAPTIONS_GERMAN_QM
     void aLoadedPictureShowsItsWordsInThePlayersLanguage()
     {
         const auto plate = [] { return LoadPicture(uitest::StagedPaths().assetFile("m-10.imz")).toImage(); };
@@ -148,6 +153,7 @@ private slots:
         useGerman(false);
         QCOMPARE(plate(), english);
     }
+#endif
 
     void aPictureOfAnotherSizeIsLeftAlone()
     {
