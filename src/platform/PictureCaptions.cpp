@@ -284,8 +284,12 @@ bool Fits(const PictureCaption& caption, const QRectF& needed)
 
 CaptionFit FitCaption(const PictureCaption& caption, const QString& text, double ratio)
 {
+    // A font of its own, not sharing the table's: pictures are drawn on the prefetch thread and the
+    // UI thread at once, and a shared font keeps the engine of the thread that used it last.
+    QFont own = caption.font;
+    own.setPixelSize(caption.font.pixelSize());
     CaptionFit fit;
-    fit.font = caption.fitWidth > 0 ? FitFont(caption.font, text, caption.fitWidth) : caption.font;
+    fit.font = caption.fitWidth > 0 ? FitFont(own, text, caption.fitWidth) : own;
     fit.shown = text;
     const QRectF needed = Needed(caption, text, fit.font, ratio);
     fit.whole = Fits(caption, needed);

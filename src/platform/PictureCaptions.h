@@ -54,4 +54,5 @@ void DrawCaption(QPainter& painter, const PictureCaption& caption, const QString
 
 // Draws the translated captions of the picture `name` (the file's name) onto `image`, which holds
 // that picture at its device pixel ratio. A picture of another size than designed is left alone.
+// Safe on any thread.
 void DrawPictureCaptions(QImage& image, std::string_view name);

@@ -59,8 +59,8 @@ QPixmap CanvasPixmap(const QSize& size)
 
 namespace {
 
-// The picture as it is shown at `ratio` display pixels per window pixel. Safe on any thread.
-QImage DecodePicture(const std::filesystem::path& file, double ratio)
+// The picture as it is shown at `ratio` display pixels per window pixel, without its words.
+QImage DecodeBarePicture(const std::filesystem::path& file, double ratio)
 {
     if (ratio == 1.0)
         return ReadPicture(file);
@@ -89,14 +89,24 @@ QImage DecodePicture(const std::filesystem::path& file, double ratio)
     return shown;
 }
 
-// A decoded picture ready for the UI thread to draw, with its words drawn over it in the player's
-// language at the size shown; null for a picture that could not be read.
-QPixmap ShownPicture(QImage image, double ratio, const std::filesystem::path& file)
+// The picture as it is shown at `ratio` display pixels per window pixel, with its words drawn over
+// it in the player's language at that size. Safe on any thread: the words of the menu's pictures,
+// the glowing ones slow to draw, are drawn ahead with the pictures on the prefetch thread.
+QImage DecodePicture(const std::filesystem::path& file, double ratio)
+{
+    QImage image = DecodeBarePicture(file, ratio);
+    if (!image.isNull()) {
+        image.setDevicePixelRatio(ratio);
+        DrawPictureCaptions(image, file.filename().string());
+    }
+    return image;
+}
+
+// A decoded picture ready for the UI thread to draw; null for a picture that could not be read.
+QPixmap ShownPicture(QImage image, double ratio)
 {
     if (image.isNull())
         return QPixmap();
-    image.setDevicePixelRatio(ratio);
-    DrawPictureCaptions(image, file.filename().string());
     QPixmap pixmap = QPixmap::fromImage(std::move(image));
     pixmap.setDevicePixelRatio(ratio);
     return pixmap;
@@ -159,11 +169,11 @@ QPixmap PicturePrefetch::take(const std::filesystem::path& file)
     }
     if (image.isNull())
         image = DecodePicture(file, ratio);
-    return ShownPicture(std::move(image), ratio, file);
+    return ShownPicture(std::move(image), ratio);
 }
 
 QPixmap LoadPicture(const std::filesystem::path& file)
 {
     const double ratio = DisplayPixelRatio();
-    return ShownPicture(DecodePicture(file, ratio), ratio, file);
+    return ShownPicture(DecodePicture(file, ratio), ratio);
 }
