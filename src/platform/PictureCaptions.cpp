@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
-#include <string>
+#include <utility>
 
 #include "platform/CaptionStyle.h"
 
@@ -22,21 +22,22 @@ constexpr QSize PlayArea(1024, 768);
 constexpr QSize Box(433, 433);
 constexpr QSize MenuItem(209, 43);
 
+// Builds the table of captions, a row at a time, in the looks the pictures give them.
 class Table {
 public:
-    std::vector<PictureCaption> rows;
+    std::vector<PictureCaption> take() { return std::move(m_rows); }
 
     // A one-line caption, fitted to its whole room.
     void text(const char* picture, QSize size, const char* english, const QRectF& area, const QFont& font,
               const QColor& colour, int alignment = Left, double glow = 0)
     {
-        rows.push_back({picture, size, english, area, font, area.width(), colour, alignment, glow});
+        m_rows.push_back({picture, size, english, area, font, area.width(), colour, alignment, glow});
     }
     // Running text: its own size, wrapped to its room or broken by hand.
     void running(const char* picture, QSize size, const char* english, const QRectF& area, const QFont& font,
                  const QColor& colour, int alignment = Wrapped)
     {
-        rows.push_back({picture, size, english, area, font, 0, colour, alignment, 0});
+        m_rows.push_back({picture, size, english, area, font, 0, colour, alignment, 0});
     }
 
     // The caption of a menu plate (the main menu's items, the control center's menu pictures):
@@ -46,14 +47,14 @@ public:
         const bool small = size.width() < 100;
         const double left = (small ? 7 : 10) + (tagged ? std::max(18.0, size.height() * 0.62) : 0);
         const QRectF area(left, 0, size.width() - left - (small ? 10 : 16), size.height());
-        rows.push_back({picture, size, english, area, Sans(pixels, true, pixels > 12 ? 1.6 : 0.8), area.width() - 4,
+        m_rows.push_back({picture, size, english, area, Sans(pixels, true, pixels > 12 ? 1.6 : 0.8), area.width() - 4,
                         lit ? BrightGreen : QColor(196, 222, 206), Left, lit ? 4.0 : 0.0});
     }
 
     // The caption of a push button picture, centred; the lit look glows.
     void button(const char* picture, QSize size, const QColor& accent, bool lit, const char* english)
     {
-        rows.push_back({picture, size, english, QRectF(QPointF(), size),
+        m_rows.push_back({picture, size, english, QRectF(QPointF(), size),
                         Sans(std::min(13.0, size.height() * 0.42), true, 1.2), size.width() - 16.0,
                         lit ? accent.lighter(150) : accent.lighter(120), Qt::AlignCenter, lit ? 4.0 : 0.0});
     }
@@ -85,6 +86,9 @@ public:
     {
         text(picture, size, english, QRectF(44, size.height() - 30, size.width() - 120, 16), Mono(9), Alpha(DimGreen, 200));
     }
+
+private:
+    std::vector<PictureCaption> m_rows;
 };
 
 std::vector<PictureCaption> MakeCaptions()
@@ -112,12 +116,12 @@ std::vector<PictureCaption> MakeCaptions()
         QT_TRANSLATE_NOOP("Captions", "OPTIONS"),   QT_TRANSLATE_NOOP("Captions", "TOP AGENTS"),
         QT_TRANSLATE_NOOP("Captions", "ABOUT"),     QT_TRANSLATE_NOOP("Captions", "EXIT"),
     };
-    static const std::string itemPictures[] = {"m-10.imz", "m-s10.imz", "m-20.imz", "m-s20.imz",
-                                               "m-30.imz", "m-s30.imz", "m-40.imz", "m-s40.imz",
-                                               "m-50.imz", "m-s50.imz", "m-60.imz", "m-s60.imz"};
+    const char* const itemPictures[][2] = {{"m-10.imz", "m-s10.imz"}, {"m-20.imz", "m-s20.imz"},
+                                           {"m-30.imz", "m-s30.imz"}, {"m-40.imz", "m-s40.imz"},
+                                           {"m-50.imz", "m-s50.imz"}, {"m-60.imz", "m-s60.imz"}};
     for (int item = 0; item < 6; ++item)
         for (const bool lit : {false, true})
-            t.menuPlate(itemPictures[item * 2 + (lit ? 1 : 0)].c_str(), MenuItem, true, 16, lit, items[item]);
+            t.menuPlate(itemPictures[item][lit ? 1 : 0], MenuItem, true, 16, lit, items[item]);
 
     // The boxes of the main menu.
     t.box("a-01.imz", QT_TRANSLATE_NOOP("Captions", "NEW AGENT"),
@@ -238,7 +242,7 @@ std::vector<PictureCaption> MakeCaptions()
     t.text("m-16.imz", caught, QT_TRANSLATE_NOOP("Captions", "CLICK TO RETURN TO THE MENU"), QRectF(0, 254, 336, 18),
            Mono(10, true), QColor(255, 150, 140), Qt::AlignCenter);
 
-    return t.rows;
+    return t.take();
 }
 
 } // namespace
