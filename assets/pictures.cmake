@@ -1,11 +1,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Draws the game's pictures with our own generator (assets/pictures) and stages them into the `id`
+# Draws the game's pictures with our own generator (assets/pictures), without their words (the game
+# draws those, translated, from platform/PictureCaptions), and stages them into the `id`
 # folder as PNG content under their .imz names, each also at twice its size as NAME@2x.imz for a
 # play area scaled up to fit the screen. Needs Qt, so only with the windows.
 if(CORVEXIS_UI)
   file(GLOB picture_generator_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/pictures/*.cpp)
   add_executable(corvexis_picture_generator ${picture_generator_sources})
-  target_link_libraries(corvexis_picture_generator PRIVATE Qt6::Gui)
+  target_link_libraries(corvexis_picture_generator PRIVATE corvexis_captions Qt6::Gui)
   set_target_properties(corvexis_picture_generator PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The control center: its 1024 x 768 play area, the five menu pictures (normal and lit), the three
-// trace lights and the exit image. Places follow the control center's layout (pixels inside the play
+// trace lights and the exit image, without their words (platform/PictureCaptions). Places follow the control center's layout (pixels inside the play
 // area): tool menus at 24,96 and 24,128; the quick list below them; the trace column at 184,104
 // down to 633; the status line at 480,64; the four figure panels along the bottom from y 644; the
 // tutorial box at 855,533; the tool windows float over the area right of x 221.
@@ -15,12 +15,6 @@
 using namespace style;
 
 namespace {
-
-void PanelTitle(QPainter& p, const QRectF& area, const QString& title, const QColor& accent = Blue)
-{
-    TitleStrip(p, area, accent);
-    Text(p, area.adjusted(6, 0, -4, 0), title, Mono(10, true), accent == Green ? BrightGreen : LightBlue);
-}
 
 // Faint world map of the network: nodes and links scattered over the work area.
 void NetworkMap(QPainter& p, const QRectF& area)
@@ -65,10 +59,8 @@ void PlayArea(QPainter& p, const QSize& size)
     LightSocket(p, QRectF(38, 16, 8, 7), "SYS");
     AgencyMark(p, QPointF(60, 50), 13, Green, 220);
     GlowText(p, QRectF(80, 30, 140, 24), "CORVEXIS", Sans(17, true, 3), Green, Qt::AlignLeft | Qt::AlignVCenter, 4);
-    Text(p, QRectF(81, 54, 140, 14), "CONTROL CENTER", Mono(9, true), LightBlue);
     p.fillRect(QRectF(232, 58, 780, 28), QColor(0, 0, 0, 120));
     Frame(p, QRectF(232, 58, 780, 28), Alpha(Blue, 160), 8);
-    Text(p, QRectF(240, 58, 200, 28), "STATUS", Mono(10, true), Alpha(LightBlue, 200));
     Rule(p, 232, 1012, 92, Alpha(Blue, 120));
 
     // Left column: tool menus, quick list, password, lower menu pictures.
@@ -92,13 +84,11 @@ void PlayArea(QPainter& p, const QSize& size)
     NetworkMap(p, work);
     AgencyMark(p, work.center(), 110, Blue, 18);
     Frame(p, work, Alpha(Blue, 130), 18);
-    Text(p, QRectF(work.left() + 8, work.bottom() - 18, 300, 14), "WORKSPACE // TOOL WINDOWS OPEN HERE",
-         Mono(9), Alpha(LightBlue, 120));
 
     // Right column: signal meters. The tutorial box below them draws its own frame, so hiding
     // it (F2) leaves no empty frame behind.
     PanelBox(p, QRectF(852, 100, 160, 420), Blue, 160);
-    PanelTitle(p, QRectF(853, 101, 158, 18), "NETWORK");
+    TitleStrip(p, QRectF(853, 101, 158, 18), Blue);
     std::mt19937 random(777);
     std::uniform_int_distribution<int> level(3, 18);
     for (int row = 0; row < 12; ++row) {
@@ -121,7 +111,6 @@ void PlayArea(QPainter& p, const QSize& size)
 
     // Bottom rule and the stepping light's track at the lower right.
     Rule(p, 0, size.width(), 752, Alpha(Blue, 160));
-    Text(p, QRectF(860, 742, 100, 14), "LINK", Mono(8, true), Alpha(LightBlue, 170), Qt::AlignRight | Qt::AlignVCenter);
     Frame(p, all.adjusted(2, 2, -2, -2), Alpha(Blue, 120), 30);
 }
 
@@ -196,25 +185,13 @@ std::vector<Picture> ControlPictures()
         {"m-13.imz", {30, 19}, [](QPainter& p, const QSize& s) { TraceLight(p, s, Orange, LightMark::Dot); }},
         {"m-14.imz", {30, 19}, [](QPainter& p, const QSize& s) { TraceLight(p, s, QColor(255, 20, 10), LightMark::Exclamation); }},
     };
-    struct MenuSpec {
-        QString caption;
-        QSize size;
-        double captionPixels;
-    };
-    const MenuSpec menus[] = {
-        {"ADVANCED TOOLS", {145, 26}, 11},
-        {"BASIC TOOLS", {145, 26}, 11},
-        {"CONNECT", {80, 20}, 11},
-        {"MASK FILE", {80, 20}, 11},
-        {"SAVE GAME", {145, 25}, 11},
-    };
+    // Advanced tools, basic tools, connect, mask file, save game.
+    const QSize menus[] = {{145, 26}, {145, 26}, {80, 20}, {80, 20}, {145, 25}};
     for (int i = 0; i < 5; ++i) {
-        const MenuSpec menu = menus[i];
+        const QSize size = menus[i];
         for (bool lit : {false, true})
-            pictures.push_back({(lit ? "l-s1" : "l-1") + std::to_string(i + 1) + ".imz", menu.size,
-                                [menu, lit](QPainter& p, const QSize& s) {
-                                    MenuPlate(p, s, menu.caption, QString(), lit, menu.captionPixels);
-                                }});
+            pictures.push_back({(lit ? "l-s1" : "l-1") + std::to_string(i + 1) + ".imz", size,
+                                [lit](QPainter& p, const QSize& s) { MenuPlate(p, s, QString(), lit); }});
     }
     return pictures;
 }

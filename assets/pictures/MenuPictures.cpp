@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu: its 1024 x 768 background, the six items (normal and lit), the six boxes and the
-// buttons of the sign-up and load boxes. Places follow the menu's layout (pixels inside the play
+// buttons of the sign-up and load boxes, without their words (platform/PictureCaptions). Places follow the menu's layout (pixels inside the play
 // area): the scrolling text panel at 24,104; the items at 242,328 and down; the boxes at 528,216,
 // 433 x 433; the squares that step around the agency mark at about 283..400, 210..245.
 #include <QPainterPath>
@@ -13,8 +13,6 @@ using namespace style;
 
 namespace {
 
-const QStringList ItemCaptions = {"NEW AGENT", "LOAD AGENT", "OPTIONS", "TOP AGENTS", "ABOUT", "EXIT"};
-
 void MenuBackground(QPainter& p, const QSize& size)
 {
     const QRectF all(0, 0, size.width(), size.height());
@@ -25,8 +23,6 @@ void MenuBackground(QPainter& p, const QSize& size)
     GlowText(p, QRectF(242, 42, 700, 68), "CORVEXIS", Sans(58, true, 10), Green, Qt::AlignLeft | Qt::AlignVCenter, 9);
     GlowText(p, QRectF(250, 104, 400, 30), "H A C K E R", Sans(22, true, 6), LightBlue,
              Qt::AlignLeft | Qt::AlignVCenter, 5);
-    Text(p, QRectF(528, 112, 433, 18), "CORVEXIS DIGITAL AGENCY  //  FIELD AGENT TERMINAL", Mono(11),
-         Alpha(DimGreen, 230), Qt::AlignRight | Qt::AlignVCenter);
     Rule(p, 236, 968, 140, Alpha(Blue, 200));
     Text(p, QRectF(528, 144, 433, 16), "NODE 04  ·  LINK SECURE  ·  ENCRYPTION 128-BIT", Mono(10),
          Alpha(LightBlue, 170), Qt::AlignRight | Qt::AlignVCenter);
@@ -40,14 +36,10 @@ void MenuBackground(QPainter& p, const QSize& size)
     // Scrolling text panel, left column.
     PanelBox(p, QRectF(18, 82, 204, 580), Blue, 235);
     TitleStrip(p, QRectF(19, 83, 202, 18), Blue);
-    Text(p, QRectF(26, 83, 190, 18), "// AGENCY FEED", Mono(10, true), LightBlue);
 
     // Menu column.
     PanelBox(p, QRectF(236, 270, 221, 326), Blue, 170);
     TitleStrip(p, QRectF(237, 271, 219, 20), Green);
-    Text(p, QRectF(244, 271, 200, 20), "// MAIN MENU", Mono(10, true), BrightGreen);
-    Text(p, QRectF(244, 300, 205, 20), "UP / DOWN  ·  ENTER", Mono(9), Alpha(LightBlue, 170),
-         Qt::AlignRight | Qt::AlignVCenter);
 
     // Frame around the boxes, with a little tab naming the area.
     p.fillRect(QRectF(522, 210, 445, 445), QColor(0, 0, 0, 110));
@@ -57,9 +49,6 @@ void MenuBackground(QPainter& p, const QSize& size)
     // Status bar along the bottom; the stepping light sits at its right end.
     p.fillRect(QRectF(0, 728, size.width(), 40), QColor(0, 0, 0, 120));
     Rule(p, 0, size.width(), 728, Alpha(Blue, 200));
-    Text(p, QRectF(236, 736, 640, 22),
-         "SYSTEM READY  ·  SIGN UP A NEW AGENT OR LOAD AN AGENT FILE TO BEGIN", Mono(11), Alpha(Green, 220));
-    Text(p, QRectF(880, 736, 70, 22), "ACTIVITY", Mono(9), Alpha(LightBlue, 180), Qt::AlignRight | Qt::AlignVCenter);
     Ticks(p, QRectF(24, 742, 190, 6), 24, 15, Green);
 
     // Top-right corner: minimise and close marks over their click areas.
@@ -74,126 +63,85 @@ void MenuBackground(QPainter& p, const QSize& size)
     Frame(p, all.adjusted(2, 2, -2, -2), Alpha(Blue, 120), 30);
 }
 
-// A box of the main menu: backdrop, a title with a subtitle, a frame. Controls start 84 px down.
-void BoxPanel(QPainter& p, const QSize& size, unsigned seed, const QString& title, const QString& subtitle)
+// A box of the main menu: backdrop, a title strip, a frame. Controls start 84 px down.
+void BoxPanel(QPainter& p, const QSize& size, unsigned seed)
 {
     const QRectF all(0, 0, size.width(), size.height());
     Backdrop(p, all, seed, Green);
     TitleStrip(p, QRectF(1, 14, size.width() - 2, 38), Green);
-    GlowText(p, QRectF(20, 14, size.width() - 40, 38), title, Sans(22, true, 3), BrightGreen,
-             Qt::AlignLeft | Qt::AlignVCenter, 5);
-    Text(p, QRectF(20, 56, size.width() - 40, 16), subtitle, Mono(10), Alpha(LightBlue, 210));
     AgencyMark(p, QPointF(size.width() - 34, 33), 13, Green, 150);
     Frame(p, all, Blue, 16);
 }
 
-void Footer(QPainter& p, const QSize& size, const QString& text)
+// The rule above a box's footer caption.
+void Footer(QPainter& p, const QSize& size)
 {
     Rule(p, 16, size.width() - 16, size.height() - 30, Alpha(Blue, 140));
-    Text(p, QRectF(20, size.height() - 26, size.width() - 40, 18), text, Mono(9), Alpha(DimGreen, 220));
 }
 
-void Paragraphs(QPainter& p, const QRectF& area, const QString& text, double pixels = 12,
-                const QColor& colour = Paper)
-{
-    p.save();
-    p.setFont(Sans(pixels, false));
-    p.setPen(colour);
-    CheckTextFits(area, text, p.font(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
-    p.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
-    p.restore();
-}
-
-void Bullet(QPainter& p, const QPointF& at, const QString& key, const QString& text)
+// The frame of a key in a box's key list; the key caps that are no words ("F2", "ESC") stay in it.
+void Bullet(QPainter& p, const QPointF& at, const QString& key = QString())
 {
     Frame(p, QRectF(at.x(), at.y(), 62, 18), Alpha(Green, 200), 4);
-    Text(p, QRectF(at.x(), at.y(), 62, 18), key, Mono(10, true), BrightGreen, Qt::AlignCenter);
-    Text(p, QRectF(at.x() + 72, at.y(), 300, 18), text, Sans(11, false), Paper);
+    if (!key.isEmpty())
+        Text(p, QRectF(at.x(), at.y(), 62, 18), key, Mono(10, true), BrightGreen, Qt::AlignCenter);
 }
 
 void WelcomeBox(QPainter& p, const QSize& size)
 {
-    BoxPanel(p, size, 1606, "WELCOME, AGENT", "CDA FIELD AGENT TERMINAL // READY");
-    Paragraphs(p, QRectF(24, 92, size.width() - 48, 120),
-               "The Corvexis Digital Agency pays its agents for what they take from the servers "
-               "named on its news and hacker boards. Crack a target's password before the trace "
-               "reaches you, move its money to your bank code, sell its files, and get out in time.");
+    BoxPanel(p, size, 1606);
     Rule(p, 24, size.width() - 24, 172, Alpha(Blue, 150));
-    Text(p, QRectF(24, 180, 300, 18), "TO BEGIN", Mono(11, true), LightBlue);
-    Bullet(p, QPointF(24, 206), "NEW", "Sign up as a new agent");
-    Bullet(p, QPointF(24, 234), "LOAD", "Continue with a saved agent file");
-    Bullet(p, QPointF(24, 262), "UP/DN", "Choose a menu item");
-    Bullet(p, QPointF(24, 290), "ENTER", "Open the chosen item");
-    Bullet(p, QPointF(24, 318), "ESC", "Quit Corvexis Hacker");
+    for (const int top : {206, 234, 262, 290})
+        Bullet(p, QPointF(24, top));
+    Bullet(p, QPointF(24, 318), "ESC");
     Rule(p, 24, size.width() - 24, 352, Alpha(Blue, 150));
-    Text(p, QRectF(24, 360, size.width() - 48, 36), "\"The agency does not know you.\nKeep it that way.\"",
-         Sans(11, false), Alpha(BrightGreen, 200), Qt::AlignCenter);
-    Footer(p, size, "OWN 100 SERVERS TO JOIN THE ELITE RANKS");
+    Footer(p, size);
 }
 
 void SignUpBox(QPainter& p, const QSize& size)
 {
-    BoxPanel(p, size, 1101, "NEW AGENT", "SIGN-UP REQUEST // CDA RECRUITMENT");
+    BoxPanel(p, size, 1101);
     // Slots behind the three text fields (the fields sit at 48,110 / 48,170 / 48,230, 337 x 29).
     for (int top : {110, 170, 230})
         Frame(p, QRectF(44, top - 4, 345, 37), Alpha(Blue, 90), 6);
-    Footer(p, size, "YOUR REQUEST IS SENT TO THE AGENCY ENCRYPTED");
+    Footer(p, size);
 }
 
 void LoadBox(QPainter& p, const QSize& size)
 {
-    BoxPanel(p, size, 1202, "AGENT FILES", "LOAD OR DELETE A SAVED AGENT");
+    BoxPanel(p, size, 1202);
     Frame(p, QRectF(28, 80, 225, 320), Alpha(Blue, 110), 8);
     Frame(p, QRectF(258, 80, 160, 100), Alpha(Blue, 110), 8);
-    Footer(p, size, "DELETE ASKS FOR CONFIRMATION WITHIN 5 SECONDS");
+    Footer(p, size);
 }
 
 void OptionsBox(QPainter& p, const QSize& size)
 {
-    BoxPanel(p, size, 1303, "OPTIONS", "SOUND, SAVING AND DISPLAY");
+    BoxPanel(p, size, 1303);
     // Four check boxes, then the display size's two choices side by side.
     for (int top : {104, 156, 208, 260, 312})
         Frame(p, QRectF(48, top - 4, 353, 36), Alpha(Blue, 80), 6);
     Rule(p, 24, size.width() - 24, 354, Alpha(Blue, 150));
-    Paragraphs(p, QRectF(28, 358, size.width() - 56, 44),
-               "Changes take effect at once and are kept for the next session; a new display size "
-               "brings the game back to this menu. Your agent is also saved every minute of play.",
-               10, Alpha(Paper, 210));
-    Footer(p, size, "SETTINGS APPLY TO EVERY AGENT ON THIS COMPUTER");
+    Footer(p, size);
 }
 
 void ScoresBox(QPainter& p, const QSize& size)
 {
-    BoxPanel(p, size, 1404, "TOP AGENTS", "THE AGENCY'S BEST, BY CASH");
+    BoxPanel(p, size, 1404);
     Frame(p, QRectF(28, 80, 392, 292), Alpha(Blue, 110), 8);
     p.fillRect(QRectF(29, 81, 390, 20), Alpha(Blue, 40));
-    Footer(p, size, "RANKED FROM THE FIRST NINE AGENT FILES");
+    Footer(p, size);
 }
 
 void AboutBox(QPainter& p, const QSize& size)
 {
-    BoxPanel(p, size, 1505, "ABOUT", "CORVEXIS HACKER // FIELD TERMINAL 1.0");
-    Paragraphs(p, QRectF(24, 90, size.width() - 48, 100),
-               "A hacking simulation. Everything in it, the servers, their passwords, money and "
-               "files, the posts and the chat users, is made up by the game itself; nothing ever "
-               "leaves this computer.");
-    Text(p, QRectF(24, 152, 300, 18), "THE TOOLS", Mono(11, true), LightBlue);
-    Paragraphs(p, QRectF(24, 172, size.width() - 48, 80),
-               "News and Hacker Servers name the targets. The Pass Cracker finds a password while "
-               "the trace runs. Connect to log in, move the money to bank code 482690 and take the "
-               "files; sell them on the Dark Market. Buy tools and faster CPUs in the shops.",
-               11, Alpha(Paper, 220));
-    Text(p, QRectF(24, 254, 300, 18), "THE RANKS", Mono(11, true), LightBlue);
-    Paragraphs(p, QRectF(24, 274, size.width() - 48, 50),
-               "Every server you rob raises your rank, from Lamer to Godlike. The hundredth makes "
-               "you an Elite Agent. A trace that runs out ends your career.",
-               11, Alpha(Paper, 220));
+    BoxPanel(p, size, 1505);
     // The keys, each with where it acts: this picture shows on the menu, whose Esc ends the game.
     Rule(p, 24, size.width() - 24, 328, Alpha(Blue, 150));
-    Bullet(p, QPointF(24, 336), "F2", "In the game: show or hide the tutorial");
-    Bullet(p, QPointF(24, 358), "ESC", "In the game: back to this menu");
-    Bullet(p, QPointF(24, 380), "ESC", "On this menu: quit Corvexis Hacker");
-    Footer(p, size, "CORVEXIS DIGITAL AGENCY  ·  ALL ACTIVITY DENIED");
+    Bullet(p, QPointF(24, 336), "F2");
+    Bullet(p, QPointF(24, 358), "ESC");
+    Bullet(p, QPointF(24, 380), "ESC");
+    Footer(p, size);
 }
 
 } // namespace
@@ -204,12 +152,11 @@ std::vector<Picture> MenuPictures()
         {"m-01.imz", {1024, 768}, [](QPainter& p, const QSize& s) { MenuBackground(p, s); }},
     };
     for (int item = 1; item <= 6; ++item) {
-        const QString caption = ItemCaptions[item - 1];
         const QString tag = QString("0%1").arg(item);
         for (bool lit : {false, true})
             pictures.push_back({(lit ? "m-s" : "m-") + std::to_string(item) + "0.imz", {209, 43},
-                                [caption, tag, lit](QPainter& p, const QSize& s) {
-                                    MenuPlate(p, s, caption, tag, lit, 16);
+                                [tag, lit](QPainter& p, const QSize& s) {
+                                    MenuPlate(p, s, tag, lit);
                                 }});
     }
     pictures.push_back({"a-01.imz", {433, 433}, [](QPainter& p, const QSize& s) { SignUpBox(p, s); }});
@@ -222,20 +169,19 @@ std::vector<Picture> MenuPictures()
     struct ButtonSpec {
         const char* number;
         QSize size;
-        QString caption;
         QColor accent;
     };
     const ButtonSpec buttons[] = {
-        {"03", {145, 35}, "SUBMIT", Green},
-        {"04", {137, 31}, "LOAD AGENT", Green},
-        {"07", {137, 31}, "DELETE", LightBlue},
-        {"08", {137, 31}, "CONFIRM DELETE", QColor(255, 80, 60)},
+        {"03", {145, 35}, Green},
+        {"04", {137, 31}, Green},
+        {"07", {137, 31}, LightBlue},
+        {"08", {137, 31}, QColor(255, 80, 60)},
     };
     for (const ButtonSpec& button : buttons)
         for (bool lit : {false, true})
             pictures.push_back({std::string(lit ? "m-s" : "m-") + button.number + ".imz", button.size,
                                 [button, lit](QPainter& p, const QSize& s) {
-                                    ButtonPlate(p, s, button.caption, lit, button.accent);
+                                    ButtonPlate(p, s, lit, button.accent);
                                 }});
     return pictures;
 }

@@ -9,38 +9,9 @@
 #include <QRectF>
 #include <QString>
 
+#include "platform/CaptionStyle.h"
+
 namespace style {
-
-// The game's colours, as its layouts write them (&H00BBGGRR&).
-QColor Vb(unsigned bbggrr);
-
-extern const QColor Ink;          // the deepest background
-extern const QColor Panel;        // raised panels
-extern const QColor PanelLine;    // dividers on panels
-extern const QColor Green;        // phosphor green
-extern const QColor BrightGreen;
-extern const QColor DimGreen;
-extern const QColor Blue;         // cool accent blue
-extern const QColor LightBlue;
-extern const QColor SteelBlue;
-extern const QColor Red;
-extern const QColor Orange;
-extern const QColor Paper;        // near-white text
-
-// No caption drawn in a picture is smaller than the body text's capitals: the game's text is
-// Verdana 8.25 (11 pixels at the play area's own size), so no caption font below 11 pixels. Mono
-// (the captions' face) and FitFont keep to it; a caption that would not fit is condensed instead
-// of shrunk. Sans is also the face of running texts and is taken at the size asked for.
-constexpr double SmallestCaptionPixels = 11.0;
-
-QFont Sans(double pixelSize, bool bold = true, double letterSpacing = 0.0);
-QFont Mono(double pixelSize, bool bold = false);
-
-// `font` made smaller, step by step, until `text` fits in `width` pixels.
-QFont FitFont(QFont font, const QString& text, double width);
-
-// A colour with its alpha replaced.
-QColor Alpha(QColor colour, int alpha);
 
 // Background of a whole picture: dark vertical gradient, grid, scanlines, a little grain and a
 // vignette. `seed` keeps the grain the same from build to build.
@@ -54,21 +25,6 @@ void Frame(QPainter& p, const QRectF& area, const QColor& edge, double bracket =
 
 // A title strip: an accent gradient fading to the right, a bright underline.
 void TitleStrip(QPainter& p, const QRectF& area, const QColor& accent = Blue);
-
-// Text with a soft glow of the same colour around it.
-void GlowText(QPainter& p, const QRectF& area, const QString& text, const QFont& font,
-              const QColor& colour, int alignment = Qt::AlignCenter, double glow = 6);
-
-// Plain text.
-void Text(QPainter& p, const QRectF& area, const QString& text, const QFont& font, const QColor& colour,
-          int alignment = Qt::AlignLeft | Qt::AlignVCenter);
-
-// Every text drawn is measured against the area it is drawn in (the helpers above do it; a picture
-// that draws text itself calls this). A text that does not fit whole is noted: the generator then
-// writes no picture, so no caption of the game is ever cut off.
-void CheckTextFits(const QRectF& area, const QString& text, const QFont& font, int alignment);
-// The texts that did not fit, each with the room it needed and the room it had.
-const QStringList& TextsCutOff();
 
 // A horizontal rule fading out at both ends.
 void Rule(QPainter& p, double x1, double x2, double y, const QColor& colour);
@@ -87,12 +43,11 @@ void Ticks(QPainter& p, const QRectF& area, int count, int lit, const QColor& co
 
 namespace style {
 
-// A menu plate: the main menu's items and the control center's menu pictures. `tag` is a small
-// index shown at the left ("01"); lit plates glow green.
-void MenuPlate(QPainter& p, const QSize& size, const QString& caption, const QString& tag, bool lit,
-               double captionPixels);
+// A menu plate: the main menu's items and the control center's menu pictures, without its caption
+// (platform/PictureCaptions). `tag` is a small index shown at the left ("01"); lit plates glow green.
+void MenuPlate(QPainter& p, const QSize& size, const QString& tag, bool lit);
 
-// A push button picture: a smaller plate with a centred caption; `lit` is the look under the mouse.
-void ButtonPlate(QPainter& p, const QSize& size, const QString& caption, bool lit, const QColor& accent = Green);
+// A push button picture, without its caption: a smaller plate; `lit` is the look under the mouse.
+void ButtonPlate(QPainter& p, const QSize& size, bool lit, const QColor& accent = Green);
 
 } // namespace style

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Backgrounds of the floating windows (tool windows, message box, caught screen) and the small
-// icons some tools show.
+// icons some tools show, without their words (platform/PictureCaptions).
 #include <QPainterPath>
 #include <cmath>
 #include <random>
@@ -13,10 +13,10 @@ using namespace style;
 namespace {
 
 // A tool window: title band where the heading sits (8..25 px), a recessed work panel, a footer
-// band with a caption on the left and room for the CLOSE button on the right. The corner glyphs and
+// band with room for a caption on the left and for the CLOSE button on the right. The corner glyphs and
 // the close cross are drawn by the window itself, so the win screen can share this background.
 // The footer caption (when there is one) stays clear of the win screen's button at 88..170.
-void ToolBackground(QPainter& p, const QSize& size, unsigned seed, const QString& footer)
+void ToolBackground(QPainter& p, const QSize& size, unsigned seed)
 {
     const QRectF all(0, 0, size.width(), size.height());
     Backdrop(p, all, seed);
@@ -28,10 +28,8 @@ void ToolBackground(QPainter& p, const QSize& size, unsigned seed, const QString
     p.setPen(QPen(Alpha(Blue, 38), 1));
     p.drawRect(work.adjusted(0.5, 0.5, -0.5, -0.5));
 
-    // Footer: a rule and a small caption, left of the CLOSE button.
+    // Footer: a rule above the caption's place, left of the CLOSE button.
     Rule(p, 4, size.width() - 4, size.height() - 36, Alpha(Blue, 150));
-    if (!footer.isEmpty())
-        Text(p, QRectF(44, size.height() - 30, size.width() - 120, 16), footer, Mono(9), Alpha(DimGreen, 200));
     Ticks(p, QRectF(44, size.height() - 13, 40, 3), 8, 5, Green);
 
     Frame(p, all, Blue, 12);
@@ -44,7 +42,6 @@ void MessageBoxBackground(QPainter& p, const QSize& size)
     TitleStrip(p, QRectF(1, 1, size.width() - 2, 40), Green);
     AgencyMark(p, QPointF(size.width() / 2.0, 112), 46, Blue, 26);
     Rule(p, 12, size.width() - 12, 142, Alpha(Blue, 90));
-    Text(p, QRectF(12, size.height() - 22, 150, 14), "CDA // SECURE MESSAGE", Mono(9), Alpha(DimGreen, 210));
     Frame(p, all, Green, 12);
 }
 
@@ -66,9 +63,6 @@ void CaughtScreen(QPainter& p, const QSize& size)
         p.fillRect(QRect(start(random) - 40, row(random), length(random), 1 + i % 3), QColor(255, 30, 30, 22));
 
     TitleStrip(p, QRectF(1, 9, size.width() - 2, 24), Red);
-    Text(p, QRectF(12, 11, size.width() - 24, 20), "!! TRACE ALERT", Mono(12, true), QColor(255, 120, 110));
-    Text(p, QRectF(12, 11, size.width() - 24, 20), "NODE LOCKED", Mono(10), QColor(255, 90, 80),
-         Qt::AlignRight | Qt::AlignVCenter);
 
     // Warning triangle.
     const QPointF top(size.width() / 2.0, 46);
@@ -81,16 +75,9 @@ void CaughtScreen(QPainter& p, const QSize& size)
     p.drawPolygon(triangle);
     GlowText(p, QRectF(top.x() - 20, top.y() + 14, 40, 34), "!", Sans(28), QColor(255, 60, 50));
 
-    GlowText(p, QRectF(0, 106, size.width(), 30), "TRACE COMPLETE", Sans(24, true, 1.5), QColor(255, 40, 30), Qt::AlignCenter, 8);
-    GlowText(p, QRectF(0, 138, size.width(), 24), "YOU HAVE BEEN CAUGHT", Sans(17, true, 2), QColor(255, 70, 60), Qt::AlignCenter, 6);
     Rule(p, 20, size.width() - 20, 170, QColor(255, 40, 30, 200));
-    Text(p, QRectF(26, 178, size.width() - 52, 58),
-         "Your connection was traced back to your location.\nThe Corvexis Digital Agency denies all knowledge\nof your activities. Play since your last save is lost.",
-         Sans(10, false), QColor(255, 205, 200), Qt::AlignHCenter | Qt::AlignTop);
     // The full trace bar, red to the last segment.
     Ticks(p, QRectF(26, 242, size.width() - 52, 6), 36, 36, QColor(255, 30, 20));
-    Text(p, QRectF(0, 254, size.width(), 18), "CLICK TO RETURN TO THE MENU", Mono(10, true), QColor(255, 150, 140),
-         Qt::AlignCenter);
     Frame(p, all, QColor(255, 30, 20), 14);
 }
 
@@ -155,11 +142,11 @@ std::vector<Picture> WindowPictures()
 {
     return {
         {"i-01.imz", {251, 197}, [](QPainter& p, const QSize& s) { MessageBoxBackground(p, s); }},
-        {"i-02.imz", {251, 231}, [](QPainter& p, const QSize& s) { ToolBackground(p, s, 202, QString()); }},
-        {"i-04.imz", {409, 231}, [](QPainter& p, const QSize& s) { ToolBackground(p, s, 404, QString()); }},  // its buttons fill the footer
-        {"i-05.imz", {349, 301}, [](QPainter& p, const QSize& s) { ToolBackground(p, s, 505, "REMOTE SESSION // ENCRYPTED"); }},
-        {"i-06.imz", {660, 580}, [](QPainter& p, const QSize& s) { ToolBackground(p, s, 606, "CDA // AGENT DOSSIER"); }},
-        {"i-07.imz", {360, 256}, [](QPainter& p, const QSize& s) { ToolBackground(p, s, 707, "JOB DEBRIEF"); }},
+        {"i-02.imz", {251, 231}, [](QPainter& p, const QSize& s) { ToolBackground(p, s, 202); }},
+        {"i-04.imz", {409, 231}, [](QPainter& p, const QSize& s) { ToolBackground(p, s, 404); }},  // its buttons fill the footer
+        {"i-05.imz", {349, 301}, [](QPainter& p, const QSize& s) { ToolBackground(p, s, 505); }},
+        {"i-06.imz", {660, 580}, [](QPainter& p, const QSize& s) { ToolBackground(p, s, 606); }},
+        {"i-07.imz", {360, 256}, [](QPainter& p, const QSize& s) { ToolBackground(p, s, 707); }},
         {"m-09.imz", {251, 82}, [](QPainter& p, const QSize& s) { ProxyBackground(p, s); }},
         {"m-15.imz", {32, 32}, [](QPainter& p, const QSize& s) { ConnectionBullet(p, s); }},
         {"m-17.imz", {16, 16}, [](QPainter& p, const QSize& s) { ViewIcon(p, s); }},

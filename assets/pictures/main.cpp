@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Draws every picture of the game's `id` folder and writes each as PNG content under its `.imz`
-// name. Run by the build on the offscreen platform:
+// Draws every picture of the game's `id` folder, without the words the game draws over it
+// (platform/PictureCaptions), and writes each as PNG content under its `.imz` name. It also
+// measures those words, in English, against their room, and fails when one does not fit. Run by
+// the build on the offscreen platform:
 //   corvexis_picture_generator OUTPUT_DIR [--sheet CONTACT_SHEET.png]
-// The contact sheet lays every picture out on one page for people to look at. With
+// The contact sheet lays every picture out on one page, with its English words, for people to look at. With
 //   corvexis_picture_generator --icons THEME_DIR NAME
 // it draws the launcher icon instead, as THEME_DIR/<n>x<n>/apps/NAME.png at the theme's sizes.
 #include <QDir>
@@ -11,10 +13,12 @@
 #include <QImage>
 #include <QPainter>
 #include <QSaveFile>
+#include <algorithm>
 #include <cstdio>
 
 #include "Catalogue.h"
 #include "PictureStyle.h"
+#include "platform/PictureCaptions.h"
 
 namespace {
 
@@ -75,6 +79,31 @@ QImage ContactSheet(const std::vector<std::pair<const Picture*, QImage>>& images
     return sheet;
 }
 
+// The picture as the English game shows it, words and all.
+QImage WithCaptions(QImage image, const Picture& picture)
+{
+    DrawPictureCaptions(image, picture.name);
+    return image;
+}
+
+// Every caption belongs to a picture drawn here, at its size, and fits its room in English at
+// actual size and at twice it. What does not is noted with the texts cut off.
+void CheckCaptions(const std::vector<Picture>& pictures)
+{
+    for (const PictureCaption& caption : PictureCaptions()) {
+        const auto drawn = std::find_if(pictures.begin(), pictures.end(),
+                                        [&caption](const Picture& picture) { return picture.name == caption.picture; });
+        if (drawn == pictures.end() || drawn->size != caption.pictureSize) {
+            style::NoteTextCutOff(QString("\"%1\" is on %2, which is not drawn at that size")
+                                      .arg(caption.english, caption.picture));
+            continue;
+        }
+        for (const double ratio : {1.0, 2.0})
+            if (const CaptionFit fit = FitCaption(caption, TranslatedCaption(caption), ratio); !fit.whole)
+                style::NoteTextCutOff(fit.problem);
+    }
+}
+
 bool WriteIcons(const QDir& theme, const QString& name)
 {
     for (const int side : {16, 24, 32, 48, 64, 128, 256, 512}) {
@@ -118,7 +147,7 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
             return 1;
         }
-        rendered.emplace_back(&picture, std::move(image));
+        rendered.emplace_back(&picture, WithCaptions(std::move(image), picture));
         // The same picture drawn at twice the size, for a play area scaled to fit a larger screen.
         const QFileInfo name(path);
         const QString large = name.dir().filePath(name.completeBaseName() + "@2x." + name.suffix());
@@ -128,6 +157,7 @@ int main(int argc, char** argv)
         }
     }
 
+    CheckCaptions(pictures);
     if (!style::TextsCutOff().isEmpty()) {
         for (const QString& text : style::TextsCutOff())
             std::fprintf(stderr, "text cut off: %s\n", qPrintable(text));

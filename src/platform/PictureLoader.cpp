@@ -13,6 +13,7 @@
 #include <memory>
 #include <utility>
 
+#include "platform/PictureCaptions.h"
 #include "platform/PngDownscale.h"
 
 namespace {
@@ -58,8 +59,8 @@ QPixmap CanvasPixmap(const QSize& size)
 
 namespace {
 
-// The picture as it is shown at `ratio` display pixels per window pixel. Safe on any thread.
-QImage DecodePicture(const std::filesystem::path& file, double ratio)
+// The picture as it is shown at `ratio` display pixels per window pixel, without its words.
+QImage DecodeBarePicture(const std::filesystem::path& file, double ratio)
 {
     if (ratio == 1.0)
         return ReadPicture(file);
@@ -86,6 +87,19 @@ QImage DecodePicture(const std::filesystem::path& file, double ratio)
     QImage shown = image.scaled(size * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     shown.setDevicePixelRatio(ratio);
     return shown;
+}
+
+// The picture as it is shown at `ratio` display pixels per window pixel, with its words drawn over
+// it in the player's language at that size. Safe on any thread: the words of the menu's pictures,
+// the glowing ones slow to draw, are drawn ahead with the pictures on the prefetch thread.
+QImage DecodePicture(const std::filesystem::path& file, double ratio)
+{
+    QImage image = DecodeBarePicture(file, ratio);
+    if (!image.isNull()) {
+        image.setDevicePixelRatio(ratio);
+        DrawPictureCaptions(image, file.filename().string());
+    }
+    return image;
 }
 
 // A decoded picture ready for the UI thread to draw; null for a picture that could not be read.

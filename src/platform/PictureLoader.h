@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Loads a picture file whatever its extension: the format is recognised from the content, so the
 // game's `.imz` pictures are ordinary PNG (or BMP, GIF, JPEG, ICO) files under another name.
-// A missing, unreadable or damaged file gives a null pixmap and leaves the control empty.
+// A missing, unreadable or damaged file gives a null pixmap and leaves the control empty. The words
+// of the game's own pictures are drawn over them as they load (platform/PictureCaptions).
 #pragma once
 #include <QPixmap>
 #include <filesystem>

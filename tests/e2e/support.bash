@@ -167,14 +167,15 @@ welcome_post_shown() { covered 280 160 230 200; }
 welcome_post_gone() { uncovered 280 160 230 200; }
 
 # The game's message box: 3765 x 2955 twips on the picture i-01.imz, centred on the screen. Its left
-# margin holds no text, so there the screen shows the picture's own pixels while a box is up.
+# margin holds no text above the footer caption (drawn by the game, not in the picture's file), so
+# there the screen shows the picture's own pixels while a box is up.
 box_w=251
 box_h=197
 box_x=$(((screen_w - box_w) / 2 - play_x))
 box_y=$(((screen_h - box_h) / 2 - play_y))
 message_box_shown() {
-  grab "$work/box-seen.png" "$box_x" $((box_y + 40)) 20 150 || return 1
-  convert "$bin_dir/id/i-01.imz" -crop "20x150+0+40" +repage -background black -flatten "$work/box-plain.png" || return 1
+  grab "$work/box-seen.png" "$box_x" $((box_y + 40)) 20 130 || return 1
+  convert "$bin_dir/id/i-01.imz" -crop "20x130+0+40" +repage -background black -flatten "$work/box-plain.png" || return 1
   awk -v d="$(difference "$work/box-seen.png" "$work/box-plain.png")" 'BEGIN { exit !(d != "" && d + 0 < 0.02) }'
 }
 
