@@ -111,13 +111,13 @@ TEST(PostTemplates, EveryTemplateWordForWordWithItsAddressesInOrder)
     for (const auto& [number, text] : NewsTexts) {
         SCOPED_TRACE("news " + std::to_string(number));
         FakeAddresses fake;
-        EXPECT_EQ(NewsPostBody(number, fake.source()), Substitute(text, addresses));
+        EXPECT_EQ(NewsPostBody(number, fake.source(), TextLanguage::English), Substitute(text, addresses));
         EXPECT_EQ(fake.given, CountMarks(text));
     }
     for (const auto& [number, text] : HackerTexts) {
         SCOPED_TRACE("hacker " + std::to_string(number));
         FakeAddresses fake;
-        EXPECT_EQ(HackerPostBody(number, fake.source()), Substitute(text, addresses));
+        EXPECT_EQ(HackerPostBody(number, fake.source(), TextLanguage::English), Substitute(text, addresses));
         EXPECT_EQ(fake.given, CountMarks(text));
     }
 }
@@ -137,8 +137,8 @@ TEST(PostTemplates, NewsSlotsGiveTheErrorPagesFiveAndTwoSlots)
 
 TEST(PostTemplates, StampShowsDayAndHourOnly)
 {
-    EXPECT_EQ(PostTimeStamp(GameClock{5, 3, 1, true}), "Day 5 (3 PM)");
-    EXPECT_EQ(PostTimeStamp(GameClock{12, 11, 1, false}), "Day 12 (11 AM)");
+    EXPECT_EQ(PostTimeStamp(GameClock{5, 3, 1, true}, TextLanguage::English), "Day 5 (3 PM)");
+    EXPECT_EQ(PostTimeStamp(GameClock{12, 11, 1, false}, TextLanguage::English), "Day 12 (11 AM)");
 }
 
 class PostsTest : public WorldFixture {

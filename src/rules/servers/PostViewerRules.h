@@ -13,8 +13,9 @@ inline constexpr std::string_view EmptyPickText = "Double Click on an IP Address
 // Shown by the help button.
 inline constexpr std::string_view AddIpHelpText = "Double click on an IP address to add it to your data list.";
 
-// The heading to show for `heading`: trimmed; a heading holding "day" in any case is a post's time
-// stamp and what follows it, so only the part after the first ")" is shown, trimmed.
+// The heading to show for `heading`: trimmed; a heading holding "day" in any case (or beginning
+// with the German stamp's "Tag ") is a post's time stamp and what follows it, so only the part
+// after the first ")" is shown, trimmed.
 std::string ViewerHeading(std::string_view heading);
 
 // Whether a "%" in a viewer's text is a line break (posts and the game's own texts) or a percent
