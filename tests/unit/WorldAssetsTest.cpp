@@ -137,6 +137,7 @@ TEST(GameAssets, TheGermanSetMirrorsTheEnglishOne)
     const std::vector<std::string> englishAnchors = anchors(stage / "support.html");
     EXPECT_GE(englishAnchors.size(), 14u);
     EXPECT_EQ(anchors(stage / "support.de.html"), englishAnchors);
+    EXPECT_TRUE(std::filesystem::is_regular_file(stage / "support.css"));  // the look both pages link
 }
 
 TEST(GameAssets, WelcomePostAndCpuList)

@@ -4,6 +4,7 @@
 // and keeps it; typed seeds and contract dates.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <regex>
@@ -132,6 +133,17 @@ TEST_F(WorldSeed, TheLanguageChangesTheWordsOfTheWorldNeverItsTargetsOrDraws)
         static_cast<void>(AdvanceClock(*german));
     }
     EXPECT_EQ(english->worldRandom.fraction(), german->worldRandom.fraction());
+
+    // The German posts, umlauts and all, come back from the saved agent as they were written.
+    const auto hasUmlaut = [](const std::string& post) { return post.find_first_of("\xC3") != std::string::npos; };
+    ASSERT_TRUE(std::any_of(german->newsPosts.begin(), german->newsPosts.end(), hasUmlaut)
+                || std::any_of(german->hackerPosts.begin(), german->hackerPosts.end(), hasUmlaut));
+    ASSERT_TRUE(SaveAgentFile(*german));
+    GameState loaded;
+    loaded.paths = home.paths();
+    ASSERT_TRUE(LoadAgentFile(loaded, home.dir() / "saved/de.mlk"));
+    EXPECT_EQ(loaded.newsPosts, german->newsPosts);
+    EXPECT_EQ(loaded.hackerPosts, german->hackerPosts);
 }
 
 TEST_F(WorldSeed, TheSeedIsSavedAndAFileWithoutOneGetsOneAtLoadAndKeepsIt)
