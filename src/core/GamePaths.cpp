@@ -57,6 +57,28 @@ GamePaths GamePaths::inFolder(const fs::path& home)
     return GamePaths{home / AssetFolder, home / HelpPage, home / SavedFolder};
 }
 
+fs::path GamePaths::assetFileIn(TextLanguage language, const std::string& relative) const
+{
+    if (language == TextLanguage::German) {
+        std::error_code ec;
+        if (fs::path german = assetDir / GermanFolder / relative; fs::is_regular_file(german, ec))
+            return german;
+    }
+    return assetFile(relative);
+}
+
+fs::path GamePaths::helpPageIn(TextLanguage language) const
+{
+    if (language == TextLanguage::German) {
+        fs::path german = helpPage;
+        german.replace_extension(".de" + helpPage.extension().string());
+        std::error_code ec;
+        if (fs::is_regular_file(german, ec))
+            return german;
+    }
+    return helpPage;
+}
+
 GameDataSearch GamePaths::find(const std::string& homeArgument, const fs::path& programDir)
 {
     std::string home = homeArgument;

@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the game reads its assets (`id`, `support.html`) and writes its agents (`saved`).
+// The German set of the world's texts lives in `id/de`, laid out as `id` itself (`id/de/files/...`,
+// `id/de/x-10.imz`), and the German handbook is `support.de.html` beside `support.html`; what the
+// German set lacks is read from the English one.
 // A game folder given by `--home DIR` or CORVEXIS_HOME holds `saved` and may hold its own `id`;
 // otherwise agents go to the per-user data folder and assets come from beside the program.
 #pragma once
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "core/TextLanguage.h"
 
 struct GameDataSearch;
 
@@ -29,7 +34,14 @@ struct GamePaths {
     std::filesystem::path assetFile(const std::string& relative) const { return assetDir / relative; }
     std::filesystem::path filesDir() const { return assetDir / GameFilesFolder; }
 
+    // The asset `relative` in `language`: the German set's copy when it holds one, else the
+    // English file (which may be missing too: the caller reads it as it reads any asset).
+    std::filesystem::path assetFileIn(TextLanguage language, const std::string& relative) const;
+    // The handbook in `language`: `support.de.html` beside helpPage when it is there, else helpPage.
+    std::filesystem::path helpPageIn(TextLanguage language) const;
+
     static constexpr const char* GameFilesFolder = "files";
+    static constexpr const char* GermanFolder = "de";
 };
 
 // What GamePaths::find found. When no place holds an `id` folder the paths point into the first.

@@ -13,11 +13,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool OpenGameFile(const GamePaths& paths, std::string_view name, std::ifstream& in)
+// The file in `language`'s set, the English one where that set has no copy.
+bool OpenGameFile(const GamePaths& paths, std::string_view name, TextLanguage language, std::ifstream& in)
 {
     if (!IsGameFileName(name))
         return false;
-    const fs::path path = paths.filesDir() / std::string(name);
+    const fs::path path = paths.assetFileIn(language, std::string(GamePaths::GameFilesFolder) + "/" + std::string(name));
     std::error_code ec;
     if (!fs::is_regular_file(path, ec))
         return false;
@@ -89,7 +90,7 @@ std::int16_t ReadFilePrice(const GamePaths& paths, std::string_view name)
 {
     std::ifstream in;
     std::string line;
-    if (!OpenGameFile(paths, name, in) || !ReadTextLine(in, line))
+    if (!OpenGameFile(paths, name, TextLanguage::English, in) || !ReadTextLine(in, line))
         return 0;
     const std::optional<std::int32_t> price = LeadingNumber(line);
     if (!price || *price < std::numeric_limits<std::int16_t>::min()
@@ -98,11 +99,11 @@ std::int16_t ReadFilePrice(const GamePaths& paths, std::string_view name)
     return static_cast<std::int16_t>(*price);
 }
 
-std::string ReadFileText(const GamePaths& paths, std::string_view name)
+std::string ReadFileText(const GamePaths& paths, std::string_view name, TextLanguage language)
 {
     std::ifstream in;
     std::string line;
-    if (!OpenGameFile(paths, name, in) || !ReadTextLine(in, line))
+    if (!OpenGameFile(paths, name, language, in) || !ReadTextLine(in, line))
         return {};
     std::string text;
     while (ReadTextLine(in, line))

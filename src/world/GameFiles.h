@@ -25,10 +25,12 @@ std::string PickServerFile(GameState& state);
 bool IsGameFileName(std::string_view name);
 
 // The leading number of line 1, rounded half to even; 0 for a missing file, an unsafe name, a
-// line without a number, or a value outside -32768..32767.
+// line without a number, or a value outside -32768..32767. Always the English set's: a file's
+// price is part of the world, which the language does not change.
 std::int16_t ReadFilePrice(const GamePaths& paths, std::string_view name);
 
 // The text after line 1, read item by item: an item ends at a comma or a line end, blanks before
 // it are skipped, a double-quoted item keeps its commas and loses its quotes. Every item is
-// followed by CR LF. Empty for a missing file or an unsafe name.
-std::string ReadFileText(const GamePaths& paths, std::string_view name);
+// followed by CR LF. Empty for a missing file or an unsafe name. The text of `language`'s set
+// (`id/de/files` for German), the English file's where that set has no copy of the file.
+std::string ReadFileText(const GamePaths& paths, std::string_view name, TextLanguage language);

@@ -7,25 +7,22 @@
 #include <string>
 
 #include "core/GameState.h"
+#include "world/PostTemplates.h"
 
-// 37 equally likely news slots over 32 templates (template 15 fills five slots, 32 two);
-// 22 hacker templates of one slot each.
-constexpr int NewsSlots = 37;
-constexpr int NewsTemplates = 32;
-constexpr int HackerTemplates = 22;
 
-// "Day 5 (3 PM)": the day and the hour of the clock; minutes are not shown.
-std::string PostTimeStamp(const GameClock& clock);
+// "Day 5 (3 PM)" ("Tag 5 (3 PM)" in German): the day and the hour of the clock; minutes are not shown.
+std::string PostTimeStamp(const GameClock& clock, TextLanguage language);
 
 // The news template that fills slot 1..37.
 int NewsTemplateForSlot(int slot);
 
-// A template's text with its addresses, taken from `nextAddress` in the order they appear.
+// A template's text in `language` with its addresses, taken from `nextAddress` in the order they appear.
 using AddressSource = std::function<std::string()>;
-std::string NewsPostBody(int templateNumber, const AddressSource& nextAddress);
-std::string HackerPostBody(int templateNumber, const AddressSource& nextAddress);
+std::string NewsPostBody(int templateNumber, const AddressSource& nextAddress, TextLanguage language);
+std::string HackerPostBody(int templateNumber, const AddressSource& nextAddress, TextLanguage language);
 
-// Writes one post, making its targets with MakeTarget, into the news list (newest in slot 1) or
-// the hacker list (filled from slot 12 upward).
+// Writes one post in state.language, making its targets with MakeTarget, into the news list
+// (newest in slot 1) or the hacker list (filled from slot 12 upward). The draws do not depend on
+// the language.
 void MakeNewsPost(GameState& state);
 void MakeHackerPost(GameState& state);

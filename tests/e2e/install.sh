@@ -17,7 +17,9 @@ cmake --install "$build_dir" --prefix "$prefix" >"$work/install.log" 2>&1 || { c
 app_id=org.corvexis.Hacker
 entry="$prefix/share/applications/$app_id.desktop"
 record="$prefix/share/metainfo/$app_id.metainfo.xml"
-for file in bin/corvexis bin/corvexis-save share/corvexis/support.html share/corvexis/id/m-05.imz \
+for file in bin/corvexis bin/corvexis-save share/corvexis/support.html share/corvexis/support.de.html \
+            share/corvexis/support.css \
+            share/corvexis/id/m-05.imz share/corvexis/id/de/x-10.imz share/corvexis/id/de/files/diary.txt \
             share/corvexis/id/p-01.imz share/corvexis/id/files/diary.txt \
             share/applications/$app_id.desktop share/metainfo/$app_id.metainfo.xml \
             share/man/man6/corvexis.6 share/man/man1/corvexis-save.1 share/doc/corvexis/LICENSE; do

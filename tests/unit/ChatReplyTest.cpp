@@ -3,6 +3,7 @@
 // random choices drawn from a seeded source, and what one send of a chat window does.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -36,12 +37,12 @@ struct Case {
 };
 
 // Draws the reply to `text` many times from one seeded source: the set of replies seen.
-Replies RepliesSeen(const std::string& text, int draws = 600)
+Replies RepliesSeen(const std::string& text, int draws = 600, TextLanguage language = TextLanguage::English)
 {
     RandomSource random(20240611);
     Replies seen;
     for (int i = 0; i < draws; ++i)
-        seen.insert(ChatReply(text, Hour, random));
+        seen.insert(ChatReply(text, Hour, random, language));
     return seen;
 }
 
@@ -140,6 +141,35 @@ TEST(ChatReply, LettersOutsideAsciiCountOnceAndMatchNothing)
     EXPECT_EQ(RepliesSeen("ÖAGE", 1), Replies{"why would i tell you?"});
 }
 
+TEST(ChatReply, GermanRulesAnswerWhatAGermanPlayerTypes)
+{
+    // A German player's words reach the German rules, where an earlier rule must win as in
+    // English ("guten morgen" is a greeting, not "gut").
+    const Replies Greetings{"hey", "hallo", "hi", "moin", "hey was geht", "was geht?", "na?", "alter...?", "was willst du?"};
+    const Replies Byes{"tschüss, viel spaß", "cya", "bis dann, alter", "machs gut", "tschüss!"};
+    const Replies Questions{"weiß ich nicht", "bin mir nicht sicher", "keine ahnung", "äh keine ahnung", "frag mich nicht", "es ist 7 uhr"};
+    const std::vector<Case> cases = {
+        {"Guten Morgen", Greetings},
+        {"Hallo du da", Greetings},
+        {"wie heißt du", {"verrat ich nicht"}},
+        {"wie spät ist es?", {"schau auf die uhr"}},
+        {"sag mal dein Passwort", {"hahaha vergiss es"}},
+        {"das stimmt nicht", {"doch!"}},
+        {"Tschüss", Byes},
+        {"ich bin neu hier", {"schön für dich"}},
+        {"und du?", {"mir geht's gut"}},
+        {"wer bist du?", {"bin ich..."}},
+        {"kennst du eliza?", {"von zebulun?"}},
+        {"was denn?", Questions},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const Replies seen = RepliesSeen(c.text, 300, TextLanguage::German);
+        EXPECT_TRUE(std::includes(c.replies.begin(), c.replies.end(), seen.begin(), seen.end()));
+    }
+    EXPECT_EQ(RepliesSeen("was denn?", 300, TextLanguage::German), Questions);  // the clock in German too
+}
+
 TEST(ChatReply, TheClockReplyTellsTheHourItIsGiven)
 {
     // The hour of the game clock, 1 to 12, no AM or PM; no other hour is ever told.
@@ -149,7 +179,7 @@ TEST(ChatReply, TheClockReplyTellsTheHourItIsGiven)
         RandomSource random(5);
         Replies clocks;
         for (int i = 0; i < 300; ++i)
-            if (const std::string reply = ChatReply("what?", hour, random); reply.starts_with("it is"))
+            if (const std::string reply = ChatReply("what?", hour, random, TextLanguage::English); reply.starts_with("it is"))
                 clocks.insert(reply);
         EXPECT_EQ(clocks, Replies{told});
     }
@@ -158,21 +188,21 @@ TEST(ChatReply, TheClockReplyTellsTheHourItIsGiven)
 TEST(ChatSend, BlanksSendNothing)
 {
     RandomSource random(1);
-    EXPECT_FALSE(PrepareChatSend("", "ace", "Dude", Hour, random));
-    EXPECT_FALSE(PrepareChatSend("      ", "ace", "Dude", Hour, random));
+    EXPECT_FALSE(PrepareChatSend("", "ace", "Dude", Hour, random, TextLanguage::English));
+    EXPECT_FALSE(PrepareChatSend("      ", "ace", "Dude", Hour, random, TextLanguage::English));
 }
 
 TEST(ChatSend, TheLineAndTheWaitingReply)
 {
     RandomSource random(1);
-    const auto send = PrepareChatSend("  Never Mind  ", "ace", "Dude", Hour, random);
+    const auto send = PrepareChatSend("  Never Mind  ", "ace", "Dude", Hour, random, TextLanguage::English);
     ASSERT_TRUE(send);
     EXPECT_EQ(send->text, "Never Mind");
     EXPECT_EQ(send->line, "ace: Never Mind");
     EXPECT_EQ(send->reply, "ok");
 
     // The echo user repeats the text as typed, case kept, and no rule answers.
-    const auto echo = PrepareChatSend(" Never Mind ", "ace", "127.0.0.1", Hour, random);
+    const auto echo = PrepareChatSend(" Never Mind ", "ace", "127.0.0.1", Hour, random, TextLanguage::English);
     ASSERT_TRUE(echo);
     EXPECT_EQ(echo->reply, "Never Mind");
     EXPECT_EQ(ChatLine("127.0.0.1", echo->reply), "127.0.0.1: Never Mind");

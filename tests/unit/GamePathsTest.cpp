@@ -87,3 +87,38 @@ TEST(GamePaths, TheLogLivesInTheStateFolder)
     if (saved)
         setenv("XDG_STATE_HOME", before.c_str(), 1);
 }
+
+TEST(GamePaths, TheGermanSetIsReadWhereItHoldsTheFileAndTheEnglishOneElsewhere)
+{
+    TempHome home;
+    home.write("id/x-10.imz", "en");
+    home.write("id/fly.txt", "en");
+    home.write("id/de/x-10.imz", "de");
+    home.write("id/de/files/memo.txt", "de");  // a German copy of a file the English set lacks
+    home.write("support.html", "en");
+    const GamePaths paths = GamePaths::inFolder(home.dir());
+    const std::filesystem::path id = home.dir() / "id";
+
+    const struct {
+        TextLanguage language;
+        const char* relative;
+        std::filesystem::path expected;
+    } cases[] = {
+        {TextLanguage::German, "x-10.imz", id / "de/x-10.imz"},
+        {TextLanguage::German, "fly.txt", id / "fly.txt"},               // no German copy
+        {TextLanguage::German, "files/memo.txt", id / "de/files/memo.txt"},
+        {TextLanguage::German, "files/none.txt", id / "files/none.txt"},  // missing in both: the English path
+        {TextLanguage::English, "x-10.imz", id / "x-10.imz"},
+        {TextLanguage::English, "files/memo.txt", id / "files/memo.txt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.relative);
+        EXPECT_EQ(paths.assetFileIn(c.language, c.relative), c.expected);
+    }
+
+    // The handbook: the German page once it is there, the English one before and in English.
+    EXPECT_EQ(paths.helpPageIn(TextLanguage::German), home.dir() / "support.html");
+    home.write("support.de.html", "de");
+    EXPECT_EQ(paths.helpPageIn(TextLanguage::German), home.dir() / "support.de.html");
+    EXPECT_EQ(paths.helpPageIn(TextLanguage::English), home.dir() / "support.html");
+}

@@ -182,9 +182,9 @@ TEST_F(NewAgentTest, CodenameWithALeadingBlankIsStoredTrimmed)
 
 TEST_F(NewAgentTest, WelcomeTextIsEveryLineTrimmedWithALineBreak)
 {
-    EXPECT_EQ(ReadWelcomeText(state.paths), "");  // missing file
+    EXPECT_EQ(ReadWelcomeText(state.paths, TextLanguage::English), "");  // missing file
     home.write("id/x-10.imz", "  Welcome, agent.  \r\n\r\nRead this once.\nbye");
-    EXPECT_EQ(ReadWelcomeText(state.paths), "Welcome, agent.\r\n\r\nRead this once.\r\nbye\r\n");
+    EXPECT_EQ(ReadWelcomeText(state.paths, TextLanguage::English), "Welcome, agent.\r\n\r\nRead this once.\r\nbye\r\n");
 }
 
 TEST_F(NewAgentTest, LoadingTheAgentRenewsChatUsersAndPublicFiles)

@@ -14,6 +14,8 @@ TEST(PostViewerRules, HeadingDropsThePostTimeStamp)
     } cases[] = {
         {PostViewerHead("Day 5 (3 PM) ADVERTISEMENT from 10.1.2.3 - Bored?"), "ADVERTISEMENT from ..."},
         {PostViewerHead("Day 1 (9 AM) Hi"), "Hi..."},
+        {PostViewerHead("Tag 5 (3 PM) WERBUNG von 10.1.2.3 - Langeweile?"), "WERBUNG von 10.1.2...."},
+        {"Tagesbericht (intern)", "Tagesbericht (intern)"},
         {"  DAY without a bracket  ", "DAY without a bracket"},
         {"  Trace Tracker ", "Trace Tracker"},
         {"Password (Cracker)", "Password (Cracker)"},

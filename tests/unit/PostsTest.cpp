@@ -3,11 +3,14 @@
 // each post makes, the time stamp, and where posts land in their lists.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <regex>
 #include <set>
 
+#include "core/CommonRules.h"
 #include "core/Text.h"
+#include "rules/servers/AddressInWord.h"
 #include "world/Posts.h"
 #include "world/ServerTable.h"
 #include "WorldFixture.h"
@@ -111,14 +114,46 @@ TEST(PostTemplates, EveryTemplateWordForWordWithItsAddressesInOrder)
     for (const auto& [number, text] : NewsTexts) {
         SCOPED_TRACE("news " + std::to_string(number));
         FakeAddresses fake;
-        EXPECT_EQ(NewsPostBody(number, fake.source()), Substitute(text, addresses));
+        EXPECT_EQ(NewsPostBody(number, fake.source(), TextLanguage::English), Substitute(text, addresses));
         EXPECT_EQ(fake.given, CountMarks(text));
     }
     for (const auto& [number, text] : HackerTexts) {
         SCOPED_TRACE("hacker " + std::to_string(number));
         FakeAddresses fake;
-        EXPECT_EQ(HackerPostBody(number, fake.source()), Substitute(text, addresses));
+        EXPECT_EQ(HackerPostBody(number, fake.source(), TextLanguage::English), Substitute(text, addresses));
         EXPECT_EQ(fake.given, CountMarks(text));
+    }
+}
+
+// The player takes a target by double-clicking its address in the post viewer, which selects the
+// word between blanks and line breaks and cuts the address out of it. Every template, in either
+// language, must give exactly its addresses that way, in order.
+TEST(PostTemplates, EveryTemplateInBothLanguagesGivesItsAddressesToADoubleClick)
+{
+    const std::regex Address("[0-9]+\\.[0-9]+\\.[0-9]+\\.[0-9]+");
+    const auto picked = [&Address](const std::string& body) {
+        std::vector<std::string> found;
+        const std::string shown = ExpandLineBreaks(body);
+        std::size_t start = 0;
+        while (start < shown.size()) {
+            const std::size_t end = std::min(shown.find_first_of(" \r\n", start), shown.size());
+            if (const std::string address = AddressInWord(shown.substr(start, end - start));
+                std::regex_match(address, Address))
+                found.push_back(address);
+            start = end + 1;
+        }
+        return found;
+    };
+    for (const TextLanguage language : {TextLanguage::English, TextLanguage::German}) {
+        for (int number = 1; number <= NewsTemplates + HackerTemplates; ++number) {
+            SCOPED_TRACE(number);
+            FakeAddresses fake;
+            const std::string body = number <= NewsTemplates
+                ? NewsPostBody(number, fake.source(), language)
+                : HackerPostBody(number - NewsTemplates, fake.source(), language);
+            const std::vector<std::string> given{"11.11.11.11", "22.22.22.22"};
+            EXPECT_EQ(picked(body), std::vector<std::string>(given.begin(), given.begin() + fake.given)) << body;
+        }
     }
 }
 
@@ -137,8 +172,11 @@ TEST(PostTemplates, NewsSlotsGiveTheErrorPagesFiveAndTwoSlots)
 
 TEST(PostTemplates, StampShowsDayAndHourOnly)
 {
-    EXPECT_EQ(PostTimeStamp(GameClock{5, 3, 1, true}), "Day 5 (3 PM)");
-    EXPECT_EQ(PostTimeStamp(GameClock{12, 11, 1, false}), "Day 12 (11 AM)");
+    EXPECT_EQ(PostTimeStamp(GameClock{5, 3, 1, true}, TextLanguage::English), "Day 5 (3 PM)");
+    EXPECT_EQ(PostTimeStamp(GameClock{12, 11, 1, false}, TextLanguage::English), "Day 12 (11 AM)");
+    // German names the day in German and keeps the twelve-hour clock's AM and PM.
+    EXPECT_EQ(PostTimeStamp(GameClock{5, 3, 1, true}, TextLanguage::German), "Tag 5 (3 PM)");
+    EXPECT_EQ(PostTimeStamp(GameClock{12, 11, 1, false}, TextLanguage::German), "Tag 12 (11 AM)");
 }
 
 class PostsTest : public WorldFixture {

@@ -3,6 +3,7 @@
 // the welcome post and the CPU list keep the rules the game relies on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <regex>
 #include <set>
@@ -20,6 +21,12 @@ GamePaths StagedPaths()
     GamePaths paths;
     paths.assetDir = CORVEXIS_TEST_ASSET_DIR;
     return paths;
+}
+
+// Characters, not bytes: an umlaut is one.
+std::size_t Utf8Length(const std::string& text)
+{
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
 std::vector<std::string> Lines(const std::filesystem::path& path)
@@ -71,15 +78,72 @@ TEST(GameAssets, GameFilesHaveAPriceAndAText)
         EXPECT_EQ(ReadFilePrice(paths, name), *whole);
         EXPECT_GT(*whole, 0);
         fewHundred += *whole >= 100 && *whole < 1000 ? 1 : 0;
-        EXPECT_GE(ReadFileText(paths, name).size(), 40u);
+        EXPECT_GE(ReadFileText(paths, name, TextLanguage::English).size(), 40u);
     }
     EXPECT_GT(fewHundred * 2, static_cast<int>(names.size()));
+}
+
+// The German set mirrors the English one: every game file has a German text (a machine's output,
+// such as a log, stays as the machine wrote it) and the same price line, and no line of it is split by a comma the reader takes for an item's end; the welcome
+// post and the menu's scrolling text are there and fit as the English ones fit.
+TEST(GameAssets, TheGermanSetMirrorsTheEnglishOne)
+{
+    const GamePaths paths = StagedPaths();
+    const std::vector<std::string> names = ListGameFiles(paths);
+    const std::filesystem::path germanFiles = paths.assetDir / GamePaths::GermanFolder / GamePaths::GameFilesFolder;
+    std::vector<std::string> germanNames;
+    for (const auto& entry : std::filesystem::directory_iterator(germanFiles))
+        germanNames.push_back(entry.path().filename().string());
+    std::sort(germanNames.begin(), germanNames.end());
+    EXPECT_EQ(germanNames, names);
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const std::vector<std::string> english = Lines(paths.filesDir() / name);
+        const std::vector<std::string> german = Lines(germanFiles / name);
+        ASSERT_FALSE(german.empty());
+        EXPECT_EQ(german.front(), english.front());
+        const std::string text = ReadFileText(paths, name, TextLanguage::German);
+        std::size_t shownLines = 0;
+        for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2))
+            ++shownLines;
+        EXPECT_EQ(shownLines, german.size() - 1) << text;
+    }
+
+    const std::string welcome = ReadWelcomeText(paths, TextLanguage::German);
+    EXPECT_NE(welcome, ReadWelcomeText(paths, TextLanguage::English));
+    EXPECT_NE(welcome.find("482690"), std::string::npos);
+
+    const auto longest = [](const std::vector<std::string>& lines) {
+        std::size_t most = 0;
+        for (const std::string& line : lines)
+            most = std::max(most, Utf8Length(line));
+        return most;
+    };
+    const std::filesystem::path germanScroll = paths.assetFileIn(TextLanguage::German, "fly.txt");
+    ASSERT_NE(germanScroll, paths.assetFile("fly.txt"));
+    EXPECT_LE(longest(Lines(germanScroll)), longest(Lines(paths.assetFile("fly.txt"))));
+
+    // The German handbook beside the English one, with the same sections its links lead to.
+    const std::filesystem::path stage = paths.assetDir.parent_path();
+    const auto anchors = [](const std::filesystem::path& page) {
+        std::ifstream in(page);
+        const std::string html((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        static const std::regex Anchor(R"re((id|href)="#?([a-z]+)")re");
+        std::vector<std::string> found;
+        for (auto it = std::sregex_iterator(html.begin(), html.end(), Anchor); it != std::sregex_iterator(); ++it)
+            found.push_back((*it)[0].str());
+        return found;
+    };
+    const std::vector<std::string> englishAnchors = anchors(stage / "support.html");
+    EXPECT_GE(englishAnchors.size(), 14u);
+    EXPECT_EQ(anchors(stage / "support.de.html"), englishAnchors);
+    EXPECT_TRUE(std::filesystem::is_regular_file(stage / "support.css"));  // the look both pages link
 }
 
 TEST(GameAssets, WelcomePostAndCpuList)
 {
     const GamePaths paths = StagedPaths();
-    EXPECT_NE(ReadWelcomeText(paths).find("482690"), std::string::npos);
+    EXPECT_NE(ReadWelcomeText(paths, TextLanguage::English).find("482690"), std::string::npos);
 
     const std::vector<std::string> lines = Lines(paths.assetFile("p-01.imz"));
     ASSERT_EQ(lines.size() % 2, 0u);

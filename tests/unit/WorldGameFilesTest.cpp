@@ -145,7 +145,7 @@ TEST_F(GameFilesTest, NamesThatLeaveTheFolderAreTreatedAsMissing)
     for (const std::string name : {"../secret.txt", "../../outside.txt", "..", ".", "", "files/../../outside.txt"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(ReadFilePrice(state.paths, name), 0);
-        EXPECT_EQ(ReadFileText(state.paths, name), "");
+        EXPECT_EQ(ReadFileText(state.paths, name, TextLanguage::English), "");
     }
     EXPECT_EQ(ReadFilePrice(state.paths, std::string("a\0b", 3)), 0);
 }
@@ -172,9 +172,22 @@ TEST_F(GameFilesTest, TextIsReadItemByItem)
     for (const Case& test : cases) {
         SCOPED_TRACE(test.body);
         writeGameFile("f.txt", "100\r\n" + test.body);
-        EXPECT_EQ(ReadFileText(state.paths, "f.txt"), test.text);
+        EXPECT_EQ(ReadFileText(state.paths, "f.txt", TextLanguage::English), test.text);
     }
-    EXPECT_EQ(ReadFileText(state.paths, "missing.txt"), "");
+    EXPECT_EQ(ReadFileText(state.paths, "missing.txt", TextLanguage::English), "");
+}
+
+TEST_F(GameFilesTest, GermanTextComesFromTheGermanSetThePriceAlwaysFromTheEnglishOne)
+{
+    writeGameFile("memo.txt", "100\nhello, world\n");
+    writeGameFile("plans.txt", "250\nplans\n");
+    home.write("id/de/files/memo.txt", "999\n\"hallo, Welt\"\n");  // a wrong price must not count
+
+    EXPECT_EQ(ReadFileText(state.paths, "memo.txt", TextLanguage::German), "hallo, Welt\r\n");
+    EXPECT_EQ(ReadFileText(state.paths, "memo.txt", TextLanguage::English), "hello\r\nworld\r\n");
+    EXPECT_EQ(ReadFileText(state.paths, "plans.txt", TextLanguage::German), "plans\r\n");  // no German copy
+    EXPECT_EQ(ReadFileText(state.paths, "missing.txt", TextLanguage::German), "");
+    EXPECT_EQ(ReadFilePrice(state.paths, "memo.txt"), 100);
 }
 
 // A clock step holds the check: the folder is looked at once in the step, and a file added during

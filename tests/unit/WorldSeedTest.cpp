@@ -4,8 +4,10 @@
 // and keeps it; typed seeds and contract dates.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <regex>
 #include <string>
 
 #include "core/WorldSeed.h"
@@ -33,10 +35,12 @@ protected:
     }
 
     // A new agent on the seed's world, with its first posts, in a state of its own.
-    std::unique_ptr<GameState> signUp(const std::string& codename, std::uint64_t seed) const
+    std::unique_ptr<GameState> signUp(const std::string& codename, std::uint64_t seed,
+                                      TextLanguage language = TextLanguage::English) const
     {
         auto game = std::make_unique<GameState>();
         game->paths = home.paths();
+        game->language = language;
         CreateAgentState(*game, codename, "Oslo", codename + "@cda.net", WorldChoice{seed, 0});
         WriteFirstPosts(*game);
         return game;
@@ -67,7 +71,7 @@ TEST_F(WorldSeed, SameSeedGivesTheSameTargetsAndPostsHoweverThePlayerTimesHisDra
         for (int minute = 0; minute < MinutesPerDay; ++minute) {
             for (int draw = 0; draw < (minute * 7 + day) % 5; ++draw) {
                 static_cast<void>(DrawCrackerToken(busy->playerRandom));
-                static_cast<void>(ChatReply("hello there", busy->clock.hour, busy->playerRandom));
+                static_cast<void>(ChatReply("hello there", busy->clock.hour, busy->playerRandom, TextLanguage::English));
             }
             if (minute % 720 == 333) {
                 ASSERT_TRUE(SaveAgentFile(*busy));
@@ -86,6 +90,60 @@ TEST_F(WorldSeed, SameSeedGivesTheSameTargetsAndPostsHoweverThePlayerTimesHisDra
         // The world did move on: the newest post of the day names the day.
         EXPECT_TRUE(calm->newsPosts[1].starts_with("Day " + std::to_string(day + 1))) << calm->newsPosts[1];
     }
+}
+
+// The addresses a post names, in order: what a player double-clicks.
+std::vector<std::string> AddressesIn(const std::string& post)
+{
+    static const std::regex Address("[0-9]+\\.[0-9]+\\.[0-9]+\\.[0-9]+");
+    std::vector<std::string> found;
+    for (auto it = std::sregex_iterator(post.begin(), post.end(), Address); it != std::sregex_iterator(); ++it)
+        found.push_back(it->str());
+    return found;
+}
+
+TEST_F(WorldSeed, TheLanguageChangesTheWordsOfTheWorldNeverItsTargetsOrDraws)
+{
+    // A German copy of one game file and one the English set lacks: the files servers carry come
+    // from the English listing whatever the language.
+    home.write("id/de/files/memo.txt", "100\nhallo\n");
+    home.write("id/de/files/extra.txt", "5\nnur deutsch\n");
+    std::unique_ptr<GameState> english = signUp("en", 777);
+    std::unique_ptr<GameState> german = signUp("de", 777, TextLanguage::German);
+    for (int minute = 0; minute <= MinutesPerDay + 130; ++minute) {  // a day and past the 1:01 posts
+        if (minute % 240 == 0 || minute == MinutesPerDay + 130) {
+            SCOPED_TRACE(minute);
+            EXPECT_EQ(english->servers, german->servers);
+            EXPECT_EQ(english->chatUsers, german->chatUsers);
+            EXPECT_EQ(english->publicFiles, german->publicFiles);
+            for (int slot = 1; slot <= 12; ++slot) {
+                for (const auto& [en, de] : {std::pair(english->newsPosts[slot], german->newsPosts[slot]),
+                                             std::pair(english->hackerPosts[slot], german->hackerPosts[slot])}) {
+                    EXPECT_EQ(en.empty(), de.empty());
+                    EXPECT_EQ(AddressesIn(en), AddressesIn(de)) << en << "\n" << de;
+                    if (!en.empty()) {
+                        EXPECT_TRUE(en.starts_with("Day ")) << en;
+                        EXPECT_TRUE(de.starts_with("Tag ")) << de;
+                        EXPECT_NE(en.substr(3), de.substr(3));  // the words differ after the stamp's first word
+                    }
+                }
+            }
+        }
+        static_cast<void>(AdvanceClock(*english));
+        static_cast<void>(AdvanceClock(*german));
+    }
+    EXPECT_EQ(english->worldRandom.fraction(), german->worldRandom.fraction());
+
+    // The German posts, umlauts and all, come back from the saved agent as they were written.
+    const auto hasUmlaut = [](const std::string& post) { return post.find_first_of("\xC3") != std::string::npos; };
+    ASSERT_TRUE(std::any_of(german->newsPosts.begin(), german->newsPosts.end(), hasUmlaut)
+                || std::any_of(german->hackerPosts.begin(), german->hackerPosts.end(), hasUmlaut));
+    ASSERT_TRUE(SaveAgentFile(*german));
+    GameState loaded;
+    loaded.paths = home.paths();
+    ASSERT_TRUE(LoadAgentFile(loaded, home.dir() / "saved/de.mlk"));
+    EXPECT_EQ(loaded.newsPosts, german->newsPosts);
+    EXPECT_EQ(loaded.hackerPosts, german->hackerPosts);
 }
 
 TEST_F(WorldSeed, TheSeedIsSavedAndAFileWithoutOneGetsOneAtLoadAndKeepsIt)

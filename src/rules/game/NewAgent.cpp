@@ -179,9 +179,9 @@ void WriteFirstPosts(GameState& state)
     MakeNewsPost(state);
 }
 
-std::string ReadWelcomeText(const GamePaths& paths)
+std::string ReadWelcomeText(const GamePaths& paths, TextLanguage language)
 {
-    std::ifstream in(paths.assetFile(WelcomeTextFile), std::ios::binary);
+    std::ifstream in(paths.assetFileIn(language, WelcomeTextFile), std::ios::binary);
     std::string text;
     std::string line;
     while (std::getline(in, line)) {

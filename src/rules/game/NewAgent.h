@@ -60,5 +60,6 @@ void CreateAgentState(GameState& state, const std::string& codename, const std::
 // world. The game and corvexis-sim both write them here, so one seed gives both the same world.
 void WriteFirstPosts(GameState& state);
 
-// Every line of id/x-10.imz, trimmed, each followed by a line break; empty when unreadable.
-std::string ReadWelcomeText(const GamePaths& paths);
+// Every line of id/x-10.imz (in German id/de/x-10.imz, where it is), trimmed, each followed by a
+// line break; empty when unreadable.
+std::string ReadWelcomeText(const GamePaths& paths, TextLanguage language);

@@ -23,7 +23,7 @@ struct Rule {
     std::vector<std::string_view> replies;
 };
 
-const std::vector<Rule> Rules = {
+const std::vector<Rule> EnglishRules = {
     {Match::Contains, {"talk here"}, {"huh?"}},
     {Match::ShortAndContains, {"hey", "hi"},
      {"hey", "hello", "hi", "aye", "hey whats up", "what's up?", "sup?", "sup"}},
@@ -74,6 +74,61 @@ const std::vector<Rule> Rules = {
       "what the hell?"}},
 };
 
+// The German chat: the same kinds of rules for what a German player types, the same tone in the
+// answers (small letters, chat slang). The keys are in small letters as the matching lowers only
+// ASCII letters; an umlaut key has its spelled-out twin ("tschüss", "tschuess").
+const std::vector<Rule> GermanRules = {
+    {Match::Contains, {"red hier", "rede hier"}, {"hä?"}},
+    {Match::ShortAndContains, {"hey", "hi", "yo"},
+     {"hey", "hallo", "hi", "moin", "hey was geht", "was geht?", "na?", "jo"}},
+    {Match::BeginsWith, {"hey", "moin", "hallo", "hi", "servus", "guten ", "tag", "na "},
+     {"hey", "hallo", "hi", "moin", "hey was geht", "was geht?", "na?", "alter...?", "was willst du?"}},
+    {Match::ShortAndContains, {"ok"}, {"ok... gut."}},
+    {Match::Contains, {"vergiss es", "egal"}, {"ok"}},
+    {Match::Contains, {"dein name", "wie heißt du", "wie heisst du"}, {"verrat ich nicht"}},
+    {Match::Contains, {"dein passwort"}, {"hahaha vergiss es"}},
+    {Match::Contains, {"wie alt", "dein alter"}, {"warum sollte ich dir das sagen?"}},
+    {Match::Contains, {"a.s.l", "a\\s\\l", "a/s/l", "asl"}, {"geht dich nix an"}},
+    {Match::Contains, {"matrix"}, {"matrix war der hammer"}},
+    {Match::Contains, {"musik"}, {"lass mich in ruhe"}},
+    {Match::Contains, {"denkst du?", "im kopf?"}, {"nichts... lol"}},
+    {Match::Contains, {"eliza"}, {"von zebulun?"}},
+    {Match::Contains, {"microsoft"}, {"ich 0wn m|cr0$0f7"}},
+    {Match::Contains, {"hust"}, {"hust hier nicht rum"}},
+    {Match::Contains, {"uhrzeit", "wie spät", "wie spaet"}, {"schau auf die uhr"}},
+    {Match::Contains, {"datum"}, {"schau auf die uhr"}},
+    {Match::Contains, {"passt", "geht so"}, {"ok, gut"}},
+    {Match::Contains, {"baby"}, {"da steh ich nicht drauf"}},
+    {Match::Contains, {"pizza"}, {"pizza ist einfach zu lecker"}},
+    {Match::Contains, {"nicht?", "warum"},
+     {"geht dich nix an", "ist halt so", "!!!", "red über was anderes", "ist einfach so..."}},
+    {Match::Contains, {"nervst", "doof", "blöd", "bloed"}, {"selber"}},
+    {Match::Contains, {"tu ich nicht", "stimmt nicht", "nein, ich", "nein ich"}, {"doch!"}},
+    {Match::Contains, {"gut", "super", "toll", "klasse", "genial", "geil", "cool"},
+     {"okay", "jo", "geht mir auch so", "gut", "jep", "schön zu hören", "super", "ok", "klasse"}},
+    {Match::Contains, {"nichts", "nix"}, {"ok dann... lol", "na gut, sag's mir halt nicht ;)", "ok", "ist dir langweilig?", "schade..."}},
+    {Match::Contains, {"tschüss", "tschuess", "ciao", "bye", "cya", "muss los", "bis später", "bis dann"},
+     {"tschüss, viel spaß", "cya", "bis dann, alter", "machs gut", "tschüss!"}},
+    {Match::Contains, {"hallo"}, {"hey"}},
+    {Match::Contains, {"langweilig"}, {"mir ist auch langweilig"}},
+    {Match::Contains, {"bist du "}, {"glaub nicht"}},
+    {Match::Contains, {"bist du"}, {"bin ich..."}},
+    {Match::Contains, {"corvexis"}, {"bist du ein corvexis-agent?"}},
+    {Match::Contains, {"liebe"}, {"ist mir egal"}},
+    {Match::Contains, {"unhöflich", "frech"}, {"echt unhöflich"}},
+    {Match::Contains, {"sorry", "entschuldigung", "tut mir leid"}, {"ist mir egal", "schon ok", "mach das nicht nochmal"}},
+    {Match::Contains, {"passwort"}, {"red nicht über passwörter"}},
+    {Match::Contains, {"benutzername", "username"}, {"benutzername?"}},
+    {Match::Contains, {"sag mir", "verrat mir"}, {"nein"}},
+    {Match::Contains, {"ich bin"}, {"schön für dich"}},
+    {Match::Contains, {"und du", "und dir"}, {"mir geht's gut"}},
+    {Match::Contains, {"?"}, {"weiß ich nicht", "bin mir nicht sicher", "keine ahnung", "äh keine ahnung", "frag mich nicht", TheClock}},
+    {Match::Anything, {},
+     {"was?", "versteh ich nicht", "ok...", "hä?", "kenn ich dich?", TheClock, "pfft... ;)", "ok dann...",
+      "und...?", "lass mich in ruhe", "?", "???", "ähhhhh...?", "hm...", "hmmmmmm", "also...?", "heißt...?",
+      "was zum teufel?"}},
+};
+
 // Characters, not bytes: a letter outside ASCII counts once, as the player typed it.
 std::size_t CharacterCount(std::string_view text)
 {
@@ -117,19 +172,21 @@ std::string_view Choose(const std::vector<std::string_view>& replies, RandomSour
 
 } // namespace
 
-std::string ClockReply(int hour)
+std::string ClockReply(int hour, TextLanguage language)
 {
+    if (language == TextLanguage::German)
+        return "es ist " + std::to_string(hour) + " uhr";
     return "it is " + std::to_string(hour) + " o' clock";
 }
 
-std::string ChatReply(std::string_view text, int hour, RandomSource& random)
+std::string ChatReply(std::string_view text, int hour, RandomSource& random, TextLanguage language)
 {
     const std::string lower = ToLowerAscii(text);
-    for (const Rule& rule : Rules) {
+    for (const Rule& rule : language == TextLanguage::German ? GermanRules : EnglishRules) {
         if (!Matches(rule, lower))
             continue;
         const std::string_view reply = rule.replies.size() == 1 ? rule.replies.front() : Choose(rule.replies, random);
-        return reply.empty() ? ClockReply(hour) : std::string(reply);
+        return reply.empty() ? ClockReply(hour, language) : std::string(reply);
     }
     return {};  // the last rule answers anything
 }

@@ -8,10 +8,12 @@
 #include <string_view>
 
 #include "core/Random.h"
+#include "core/TextLanguage.h"
 
-// "it is " followed by the hour (1..12, no AM or PM) and " o' clock".
-std::string ClockReply(int hour);
+// "it is " followed by the hour (1..12, no AM or PM) and " o' clock"; "es ist 3 uhr" in German.
+std::string ClockReply(int hour, TextLanguage language);
 
-// The reply to `text` (already trimmed by the chat window). `hour` is the game clock's hour, for
-// the replies that tell the time; `random` draws among a rule's replies, each equally likely.
-std::string ChatReply(std::string_view text, int hour, RandomSource& random);
+// The reply to `text` (already trimmed by the chat window) in `language`, whose rules know the
+// words a player of that language types. `hour` is the game clock's hour, for the replies that
+// tell the time; `random` draws among a rule's replies, each equally likely.
+std::string ChatReply(std::string_view text, int hour, RandomSource& random, TextLanguage language);

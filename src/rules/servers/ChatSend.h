@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/Random.h"
+#include "core/TextLanguage.h"
 
 inline constexpr std::string_view EchoHandle = "127.0.0.1";
 // The conversation keeps this many lines, the newest at the bottom.
@@ -19,9 +20,11 @@ struct ChatSend {
     std::string reply;  // shown under the talker's handle three seconds later
 };
 
-// Empty when the text is only blanks: nothing is sent and no reply is started.
+// Empty when the text is only blanks: nothing is sent and no reply is started. Replies come in
+// `language`, the world's.
 std::optional<ChatSend> PrepareChatSend(std::string_view typed, std::string_view codename,
-                                        std::string_view talker, int hour, RandomSource& random);
+                                        std::string_view talker, int hour, RandomSource& random,
+                                        TextLanguage language);
 
 // "<handle>: <text>", the form of every line of the conversation.
 std::string ChatLine(std::string_view handle, std::string_view text);

@@ -20,7 +20,9 @@ bool IsWordBreak(char16_t c)
 std::string ViewerHeading(std::string_view heading)
 {
     const std::string head = Trim(heading);
-    if (ToLowerAscii(head).find("day") == std::string::npos)
+    // The German stamp begins "Tag " where the English one holds "Day".
+    const std::string lower = ToLowerAscii(head);
+    if (lower.find("day") == std::string::npos && !StartsWith(lower, "tag "))
         return head;
     const auto bracket = head.find(')');
     if (bracket == std::string::npos)

@@ -7,8 +7,9 @@
 #include <string>
 #include <string_view>
 
-// The heading to show for `heading`: trimmed; a heading holding "day" in any case is a post's time
-// stamp and what follows it, so only the part after the first ")" is shown, trimmed.
+// The heading to show for `heading`: trimmed; a heading holding "day" in any case (or beginning
+// with the German stamp's "Tag ") is a post's time stamp and what follows it, so only the part
+// after the first ")" is shown, trimmed.
 std::string ViewerHeading(std::string_view heading);
 
 // Whether a "%" in a viewer's text is a line break (posts and the game's own texts) or a percent

@@ -29,7 +29,7 @@ ControlCenter* StartGame(GameSession& session, QWidget* mainMenu, GameStartKind 
 
     if (kind == GameStartKind::SignedUp) {
         control->openPostViewer(QCoreApplication::translate("GameStart", "Welcome to Corvexis"),
-                                QString::fromStdString(ReadWelcomeText(state.paths)));
+                                QString::fromStdString(ReadWelcomeText(state.paths, state.language)));
         WriteFirstPosts(state);
         // The new agent is saved with his first posts; a save that fails (a full disk, a saved
         // folder he may not write to) is told at once rather than at the first autosave.

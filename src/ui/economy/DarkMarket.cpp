@@ -175,6 +175,6 @@ void DarkMarket::viewPublicFile(int row)
 
 void DarkMarket::showFileText(const QString& name)
 {
-    const std::string text = ReadFileText(m_state.paths, name.toStdString());
+    const std::string text = ReadFileText(m_state.paths, name.toStdString(), m_state.language);
     m_session.openPostViewer(name, QString::fromStdString(text), parentWidget());
 }

@@ -19,6 +19,7 @@
 #include "platform/GameFont.h"
 #include "platform/GameLog.h"
 #include "platform/GameSettings.h"
+#include "platform/LocaleLanguage.h"
 #include "platform/ModalLoop.h"
 #include "platform/PictureLoader.h"
 #include "platform/Twips.h"
@@ -233,7 +234,7 @@ MainMenu::MainMenu(GameSession& session, PicturePrefetch* prefetched, QWidget* p
     ClearServerTable(m_state.servers);
     m_optionsBox->readSettings();
     m_loadAgentBox->openSavedFolder();
-    m_scrollingText = ScrollingText(ReadScrollingLines(m_state.paths.assetFile("fly.txt")));
+    m_scrollingText = ScrollingText(ReadScrollingLines(m_state.paths.assetFileIn(WindowLanguage(), "fly.txt")));
     showScrollingText();
     m_selection = MenuItem::NewAgent;
     highlight(MenuItem::NewAgent);

@@ -13,6 +13,7 @@
 #include "persist/SavedAgents.h"
 #include "platform/GameFont.h"
 #include "platform/GameSettings.h"
+#include "platform/LocaleLanguage.h"
 #include "platform/PictureLoader.h"
 #include "platform/Twips.h"
 #include "rules/menu/MenuNavigation.h"
@@ -243,10 +244,11 @@ void StartScreen::startGame()
 
 void StartScreen::openHelpPage()
 {
-    const QString file = QString::fromStdString(m_paths.helpPage.string());
+    const std::filesystem::path page = m_paths.helpPageIn(WindowLanguage());
+    const QString file = QString::fromStdString(page.string());
     std::error_code ec;
     QString problem;
-    if (!std::filesystem::is_regular_file(m_paths.helpPage, ec))
+    if (!std::filesystem::is_regular_file(page, ec))
         problem = "The handbook is missing. It belongs here:";
     else if (!openUrl(QUrl::fromLocalFile(file)))
         problem = "No web browser could be opened. Open the handbook yourself:";

@@ -104,7 +104,7 @@ void ChatWindow::send()
 {
     const std::optional<ChatSend> sent =
         PrepareChatSend(m_sendBox->text().toStdString(), m_state.agent.codename, m_talker.toStdString(),
-                        m_state.clock.hour, m_state.playerRandom);
+                        m_state.clock.hour, m_state.playerRandom, m_state.language);
     m_sendBox->setText(sent ? QString::fromStdString(sent->text) : QString());
     if (!sent)
         return;
