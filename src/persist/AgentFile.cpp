@@ -462,7 +462,8 @@ AgentLoad LoadAgentFile(GameState& state, const fs::path& path, LoadMode mode)
     const bool agentHeld = HoldLineFile(paths.agent, agentFile);
     const bool maskHeld = HoldLineFile(paths.mask, maskFile);
     const PairFacts inPlace{ReadSavedFileFacts(paths.agent, agentHeld ? &agentFile : nullptr),
-                            ReadSavedFileFacts(paths.mask, maskHeld ? &maskFile : nullptr)};
+                            ReadSavedFileFacts(paths.mask, maskHeld ? &maskFile : nullptr),
+                            ReadSavedFileFacts(paths.ledger)};
     const PairPlan plan = PlanAgentPair(paths, inPlace);
     AgentLoad load;
     DescribePlan(plan, mode, load.report);
