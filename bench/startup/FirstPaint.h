@@ -1,18 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the start-up programs share: the time since a moment, and ending the process at once (no
-// teardown), so that a whole-process time is the time to the moment it ends.
+// teardown), so that a whole-process time is the time to the moment it ends, and the CPU time of
+// the process and of the calling thread.
 #pragma once
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 inline double MillisecondsSince(std::chrono::steady_clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+// Milliseconds of CPU time of `clock`: CLOCK_PROCESS_CPUTIME_ID or CLOCK_THREAD_CPUTIME_ID.
+inline double CpuMilliseconds(clockid_t clock)
+{
+    timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// Prints the process's CPU time so far (all its threads), then ends it.
 inline void EndProcessNow()
 {
+    std::printf("process-cpu-ms %.2f\n", CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID));
     std::fflush(stdout);
     std::_Exit(0);
 }

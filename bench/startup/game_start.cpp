@@ -4,7 +4,8 @@
 //   BENCH_TO_MENU=MS bench_game_start [...]    then, MS milliseconds later (as a player reads the
 //                                              screen), presses Enter on it, ends once the main
 //                                              menu has painted and prints the milliseconds from
-//                                              the key to that paint
+//                                              the key to that paint, and the UI thread's CPU
+//                                              time in between
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QTimer>
@@ -17,10 +18,12 @@
 namespace {
 
 std::chrono::steady_clock::time_point g_enterPressed;
+double g_enterThreadCpu = 0;
 
 void PressEnter(QWidget* window)
 {
     g_enterPressed = std::chrono::steady_clock::now();
+    g_enterThreadCpu = CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID);
     for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
         QCoreApplication::postEvent(window, new QKeyEvent(type, Qt::Key_Return, Qt::NoModifier));
 }
@@ -39,6 +42,7 @@ int main(int argc, char* argv[])
         });
         AfterFirstPaintOf("MainMenu", [](QWidget*) {
             std::printf("enter-to-menu-painted-ms %.2f\n", MillisecondsSince(g_enterPressed));
+            std::printf("enter-to-menu-ui-cpu-ms %.2f\n", CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID) - g_enterThreadCpu);
             EndProcessNow();
         });
     });
