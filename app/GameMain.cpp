@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QIcon>
+#include <QPointer>
 #include <QProcess>
 #include <chrono>
 #include <iostream>
@@ -67,14 +68,21 @@ void StartLog(const GamePaths& paths)
             + paths.helpPage.string());
 }
 
-// The launcher's icon on every window, and the name the desktop finds the launcher by: on Wayland
-// the app id, on X11 the class of WM_CLASS (the launcher entry's StartupWMClass).
+// The name the desktop finds the launcher by: on Wayland the app id, on X11 the class of WM_CLASS
+// (the launcher entry's StartupWMClass).
 void IdentifyToDesktop()
 {
     QApplication::setOrganizationName("Corvexis");
     QApplication::setApplicationName("Corvexis");
     QApplication::setApplicationVersion(CORVEXIS_VERSION);
     QGuiApplication::setDesktopFileName(CORVEXIS_APP_ID);
+}
+
+// The launcher's icon on every window. Set once the first screen has painted: reading its sizes
+// and handing them to the first window would otherwise come before the first paint; windows made
+// later take it as they are made, the first one as it is set.
+void ShowIconOnWindows()
+{
     QIcon icon;
     for (QDirIterator pictures(":/icons", {"*.png"}, QDir::Files, QDirIterator::Subdirectories); pictures.hasNext();)
         icon.addFile(pictures.next());
@@ -142,8 +150,7 @@ int PlayGame(int& argc, char* argv[], const GamePaths& paths, bool atMenu,
     // before both screens so that it outlives them.
     PicturePrefetch menuPictures;
     std::unique_ptr<MainMenu> menu;
-    StartScreen start(session.paths(), session.settings());
-    start.onStartGame = [&] {
+    const auto openMenu = [&] {
         menu = std::make_unique<MainMenu>(session, &menuPictures);
         menu->onGameStarted = [&](MainMenu::GameStart kind) {
             StartGame(session, menu.get(),
@@ -160,19 +167,32 @@ int PlayGame(int& argc, char* argv[], const GamePaths& paths, bool atMenu,
         menu->show();
         menu->activateWindow();
     };
+    // The start screen goes as it closes: nothing of it is needed for the rest of the run.
+    QPointer<StartScreen> start;
     if (atMenu) {
         prepareAudio();
-        start.onStartGame();
+        openMenu();
+        AfterFirstPaint(menu.get(), [] { ShowIconOnWindows(); });
     } else {
-        start.show();
+        start = new StartScreen(session.paths(), session.settings());
+        start->setAttribute(Qt::WA_DeleteOnClose);
+        start->onStartGame = openMenu;
+        start->show();
         // While the player reads the start screen, the sound is readied and the menu's pictures
-        // are decoded.
-        AfterFirstPaint(&start, [&session, &menuPictures, prepareAudio] {
+        // are decoded, the boxes' buttons after the pictures the menu shows at once; a menu
+        // already open (Enter pressed at once) has read its own, and nothing is decoded for none.
+        AfterFirstPaint(start, [&session, &menuPictures, &menu, prepareAudio] {
             prepareAudio();
-            menuPictures.start(MainMenu::firstPictures(session.paths()));
+            if (!menu) {
+                menuPictures.start(MainMenu::firstPictures(session.paths()));
+                menuPictures.start(MainMenu::boxPictures(session.paths()));
+            }
+            ShowIconOnWindows();
         });
     }
-    return app.exec();
+    const int status = app.exec();
+    delete start.data();
+    return status;
 }
 
 } // namespace

@@ -158,6 +158,11 @@ QPixmap PicturePrefetch::take(const std::filesystem::path& file)
     return ShownPicture(std::move(image), ratio);
 }
 
+QPixmap TakePicture(PicturePrefetch* prefetched, const std::filesystem::path& file)
+{
+    return prefetched ? prefetched->take(file) : LoadPicture(file);
+}
+
 QPixmap LoadPicture(const std::filesystem::path& file)
 {
     const double ratio = DisplayPixelRatio();

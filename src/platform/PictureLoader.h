@@ -39,6 +39,10 @@ private:
     std::unique_ptr<QThreadPool> m_thread;
 };
 
+// The picture of `file` from `prefetched` (decoded ahead, or read now when it was not started),
+// or read now when there is no prefetch.
+QPixmap TakePicture(PicturePrefetch* prefetched, const std::filesystem::path& file);
+
 // The display's pixels per window pixel: 1 at actual size, more when the play area is scaled up.
 double DisplayPixelRatio();
 

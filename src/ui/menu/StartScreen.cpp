@@ -235,7 +235,7 @@ void StartScreen::startGame()
     m_exitButton->hide();
     m_howToPlayButton->hide();
     m_selectionFrame->hide();
-    repaint();
+    // No repaint of its own: the menu opens at once and covers the screen.
     if (onStartGame)
         onStartGame();
     close();
