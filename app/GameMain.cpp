@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QPointer>
 #include <QProcess>
+#include <QTimer>
 #include <chrono>
 #include <iostream>
 #include <memory>
@@ -78,15 +79,18 @@ void IdentifyToDesktop()
     QGuiApplication::setDesktopFileName(CORVEXIS_APP_ID);
 }
 
-// The launcher's icon on every window. Set once the first screen has painted: reading its sizes
-// and handing them to the first window would otherwise come before the first paint; windows made
-// later take it as they are made, the first one as it is set.
-void ShowIconOnWindows()
+// The launcher's icon on every window. Set behind the first screen's first frame, a turn of the
+// event loop after the work that starts then: reading its sizes and handing them to the first
+// window would otherwise come before the first paint. Windows made later take it as they are made,
+// the first one as it is set.
+void ShowIconOnWindowsSoon()
 {
-    QIcon icon;
-    for (QDirIterator pictures(":/icons", {"*.png"}, QDir::Files, QDirIterator::Subdirectories); pictures.hasNext();)
-        icon.addFile(pictures.next());
-    QApplication::setWindowIcon(icon);
+    QTimer::singleShot(0, qApp, [] {
+        QIcon icon;
+        for (QDirIterator pictures(":/icons", {"*.png"}, QDir::Files, QDirIterator::Subdirectories); pictures.hasNext();)
+            icon.addFile(pictures.next());
+        QApplication::setWindowIcon(icon);
+    });
 }
 
 // Starts the game again at the main menu, so a new display size applies to every window at once;
@@ -172,7 +176,7 @@ int PlayGame(int& argc, char* argv[], const GamePaths& paths, bool atMenu,
     if (atMenu) {
         prepareAudio();
         openMenu();
-        AfterFirstPaint(menu.get(), [] { ShowIconOnWindows(); });
+        AfterFirstPaint(menu.get(), [] { ShowIconOnWindowsSoon(); });
     } else {
         start = new StartScreen(session.paths(), session.settings());
         start->setAttribute(Qt::WA_DeleteOnClose);
@@ -187,7 +191,7 @@ int PlayGame(int& argc, char* argv[], const GamePaths& paths, bool atMenu,
                 menuPictures.start(MainMenu::firstPictures(session.paths()));
                 menuPictures.start(MainMenu::boxPictures(session.paths()));
             }
-            ShowIconOnWindows();
+            ShowIconOnWindowsSoon();
         });
     }
     const int status = app.exec();

@@ -3,7 +3,6 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -14,10 +13,8 @@ namespace {
 // first may go to any of its widgets, and the window of AfterFirstPaintOf does not exist yet.
 class FirstPaintWatcher : public QObject {
 public:
-    // `needsWindow`: the action is given the window and is dropped should the window go before it
-    // runs; otherwise it runs all the same.
-    FirstPaintWatcher(std::function<bool(QWidget*)> isWatched, std::function<void(QWidget*)> action, bool needsWindow)
-        : m_isWatched(std::move(isWatched)), m_action(std::move(action)), m_needsWindow(needsWindow)
+    FirstPaintWatcher(std::function<bool(QWidget*)> isWatched, std::function<void(QWidget*)> action)
+        : m_isWatched(std::move(isWatched)), m_action(std::move(action))
     {
     }
 
@@ -28,16 +25,8 @@ protected:
             QWidget* window = static_cast<QWidget*>(watched)->window();
             if (m_isWatched(window)) {
                 qApp->removeEventFilter(this);
-                // Behind the first frame: after this event, so the paint is drawn and on the screen
-                // first, and one turn of the event loop later, so that what else came with the
-                // frame (its other paints, the window system's events) is handled before the work.
-                QTimer::singleShot(0, qApp, [window = QPointer<QWidget>(window), action = std::move(m_action),
-                                             needsWindow = m_needsWindow]() mutable {
-                    QTimer::singleShot(0, qApp, [window, action = std::move(action), needsWindow] {
-                        if (window || !needsWindow)
-                            action(window);
-                    });
-                });
+                // After this event, so the paint is drawn and on the screen first.
+                QTimer::singleShot(0, window, [window, action = std::move(m_action)] { action(window); });
                 deleteLater();
             }
         }
@@ -47,7 +36,6 @@ protected:
 private:
     std::function<bool(QWidget*)> m_isWatched;
     std::function<void(QWidget*)> m_action;
-    bool m_needsWindow;
 };
 
 } // namespace
@@ -55,7 +43,7 @@ private:
 void AfterFirstPaint(QWidget* window, std::function<void()> action)
 {
     auto* watcher = new FirstPaintWatcher([window](QWidget* painted) { return painted == window; },
-                                          [action = std::move(action)](QWidget*) { action(); }, false);
+                                          [action = std::move(action)](QWidget*) { action(); });
     // Goes with the window, should it close before it ever paints.
     watcher->setParent(window);
     qApp->installEventFilter(watcher);
@@ -64,7 +52,7 @@ void AfterFirstPaint(QWidget* window, std::function<void()> action)
 void AfterFirstPaintOf(const char* windowClass, std::function<void(QWidget* window)> action)
 {
     auto* watcher = new FirstPaintWatcher([windowClass](QWidget* painted) { return painted->inherits(windowClass); },
-                                          std::move(action), true);
+                                          std::move(action));
     // Goes with the application, should no such window ever paint.
     watcher->setParent(qApp);
     qApp->installEventFilter(watcher);

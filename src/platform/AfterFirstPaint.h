@@ -6,10 +6,8 @@
 
 class QWidget;
 
-// Calls `action` once, from the event loop, after `window` (or a widget in it) has first painted
-// and the event loop has turned once more; it runs even if the window has gone by then.
+// Calls `action` once, from the event loop, after `window` (or a widget in it) has first painted.
 void AfterFirstPaint(QWidget* window, std::function<void()> action);
 // The same for the first window of the class `windowClass` (as QObject::inherits names it) to
-// paint, which `action` is given: for a window that does not exist yet. Dropped should that window
-// go before it runs.
+// paint, which `action` is given: for a window that does not exist yet.
 void AfterFirstPaintOf(const char* windowClass, std::function<void(QWidget* window)> action);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/menu/StartScreen.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -229,7 +230,6 @@ void StartScreen::select(StartChoice choice)
 
 void StartScreen::startGame()
 {
-    m_settings.setValue(SettingKey::DisplayConf, "2");
     m_loadingLabel->show();
     m_startButton->hide();
     m_exitButton->hide();
@@ -239,6 +239,9 @@ void StartScreen::startGame()
     if (onStartGame)
         onStartGame();
     close();
+    // Stored on the next turn of the event loop, once the menu is up: writing the settings file
+    // and waiting for the disk are no part of the way to it. The settings outlive this screen.
+    QTimer::singleShot(0, qApp, [&settings = m_settings] { settings.setValue(SettingKey::DisplayConf, "2"); });
 }
 
 void StartScreen::openHelpPage()
