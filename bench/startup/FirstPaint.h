@@ -21,10 +21,26 @@ inline double CpuMilliseconds(clockid_t clock)
     return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
-// Prints the process's CPU time so far (all its threads), then ends it.
+// The process's peak resident memory so far (VmHWM), in KiB; 0 if unknown.
+inline long PeakResidentKib()
+{
+    long kib = 0;
+    if (std::FILE* status = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, status))
+            if (std::sscanf(line, "VmHWM: %ld", &kib) == 1)
+                break;
+        std::fclose(status);
+    }
+    return kib;
+}
+
+// Prints the process's CPU time so far (all its threads) and its peak resident memory, then ends
+// it.
 inline void EndProcessNow()
 {
     std::printf("process-cpu-ms %.2f\n", CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID));
+    std::printf("peak-rss-kib %ld\n", PeakResidentKib());
     std::fflush(stdout);
     std::_Exit(0);
 }

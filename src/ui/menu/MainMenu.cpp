@@ -678,6 +678,17 @@ void MainMenu::hideEvent(QHideEvent* event)
 {
     runAnimations(false);
     QWidget::hideEvent(event);
+    // Hidden behind a running game, the menu lets go of its window and with it its backing store
+    // (a screen-sized image shared with the display server) for the whole game; showing it makes
+    // new ones. On the next turn, not inside the window system's own hiding.
+    if (gameRunning())
+        QTimer::singleShot(0, this, [this] { releaseWindow(); });
+}
+
+void MainMenu::releaseWindow()
+{
+    if (!isVisible() && testAttribute(Qt::WA_WState_Created) && gameRunning())
+        destroy(/*destroyWindow*/ true, /*destroySubWindows*/ false);
 }
 
 void MainMenu::runAnimations(bool run)

@@ -75,6 +75,8 @@ public:
 
     // Lets go of the large pictures while the control center covers the menu.
     void releasePictures();
+    // Hidden behind a running game, lets go of its window and backing store until shown again.
+    void releaseWindow();
     // The pictures the menu shows as soon as it opens, to be decoded ahead while the start screen
     // waits for the player.
     static std::vector<std::filesystem::path> firstPictures(const GamePaths& paths);
