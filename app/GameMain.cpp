@@ -187,10 +187,8 @@ int PlayGame(int& argc, char* argv[], const GamePaths& paths, bool atMenu,
         // already open (Enter pressed at once) has read its own, and nothing is decoded for none.
         AfterFirstPaint(start, [&session, &menuPictures, &menu, prepareAudio] {
             prepareAudio();
-            if (!menu) {
-                menuPictures.start(MainMenu::firstPictures(session.paths()));
-                menuPictures.start(MainMenu::boxPictures(session.paths()));
-            }
+            if (!menu)
+                MainMenu::prefetchPictures(menuPictures, session.paths());
             ShowIconOnWindowsSoon();
         });
     }

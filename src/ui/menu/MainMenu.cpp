@@ -262,22 +262,43 @@ std::vector<std::filesystem::path> MainMenu::boxPictures(const GamePaths& paths)
     return files;
 }
 
+void MainMenu::prefetchPictures(PicturePrefetch& prefetch, const GamePaths& paths)
+{
+    prefetch.startStandIn(paths.assetFile(BackgroundPicture));
+    prefetch.start(firstPictures(paths));
+    prefetch.start(boxPictures(paths));
+}
+
 void MainMenu::loadPictures()
 {
     const GamePaths& paths = m_state.paths;
     // The play area and the welcome box take their pictures decoded ahead; without them they read
     // theirs when first painted, as the other boxes do when the player opens them.
-    const auto ahead = [this](const std::filesystem::path& file) {
-        return m_prefetched ? m_prefetched->take(file) : QPixmap();
+    const auto ahead = [this](MenuPictureBox* box, const std::filesystem::path& file) {
+        if (!m_prefetched) {
+            box->setPictureFile(file);
+            return;
+        }
+        // Opened before the background is decoded (Enter pressed at once), the menu does not wait
+        // for it: its stand-in shows until it is ready.
+        const QPixmap standIn = m_prefetched->decoded(file) ? QPixmap() : m_prefetched->takeStandIn(file);
+        if (standIn.isNull()) {
+            box->setPictureFile(file, m_prefetched->take(file));
+            return;
+        }
+        box->setPictureFile(file, standIn);
+        m_prefetched->whenDecoded(file, box, [this, box, file] {
+            QPixmap decoded = m_prefetched->take(file);
+            if (isVisible() && !gameRunning())
+                box->setPictureFile(file, std::move(decoded));
+        });
     };
-    const std::filesystem::path background = paths.assetFile(BackgroundPicture);
-    m_playArea->setPictureFile(background, ahead(background));
+    ahead(m_playArea, paths.assetFile(BackgroundPicture));
     for (const MenuItem item : Items) {
         m_itemPictures[Index(item)] = TakePicture(m_prefetched, paths.assetFile(ItemPicture(item, false)));
         m_itemHighlights[Index(item)] = TakePicture(m_prefetched, paths.assetFile(ItemPicture(item, true)));
     }
-    const std::filesystem::path welcome = paths.assetFile(WelcomePicture);
-    m_welcomeBox->setPictureFile(welcome, ahead(welcome));
+    ahead(m_welcomeBox, paths.assetFile(WelcomePicture));
     highlight(m_highlighted);
 }
 

@@ -82,6 +82,9 @@ public:
     static std::vector<std::filesystem::path> firstPictures(const GamePaths& paths);
     // The pictures of the boxes' buttons, to be decoded ahead after the first ones.
     static std::vector<std::filesystem::path> boxPictures(const GamePaths& paths);
+    // Starts decoding ahead what the menu takes: the stand-in of its background first, then its
+    // first pictures, then its boxes' buttons.
+    static void prefetchPictures(PicturePrefetch& prefetch, const GamePaths& paths);
 
     // The lines of the scrolling text panel, top to bottom.
     QStringList scrollingLines() const;
