@@ -27,7 +27,10 @@ for program in bench_bare_window bench_game_start; do
 done
 
 work=$(mktemp -d)
-display=:$((90 + RANDOM % 100))
+# A display number no other X server holds.
+n=$((90 + RANDOM % 100))
+while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
+display=:$n
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT

@@ -265,6 +265,7 @@ std::vector<std::filesystem::path> MainMenu::boxPictures(const GamePaths& paths)
 void MainMenu::prefetchPictures(PicturePrefetch& prefetch, const GamePaths& paths)
 {
     prefetch.startStandIn(paths.assetFile(BackgroundPicture));
+    prefetch.startStandIn(paths.assetFile(WelcomePicture));
     prefetch.start(firstPictures(paths));
     prefetch.start(boxPictures(paths));
 }
@@ -279,8 +280,8 @@ void MainMenu::loadPictures()
             box->setPictureFile(file);
             return;
         }
-        // Opened before the background is decoded (Enter pressed at once), the menu does not wait
-        // for it: its stand-in shows until it is ready.
+        // Opened before the picture is decoded (Enter pressed at once), the menu does not wait for
+        // it: its stand-in shows until it is ready.
         const QPixmap standIn = m_prefetched->decoded(file) ? QPixmap() : m_prefetched->takeStandIn(file);
         if (standIn.isNull()) {
             box->setPictureFile(file, m_prefetched->take(file));

@@ -82,8 +82,8 @@ public:
     static std::vector<std::filesystem::path> firstPictures(const GamePaths& paths);
     // The pictures of the boxes' buttons, to be decoded ahead after the first ones.
     static std::vector<std::filesystem::path> boxPictures(const GamePaths& paths);
-    // Starts decoding ahead what the menu takes: the stand-in of its background first, then its
-    // first pictures, then its boxes' buttons.
+    // Starts decoding ahead what the menu takes: the stand-ins of its background and welcome box
+    // first, then its first pictures, then its boxes' buttons.
     static void prefetchPictures(PicturePrefetch& prefetch, const GamePaths& paths);
 
     // The lines of the scrolling text panel, top to bottom.
