@@ -186,9 +186,9 @@ int PlayGame(int& argc, char* argv[], const GamePaths& paths, bool atMenu,
         // are decoded, the boxes' buttons after the pictures the menu shows at once; a menu
         // already open (Enter pressed at once) has read its own, and nothing is decoded for none.
         AfterFirstPaint(start, [&session, &menuPictures, &menu, prepareAudio] {
-            prepareAudio();
             if (!menu)
                 MainMenu::prefetchPictures(menuPictures, session.paths());
+            prepareAudio();
             ShowIconOnWindowsSoon();
         });
     }
