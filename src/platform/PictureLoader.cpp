@@ -213,6 +213,8 @@ void PicturePrefetch::waitUntilDecoded()
 
 QPixmap PicturePrefetch::take(const std::filesystem::path& file)
 {
+    // The picture itself makes its stand-in needless: it goes, taken or not.
+    m_standIns.erase(file);
     return takeFrom(m_pictures, file, DisplayPixelRatio());
 }
 

@@ -30,7 +30,7 @@ public:
     // Starts decoding `files` in the order given; a file already started is left alone.
     void start(const std::vector<std::filesystem::path>& files);
     // The picture of `file` as LoadPicture reads it: the one decoded ahead, ready or waited for,
-    // handed out once; a file not started, or taken before, is read now.
+    // handed out once; a file not started, or taken before, is read now. Its stand-in goes.
     QPixmap take(const std::filesystem::path& file);
     // Whether `file` was started and is decoded: taking it now neither waits nor decodes.
     bool decoded(const std::filesystem::path& file) const;
