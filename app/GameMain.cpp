@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QIcon>
+#include <QPointer>
 #include <QProcess>
+#include <QTimer>
 #include <chrono>
 #include <iostream>
 #include <memory>
@@ -67,18 +69,28 @@ void StartLog(const GamePaths& paths)
             + paths.helpPage.string());
 }
 
-// The launcher's icon on every window, and the name the desktop finds the launcher by: on Wayland
-// the app id, on X11 the class of WM_CLASS (the launcher entry's StartupWMClass).
+// The name the desktop finds the launcher by: on Wayland the app id, on X11 the class of WM_CLASS
+// (the launcher entry's StartupWMClass).
 void IdentifyToDesktop()
 {
     QApplication::setOrganizationName("Corvexis");
     QApplication::setApplicationName("Corvexis");
     QApplication::setApplicationVersion(CORVEXIS_VERSION);
     QGuiApplication::setDesktopFileName(CORVEXIS_APP_ID);
-    QIcon icon;
-    for (QDirIterator pictures(":/icons", {"*.png"}, QDir::Files, QDirIterator::Subdirectories); pictures.hasNext();)
-        icon.addFile(pictures.next());
-    QApplication::setWindowIcon(icon);
+}
+
+// The launcher's icon on every window. Set behind the first screen's first frame, a turn of the
+// event loop after the work that starts then: reading its sizes and handing them to the first
+// window would otherwise come before the first paint. Windows made later take it as they are made,
+// the first one as it is set.
+void ShowIconOnWindowsSoon()
+{
+    QTimer::singleShot(0, qApp, [] {
+        QIcon icon;
+        for (QDirIterator pictures(":/icons", {"*.png"}, QDir::Files, QDirIterator::Subdirectories); pictures.hasNext();)
+            icon.addFile(pictures.next());
+        QApplication::setWindowIcon(icon);
+    });
 }
 
 // Starts the game again at the main menu, so a new display size applies to every window at once;
@@ -142,8 +154,7 @@ int PlayGame(int& argc, char* argv[], const GamePaths& paths, bool atMenu,
     // before both screens so that it outlives them.
     PicturePrefetch menuPictures;
     std::unique_ptr<MainMenu> menu;
-    StartScreen start(session.paths(), session.settings());
-    start.onStartGame = [&] {
+    const auto openMenu = [&] {
         menu = std::make_unique<MainMenu>(session, &menuPictures);
         menu->onGameStarted = [&](MainMenu::GameStart kind) {
             StartGame(session, menu.get(),
@@ -160,19 +171,30 @@ int PlayGame(int& argc, char* argv[], const GamePaths& paths, bool atMenu,
         menu->show();
         menu->activateWindow();
     };
+    // The start screen goes as it closes: nothing of it is needed for the rest of the run.
+    QPointer<StartScreen> start;
     if (atMenu) {
         prepareAudio();
-        start.onStartGame();
+        openMenu();
+        AfterFirstPaint(menu.get(), [] { ShowIconOnWindowsSoon(); });
     } else {
-        start.show();
+        start = new StartScreen(session.paths(), session.settings());
+        start->setAttribute(Qt::WA_DeleteOnClose);
+        start->onStartGame = openMenu;
+        start->show();
         // While the player reads the start screen, the sound is readied and the menu's pictures
-        // are decoded.
-        AfterFirstPaint(&start, [&session, &menuPictures, prepareAudio] {
+        // are decoded, the boxes' buttons after the pictures the menu shows at once; a menu
+        // already open (Enter pressed at once) has read its own, and nothing is decoded for none.
+        AfterFirstPaint(start, [&session, &menuPictures, &menu, prepareAudio] {
+            if (!menu)
+                MainMenu::prefetchPictures(menuPictures, session.paths());
             prepareAudio();
-            menuPictures.start(MainMenu::firstPictures(session.paths()));
+            ShowIconOnWindowsSoon();
         });
     }
-    return app.exec();
+    const int status = app.exec();
+    delete start.data();
+    return status;
 }
 
 } // namespace

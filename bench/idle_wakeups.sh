@@ -7,6 +7,8 @@
 #   - the UI thread's wake-ups per second (its voluntary + non-voluntary context switches),
 #   - the CPU use of the whole process (utime + stime), as a percentage of one core,
 #   - the peak resident memory (VmHWM) and the memory resident at the end (VmRSS).
+# The peak memory is also given as a ratio to a bare Qt window's (bench_bare_window, from the same
+# folder, on the same display), measured in the same run.
 # Not run by ctest: the figures depend on the machine. Run it by hand on the build to measure and
 # on an older build to compare.
 #   bench/idle_wakeups.sh [--music on|off] [--seconds N] [--settle N] [BIN_DIR]
@@ -80,13 +82,19 @@ peak_kb=$(awk '/^VmHWM:/ { print $2 }' "/proc/$pid/status")
 now_kb=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status")
 [ -n "${IDLE_SMAPS:-}" ] && cp "/proc/$pid/smaps" "$IDLE_SMAPS"
 hz=$(getconf CLK_TCK)
+bare_kb=0
+if [ -x "$bin/bench_bare_window" ]; then
+  bare_kb=$("$bin/bench_bare_window" | awk '/^peak-rss-kib / { print $2 }')
+fi
 
 awk -v s0="$switches_before" -v s1="$switches_after" -v t0="$ticks_before" -v t1="$ticks_after" \
-    -v a="$started" -v b="$ended" -v hz="$hz" -v kb="$peak_kb" -v now="$now_kb" -v music="$music" '
+    -v a="$started" -v b="$ended" -v hz="$hz" -v kb="$peak_kb" -v now="$now_kb" -v music="$music" -v bare="${bare_kb:-0}" '
   BEGIN {
     span = b - a
     printf "idle control center (welcome post, News Server, Hacker Server, cracker), music %s, %.1f s\n", music, span
     printf "  UI thread wake-ups: %.1f per second\n", (s1 - s0) / span
     printf "  CPU (whole process): %.2f %% of one core\n", (t1 - t0) / hz / span * 100
     printf "  peak memory (VmHWM): %.1f MiB, resident now %.1f MiB\n", kb / 1024, now / 1024
+    if (bare > 0)
+      printf "  bare Qt window peak memory: %.1f MiB; the game %.2fx\n", bare / 1024, kb / bare
   }'

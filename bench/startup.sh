@@ -4,7 +4,8 @@
 #   bench/startup.sh [BUILD_DIR] [--runs N] [--music on|off]
 # prints the median time from process start to the start screen's first paint and to the main
 # menu's first paint after Enter pressed at once, the bare window's time to its first paint, their
-# ratios, and the median time from Enter to the menu's paint as the game measured it, with Enter
+# ratios (wall clock, and CPU time of the whole process), and the median time from Enter to the
+# menu's paint as the game measured it (wall clock, and CPU time of the UI thread), with Enter
 # pressed at once and after a second of reading the start screen. The build must have
 # been configured with -DCORVEXIS_BENCH=ON. Sound goes to SDL's dummy driver unless
 # SDL_AUDIODRIVER is set.
@@ -26,7 +27,10 @@ for program in bench_bare_window bench_game_start; do
 done
 
 work=$(mktemp -d)
-display=:$((90 + RANDOM % 100))
+# A display number no other X server holds.
+n=$((90 + RANDOM % 100))
+while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
+display=:$n
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
@@ -54,8 +58,8 @@ game() { "$bin/bench_game_start" --home "$work/home"; }
 elapsed /dev/null "$bin/bench_bare_window" >/dev/null
 elapsed /dev/null game >/dev/null
 for _ in $(seq "$runs"); do
-  elapsed /dev/null "$bin/bench_bare_window" >>"$work/bare.txt"
-  elapsed /dev/null game >>"$work/start.txt"
+  elapsed "$work/bare-cpu.txt" "$bin/bench_bare_window" >>"$work/bare.txt"
+  elapsed "$work/start-cpu.txt" game >>"$work/start.txt"
   BENCH_TO_MENU=0 elapsed "$work/at-once.txt" game >>"$work/menu.txt"
   BENCH_TO_MENU=1000 elapsed "$work/after-reading.txt" game >/dev/null
 done
@@ -65,11 +69,18 @@ start=$(median <"$work/start.txt")
 menu=$(median <"$work/menu.txt")
 enter=$(sed -n 's/^enter-to-menu-painted-ms //p' "$work/at-once.txt" | median)
 reading=$(sed -n 's/^enter-to-menu-painted-ms //p' "$work/after-reading.txt" | median)
+cpu() { sed -n "s/^$1 //p" "$2" | median; }
+bare_cpu=$(cpu process-cpu-ms "$work/bare-cpu.txt")
+start_cpu=$(cpu process-cpu-ms "$work/start-cpu.txt")
+menu_cpu=$(cpu process-cpu-ms "$work/at-once.txt")
+enter_cpu=$(cpu enter-to-menu-ui-cpu-ms "$work/at-once.txt")
+reading_cpu=$(cpu enter-to-menu-ui-cpu-ms "$work/after-reading.txt")
 echo "music $music, $runs runs, medians:"
-awk -v b="$bare" -v s="$start" -v m="$menu" -v e="$enter" -v r="$reading" 'BEGIN {
-  printf "  bare window to first paint     %7.1f ms\n", b / 1000
-  printf "  game to start screen painted   %7.1f ms   %.2fx the bare window\n", s / 1000, s / b
-  printf "  game to main menu painted      %7.1f ms   %.2fx the bare window\n", m / 1000, m / b
-  printf "  Enter to main menu painted     %7.1f ms   Enter at once (measured in the game)\n", e
-  printf "  Enter to main menu painted     %7.1f ms   Enter after a second of reading\n", r
+awk -v b="$bare" -v s="$start" -v m="$menu" -v e="$enter" -v r="$reading" \
+    -v bc="$bare_cpu" -v sc="$start_cpu" -v mc="$menu_cpu" -v ec="$enter_cpu" -v rc="$reading_cpu" 'BEGIN {
+  printf "  bare window to first paint     %7.1f ms   CPU %6.1f ms\n", b / 1000, bc
+  printf "  game to start screen painted   %7.1f ms   CPU %6.1f ms   %.2fx the bare window, CPU %.2fx\n", s / 1000, sc, s / b, sc / bc
+  printf "  game to main menu painted      %7.1f ms   CPU %6.1f ms   %.2fx the bare window, CPU %.2fx\n", m / 1000, mc, m / b, mc / bc
+  printf "  Enter to main menu painted     %7.1f ms   UI thread CPU %5.1f ms   Enter at once (measured in the game)\n", e, ec
+  printf "  Enter to main menu painted     %7.1f ms   UI thread CPU %5.1f ms   Enter after a second of reading\n", r, rc
 }'

@@ -5,12 +5,14 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
+#include <QPointer>
 #include <QString>
 #include <QThreadPool>
 #include <atomic>
 #include <future>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <utility>
 
 #include "platform/PictureCaptions.h"
@@ -117,11 +119,30 @@ QPixmap ShownPicture(QImage image, double ratio)
 // A picture to be decoded ahead. Whoever claims it first decodes it: the prefetch thread, or a
 // take that comes before the thread has reached it and would otherwise wait.
 struct PicturePrefetch::Picture {
-    Picture(std::filesystem::path file, double ratio) : file(std::move(file)), ratio(ratio) {}
+    Picture(std::filesystem::path file, double ratio)
+        : file(std::move(file)), ratio(ratio), result(decoded.get_future().share())
+    {
+    }
+    bool ready() const { return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
+    // Called by the thread once it has decoded the picture.
+    void tellDecoded()
+    {
+        std::function<void()> then;
+        {
+            const std::lock_guard<std::mutex> lock(mutex);
+            then = std::move(onDecoded);
+        }
+        if (then)
+            then();
+    }
+
     const std::filesystem::path file;
     const double ratio;
     std::atomic<bool> claimed{false};
     std::promise<QImage> decoded;
+    const std::shared_future<QImage> result;
+    std::mutex mutex;
+    std::function<void()> onDecoded;  // under `mutex`
 };
 
 PicturePrefetch::PicturePrefetch() : m_thread(std::make_unique<QThreadPool>())
@@ -133,21 +154,70 @@ PicturePrefetch::~PicturePrefetch() = default;
 
 void PicturePrefetch::start(const std::vector<std::filesystem::path>& files)
 {
-    const double ratio = DisplayPixelRatio();
+    startAt(files, DisplayPixelRatio(), m_pictures);
+}
+
+void PicturePrefetch::startStandIn(const std::filesystem::path& file)
+{
+    if (DisplayPixelRatio() > 1.0)
+        startAt({file}, 1.0, m_standIns);
+}
+
+void PicturePrefetch::startAt(const std::vector<std::filesystem::path>& files, double ratio, Pictures& into)
+{
     std::vector<std::shared_ptr<Picture>> decodes;
     for (const std::filesystem::path& file : files) {
-        if (m_pictures.count(file))
+        if (into.count(file))
             continue;
         decodes.push_back(std::make_shared<Picture>(file, ratio));
-        m_pictures[file] = decodes.back();
+        into[file] = decodes.back();
     }
     // The task owns what it decodes: a picture taken meanwhile stays alive until it is done.
     if (!decodes.empty())
         m_thread->start([decodes] {
             for (const std::shared_ptr<Picture>& picture : decodes)
-                if (!picture->claimed.exchange(true))
+                if (!picture->claimed.exchange(true)) {
                     picture->decoded.set_value(DecodePicture(picture->file, picture->ratio));
+                    picture->tellDecoded();
+                }
         });
+}
+
+bool PicturePrefetch::decoded(const std::filesystem::path& file) const
+{
+    const auto prefetched = m_pictures.find(file);
+    return prefetched != m_pictures.end() && prefetched->second->ratio == DisplayPixelRatio()
+           && prefetched->second->ready();
+}
+
+void PicturePrefetch::whenDecoded(const std::filesystem::path& file, QObject* receiver, std::function<void()> then)
+{
+    // Posted to the UI thread, whichever thread tells.
+    auto post = [receiver = QPointer<QObject>(receiver), then = std::move(then)] {
+        QMetaObject::invokeMethod(
+            qApp,
+            [receiver, then] {
+                if (receiver)
+                    then();
+            },
+            Qt::QueuedConnection);
+    };
+    const auto prefetched = m_pictures.find(file);
+    if (prefetched == m_pictures.end())
+        return post();
+    Picture& picture = *prefetched->second;
+    const std::lock_guard<std::mutex> lock(picture.mutex);
+    if (picture.ready())
+        post();
+    else
+        picture.onDecoded = std::move(post);
+}
+
+QPixmap PicturePrefetch::takeStandIn(const std::filesystem::path& file)
+{
+    if (!m_standIns.count(file))
+        return QPixmap();
+    return takeFrom(m_standIns, file, 1.0);
 }
 
 void PicturePrefetch::waitUntilDecoded()
@@ -157,19 +227,30 @@ void PicturePrefetch::waitUntilDecoded()
 
 QPixmap PicturePrefetch::take(const std::filesystem::path& file)
 {
-    const double ratio = DisplayPixelRatio();
+    // The picture itself makes its stand-in needless: it goes, taken or not.
+    m_standIns.erase(file);
+    return takeFrom(m_pictures, file, DisplayPixelRatio());
+}
+
+QPixmap PicturePrefetch::takeFrom(Pictures& pictures, const std::filesystem::path& file, double ratio)
+{
     QImage image;
-    const auto prefetched = m_pictures.find(file);
-    if (prefetched != m_pictures.end()) {
+    const auto prefetched = pictures.find(file);
+    if (prefetched != pictures.end()) {
         // Handed out once: the window keeps the picture from here on.
         const std::shared_ptr<Picture> picture = prefetched->second;
-        m_pictures.erase(prefetched);
+        pictures.erase(prefetched);
         if (picture->claimed.exchange(true) && picture->ratio == ratio)
-            image = picture->decoded.get_future().get();  // decoded, or being decoded, by the thread
+            image = picture->result.get();  // decoded, or being decoded, by the thread
     }
     if (image.isNull())
         image = DecodePicture(file, ratio);
     return ShownPicture(std::move(image), ratio);
+}
+
+QPixmap TakePicture(PicturePrefetch* prefetched, const std::filesystem::path& file)
+{
+    return prefetched ? prefetched->take(file) : LoadPicture(file);
 }
 
 QPixmap LoadPicture(const std::filesystem::path& file)

@@ -6,10 +6,12 @@
 #pragma once
 #include <QPixmap>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
 
+class QObject;
 class QThreadPool;
 
 QPixmap LoadPicture(const std::filesystem::path& file);
@@ -29,16 +31,37 @@ public:
     // Starts decoding `files` in the order given; a file already started is left alone.
     void start(const std::vector<std::filesystem::path>& files);
     // The picture of `file` as LoadPicture reads it: the one decoded ahead, ready or waited for,
-    // handed out once; a file not started, or taken before, is read now.
+    // handed out once; a file not started, or taken before, is read now. Its stand-in goes.
     QPixmap take(const std::filesystem::path& file);
+    // Whether `file` was started and is decoded: taking it now neither waits nor decodes.
+    bool decoded(const std::filesystem::path& file) const;
+    // Calls `then` from the event loop once the thread has decoded `file` (at once if it is decoded
+    // already, or was not started); dropped if `receiver` has gone by then.
+    void whenDecoded(const std::filesystem::path& file, QObject* receiver, std::function<void()> then);
+
+    // On a display scaled up, a picture is brought down from one drawn at twice its size, which
+    // takes a while to decode. Its stand-in is the picture at its own size, quick to decode and
+    // started ahead of what is started after it: something to show at once, should the screen
+    // open before the picture is ready. Nothing on a display at actual size.
+    void startStandIn(const std::filesystem::path& file);
+    // The stand-in of `file`, decoded or waited for, handed out once; null if none was started.
+    QPixmap takeStandIn(const std::filesystem::path& file);
     // Waits until every picture started is decoded.
     void waitUntilDecoded();
 
 private:
     struct Picture;
-    std::map<std::filesystem::path, std::shared_ptr<Picture>> m_pictures;
+    using Pictures = std::map<std::filesystem::path, std::shared_ptr<Picture>>;
+    void startAt(const std::vector<std::filesystem::path>& files, double ratio, Pictures& into);
+    static QPixmap takeFrom(Pictures& pictures, const std::filesystem::path& file, double ratio);
+    Pictures m_pictures;
+    Pictures m_standIns;
     std::unique_ptr<QThreadPool> m_thread;
 };
+
+// The picture of `file` from `prefetched` (decoded ahead, or read now when it was not started),
+// or read now when there is no prefetch.
+QPixmap TakePicture(PicturePrefetch* prefetched, const std::filesystem::path& file);
 
 // The display's pixels per window pixel: 1 at actual size, more when the play area is scaled up.
 double DisplayPixelRatio();

@@ -20,22 +20,25 @@ sign_up_to_control_center first_agent "Firstville" "first@corvexis.net"
 
 # ---- 1. The menu is gone while the game runs, and inert when forced back ---------------------------
 window_shown '^Corvexis - Menu$' && fail "the menu is still on the screen during the game"
-menu=$(menu_window)
-[ -n "$menu" ] || fail "no menu window at all"
-xdotool windowmap "$menu" 2>/dev/null || true
-xdotool windowraise "$menu" 2>/dev/null || true
-xdotool windowfocus --sync "$menu" 2>/dev/null || true
-sleep 0.5
-shot menu-during-play-01-forced-up
-# Enter on the first item would open the sign-up box; the typing and Enters a sign-up; Esc would
-# end the program.
-type_sign_up second_agent "Secondville" "second@corvexis.net"
-xdotool key Escape
-sleep 2
-game_running || fail "keys on the menu behind the game ended the program"
-[ "$(controls_shown)" -eq 1 ] || fail "$(controls_shown) control centers are open"
-[ -e "$home/saved/second_agent.mlk" ] && fail "a second agent was signed up over the running game"
-xdotool windowunmap "$menu" 2>/dev/null || true
+# Hidden behind the game, the menu lets go of its window, and then nothing can bring it back.
+# Should it still have one, the window system forcing it up finds it inert.
+menu=$(menu_window || true)
+if [ -n "$menu" ]; then
+  xdotool windowmap "$menu" 2>/dev/null || true
+  xdotool windowraise "$menu" 2>/dev/null || true
+  xdotool windowfocus --sync "$menu" 2>/dev/null || true
+  sleep 0.5
+  shot menu-during-play-01-forced-up
+  # Enter on the first item would open the sign-up box; the typing and Enters a sign-up; Esc would
+  # end the program.
+  type_sign_up second_agent "Secondville" "second@corvexis.net"
+  xdotool key Escape
+  sleep 2
+  game_running || fail "keys on the menu behind the game ended the program"
+  [ "$(controls_shown)" -eq 1 ] || fail "$(controls_shown) control centers are open"
+  [ -e "$home/saved/second_agent.mlk" ] && fail "a second agent was signed up over the running game"
+  xdotool windowunmap "$menu" 2>/dev/null || true
+fi
 focus_window '^Corvexis - Control$'
 shot menu-during-play-02-first-game-plays-on
 

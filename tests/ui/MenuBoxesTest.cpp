@@ -70,6 +70,7 @@ private slots:
         GameSettings().setValue(SettingKey::PlaySound, "0");
         GameSettings().setValue(SettingKey::SaveOnExit, "2");  // only 1 is on
         OpenMenu();
+        m_menu->showBox(MenuBox::Options);
         QVERIFY(Check("musicCheck")->isChecked());
         QVERIFY(!Check("soundCheck")->isChecked());
         QVERIFY(!Check("saveOnExitCheck")->isChecked());
@@ -118,6 +119,7 @@ private slots:
         QVERIFY(!FitScreenChosen(GameSettings()));
 
         OpenMenu();  // as the restarted game opens it
+        m_menu->showBox(MenuBox::Options);
         QVERIFY(Option("actualSizeOption")->isChecked());
     }
 

@@ -50,8 +50,11 @@ class MenuTest : public QObject {
             {"welcomeBox", MenuBox::Welcome}, {"signUpBox", MenuBox::NewAgent}, {"loadAgentBox", MenuBox::LoadAgent},
             {"optionsBox", MenuBox::Options}, {"topAgentsBox", MenuBox::TopAgents}, {"aboutBox", MenuBox::About}};
         QCOMPARE(m_menu->visibleBox(), box);
-        for (const auto& [name, each] : boxes)
-            QCOMPARE(Child(name)->isVisible(), each == box);
+        // A box is built when first opened: one never opened is not there, and so not shown.
+        for (const auto& [name, each] : boxes) {
+            const QWidget* widget = m_menu->findChild<QWidget*>(name);
+            QCOMPARE(widget && widget->isVisible(), each == box);
+        }
     }
 
     // The squares stand at the given step of their four-position walk.
@@ -99,11 +102,14 @@ private slots:
         QCOMPARE(m_state->hackerPosts[3], std::string());
         QCOMPARE(m_state->servers[5].ip, std::string());
         QVERIFY(std::filesystem::is_directory(m_state->paths.savedDir));
-        // The staged pictures are in place: the play area, an item, a box.
+        // The staged pictures are in place: the play area, an item, a box once opened (the boxes
+        // behind the items are not built before).
         QVERIFY(!PlayArea()->picture().isNull());
         QVERIFY(!Item(MenuItem::LoadAgent)->picture().isNull());
-        QVERIFY(!Find<MenuPictureBox>(m_menu.get(), "signUpBox")->picture().isNull());
         VerifySquaresAt(1);
+        QVERIFY(!m_menu->findChild<QWidget*>("signUpBox"));
+        m_menu->showBox(MenuBox::NewAgent);
+        QVERIFY(!Find<MenuPictureBox>(m_menu.get(), "signUpBox")->picture().isNull());
     }
 
     void menuTakesItsFirstPicturesDecodedAhead()
@@ -214,6 +220,7 @@ private slots:
         QFETCH(QList<int>, keys);
         QSignalSpy closed(m_menu.get(), &MainMenu::menuClosed);
         MediaRecorder media(m_session->sound());
+        m_menu->showBox(MenuBox::Options);
         Find<QCheckBox>(m_menu.get(), "soundCheck")->setChecked(false);  // not clicked: nothing written yet
         QCOMPARE(StoredSetting("PlaySound"), QString());
         for (int key : keys)

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 
 #include "platform/DisplayScale.h"
 #include "platform/GameFont.h"
@@ -129,6 +130,41 @@ private slots:
         QCOMPARE(prefetch.take(green).toImage().pixelColor(0, 0), QColor(10, 200, 30));
         QCOMPARE(prefetch.take(green).toImage().pixelColor(0, 0), QColor(Qt::red));
         QVERIFY(prefetch.take(missing).isNull());
+    }
+
+    void prefetchTellsOnceAPictureIsDecodedAndOnlyAReceiverStillThere()
+    {
+        QTemporaryDir dir;
+        const auto green = Write(dir, "m-01.imz", Encoded("PNG"));
+        const auto other = Write(dir, "m-02.imz", Encoded("PNG", QSize(7, 5), Qt::red));
+        PicturePrefetch prefetch;
+        QVERIFY(!prefetch.decoded(green));  // not started
+        prefetch.start({green, other});
+        QObject receiver;
+        int told = 0;
+        bool decodedWhenTold = false;
+        prefetch.whenDecoded(green, &receiver, [&] {
+            ++told;
+            decodedWhenTold = prefetch.decoded(green);
+        });
+        auto gone = std::make_unique<QObject>();
+        bool goneTold = false;
+        prefetch.whenDecoded(other, gone.get(), [&goneTold] { goneTold = true; });
+        gone.reset();
+        QTRY_COMPARE(told, 1);
+        QVERIFY(decodedWhenTold);
+        prefetch.waitUntilDecoded();
+        QCoreApplication::processEvents();
+        QVERIFY(!goneTold);
+        QCOMPARE(prefetch.take(green).toImage().pixelColor(0, 0), QColor(10, 200, 30));
+        QVERIFY(!prefetch.decoded(green));  // handed out
+        // A picture not started (or taken) is told at once, from the event loop.
+        prefetch.whenDecoded(green, &receiver, [&told] { ++told; });
+        QCOMPARE(told, 1);
+        QTRY_COMPARE(told, 2);
+        // At actual size a picture is as quick to decode as its stand-in: there is none.
+        prefetch.startStandIn(other);
+        QVERIFY(prefetch.takeStandIn(other).isNull());
     }
 
     void pngReadStraightIntoASmallerSizeMatchesASmoothScale_data()

@@ -133,7 +133,7 @@ private slots:
         QCOMPARE(menutest::StoredSetting("DisplayConf"), QString());
         Key(m_start.get(), Qt::Key_Enter);
         QCOMPARE(m_starts, 1);
-        QCOMPARE(menutest::StoredSetting("DisplayConf"), QString("2"));
+        QTRY_COMPARE(menutest::StoredSetting("DisplayConf"), QString("2"));  // once the menu is up
         QVERIFY(!m_start->isVisible());
         QVERIFY(!Child("loadingLabel")->isHidden());
         QVERIFY(Button("startButton")->isHidden() && Button("exitButton")->isHidden()

@@ -105,16 +105,24 @@ LoadAgentBox::LoadAgentBox(GameSession& session, QWidget* parent)
     connect(&m_deleteConfirmTimer, &QTimer::timeout, this, [this] { deleteConfirmTick(); });
 }
 
-void LoadAgentBox::loadPictures(const GamePaths& paths)
+std::vector<std::filesystem::path> LoadAgentBox::buttonPictures(const GamePaths& paths)
+{
+    // Each button's picture, then its hover picture: load, delete, confirm delete.
+    std::vector<std::filesystem::path> files;
+    for (const char* name : {"m-04.imz", "m-s04.imz", "m-07.imz", "m-s07.imz", "m-08.imz", "m-s08.imz"})
+        files.push_back(paths.assetFile(name));
+    return files;
+}
+
+void LoadAgentBox::loadPictures(const GamePaths& paths, PicturePrefetch* prefetched)
 {
     setPictureFile(paths.assetFile("a-02.imz"));
-    const auto pictures = [&paths](PictureButton* button, const char* normal, const char* hover) {
-        button->setPicture(LoadPicture(paths.assetFile(normal)));
-        button->setHoverPicture(LoadPicture(paths.assetFile(hover)));
-    };
-    pictures(m_loadButton, "m-04.imz", "m-s04.imz");
-    pictures(m_deleteButton, "m-07.imz", "m-s07.imz");
-    pictures(m_confirmDeleteButton, "m-08.imz", "m-s08.imz");
+    const std::vector<std::filesystem::path> files = buttonPictures(paths);
+    std::size_t next = 0;
+    for (PictureButton* button : {m_loadButton, m_deleteButton, m_confirmDeleteButton}) {
+        button->setPicture(TakePicture(prefetched, files[next++]));
+        button->setHoverPicture(TakePicture(prefetched, files[next++]));
+    }
 }
 
 void LoadAgentBox::openSavedFolder()

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "ui/menu/MenuPictureBox.h"
 
@@ -17,14 +18,17 @@ class GameSession;
 struct GamePaths;
 class DossierWindow;
 class PictureButton;
+class PicturePrefetch;
 struct GameState;
 
 class LoadAgentBox : public MenuPictureBox {
 public:
     LoadAgentBox(GameSession& session, QWidget* parent = nullptr);
 
-    // The box's picture and its buttons', from the game's `id` folder.
-    void loadPictures(const GamePaths& paths);
+    // The box's picture and its buttons', from the game's `id` folder; the buttons' come from
+    // `prefetched` when given (`buttonPictures` names them for it).
+    void loadPictures(const GamePaths& paths, PicturePrefetch* prefetched = nullptr);
+    static std::vector<std::filesystem::path> buttonPictures(const GamePaths& paths);
 
     // Points the list at the `saved` folder (creating it when missing) and reads it again.
     void openSavedFolder();

@@ -115,7 +115,7 @@ std::string ItemPicture(MenuItem item, bool highlighted)
 } // namespace
 
 MainMenu::MainMenu(GameSession& session, PicturePrefetch* prefetched, QWidget* parent)
-    : QWidget(parent), m_session(session), m_state(session.state())
+    : QWidget(parent), m_session(session), m_state(session.state()), m_prefetched(prefetched)
 {
     setObjectName("MainMenu");
     setWindowTitle("Corvexis - Menu");
@@ -148,25 +148,9 @@ MainMenu::MainMenu(GameSession& session, PicturePrefetch* prefetched, QWidget* p
         m_itemButtons[Index(item)] = button;
     }
 
-    const QRect boxPlace = TwipRect(BoxLeft, BoxTop, BoxSize, BoxSize);
     m_welcomeBox = new MenuPictureBox(m_playArea);
     m_welcomeBox->setObjectName("welcomeBox");
-    m_signUpBox = new SignUpBox(m_playArea);
-    m_loadAgentBox = new LoadAgentBox(m_session, m_playArea);
-    m_optionsBox = new OptionsBox(m_session, m_playArea);
-    m_topAgentsBox = new TopAgentsBox(m_playArea);
-    m_aboutBox = new MenuPictureBox(m_playArea);
-    m_aboutBox->setObjectName("aboutBox");
-    for (QWidget* box : {static_cast<QWidget*>(m_welcomeBox), static_cast<QWidget*>(m_signUpBox),
-                         static_cast<QWidget*>(m_loadAgentBox), static_cast<QWidget*>(m_optionsBox),
-                         static_cast<QWidget*>(m_topAgentsBox), static_cast<QWidget*>(m_aboutBox)})
-        box->setGeometry(boxPlace);
-    m_signUpBox->onAnimationDone = [this] { signUp(); };
-    m_loadAgentBox->onLoad = [this] { loadSelectedAgent(); };
-    m_optionsBox->onDisplayChanged = [this] {
-        if (onDisplayChanged)
-            onDisplayChanged();
-    };
+    m_welcomeBox->setGeometry(TwipRect(BoxLeft, BoxTop, BoxSize, BoxSize));
 
     // The text panel fills the feed panel drawn on the play area's picture, under its title strip.
     m_scrollingPanel = new QWidget(m_playArea);
@@ -229,11 +213,10 @@ MainMenu::MainMenu(GameSession& session, PicturePrefetch* prefetched, QWidget* p
         resize(m_playArea->size());
 
     placeItems();
-    loadPictures(prefetched);
+    loadPictures();
     ClearServerLists(m_state);
     ClearServerTable(m_state.servers);
-    m_optionsBox->readSettings();
-    m_loadAgentBox->openSavedFolder();
+    EnsureSavedFolder(m_state.paths.savedDir);
     m_scrollingText = ScrollingText(ReadScrollingLines(m_state.paths.assetFileIn(WindowLanguage(), "fly.txt")));
     showScrollingText();
     m_selection = MenuItem::NewAgent;
@@ -272,45 +255,140 @@ std::vector<std::filesystem::path> MainMenu::firstPictures(const GamePaths& path
     return files;
 }
 
-void MainMenu::loadPictures(PicturePrefetch* prefetched)
+std::vector<std::filesystem::path> MainMenu::boxPictures(const GamePaths& paths)
+{
+    std::vector<std::filesystem::path> files = SignUpBox::buttonPictures(paths);
+    for (std::filesystem::path& file : LoadAgentBox::buttonPictures(paths))
+        files.push_back(std::move(file));
+    return files;
+}
+
+void MainMenu::prefetchPictures(PicturePrefetch& prefetch, const GamePaths& paths)
+{
+    prefetch.startStandIn(paths.assetFile(BackgroundPicture));
+    prefetch.startStandIn(paths.assetFile(WelcomePicture));
+    prefetch.start(firstPictures(paths));
+    prefetch.start(boxPictures(paths));
+}
+
+void MainMenu::loadPictures()
 {
     const GamePaths& paths = m_state.paths;
-    const auto load = [prefetched](const std::filesystem::path& file) {
-        return prefetched ? prefetched->take(file) : LoadPicture(file);
-    };
     // The play area and the welcome box take their pictures decoded ahead; without them they read
     // theirs when first painted, as the other boxes do when the player opens them.
-    const auto ahead = [prefetched](const std::filesystem::path& file) {
-        return prefetched ? prefetched->take(file) : QPixmap();
+    const auto ahead = [this](MenuPictureBox* box, const std::filesystem::path& file) {
+        if (!m_prefetched) {
+            box->setPictureFile(file);
+            return;
+        }
+        // Opened before the picture is decoded (Enter pressed at once), the menu does not wait for
+        // it: its stand-in shows until it is ready.
+        const QPixmap standIn = m_prefetched->decoded(file) ? QPixmap() : m_prefetched->takeStandIn(file);
+        if (standIn.isNull()) {
+            box->setPictureFile(file, m_prefetched->take(file));
+            return;
+        }
+        box->setPictureFile(file, standIn);
+        m_prefetched->whenDecoded(file, box, [this, box, file] {
+            QPixmap decoded = m_prefetched->take(file);
+            if (isVisible() && !gameRunning())
+                box->setPictureFile(file, std::move(decoded));
+        });
     };
-    const std::filesystem::path background = paths.assetFile(BackgroundPicture);
-    m_playArea->setPictureFile(background, ahead(background));
+    ahead(m_playArea, paths.assetFile(BackgroundPicture));
     for (const MenuItem item : Items) {
-        m_itemPictures[Index(item)] = load(paths.assetFile(ItemPicture(item, false)));
-        m_itemHighlights[Index(item)] = load(paths.assetFile(ItemPicture(item, true)));
+        m_itemPictures[Index(item)] = TakePicture(m_prefetched, paths.assetFile(ItemPicture(item, false)));
+        m_itemHighlights[Index(item)] = TakePicture(m_prefetched, paths.assetFile(ItemPicture(item, true)));
     }
-    const std::filesystem::path welcome = paths.assetFile(WelcomePicture);
-    m_welcomeBox->setPictureFile(welcome, ahead(welcome));
-    m_signUpBox->loadPictures(paths);
-    m_loadAgentBox->loadPictures(paths);
-    m_optionsBox->loadPictures(paths);
-    m_topAgentsBox->loadPictures(paths);
-    m_aboutBox->setPictureFile(paths.assetFile(AboutPicture));
+    ahead(m_welcomeBox, paths.assetFile(WelcomePicture));
     highlight(m_highlighted);
+}
+
+void MainMenu::placeBox(QWidget* box)
+{
+    box->setGeometry(TwipRect(BoxLeft, BoxTop, BoxSize, BoxSize));
+    // Among the boxes, under the text panel, the labels, the corners and the squares made after
+    // them, as if it had been made with the menu.
+    box->stackUnder(m_scrollingPanel);
+}
+
+SignUpBox& MainMenu::signUpBox()
+{
+    if (!m_signUpBox) {
+        m_signUpBox = new SignUpBox(m_playArea);
+        placeBox(m_signUpBox);
+        m_signUpBox->loadPictures(m_state.paths, m_prefetched);
+        m_signUpBox->onAnimationDone = [this] { signUp(); };
+    }
+    return *m_signUpBox;
+}
+
+LoadAgentBox& MainMenu::loadAgentBox()
+{
+    if (!m_loadAgentBox) {
+        m_loadAgentBox = new LoadAgentBox(m_session, m_playArea);
+        placeBox(m_loadAgentBox);
+        m_loadAgentBox->loadPictures(m_state.paths, m_prefetched);
+        m_loadAgentBox->onLoad = [this] { loadSelectedAgent(); };
+        m_loadAgentBox->openSavedFolder();
+    }
+    return *m_loadAgentBox;
+}
+
+OptionsBox& MainMenu::optionsBox()
+{
+    if (!m_optionsBox) {
+        m_optionsBox = new OptionsBox(m_session, m_playArea);
+        placeBox(m_optionsBox);
+        m_optionsBox->loadPictures(m_state.paths);
+        m_optionsBox->onDisplayChanged = [this] {
+            if (onDisplayChanged)
+                onDisplayChanged();
+        };
+        m_optionsBox->readSettings();
+    }
+    return *m_optionsBox;
+}
+
+TopAgentsBox& MainMenu::topAgentsBox()
+{
+    if (!m_topAgentsBox) {
+        m_topAgentsBox = new TopAgentsBox(m_playArea);
+        placeBox(m_topAgentsBox);
+        m_topAgentsBox->loadPictures(m_state.paths);
+    }
+    return *m_topAgentsBox;
+}
+
+QWidget* MainMenu::boxWidget(MenuBox box)
+{
+    switch (box) {
+    case MenuBox::Welcome: return m_welcomeBox;
+    case MenuBox::NewAgent: return &signUpBox();
+    case MenuBox::LoadAgent: return &loadAgentBox();
+    case MenuBox::Options: return &optionsBox();
+    case MenuBox::TopAgents: return &topAgentsBox();
+    case MenuBox::About: break;
+    }
+    if (!m_aboutBox) {
+        m_aboutBox = new MenuPictureBox(m_playArea);
+        m_aboutBox->setObjectName("aboutBox");
+        placeBox(m_aboutBox);
+        m_aboutBox->setPictureFile(m_state.paths.assetFile(AboutPicture));
+    }
+    return m_aboutBox;
 }
 
 void MainMenu::showBox(MenuBox box)
 {
     m_state.shutDownServers.clear();
     m_box = box;
-    const std::array<std::pair<QWidget*, MenuBox>, 6> boxes{{{m_welcomeBox, MenuBox::Welcome},
-                                                             {m_signUpBox, MenuBox::NewAgent},
-                                                             {m_loadAgentBox, MenuBox::LoadAgent},
-                                                             {m_optionsBox, MenuBox::Options},
-                                                             {m_topAgentsBox, MenuBox::TopAgents},
-                                                             {m_aboutBox, MenuBox::About}}};
-    for (const auto& [widget, shown] : boxes)
-        widget->setVisible(shown == box);
+    QWidget* const opened = boxWidget(box);
+    for (QWidget* each : {static_cast<QWidget*>(m_welcomeBox), static_cast<QWidget*>(m_signUpBox),
+                          static_cast<QWidget*>(m_loadAgentBox), static_cast<QWidget*>(m_optionsBox),
+                          static_cast<QWidget*>(m_topAgentsBox), static_cast<QWidget*>(m_aboutBox)})
+        if (each)
+            each->setVisible(each == opened);
     if (box == MenuBox::NewAgent)
         m_signUpBox->focusCodename();
     else if (box == MenuBox::TopAgents)
@@ -373,7 +451,7 @@ void MainMenu::stepTick()
 void MainMenu::showTopAgents()
 {
     EnsureSavedFolder(m_state.paths.savedDir);
-    m_topAgentsBox->showRows(LoadTopAgents(m_state.paths.savedDir), LoadTopContracts(m_state.paths.savedDir));
+    topAgentsBox().showRows(LoadTopAgents(m_state.paths.savedDir), LoadTopContracts(m_state.paths.savedDir));
 }
 
 bool MainMenu::gameRunning() const
@@ -385,7 +463,8 @@ void MainMenu::openItem(MenuItem item)
 {
     if (gameRunning())
         return;
-    m_loadAgentBox->refreshFileList();
+    if (m_loadAgentBox)
+        m_loadAgentBox->refreshFileList();
     if (const std::optional<MenuBox> box = BoxOfItem(item))
         showBox(*box);
     else
@@ -408,7 +487,7 @@ void MainMenu::playClick()
 
 void MainMenu::submitSignUp()
 {
-    m_signUpBox->submit();
+    signUpBox().submit();
 }
 
 bool MainMenu::mayPlay(const std::string& codename, AgentLock& lock, const QString& heading)
@@ -486,7 +565,7 @@ void MainMenu::loadSelectedAgent()
 {
     if (gameRunning())
         return;
-    const std::string file = m_loadAgentBox->selectedFile();
+    const std::string file = loadAgentBox().selectedFile();
     if (file.empty()) {
         ShowMessage(m_session, "No File Selected", "Please select a file to load.", MessageMode::Modeless);
         return;
@@ -592,7 +671,7 @@ bool MainMenu::keyPreview(QKeyEvent* event, QWidget* receiver)
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (m_signUpBox->isField(receiver))
+        if (m_signUpBox && m_signUpBox->isField(receiver))
             m_signUpBox->enterPressed(receiver);
         else
             openItem(m_selection);
@@ -622,6 +701,17 @@ void MainMenu::hideEvent(QHideEvent* event)
 {
     runAnimations(false);
     QWidget::hideEvent(event);
+    // Hidden behind a running game, the menu lets go of its window and with it its backing store
+    // (a screen-sized image shared with the display server) for the whole game; showing it makes
+    // new ones. On the next turn, not inside the window system's own hiding.
+    if (gameRunning())
+        QTimer::singleShot(0, this, [this] { releaseWindow(); });
+}
+
+void MainMenu::releaseWindow()
+{
+    if (!isVisible() && testAttribute(Qt::WA_WState_Created) && gameRunning())
+        destroy(/*destroyWindow*/ true, /*destroySubWindows*/ false);
 }
 
 void MainMenu::runAnimations(bool run)
@@ -642,7 +732,8 @@ void MainMenu::releasePictures()
     for (MenuPictureBox* box : {m_playArea, m_welcomeBox, static_cast<MenuPictureBox*>(m_signUpBox),
                                 static_cast<MenuPictureBox*>(m_loadAgentBox), static_cast<MenuPictureBox*>(m_optionsBox),
                                 static_cast<MenuPictureBox*>(m_topAgentsBox), m_aboutBox})
-        box->releasePicture();
+        if (box)
+            box->releasePicture();
 }
 
 void MainMenu::changeEvent(QEvent* event)
@@ -669,7 +760,7 @@ void MainMenu::closeEvent(QCloseEvent* event)
         return;
     }
     m_session.sound().stopMusic();
-    m_optionsBox->writeSettings();
+    optionsBox().writeSettings();
     m_session.sound().stopMusic();
     runAnimations(false);
     event->accept();

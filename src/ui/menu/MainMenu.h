@@ -42,7 +42,8 @@ public:
     enum class GameStart { SignedUp, LoadedAgent };
 
     // The menu's first pictures (`firstPictures`) come from `prefetched` when it has decoded them
-    // ahead; without it they are read as the menu opens.
+    // ahead, and so do the buttons of its boxes (`boxPictures`) when a box is first opened; without
+    // it they are read as they are needed. `prefetched` must outlive the menu.
     explicit MainMenu(GameSession& session, PicturePrefetch* prefetched = nullptr, QWidget* parent = nullptr);
     ~MainMenu() override;
 
@@ -74,9 +75,16 @@ public:
 
     // Lets go of the large pictures while the control center covers the menu.
     void releasePictures();
+    // Hidden behind a running game, lets go of its window and backing store until shown again.
+    void releaseWindow();
     // The pictures the menu shows as soon as it opens, to be decoded ahead while the start screen
     // waits for the player.
     static std::vector<std::filesystem::path> firstPictures(const GamePaths& paths);
+    // The pictures of the boxes' buttons, to be decoded ahead after the first ones.
+    static std::vector<std::filesystem::path> boxPictures(const GamePaths& paths);
+    // Starts decoding ahead what the menu takes: the stand-ins of its background and welcome box
+    // first, then its first pictures, then its boxes' buttons.
+    static void prefetchPictures(PicturePrefetch& prefetch, const GamePaths& paths);
 
     // The lines of the scrolling text panel, top to bottom.
     QStringList scrollingLines() const;
@@ -109,7 +117,16 @@ private:
     // Whether a control center is open: the menu then starts nothing.
     bool gameRunning() const;
 
-    void loadPictures(PicturePrefetch* prefetched);
+    void loadPictures();
+    // The boxes behind the items are built when first opened (or first needed): the menu opens
+    // without them, and a box the player never opens costs nothing.
+    QWidget* boxWidget(MenuBox box);
+    SignUpBox& signUpBox();
+    LoadAgentBox& loadAgentBox();
+    OptionsBox& optionsBox();
+    TopAgentsBox& topAgentsBox();
+    // Places a box just built and keeps its stacking among the play area's children.
+    void placeBox(QWidget* box);
     void placeItems();
     PictureButton* itemButton(MenuItem item) const;
     bool keyPreview(QKeyEvent* event, QWidget* receiver);
@@ -126,6 +143,7 @@ private:
 
     GameSession& m_session;
     GameState& m_state;
+    PicturePrefetch* m_prefetched = nullptr;
     SquareWalk m_squares;
     ScrollingText m_scrollingText;
     std::array<QPixmap, MenuItemCount> m_itemPictures;

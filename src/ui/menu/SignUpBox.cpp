@@ -154,11 +154,17 @@ SignUpBox::SignUpBox(QWidget* parent) : MenuPictureBox(parent)
     connect(&m_receivingTimer, &QTimer::timeout, this, [this] { receivingTick(); });
 }
 
-void SignUpBox::loadPictures(const GamePaths& paths)
+std::vector<std::filesystem::path> SignUpBox::buttonPictures(const GamePaths& paths)
+{
+    return {paths.assetFile("m-03.imz"), paths.assetFile("m-s03.imz")};
+}
+
+void SignUpBox::loadPictures(const GamePaths& paths, PicturePrefetch* prefetched)
 {
     setPictureFile(paths.assetFile("a-01.imz"));
-    m_submitButton->setPicture(LoadPicture(paths.assetFile("m-03.imz")));
-    m_submitButton->setHoverPicture(LoadPicture(paths.assetFile("m-s03.imz")));
+    const std::vector<std::filesystem::path> buttons = buttonPictures(paths);
+    m_submitButton->setPicture(TakePicture(prefetched, buttons[0]));
+    m_submitButton->setHoverPicture(TakePicture(prefetched, buttons[1]));
 }
 
 QString SignUpBox::codename() const

@@ -9,12 +9,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
+#include <filesystem>
 #include <functional>
+#include <vector>
 
 #include "ui/menu/MenuPictureBox.h"
 
 struct GamePaths;
 class PictureButton;
+class PicturePrefetch;
 
 class SignUpBox : public MenuPictureBox {
 public:
@@ -27,8 +30,10 @@ public:
 
     explicit SignUpBox(QWidget* parent = nullptr);
 
-    // The box's picture and the submit button's, from the game's `id` folder.
-    void loadPictures(const GamePaths& paths);
+    // The box's picture and the submit button's, from the game's `id` folder; the button's come
+    // from `prefetched` when given (`buttonPictures` names them for it).
+    void loadPictures(const GamePaths& paths, PicturePrefetch* prefetched = nullptr);
+    static std::vector<std::filesystem::path> buttonPictures(const GamePaths& paths);
 
     // What the player typed, as typed.
     QString codename() const;

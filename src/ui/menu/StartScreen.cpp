@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/menu/StartScreen.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -230,16 +231,18 @@ void StartScreen::select(StartChoice choice)
 
 void StartScreen::startGame()
 {
-    m_settings.setValue(SettingKey::DisplayConf, "2");
     m_loadingLabel->show();
     m_startButton->hide();
     m_exitButton->hide();
     m_howToPlayButton->hide();
     m_selectionFrame->hide();
-    repaint();
+    // No repaint of its own: the menu opens at once and covers the screen.
     if (onStartGame)
         onStartGame();
     close();
+    // Stored on the next turn of the event loop, once the menu is up: writing the settings file
+    // and waiting for the disk are no part of the way to it. The settings outlive this screen.
+    QTimer::singleShot(0, qApp, [&settings = m_settings] { settings.setValue(SettingKey::DisplayConf, "2"); });
 }
 
 void StartScreen::openHelpPage()

@@ -28,10 +28,11 @@ class StartScreen : public QWidget {
 public:
     StartScreen(const GamePaths& paths, GameSettings& settings, QWidget* parent = nullptr);
 
-    // Shows the main menu; called once the start screen has stored the display setting.
+    // Shows the main menu; the start screen stores the display setting on the next turn of the
+    // event loop.
     std::function<void()> onStartGame;
 
-    // Stores the display setting, shows the loading line and hands over to the menu.
+    // Shows the loading line, hands over to the menu and then stores the display setting.
     void startGame();
     // Opens the handbook in the desktop's browser; says where the file is when that fails.
     void openHelpPage();
