@@ -20,6 +20,8 @@ class PictureButton;
 struct GameState;
 
 class LoadAgentBox : public MenuPictureBox {
+    Q_OBJECT
+
 public:
     LoadAgentBox(GameSession& session, QWidget* parent = nullptr);
 

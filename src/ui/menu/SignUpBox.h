@@ -17,6 +17,8 @@ struct GamePaths;
 class PictureButton;
 
 class SignUpBox : public MenuPictureBox {
+    Q_OBJECT
+
 public:
     static constexpr int LocationLimit = 16;
     static constexpr int EmailLimit = 26;

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The menu's words for what the sign-up and load rules report: the one place their message ids
+// become translated text.
+#pragma once
+#include <QString>
+#include <string_view>
+
+#include "rules/game/NewAgent.h"
+
+// The heading of every answer to a sign-up: "Corvexis response...".
+QString SignUpResponseHeading();
+// The failing check's line, an empty line, and the request to resubmit; or, for a codename taken,
+// the agent that holds it and what to do instead.
+QString SignUpRejectionText(const SignUpRejection& rejection);
+// "ACE is being played in another window".
+QString PlayedElsewhereText(std::string_view codename);
+// A world seed as the load box shows it: the number, and the contract's date for a daily contract
+// agent ("20261213 (daily contract 2026-12-13)"); "none yet" for an agent from before seeds.
+QString SeedCaptionText(const AgentRecord& agent);
