@@ -33,6 +33,14 @@ bool Install(const QString& file, const QString& folder)
 
 } // namespace
 
+QLocale::Language SystemTextLanguage()
+{
+    // The first language the system asks texts in (LANGUAGE, then LC_ALL, LC_MESSAGES, LANG),
+    // which may differ from the language of its numbers.
+    const QStringList wanted = QLocale::system().uiLanguages();
+    return wanted.isEmpty() ? QLocale::system().language() : QLocale(wanted.first()).language();
+}
+
 LanguageChoice ChosenLanguage(const GameSettings& settings)
 {
     const QString value = settings.value(SettingKey::Language, SystemValue);
@@ -81,7 +89,7 @@ bool InstallLanguage(TextLanguage language, const std::filesystem::path& transla
 
 TextLanguage ApplyLanguage(const GameSettings& settings, const std::filesystem::path& translationsDir)
 {
-    const TextLanguage language = ResolveLanguage(ChosenLanguage(settings), QLocale::system().language());
+    const TextLanguage language = ResolveLanguage(ChosenLanguage(settings), SystemTextLanguage());
     InstallLanguage(language, translationsDir);
     return language;
 }

@@ -21,6 +21,9 @@ enum class LanguageChoice {
 LanguageChoice ChosenLanguage(const GameSettings& settings);
 void ChooseLanguage(GameSettings& settings, LanguageChoice choice);
 
+// The language the system asks texts in: the first of QLocale::system().uiLanguages().
+QLocale::Language SystemTextLanguage();
+
 // The language a choice gives on a system whose locale speaks `systemLanguage`.
 TextLanguage ResolveLanguage(LanguageChoice choice, QLocale::Language systemLanguage);
 

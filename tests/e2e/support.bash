@@ -19,6 +19,10 @@ home="$work/home"
 mkdir -p "$home"
 export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_STATE_HOME="$work/state"
 export SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
+# The game in English whatever the machine's locale (it follows the system's language unless the
+# options choose one); a script that plays in another language sets `game_locale` before sourcing.
+export LC_ALL=${game_locale:-C.UTF-8}
+unset LANGUAGE
 unset CORVEXIS_HOME
 # The play area at its actual 1024 x 768 pixels, where the scripts' coordinates lie; a script that
 # tests the scaled play area sets `fit_screen=1` before sourcing this file.
