@@ -125,8 +125,8 @@ int PlayGame(int& argc, char* argv[], const GamePaths& paths, bool atMenu,
     // The translators before the first window: every window's texts are translated as it is made.
     session.setLanguage(ApplyLanguage(session.settings(), paths.assetFile(TranslationsFolder)));
     LogLine("language: " + LanguageName(session.language()).toStdString() + " ("
-            + session.settings().value(SettingKey::Language, "System").toStdString() + " in the options, system locale "
-            + QLocale::system().name().toStdString() + ")");
+            + session.settings().value(SettingKey::Language, "System").toStdString()
+            + " in the options, the system asks for " + QLocale::system().uiLanguages().join(", ").toStdString() + ")");
     session.state().playerRandom.seed(
         static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     RegisterServerWindows(session);

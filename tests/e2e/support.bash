@@ -20,9 +20,10 @@ mkdir -p "$home"
 export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_STATE_HOME="$work/state"
 export SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
 # The game in English whatever the machine's locale (it follows the system's language unless the
-# options choose one); a script that plays in another language sets `game_locale` before sourcing.
-export LC_ALL=${game_locale:-C.UTF-8}
-unset LANGUAGE
+# options choose one); a script that plays in another language sets `game_language` (as the
+# LANGUAGE variable takes it: "de") before sourcing.
+export LC_ALL=C.UTF-8
+if [ -n "${game_language:-}" ]; then export LANGUAGE=$game_language; else unset LANGUAGE; fi
 unset CORVEXIS_HOME
 # The play area at its actual 1024 x 768 pixels, where the scripts' coordinates lie; a script that
 # tests the scaled play area sets `fit_screen=1` before sourcing this file.
