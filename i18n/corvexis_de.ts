@@ -119,7 +119,7 @@ Es gibt keinen vorigen Spielstand. Lesbares laden?</translation>
     </message>
     <message>
         <source>Welcome to Corvexis</source>
-        <translation>Willkommen bei Corvexis</translation>
+        <translation>Willkommen an Bord</translation>
     </message>
     <message>
         <source>Congratulations %1<byte value="xd"/>

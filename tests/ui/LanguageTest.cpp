@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -144,6 +145,35 @@ private slots:
         }
         clipped.removeDuplicates();
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join('\n')));
+    }
+
+    // The menu's message boxes in German: a refused sign-up, then the two welcome boxes.
+    void theMenusMessagesFitTheirBoxesInGerman()
+    {
+        QVERIFY(InstallLanguage(TextLanguage::German, TranslationsDir()));
+        QTemporaryDir home;
+        TestSession session;
+        session.state().paths = HomePaths(home);
+        MainMenu menu(session);
+        menu.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        menu.showBox(MenuBox::NewAgent);
+        Find<QLineEdit>(&menu, "locationField")->clear();
+        menu.signUp();
+        const QList<MessageBox*> refusals = menu.findChildren<MessageBox*>();
+        QCOMPARE(refusals.size(), 1);
+        QCOMPARE(refusals.front()->heading(), QString("Antwort von Corvexis..."));
+        const QStringList clipped = TextsThatDoNotFit(refusals.front());
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join('\n')));
+        refusals.front()->close();
+
+        Find<QLineEdit>(&menu, "locationField")->setText("Hamburg");
+        Find<QLineEdit>(&menu, "codenameField")->setText("Wolfgang-Amadeus");
+        ModalAnswerer answers(&menu);
+        menu.signUp();
+        QCOMPARE(answers.boxes.size(), std::size_t(2));
+        for (const ModalAnswerer::Box& box : answers.boxes)
+            QVERIFY2(box.clipped.isEmpty(), qPrintable(box.heading + ": " + box.clipped.join('\n')));
     }
 
     void theLanguageOptionIsRememberedAndAppliedOnlyWhenItChanges()
