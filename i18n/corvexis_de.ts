@@ -224,6 +224,89 @@ Bitte korrigiere deine Angaben und sende die Anmeldung erneut.</translation>
         <source>%1 (daily contract %2)</source>
         <translation>%1 (Tagesauftrag %2)</translation>
     </message>
+    <message>
+        <source>Could not create the folder %1: %2</source>
+        <translation>Ordner %1 ließ sich nicht anlegen: %2</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>%1 ließ sich nicht schreiben: %2</translation>
+    </message>
+    <message>
+        <source>Could not read %1: %2</source>
+        <translation>%1 ließ sich nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>Could not link %1: %2</source>
+        <translation>%1 ließ sich nicht verlinken: %2</translation>
+    </message>
+    <message>
+        <source>Could not replace %1: %2</source>
+        <translation>%1 ließ sich nicht ersetzen: %2</translation>
+    </message>
+    <message>
+        <source>Could not flush the folder %1: %2</source>
+        <translation>Ordner %1 ließ sich nicht auf die Platte schreiben: %2</translation>
+    </message>
+    <message>
+        <source>The agent file %1 could not be opened.</source>
+        <translation>Die Agentendatei %1 ließ sich nicht öffnen.</translation>
+    </message>
+    <message>
+        <source>The agent file %1 names a codename longer than %2 bytes, which cannot name its files.</source>
+        <translation>Die Agentendatei %1 nennt einen Codenamen über %2 Bytes, der keine Dateien benennen kann.</translation>
+    </message>
+    <message>
+        <source>The agent file %1 is damaged: its codename holds a control character.</source>
+        <translation>Die Agentendatei %1 ist beschädigt: ihr Codename enthält ein Steuerzeichen.</translation>
+    </message>
+    <message>
+        <source>The agent file %1 is damaged: its codename is missing or holds a character that cannot be used in a file name.</source>
+        <translation>Die Agentendatei %1 ist beschädigt: ihr Codename fehlt oder enthält ein Zeichen, das in keinem Dateinamen stehen darf.</translation>
+    </message>
+    <message>
+        <source>The codename &quot;%1&quot; cannot name a file.</source>
+        <translation>Der Codename „%1“ taugt nicht als Dateiname.</translation>
+    </message>
+    <message>
+        <source>There is no complete previous save to restore.</source>
+        <translation>Es gibt keinen vollständigen vorigen Spielstand.</translation>
+    </message>
+    <message>
+        <source>ends before its save number: the end of the file is missing</source>
+        <translation>endet vor ihrer Speichernummer: das Dateiende fehlt</translation>
+    </message>
+    <message>
+        <source>the mask file is missing</source>
+        <translation>die Maskendatei fehlt</translation>
+    </message>
+    <message>
+        <source>its lines do not match its checksum: the file was changed after the game wrote it</source>
+        <translation>Zeilen und Prüfsumme passen nicht: die Datei wurde nach dem Speichern geändert</translation>
+    </message>
+    <message>
+        <source>is from save %1, the agent file from save %2</source>
+        <translation>stammt aus Spielstand %1, die Agentendatei aus Spielstand %2</translation>
+    </message>
+    <message>
+        <source>is from save %1, the mask file from save %2</source>
+        <translation>stammt aus Spielstand %1, die Maskendatei aus Spielstand %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n line(s) skipped or changed</source>
+        <translation>
+            <numerusform>%1: %n Zeile übersprungen oder geändert</numerusform>
+            <numerusform>%1: %n Zeilen übersprungen oder geändert</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 und %2 weitere</translation>
+    </message>
+    <message>
+        <source>Fields: %1</source>
+        <translation>Felder: %1</translation>
+    </message>
 </context>
 <context>
     <name>OptionsBox</name>

@@ -12,11 +12,14 @@
 #include <QTest>
 
 #include "MenuTestSupport.h"
+#include "persist/AgentFile.h"
 #include "platform/DisplayScale.h"
 #include "platform/GameLanguage.h"
 #include "platform/GameSettings.h"
 #include "support/TextFitCheck.h"
+#include "rules/game/NewAgent.h"
 #include "ui/menu/MainMenu.h"
+#include "ui/menu/MenuTexts.h"
 #include "ui/menu/StartScreen.h"
 
 using namespace uitest;
@@ -174,6 +177,57 @@ private slots:
         QCOMPARE(answers.boxes.size(), std::size_t(2));
         for (const ModalAnswerer::Box& box : answers.boxes)
             QVERIFY2(box.clipped.isEmpty(), qPrintable(box.heading + ": " + box.clipped.join('\n')));
+    }
+
+    // What the agent's files report reaches the player as the menu words it: in English exactly as
+    // the files' own English, and in German.
+    void filesFailuresAndDamageAreWordedInEachLanguage()
+    {
+        QTemporaryDir home;
+        GameState state;
+        state.paths = HomePaths(home);
+        CreateAgentState(state, "ace", "here", "a@b.c");
+        const std::filesystem::path agentFile = state.paths.savedDir / "ace.mlk";
+        // A damaged pair: the mask file gone, and the agent file with lines it does not know,
+        // one of them cut short, and so no longer matching its checksum.
+        std::filesystem::remove(state.paths.savedDir / "ace.msk");
+        {
+            std::ofstream out(agentFile, std::ios::binary | std::ios::app);
+            for (int i = 0; i < 3; ++i)
+                out << EncodeLine("nonsense" + std::to_string(i) + ":1") << "\r\n";
+            out << EncodeLine("timehour:5");
+        }
+        GameState look;
+        look.paths = state.paths;
+        const AgentLoad damaged = LoadAgentFile(look, agentFile, LoadMode::ReadOnly);
+        QVERIFY(damaged && !damaged.report.clean());
+
+        std::vector<FileResult> failures{
+            LoadAgentFile(look, state.paths.savedDir / "nobody.mlk", LoadMode::ReadOnly),
+            RestorePreviousSave(agentFile),
+        };
+        WriteAgentFile(state.paths.savedDir, "bad.mlk", {"agent:.."});  // a codename that names no file
+        failures.push_back(LoadAgentFile(look, state.paths.savedDir / "bad.mlk", LoadMode::ReadOnly));
+        GameState blocked;
+        blocked.paths.savedDir = agentFile / "saved";  // a folder under a file cannot be made
+        blocked.agent.codename = "ace";
+        failures.push_back(MakeSavedFolderAndSave(blocked));
+
+        QVERIFY(InstallLanguage(TextLanguage::English, TranslationsDir()));
+        QCOMPARE(DamagedSaveSummaryText(damaged.report), QString::fromStdString(damaged.report.summary()));
+        for (std::size_t i = 0; i < failures.size(); ++i) {
+            const FileResult& failure = failures[i];
+            QVERIFY2(!failure && failure.kind != FileFailure::None, qPrintable(QString::number(i)));
+            QCOMPARE(FileResultText(failure), QString::fromStdString(failure.error));
+        }
+
+        QVERIFY(InstallLanguage(TextLanguage::German, TranslationsDir()));
+        const QString summary = DamagedSaveSummaryText(damaged.report);
+        QVERIFY2(summary.contains("ace.mlk: 4 Zeilen übersprungen oder geändert") && summary.contains("ace.msk: die Maskendatei fehlt")
+                     && summary.contains("Felder: "),
+                 qPrintable(summary));
+        QCOMPARE(FileResultText(failures[0]), QString("Die Agentendatei nobody.mlk ließ sich nicht öffnen."));
+        QCOMPARE(FileResultText(failures[1]), QString("Es gibt keinen vollständigen vorigen Spielstand."));
     }
 
     void theLanguageOptionIsRememberedAndAppliedOnlyWhenItChanges()

@@ -514,7 +514,7 @@ void MainMenu::loadSelectedAgent()
         const AgentLoad seen = LoadAgentFile(*look, path, LoadMode::ReadOnly);
         m_loadingLabel->hide();
         if (!seen) {
-            ShowMessage(m_session, tr("Unable to Load"), QString::fromStdString(seen.error), MessageMode::Modeless);
+            ShowMessage(m_session, tr("Unable to Load"), FileResultText(seen), MessageMode::Modeless);
             return;
         }
         const std::string fileCodename = path.stem().string();
@@ -526,13 +526,13 @@ void MainMenu::loadSelectedAgent()
         if (seen.report.clean() || restored)
             break;
         const DamagedSaveChoice choice =
-            AskAboutDamagedSave(m_session, QString::fromStdString(seen.report.summary()), HasPreviousSave(path));
+            AskAboutDamagedSave(m_session, DamagedSaveSummaryText(seen.report), HasPreviousSave(path));
         if (!self || choice == DamagedSaveChoice::Cancel)
             return;
         if (choice == DamagedSaveChoice::LoadAnyway)
             break;
         if (const FileResult put = RestorePreviousSave(path); !put) {
-            ShowMessage(m_session, tr("Unable to Restore"), QString::fromStdString(put.error), MessageMode::Modeless);
+            ShowMessage(m_session, tr("Unable to Restore"), FileResultText(put), MessageMode::Modeless);
             return;
         }
         restored = true;
@@ -546,7 +546,7 @@ void MainMenu::loadSelectedAgent()
                        : loaded.report.clean() ? " loaded" : " loaded, damaged: " + loaded.report.summary()));
     m_loadingLabel->hide();
     if (!loaded) {
-        ShowMessage(m_session, tr("Unable to Load"), QString::fromStdString(loaded.error), MessageMode::Modeless);
+        ShowMessage(m_session, tr("Unable to Load"), FileResultText(loaded), MessageMode::Modeless);
         return;
     }
     m_session.holdAgentLock(std::move(agentLock));
