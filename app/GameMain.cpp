@@ -123,10 +123,13 @@ int PlayGame(int& argc, char* argv[], const GamePaths& paths, bool atMenu,
     // Declared before the windows so that it outlives them.
     GameSession session(paths);
     // The translators before the first window: every window's texts are translated as it is made.
-    session.setLanguage(ApplyLanguage(session.settings(), paths.assetFile(TranslationsFolder)));
-    LogLine("language: " + LanguageName(session.language()).toStdString() + " ("
+    const std::filesystem::path translations = paths.assetFile(TranslationsFolder);
+    const AppliedLanguage language = ApplyLanguage(session.settings(), translations);
+    session.setLanguage(language.language);
+    LogLine("language: " + LanguageName(language.language).toStdString() + " ("
             + session.settings().value(SettingKey::Language, "System").toStdString()
-            + " in the options, the system asks for " + QLocale::system().uiLanguages().join(", ").toStdString() + ")");
+            + " in the options, the system asks for " + QLocale::system().uiLanguages().join(", ").toStdString() + ")"
+            + (language.translated ? "" : ", no translation file in " + translations.string() + ": the texts stay as written"));
     session.state().playerRandom.seed(
         static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     RegisterServerWindows(session);

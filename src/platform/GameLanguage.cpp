@@ -87,11 +87,12 @@ bool InstallLanguage(TextLanguage language, const std::filesystem::path& transla
     return Install(QStringLiteral("corvexis_de.qm"), folder);
 }
 
-TextLanguage ApplyLanguage(const GameSettings& settings, const std::filesystem::path& translationsDir)
+AppliedLanguage ApplyLanguage(const GameSettings& settings, const std::filesystem::path& translationsDir)
 {
-    const TextLanguage language = ResolveLanguage(ChosenLanguage(settings), SystemTextLanguage());
-    InstallLanguage(language, translationsDir);
-    return language;
+    AppliedLanguage applied;
+    applied.language = ResolveLanguage(ChosenLanguage(settings), SystemTextLanguage());
+    applied.translated = InstallLanguage(applied.language, translationsDir);
+    return applied;
 }
 
 QString LanguageName(TextLanguage language)

@@ -35,9 +35,13 @@ TextLanguage ResolveLanguage(LanguageChoice choice, QLocale::Language systemLang
 // Returns false when the game's own file could not be loaded (the texts then stay English).
 bool InstallLanguage(TextLanguage language, const std::filesystem::path& translationsDir);
 
-// Resolves the setting against the system's locale and installs that language. Needs the
+// Resolves the setting against the system's language and installs that language. Needs the
 // application object.
-TextLanguage ApplyLanguage(const GameSettings& settings, const std::filesystem::path& translationsDir);
+struct AppliedLanguage {
+    TextLanguage language = TextLanguage::English;
+    bool translated = false;  // the game's own translation file was loaded
+};
+AppliedLanguage ApplyLanguage(const GameSettings& settings, const std::filesystem::path& translationsDir);
 
 // "English" or "Deutsch", for the log.
 QString LanguageName(TextLanguage language);

@@ -78,7 +78,9 @@ private slots:
     void theTestsRunInEnglish()
     {
         // ctest forces the C locale: an absent choice must give the English every test compares.
-        QCOMPARE(ApplyLanguage(GameSettings(), TranslationsDir()), TextLanguage::English);
+        const AppliedLanguage applied = ApplyLanguage(GameSettings(), TranslationsDir());
+        QCOMPARE(applied.language, TextLanguage::English);
+        QVERIFY(applied.translated);  // the English plural forms
     }
 
     void germanTranslatesTheWindowsAndGroupsNumbersAndEnglishTakesBoth()
