@@ -10,7 +10,7 @@ lupdate=$1 source_dir=$2 committed=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$committed" "$work/updated.ts"
-"$lupdate" -silent -locations none -no-obsolete "$source_dir/src" "$source_dir/app" -ts "$work/updated.ts" \
+"$lupdate" -silent -locations none -no-obsolete -I "$source_dir/src" "$source_dir/src" "$source_dir/app" -ts "$work/updated.ts" \
   >"$work/lupdate.log" 2>&1 || { cat "$work/lupdate.log"; echo "sources_translated: lupdate failed"; exit 1; }
 
 python3 - "$committed" "$work/updated.ts" <<'PY'
