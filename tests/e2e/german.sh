@@ -178,9 +178,7 @@ quit_from_menu
 
 # ---- Every tool window, in English and then in German --------------------------------------------
 agent_file="$home/saved/$agent.mlk"
-"$bin_dir/corvexis-save" decode "$agent_file" >"$work/plain.txt" || fail "cannot decode the agent file"
-awk '/^tools:/ { print "tools:1111111111" substr($0, 17); next } { print }' "$work/plain.txt" >"$work/prepared.txt"
-"$bin_dir/corvexis-save" encode <"$work/prepared.txt" >"$agent_file" || fail "cannot encode"
+own_every_tool "$agent_file"
 tool_walk en
 quit_from_menu
 tool_walk de
@@ -194,18 +192,10 @@ xdotool key Down Return
 tree_shows "radio button" "English" || fail "the options box did not open"
 old_pid=$game_pid
 click_twips $((7920 + 3540 + 300)) $((3240 + 1080 + 165))
-wait_for 20 game_ended || fail "choosing English did not bring the game back to the menu"
-wait "$old_pid" 2>/dev/null || true
-game_pid=$(pgrep -n -f -- "--menu --home $home" || true)
-[ -n "$game_pid" ] || fail "the game did not come back after choosing English"
-wait_for 20 window_shown '^Corvexis - Menu$' || fail "the game came back without its menu"
+follow_restart "$old_pid" "choosing English"
 tree_shows "push button" "Minimise" 20 || fail "after choosing English the menu is not in English"
 shot german-actual-8-english-chosen
-# The restarted game is not this shell's child: Esc, and it is gone.
-focus_window '^Corvexis - Menu$'
-xdotool key Escape
-wait_for 20 game_ended || fail "Esc on the restarted menu did not end the program"
-game_pid=""
+quit_restarted_game
 
 # ---- The menu fitted to a 1920 x 1080 screen ---------------------------------------------------------
 stop "$xvfb_pid"

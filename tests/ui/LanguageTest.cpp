@@ -4,7 +4,6 @@
 // both display sizes. The screen is 1920 x 1080, so fitting it scales the play area by 1.40625.
 #include <QApplication>
 #include <QCheckBox>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -16,6 +15,7 @@
 #include "platform/DisplayScale.h"
 #include "platform/GameLanguage.h"
 #include "platform/GameSettings.h"
+#include "support/OffscreenScreens.h"
 #include "support/TextFitCheck.h"
 #include "rules/game/NewAgent.h"
 #include "ui/menu/MainMenu.h"
@@ -263,18 +263,11 @@ private slots:
 
 int main(int argc, char* argv[])
 {
-    // Qt's offscreen platform on one full-HD screen, so that fitting the screen scales the game up.
+    // One full-HD screen, so that fitting the screen scales the game up.
     QTemporaryDir dir;
-    const QString config = dir.filePath("screens.json");
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!uitest::UseOffscreenScreens(dir, R"({ "screens": [
+        { "name": "full-hd", "x": 0, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96, "dpr": 1 } ] })"))
         return 1;
-    file.write(R"({ "screens": [
-        { "name": "full-hd", "x": 0, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96, "dpr": 1 } ] })");
-    file.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toUtf8());
-    qunsetenv("QT_SCALE_FACTOR");
-    qunsetenv("QT_SCREEN_SCALE_FACTORS");
     QApplication app(argc, argv);
     LanguageTest test;
     return QTest::qExec(&test, argc, argv);
