@@ -18,6 +18,7 @@
 #include "platform/AfterFirstPaint.h"
 #include "platform/DisplayScale.h"
 #include "platform/GameFont.h"
+#include "platform/GameLanguage.h"
 #include "platform/GameLog.h"
 #include "platform/GameSettings.h"
 #include "platform/PictureLoader.h"
@@ -133,6 +134,14 @@ int PlayGame(int& argc, char* argv[], const GamePaths& paths, bool atMenu,
     // The one session of the run: the game state, the screens' shared places and the sound.
     // Declared before the windows so that it outlives them.
     GameSession session(paths);
+    // The translators before the first window: every window's texts are translated as it is made.
+    const std::filesystem::path translations = paths.assetFile(TranslationsFolder);
+    const AppliedLanguage language = ApplyLanguage(session.settings(), translations);
+    session.setLanguage(language.language);
+    LogLine("language: " + LanguageName(language.language).toStdString() + " ("
+            + session.settings().value(SettingKey::Language, "System").toStdString()
+            + " in the options, the system asks for " + QLocale::system().uiLanguages().join(", ").toStdString() + ")"
+            + (language.translated ? "" : ", no translation file in " + translations.string() + ": the texts stay as written"));
     session.state().playerRandom.seed(
         static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     RegisterServerWindows(session);
@@ -165,6 +174,11 @@ int PlayGame(int& argc, char* argv[], const GamePaths& paths, bool atMenu,
         menu->onDisplayChanged = [&session] {
             LogLine(std::string("display: the player chose ")
                     + (FitScreenChosen(session.settings()) ? "fit screen" : "actual size")
+                    + ", the game starts again at the menu");
+            QMetaObject::invokeMethod(qApp, [] { RestartAtMenu(); }, Qt::QueuedConnection);
+        };
+        menu->onLanguageChanged = [&session] {
+            LogLine("language: the player chose " + session.settings().value(SettingKey::Language).toStdString()
                     + ", the game starts again at the menu");
             QMetaObject::invokeMethod(qApp, [] { RestartAtMenu(); }, Qt::QueuedConnection);
         };

@@ -180,10 +180,8 @@ int main(int argc, char** argv)
 
     const std::string location = "unknown";
     const std::string email = "agent@cda.example";
-    if (const std::optional<SignUpRejection> rejection = CheckSignUp(codename, location, email)) {
-        const std::string line = rejection->text.substr(0, rejection->text.find('\r'));
-        return Usage("codename refused: " + line);
-    }
+    if (CheckSignUp(codename, location, email))
+        return Usage("codename refused: the sign-up box would not take it (empty, too long or an invalid character)");
 
     GameState state;
     state.paths = GamePaths::resolve(home, ProgramDir());

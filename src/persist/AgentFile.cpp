@@ -67,8 +67,8 @@ FileResult EnsureSavedFolder(const GameState& state)
     std::error_code ec;
     fs::create_directories(state.paths.savedDir, ec);
     if (ec)
-        return FileResult::failure("Could not create the folder " + state.paths.savedDir.string() + ": "
-                                   + ec.message());
+        return FileResult::failed(FileFailure::CreateFolder, state.paths.savedDir.string(), ec.message(),
+                                  "Could not create the folder " + state.paths.savedDir.string() + ": " + ec.message());
     return {};
 }
 
@@ -188,7 +188,7 @@ public:
         endOpenBlock();
         bringClockIn();
         if (m_checksum.state() == ChecksumState::Differs)
-            m_report.add(m_fileName, 0, "checksum", ChecksumProblem);
+            m_report.addWholeFile(m_fileName, "checksum", ChecksumProblem, FileFault::ChecksumMismatch);
         m_state.clock = m_head;
         m_state.tools = m_head.tools;
         m_state.agent.heldFile = m_head.heldFile;
@@ -328,6 +328,15 @@ AgentReadResult ReadAgentLines(GameState& state, const fs::path& path, const std
     return read;
 }
 
+FileFailure CodenameFailure(CodenameFault fault)
+{
+    switch (fault) {
+    case CodenameFault::TooLong: return FileFailure::CodenameTooLong;
+    case CodenameFault::ControlCharacter: return FileFailure::CodenameControlCharacter;
+    default: return FileFailure::CodenameUnusable;
+    }
+}
+
 std::string CodenameRefusal(const std::string& file, CodenameFault fault)
 {
     const std::string agentFile = "The agent file " + file;
@@ -354,30 +363,33 @@ void CheckPairNumbers(LoadReport& report, const PairPaths& paths, std::optional<
     if (ledger.opened && agentCount && ledger.saveCount != agentCount) {
         const std::string ledgerFile = paths.ledger.filename().string();
         if (!ledger.saveCount)
-            report.add(ledgerFile, 0, "save number", "ends before its save number: the end of the file is missing");
+            report.addWholeFile(ledgerFile, "save number", "ends before its save number: the end of the file is missing",
+                                FileFault::EndMissing);
         else
-            report.add(ledgerFile, 0, "save number",
-                       "is from save " + std::to_string(*ledger.saveCount) + ", the agent file from save "
-                           + std::to_string(*agentCount));
+            report.addWholeFile(ledgerFile, "save number",
+                                "is from save " + std::to_string(*ledger.saveCount) + ", the agent file from save "
+                                    + std::to_string(*agentCount),
+                                FileFault::OtherSaveThanAgentFile, *ledger.saveCount, *agentCount);
     }
     const std::string agentFile = paths.agent.filename().string();
     const std::string maskFile = paths.mask.filename().string();
     if (!mask.opened) {
         if (agentCount)
-            report.add(maskFile, 0, "missing file", "the mask file is missing");
+            report.addWholeFile(maskFile, "missing file", "the mask file is missing", FileFault::MaskFileMissing);
         return;
     }
     if (agentCount == mask.saveCount)
         return;
     constexpr std::string_view Cut = "ends before its save number: the end of the file is missing";
     if (!agentCount)
-        report.add(agentFile, 0, "save number", Cut);
+        report.addWholeFile(agentFile, "save number", Cut, FileFault::EndMissing);
     else if (!mask.saveCount)
-        report.add(maskFile, 0, "save number", Cut);
+        report.addWholeFile(maskFile, "save number", Cut, FileFault::EndMissing);
     else
-        report.add(agentFile, 0, "save number",
-                   "is from save " + std::to_string(*agentCount) + ", the mask file from save "
-                       + std::to_string(*mask.saveCount));
+        report.addWholeFile(agentFile, "save number",
+                            "is from save " + std::to_string(*agentCount) + ", the mask file from save "
+                                + std::to_string(*mask.saveCount),
+                            FileFault::OtherSaveThanMaskFile, *agentCount, *mask.saveCount);
 }
 
 // The files of a pair as a load read them already, each when it could be held.
@@ -394,13 +406,14 @@ void ReadPair(GameState& state, const PairPaths& read, const PairPaths& named, A
     const std::string fileName = named.agent.filename().string();
     const AgentReadResult agentRead = ReadAgentLines(state, read.agent, fileName, load.report, held.agent);
     if (!agentRead.opened) {
-        static_cast<FileResult&>(load) = FileResult::failure("The agent file " + fileName + " could not be opened.");
+        static_cast<FileResult&>(load) = FileResult::failed(FileFailure::AgentFileUnopened, fileName, {},
+                                                            "The agent file " + fileName + " could not be opened.");
         return;
     }
     // The codename names the files the game writes: one that could reach outside `saved`, or that
     // cannot name all of them, is refused.
     if (const CodenameFault fault = CheckCodenameForFiles(agentRead.agent.codename); fault != CodenameFault::None) {
-        static_cast<FileResult&>(load) = FileResult::failure(CodenameRefusal(fileName, fault));
+        static_cast<FileResult&>(load) = FileResult::failed(CodenameFailure(fault), fileName, {}, CodenameRefusal(fileName, fault));
         return;
     }
     static_cast<AgentRecord&>(state.agent) = agentRead.agent;  // the picked and the held file are not part of it

@@ -83,6 +83,7 @@ int RemoveAgentTemporaries(const fs::path& savedDir, std::string_view codename)
 
 FileResult UnusableCodenameFailure(const GameState& state)
 {
-    return FileResult::failure("The codename \"" + PrintableCodename(state.agent.codename)
-                               + "\" cannot name a file.");
+    const std::string codename = PrintableCodename(state.agent.codename);
+    return FileResult::failed(FileFailure::CodenameCannotNameFile, codename, {},
+                              "The codename \"" + codename + "\" cannot name a file.");
 }

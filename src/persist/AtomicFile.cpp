@@ -37,9 +37,10 @@ bool WriteAll(int fd, std::string_view bytes)
     return true;
 }
 
-std::string Describe(const fs::path& path, const char* what, int error)
+FileResult Describe(const fs::path& path, FileFailure kind, const char* what, int error)
 {
-    return std::string(what) + " " + path.filename().string() + ": " + std::strerror(error);
+    const std::string name = path.filename().string();
+    return FileResult::failed(kind, name, std::strerror(error), std::string(what) + " " + name + ": " + std::strerror(error));
 }
 
 // Makes a new temporary name beside `stem` and hands it to `make`, which creates the file and
@@ -87,7 +88,7 @@ FileResult StageFile(const fs::path& target, std::string_view bytes, StagedFile&
     staged = {target, {}};
     const int fd = CreateTemporary(options.tempStem.empty() ? target : options.tempStem, staged.temp);
     if (fd < 0)
-        return FileResult::failure(Describe(target, "Could not write", errno));
+        return Describe(target, FileFailure::Write, "Could not write", errno);
 
     // A player's chmod of the old file outlives the save.
     std::optional<mode_t> mode = options.mode;
@@ -101,7 +102,7 @@ FileResult StageFile(const fs::path& target, std::string_view bytes, StagedFile&
         const int error = written ? errno : writeErrno;
         ::unlink(staged.temp.c_str());
         staged.temp.clear();
-        return FileResult::failure(Describe(target, "Could not write", error));
+        return Describe(target, FileFailure::Write, "Could not write", error);
     }
     return {};
 }
@@ -115,7 +116,7 @@ FileResult StageCopy(const fs::path& from, const fs::path& target, StagedFile& s
         if (source >= 0)
             ::close(source);
         staged = {target, {}};
-        return FileResult::failure(Describe(from, "Could not read", error));
+        return Describe(from, FileFailure::Read, "Could not read", error);
     }
     const ChunkWriter copy = [source](int fd, std::string_view) {
         std::string chunk(CopyChunkBytes, '\0');
@@ -144,13 +145,13 @@ FileResult StageLink(const fs::path& from, const fs::path& target, StagedFile& s
         return {};
     const int error = errno;
     staged.temp.clear();
-    return FileResult::failure(Describe(from, "Could not link", error));
+    return Describe(from, FileFailure::Link, "Could not link", error);
 }
 
 FileResult CommitFile(const StagedFile& staged)
 {
     if (::rename(staged.temp.c_str(), staged.target.c_str()) != 0)
-        return FileResult::failure(Describe(staged.target, "Could not replace", errno));
+        return Describe(staged.target, FileFailure::Replace, "Could not replace", errno);
     return {};
 }
 
@@ -165,12 +166,12 @@ FileResult SyncFolder(const fs::path& folder)
     const fs::path name = folder.empty() ? fs::path(".") : folder;
     const int fd = ::open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
-        return FileResult::failure(Describe(name, "Could not flush the folder", errno));
+        return Describe(name, FileFailure::FlushFolder, "Could not flush the folder", errno);
     const bool synced = ::fsync(fd) == 0;
     const int error = errno;
     ::close(fd);
     if (!synced)
-        return FileResult::failure(Describe(name, "Could not flush the folder", error));
+        return Describe(name, FileFailure::FlushFolder, "Could not flush the folder", error);
     return {};
 }
 

@@ -16,11 +16,35 @@
 // The bits of a file's mode that a save keeps: permissions, set-id and sticky bits.
 constexpr mode_t FilePermissionBits = 07777;
 
+// What went wrong with a file, for the windows to word in the player's language.
+enum class FileFailure {
+    None,
+    CreateFolder,               // subject: the folder; reason: the system's
+    Write,                      // subject: the file's name; reason: the system's
+    Read,
+    Link,
+    Replace,
+    FlushFolder,
+    AgentFileUnopened,          // subject: the agent file's name
+    CodenameTooLong,            // subject: the agent file's name; its codename cannot name files
+    CodenameControlCharacter,   // subject: the agent file's name
+    CodenameUnusable,           // subject: the agent file's name
+    CodenameCannotNameFile,     // subject: the codename, printable
+    NoPreviousSave,
+};
+
 struct FileResult {
     bool ok = true;
-    std::string error;  // what the player can be told when !ok
+    std::string error;  // the failure in English, for the log and the command line
+    FileFailure kind = FileFailure::None;
+    std::string subject;  // the file, folder or codename the failure is about
+    std::string reason;   // the system's reason, where it gave one
 
-    static FileResult failure(std::string message) { return {false, std::move(message)}; }
+    static FileResult failure(std::string message) { return {false, std::move(message), FileFailure::None, {}, {}}; }
+    static FileResult failed(FileFailure kind, std::string subject, std::string reason, std::string message)
+    {
+        return {false, std::move(message), kind, std::move(subject), std::move(reason)};
+    }
     explicit operator bool() const { return ok; }
 };
 

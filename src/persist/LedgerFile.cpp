@@ -201,7 +201,7 @@ LedgerRead LoadLedgerFile(CareerRecord& career, const std::filesystem::path& pat
     if (!read.opened)
         return read;
     if (checksum.state() == ChecksumState::Differs)
-        report.add(fileName, 0, "checksum", ChecksumProblem);
+        report.addWholeFile(fileName, "checksum", ChecksumProblem, FileFault::ChecksumMismatch);
     // A ledger without the day under way (damaged) begins again with the next whole day.
     if (!tallyRead) {
         career.today = DayTally{};

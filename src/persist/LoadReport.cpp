@@ -19,6 +19,12 @@ void LoadReport::add(std::string_view file, int line, std::string_view field, st
     problems.push_back({std::string(file), line, std::string(field), std::string(what)});
 }
 
+void LoadReport::addWholeFile(std::string_view file, std::string_view field, std::string_view what, FileFault fault,
+                              std::uint64_t save, std::uint64_t otherSave)
+{
+    problems.push_back({std::string(file), 0, std::string(field), std::string(what), fault, save, otherSave});
+}
+
 std::string LoadReport::summary() const
 {
     std::vector<std::string> fields;

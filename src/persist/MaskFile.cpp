@@ -172,7 +172,7 @@ MaskRead LoadMaskFile(GameState& state, const std::filesystem::path& path, std::
                    "the count makes " + std::to_string(state.crackedCount) + " owned, the file holds "
                        + std::to_string(records) + (records == 1 ? " record" : " records"));
     if (checksum.state() == ChecksumState::Differs)
-        report.add(fileName, 0, "checksum", ChecksumProblem);
+        report.addWholeFile(fileName, "checksum", ChecksumProblem, FileFault::ChecksumMismatch);
     return read;
 }
 

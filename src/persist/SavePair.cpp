@@ -480,7 +480,7 @@ FileResult RestorePreviousSave(const PairPaths& paths)
 {
     const std::optional<PreviousSave> previous = FindPreviousSave(paths);
     if (!previous)
-        return FileResult::failure("There is no complete previous save to restore.");
+        return FileResult::failed(FileFailure::NoPreviousSave, {}, {}, "There is no complete previous save to restore.");
     // What interrupted saves left is not part of the save put back, and must not complete it later.
     std::error_code ec;
     for (const fs::path& temporary : TemporaryFiles(paths))

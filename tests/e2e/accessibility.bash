@@ -53,3 +53,9 @@ tree_focus() {
 tab_to() {
   /usr/bin/python3 "$tree_tool" tab-to "$game_pid" "$1" "$2" || fail "Tab never reached $1 \"$2\""
 }
+
+# Every shown control with a name, "role<TAB>name<TAB>x<TAB>y<TAB>width<TAB>height", into FILE:
+#   tree_texts FILE
+tree_texts() {
+  /usr/bin/python3 "$tree_tool" texts "$game_pid" >"$1" 2>&1 || { cat "$1"; fail "cannot read the tree's texts"; }
+}

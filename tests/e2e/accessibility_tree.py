@@ -18,6 +18,9 @@
 #       shell-style PATTERN; at most TIMES (30) times.
 #   accessibility_tree.py press PID NAME
 #       Runs the press action of the shown button named NAME.
+#   accessibility_tree.py texts PID
+#       Prints every shown control with a name, one a line: role, name, and its rectangle on the
+#       screen (x, y, width, height), separated by tabs.
 import fnmatch
 import subprocess
 import sys
@@ -221,6 +224,23 @@ def press(pid, name):
     return 1
 
 
+def texts(pid):
+    app = application(pid)
+    if app is None:
+        print(f"no application with process {pid}")
+        return 1
+    for node, _ in walk(app):
+        name = (node.name or "").replace("\n", " ")
+        if not name:
+            continue
+        try:
+            box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        except Exception:
+            continue
+        print(f"{node.getRoleName()}\t{name}\t{box.x}\t{box.y}\t{box.width}\t{box.height}")
+    return 0
+
+
 def main(argv):
     command, pid = argv[1], int(argv[2])
     if command == "check":
@@ -235,6 +255,8 @@ def main(argv):
         return focused(pid)
     if command == "press":
         return press(pid, argv[3])
+    if command == "texts":
+        return texts(pid)
     print(f"unknown command {command}")
     return 2
 

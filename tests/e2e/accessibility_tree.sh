@@ -46,9 +46,7 @@ quit_from_menu
 
 # ---- The control center and every tool window ---------------------------------------------------
 agent_file="$home/saved/$agent.mlk"
-"$bin_dir/corvexis-save" decode "$agent_file" >"$work/plain.txt" || fail "cannot decode the agent file"
-awk '/^tools:/ { print "tools:1111111111" substr($0, 17); next } { print }' "$work/plain.txt" >"$work/prepared.txt"
-"$bin_dir/corvexis-save" encode <"$work/prepared.txt" >"$agent_file" || fail "cannot encode"
+own_every_tool "$agent_file"
 start_game
 load_only_agent
 check_tree "control center"

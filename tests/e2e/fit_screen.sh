@@ -40,11 +40,7 @@ shot fit-screen-02-options
 old_pid=$game_pid
 xdotool mousemove --sync 1413 759  # (7920 + 4590, 3240 + 4680 + 180) twips, scaled
 xdotool click 1
-wait_for 20 game_ended || fail "choosing Actual size did not restart the game"
-wait "$old_pid" 2>/dev/null || true
-game_pid=$(pgrep -n -f -- "--menu --home $home" || true)
-[ -n "$game_pid" ] || fail "the game did not come back after the restart"
-wait_for 20 window_shown '^Corvexis - Menu$' || fail "the restarted game shows no menu"
+follow_restart "$old_pid" "choosing Actual size"
 wait_for 20 screen_painted || fail "the restarted menu never painted"
 sleep 1
 shot fit-screen-03-actual-size
@@ -53,10 +49,7 @@ picture="$shots/fit-screen-03-actual-size.png"
 dark 400 540 || fail "at actual size the play area is still scaled"
 dark 960 100 || fail "at actual size the play area still reaches the top"
 lit 960 500 || fail "at actual size the play area is not drawn"
-focus_window '^Corvexis - Menu$'
-xdotool key Escape
-wait_for 20 game_ended || fail "Esc on the restarted menu did not end the program"
-game_pid=""
+quit_restarted_game
 
 # Two monitors: a 1600 x 900 one, where the game opens, and a 1920 x 1200 one, so the X screen is
 # 1920 x 1200. The play area fits the first: 1200 x 900, from x 200 to 1399, on a menu of 1600 x 900.

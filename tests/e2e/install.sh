@@ -6,7 +6,8 @@
 # their validators. Without a display, --help and --version answer and anything else says in one
 # line that there is no display; a copy of the program without its data says where it looked. The
 # installed game, started from another folder, plays from its own share folder, shows the
-# launcher's icon, names the launcher's window class and writes its log.
+# launcher's icon, names the launcher's window class and writes its log. The translations are
+# installed with the data, where the game loads them from.
 #   install.sh BIN_DIR BUILD_DIR
 test_name=install
 source "$(dirname "$0")/support.bash"
@@ -21,6 +22,7 @@ for file in bin/corvexis bin/corvexis-save share/corvexis/support.html share/cor
             share/corvexis/support.css \
             share/corvexis/id/m-05.imz share/corvexis/id/de/x-10.imz share/corvexis/id/de/files/diary.txt \
             share/corvexis/id/p-01.imz share/corvexis/id/files/diary.txt \
+            share/corvexis/id/i18n/corvexis_de.qm share/corvexis/id/i18n/corvexis_en.qm \
             share/applications/$app_id.desktop share/metainfo/$app_id.metainfo.xml \
             share/man/man6/corvexis.6 share/man/man1/corvexis-save.1 share/doc/corvexis/LICENSE; do
   [ -e "$prefix/$file" ] || fail "not installed: $file"
@@ -105,6 +107,7 @@ fi
 start_xvfb
 cd "$work"
 bin_dir="$prefix/bin"
+export LANGUAGE=de  # the installed game finds its German beside its data
 start_game
 wait_for 20 screen_painted || fail "the installed game never painted"
 shot install-01-menu
@@ -121,7 +124,8 @@ quit_from_menu
 log="$XDG_STATE_HOME/corvexis/corvexis.log"
 [ -f "$log" ] || fail "the game wrote no log in \$XDG_STATE_HOME/corvexis"
 for line in "start: Corvexis Hacker $newest_release" "folders: data $prefix/share/corvexis/id" "display: " \
-            "sound: " "end: exit status 0"; do
+            "language: Deutsch (System in the options, the system asks for de" "sound: " "end: exit status 0"; do
   grep -qF -- "$line" "$log" || { cat "$log"; fail "the log has no line '$line'"; }
 done
+! grep -q 'no translation file' "$log" || { cat "$log"; fail "the installed game did not find its translations"; }
 echo "install: ok"

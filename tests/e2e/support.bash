@@ -19,6 +19,11 @@ home="$work/home"
 mkdir -p "$home"
 export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_STATE_HOME="$work/state"
 export SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
+# The game in English whatever the machine's locale (it follows the system's language unless the
+# options choose one); a script that plays in another language sets `game_language` (as the
+# LANGUAGE variable takes it: "de") before sourcing.
+export LC_ALL=C.UTF-8
+if [ -n "${game_language:-}" ]; then export LANGUAGE=$game_language; else unset LANGUAGE; fi
 unset CORVEXIS_HOME
 # The play area at its actual 1024 x 768 pixels, where the scripts' coordinates lie; a script that
 # tests the scaled play area sets `fit_screen=1` before sourcing this file.
@@ -388,4 +393,31 @@ quit_from_menu() {
   wait "$game_pid" || status=$?
   game_pid=""
   [ "$status" -eq 0 ] || fail "exit status $status"
+}
+
+# Rewrites the saved agent file FILE so that its agent owns every tool.
+own_every_tool() {
+  "$bin_dir/corvexis-save" decode "$1" >"$work/plain.txt" || fail "cannot decode the agent file"
+  awk '/^tools:/ { print "tools:1111111111" substr($0, 17); next } { print }' "$work/plain.txt" >"$work/prepared.txt"
+  "$bin_dir/corvexis-save" encode <"$work/prepared.txt" >"$1" || fail "cannot encode"
+}
+
+# An option that starts the game again at the menu was chosen (the display size, the language): the
+# game of OLD_PID ends and a new one, not this shell's child, shows the menu; game_pid follows it.
+#   follow_restart OLD_PID WHAT
+follow_restart() {
+  wait_for 20 game_ended || fail "$2 did not restart the game"
+  wait "$1" 2>/dev/null || true
+  game_pid=$(pgrep -n -f -- "--menu --home $home" || true)
+  [ -n "$game_pid" ] || fail "the game did not come back after $2"
+  wait_for 20 window_shown '^Corvexis - Menu$' || fail "the restarted game shows no menu"
+}
+
+# Esc on the menu of a restarted game, which ends it (it is not this shell's child, so its exit
+# status is not ours to see).
+quit_restarted_game() {
+  focus_window '^Corvexis - Menu$'
+  xdotool key Escape
+  wait_for 20 game_ended || fail "Esc on the restarted menu did not end the program"
+  game_pid=""
 }

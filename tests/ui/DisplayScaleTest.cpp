@@ -3,13 +3,13 @@
 // 1600 x 900 and another 1920 x 1200: fitted to the primary, the play area is 1200 x 900; fitted to
 // the desktop that holds both (3520 x 1200) it would be 1600 x 1200, taller than its monitor.
 #include <QApplication>
-#include <QFile>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
 #include "MenuTestSupport.h"
+#include "support/OffscreenScreens.h"
 #include "platform/DisplayScale.h"
 #include "platform/GameSettings.h"
 
@@ -81,17 +81,10 @@ int main(int argc, char* argv[])
 {
     // Qt's offscreen platform with two screens of our own, the first the primary.
     QTemporaryDir dir;
-    const QString config = dir.filePath("screens.json");
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly))
-        return 1;
-    file.write(R"({ "screens": [
+    if (!uitest::UseOffscreenScreens(dir, R"({ "screens": [
         { "name": "laptop", "x": 0, "y": 0, "width": 1600, "height": 900, "logicalDpi": 96, "dpr": 1 },
-        { "name": "monitor", "x": 1600, "y": 0, "width": 1920, "height": 1200, "logicalDpi": 96, "dpr": 1 } ] })");
-    file.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toUtf8());
-    qunsetenv("QT_SCALE_FACTOR");
-    qunsetenv("QT_SCREEN_SCALE_FACTORS");
+        { "name": "monitor", "x": 1600, "y": 0, "width": 1920, "height": 1200, "logicalDpi": 96, "dpr": 1 } ] })"))
+        return 1;
     QApplication app(argc, argv);
     DisplayScaleTest test;
     return QTest::qExec(&test, argc, argv);

@@ -222,8 +222,10 @@ private slots:
     {
         MediaRecorder media(m_session->sound());
         m_state->quickList = {"9.9.9.9 ?"};
+        m_session->setLanguage(TextLanguage::German);  // the language this run resolved at start
         ClickFile("ace.mlk");
         ClickButton(Button("loadButton"));
+        QCOMPARE(m_state->language, TextLanguage::German);
 
         QCOMPARE(m_started, std::vector<MainMenu::GameStart>{MainMenu::GameStart::LoadedAgent});
         QCOMPARE(m_state->agent.codename, std::string("ace"));

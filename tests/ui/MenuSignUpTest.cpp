@@ -132,8 +132,12 @@ private slots:
     {
         MediaRecorder media(m_session->sound());
         ModalAnswerer answers(m_menu.get());
+        // The world's data of the new game is in the language this run resolved at start (the
+        // windows' texts stay as installed: none here, so English).
+        m_session->setLanguage(TextLanguage::German);
         Fill(" Neo", "Zion ", " neo@zion.net ");
         m_menu->signUp();
+        QCOMPARE(m_state->language, TextLanguage::German);
 
         QCOMPARE(answers.boxes.size(), std::size_t(2));
         QCOMPARE(answers.boxes[0].heading, QString("Welcome to Corvexis"));

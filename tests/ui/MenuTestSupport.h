@@ -17,6 +17,7 @@
 #include "platform/ModalLoop.h"
 #include "platform/sound/SoundOutput.h"
 #include "rules/menu/MenuNavigation.h"
+#include "support/TextFitCheck.h"
 #include "support/UiTestSupport.h"
 #include "ui/common/MessageBox.h"
 #include "ui/common/PictureButton.h"
@@ -128,6 +129,7 @@ public:
     struct Box {
         QString heading;
         QString text;
+        QStringList clipped;  // its texts that do not fit (support/TextFitCheck.h)
     };
 
     explicit ModalAnswerer(QWidget* screen) : m_screen(screen)
@@ -149,7 +151,7 @@ private:
         for (auto it = open.rbegin(); it != open.rend(); ++it) {
             MessageBox* box = *it;
             if (box->isVisible() && !box->isClosed()) {
-                boxes.push_back({box->heading(), box->text()});
+                boxes.push_back({box->heading(), box->text(), uitest::TextsThatDoNotFit(box)});
                 box->close();
                 return;
             }

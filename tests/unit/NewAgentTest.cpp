@@ -12,43 +12,44 @@
 #include "TempHome.h"
 #include "WorldFixture.h"
 
-TEST(SignUpChecks, FirstFailingCheckGivesItsMessage)
+TEST(SignUpChecks, FirstFailingCheckGivesItsProblem)
 {
+    using Refused = std::optional<SignUpProblem>;
     struct Case {
         std::string codename, location, email;
-        std::string line;  // empty: accepted
+        Refused problem;  // empty: accepted
     };
     std::vector<Case> cases{
-        {"ace", "Berlin", "ace@cda.example", ""},
-        {" ace", "Berlin", "ace@cda.example", ""},  // trimmed later, not refused
-        {"ace", "", "", "Location field invalid or empty."},
-        {"", "", "ace@cda.example", "Location field invalid or empty."},
-        {"ace", "   ", "ace@cda.example", "Location field invalid or empty."},
-        {"   ", "Berlin", "ace@cda.example", "Codename field invalid or empty."},
-        {"", "Berlin", "", "Codename field invalid or empty."},
-        {"ace", "Berlin", "  ", "Email contact field invalid or empty."},
-        {"a:ce", "Berlin", "", "Email contact field invalid or empty."},
-        {"a:ce", "Berlin", "ace@cda.example", "Your codename contains an invalid character."},
-        {"say \"hi\"", "Berlin", "ace@cda.example", "Your codename contains an invalid character."},
-        {"../ace", "Berlin", "ace@cda.example", "Your codename contains an invalid character."},
+        {"ace", "Berlin", "ace@cda.example", {}},
+        {" ace", "Berlin", "ace@cda.example", {}},  // trimmed later, not refused
+        {"ace", "", "", Refused(SignUpProblem::LocationEmpty)},
+        {"", "", "ace@cda.example", Refused(SignUpProblem::LocationEmpty)},
+        {"ace", "   ", "ace@cda.example", Refused(SignUpProblem::LocationEmpty)},
+        {"   ", "Berlin", "ace@cda.example", Refused(SignUpProblem::CodenameEmpty)},
+        {"", "Berlin", "", Refused(SignUpProblem::CodenameEmpty)},
+        {"ace", "Berlin", "  ", Refused(SignUpProblem::EmailEmpty)},
+        {"a:ce", "Berlin", "", Refused(SignUpProblem::EmailEmpty)},
+        {"a:ce", "Berlin", "ace@cda.example", Refused(SignUpProblem::CodenameInvalidCharacter)},
+        {"say \"hi\"", "Berlin", "ace@cda.example", Refused(SignUpProblem::CodenameInvalidCharacter)},
+        {"../ace", "Berlin", "ace@cda.example", Refused(SignUpProblem::CodenameInvalidCharacter)},
         // "." and ".." name no file of their own: the agent could never be saved.
-        {"..", "Berlin", "ace@cda.example", "Your codename contains an invalid character."},
-        {" . ", "Berlin", "ace@cda.example", "Your codename contains an invalid character."},
-        {"new agent", "unknown", "abcdefghijklmnopqrstuvwxyz", ""},
+        {"..", "Berlin", "ace@cda.example", Refused(SignUpProblem::CodenameInvalidCharacter)},
+        {" . ", "Berlin", "ace@cda.example", Refused(SignUpProblem::CodenameInvalidCharacter)},
+        {"new agent", "unknown", "abcdefghijklmnopqrstuvwxyz", {}},
         // Control characters would end up in file names and listings.
-        {"a\tce", "Berlin", "ace@cda.example", "Your codename contains an invalid character."},
-        {"ace\r", "Berlin", "ace@cda.example", "Your codename contains an invalid character."},
-        {"\x1b[31mace", "Berlin", "ace@cda.example", "Your codename contains an invalid character."},
-        {"ace\x7f", "Berlin", "ace@cda.example", "Your codename contains an invalid character."},
+        {"a\tce", "Berlin", "ace@cda.example", Refused(SignUpProblem::CodenameInvalidCharacter)},
+        {"ace\r", "Berlin", "ace@cda.example", Refused(SignUpProblem::CodenameInvalidCharacter)},
+        {"\x1b[31mace", "Berlin", "ace@cda.example", Refused(SignUpProblem::CodenameInvalidCharacter)},
+        {"ace\x7f", "Berlin", "ace@cda.example", Refused(SignUpProblem::CodenameInvalidCharacter)},
         // The longest name that every file of a save can carry; blanks around it are not stored.
-        {" " + std::string(243, 'a') + " ", "Berlin", "ace@cda.example", ""},
-        {std::string(244, 'a'), "Berlin", "ace@cda.example", "Your codename is too long: at most 243 bytes."},
+        {" " + std::string(243, 'a') + " ", "Berlin", "ace@cda.example", {}},
+        {std::string(244, 'a'), "Berlin", "ace@cda.example", Refused(SignUpProblem::CodenameTooLong)},
     };
     // The limit is in bytes: 122 two-byte letters are 244 bytes.
     std::string accents;
     for (int i = 0; i < 122; ++i)
         accents += "\xc3\xa9";
-    cases.push_back({accents, "Berlin", "ace@cda.example", "Your codename is too long: at most 243 bytes."});
+    cases.push_back({accents, "Berlin", "ace@cda.example", Refused(SignUpProblem::CodenameTooLong)});
     // Every control character, in each of the three fields: a paste can bring any of them, and
     // each would reach a line of the agent file (0x03 and 0x06 used to become line breaks there).
     std::vector<std::string> controls;
@@ -57,22 +58,20 @@ TEST(SignUpChecks, FirstFailingCheckGivesItsMessage)
     controls.emplace_back("\x7f");
     controls.emplace_back("\xc2\x85");  // U+0085, a C1 next line
     for (const std::string& control : controls) {
-        cases.push_back({"a" + control + "ce", "Berlin", "ace@cda.example", "Your codename contains an invalid character."});
-        cases.push_back({"ace", "Ber" + control + "lin", "ace@cda.example", "Your location contains an invalid character."});
-        cases.push_back({"ace", "Berlin", "me@y.z" + control + "agent:bob", "Your email contact contains an invalid character."});
+        cases.push_back({"a" + control + "ce", "Berlin", "ace@cda.example", Refused(SignUpProblem::CodenameInvalidCharacter)});
+        cases.push_back({"ace", "Ber" + control + "lin", "ace@cda.example", Refused(SignUpProblem::LocationInvalidCharacter)});
+        cases.push_back({"ace", "Berlin", "me@y.z" + control + "agent:bob", Refused(SignUpProblem::EmailInvalidCharacter)});
     }
-    cases.push_back({"ace", "Z\xc3\xbcrich", "j\xc3\xbcrgen@cda.example", ""});  // letters past ASCII are no controls
+    cases.push_back({"ace", "Z\xc3\xbcrich", "j\xc3\xbcrgen@cda.example", {}});  // letters past ASCII are no controls
     for (const Case& test : cases) {
         SCOPED_TRACE(test.codename + "|" + test.location + "|" + test.email);
         const std::optional<SignUpRejection> rejection = CheckSignUp(test.codename, test.location, test.email);
-        if (test.line.empty()) {
+        if (!test.problem) {
             EXPECT_FALSE(rejection);
             continue;
         }
         ASSERT_TRUE(rejection);
-        EXPECT_EQ(rejection->heading, "Corvexis response...");
-        EXPECT_EQ(rejection->text,
-                  test.line + "\r\n\r\nPlease make the necessary changes, and resubmit your signup request.");
+        EXPECT_EQ(rejection->problem, *test.problem);
     }
 }
 
@@ -93,8 +92,7 @@ TEST(SignUpChecks, ACodenameIsTakenWhateverItsLetterCase)
             continue;
         }
         ASSERT_TRUE(rejection);
-        EXPECT_EQ(rejection->text, "An agent with the codename " + std::string(c.taken) + " already exists.\r\n\r\n"
-                                   "Choose Load Agent to carry on as " + c.taken + ", or choose another codename.");
+        EXPECT_EQ(*rejection, (SignUpRejection{SignUpProblem::CodenameTaken, c.taken}));
     }
 }
 

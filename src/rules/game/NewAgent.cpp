@@ -15,18 +15,16 @@
 
 namespace {
 
-constexpr const char* SignUpHeading = "Corvexis response...";
 constexpr const char* WelcomeTextFile = "x-10.imz";
 
 // What a new agent starts with: cash and CPU speed, and the clock at noon of day 1.
 constexpr std::int32_t StartingCash = 2000;
 constexpr std::int32_t StartingCpuSpeed = 100;
 constexpr GameClock StartingClock{1, 12, 0, true};
-constexpr const char* ResubmitRequest = "Please make the necessary changes, and resubmit your signup request.";
 
-SignUpRejection Rejection(const std::string& line)
+SignUpRejection Rejection(SignUpProblem problem)
 {
-    return {SignUpHeading, line + "\r\n\r\n" + ResubmitRequest};
+    return {problem, {}};
 }
 
 } // namespace
@@ -35,32 +33,31 @@ std::optional<SignUpRejection> CheckSignUp(const std::string& codename, const st
                                            const std::string& email)
 {
     if (Trim(location).empty())
-        return Rejection("Location field invalid or empty.");
+        return Rejection(SignUpProblem::LocationEmpty);
     if (Trim(codename).empty())
-        return Rejection("Codename field invalid or empty.");
+        return Rejection(SignUpProblem::CodenameEmpty);
     if (Trim(email).empty())
-        return Rejection("Email contact field invalid or empty.");
+        return Rejection(SignUpProblem::EmailEmpty);
     // The codename names the agent's files: besides the forbidden characters, "." and ".." (and a
     // NUL) would name no file of its own, a control character would end up in file names and
     // listings, and a name too long for the temporary file of a save could never be saved.
     if (IsInvalidCodename(codename))
-        return Rejection("Your codename contains an invalid character.");
+        return Rejection(SignUpProblem::CodenameInvalidCharacter);
     switch (CheckCodenameForFiles(Trim(codename))) {
     case CodenameFault::None:
         break;
     case CodenameFault::TooLong:
-        return Rejection("Your codename is too long: at most " + std::to_string(MaxCodenameBytes)
-                         + " bytes.");
+        return Rejection(SignUpProblem::CodenameTooLong);
     case CodenameFault::ControlCharacter:
     case CodenameFault::Unusable:
-        return Rejection("Your codename contains an invalid character.");
+        return Rejection(SignUpProblem::CodenameInvalidCharacter);
     }
     if (HoldsControlCharacter(codename))
-        return Rejection("Your codename contains an invalid character.");
+        return Rejection(SignUpProblem::CodenameInvalidCharacter);
     if (HoldsControlCharacter(location))
-        return Rejection("Your location contains an invalid character.");
+        return Rejection(SignUpProblem::LocationInvalidCharacter);
     if (HoldsControlCharacter(email))
-        return Rejection("Your email contact contains an invalid character.");
+        return Rejection(SignUpProblem::EmailInvalidCharacter);
     return std::nullopt;
 }
 
@@ -90,8 +87,8 @@ std::optional<SignUpRejection> CheckSeedText(const std::string& text)
     if (seed.empty() || ParseWorldSeed(seed))
         return std::nullopt;
     if (seed.find_first_not_of("0123456789") != std::string_view::npos)
-        return Rejection("World seed invalid: digits only, or blank for a random world.");
-    return Rejection("World seed too large: at most " + std::to_string(UINT64_MAX) + ".");
+        return Rejection(SignUpProblem::SeedNotDigits);
+    return Rejection(SignUpProblem::SeedTooLarge);
 }
 
 std::uint64_t ChosenSeed(const std::string& text)
@@ -118,9 +115,7 @@ std::optional<SignUpRejection> CheckCodenameFree(const std::filesystem::path& sa
         if (ToLowerAscii(name) != wanted)
             continue;
         const std::string taken = name.substr(0, name.size() - AgentFileExtension.size());
-        return SignUpRejection{SignUpHeading, "An agent with the codename " + taken + " already exists.\r\n\r\n"
-                                                  "Choose Load Agent to carry on as " + taken
-                                                  + ", or choose another codename."};
+        return SignUpRejection{SignUpProblem::CodenameTaken, taken};
     }
     return std::nullopt;
 }

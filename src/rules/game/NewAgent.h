@@ -10,9 +10,25 @@
 
 #include "core/GameState.h"
 
+// Why a sign-up is refused; the menu words each one.
+enum class SignUpProblem {
+    LocationEmpty,
+    CodenameEmpty,
+    EmailEmpty,
+    CodenameInvalidCharacter,
+    CodenameTooLong,           // longer than MaxCodenameBytes
+    LocationInvalidCharacter,
+    EmailInvalidCharacter,
+    SeedNotDigits,
+    SeedTooLarge,              // beyond the largest 64-bit number
+    CodenameTaken,
+};
+
 struct SignUpRejection {
-    std::string heading;  // "Corvexis response..."
-    std::string text;     // the failing check's line, an empty line, and the resubmit request
+    SignUpProblem problem = SignUpProblem::CodenameEmpty;
+    std::string takenCodename;  // CodenameTaken: the agent whose file holds the codename, as it spells it
+
+    bool operator==(const SignUpRejection&) const = default;
 };
 
 // The first failing check, in order: location, codename, e-mail (each trimmed, empty), then the
@@ -22,9 +38,6 @@ struct SignUpRejection {
 // the three: each is written into a line of the agent file. Empty when all pass.
 std::optional<SignUpRejection> CheckSignUp(const std::string& codename, const std::string& location,
                                            const std::string& email);
-
-// What the sign-up box's seed field takes, as the box tells the player.
-inline constexpr const char* SeedFieldHint = "digits only, blank for random";
 
 // The seed field of the sign-up box: blank asks for a fresh seed; anything else must be a seed as
 // ParseWorldSeed reads it. The rejection says what the field takes: digits only, or a smaller

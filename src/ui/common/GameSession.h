@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "core/GameState.h"
+#include "core/TextLanguage.h"
 #include "core/WindowGeometry.h"
 #include "persist/AgentLock.h"
 #include "platform/GameSettings.h"
@@ -39,6 +40,10 @@ public:
     const GamePaths& paths() const { return m_state.paths; }
     SoundOutput& sound() { return m_sound; }
     GameSettings& settings() { return m_settings; }
+    // The language resolved at start (platform/GameLanguage): a game signed up or loaded in this
+    // run takes it as its data's language.
+    TextLanguage language() const { return m_language; }
+    void setLanguage(TextLanguage language) { m_language = language; }
 
     // ---- Screens --------------------------------------------------------------------------------
 
@@ -132,6 +137,7 @@ private:
     GameState m_state;
     SoundOutput m_sound;
     GameSettings m_settings;
+    TextLanguage m_language = TextLanguage::English;
     QPointer<QWidget> m_screen;
     QPointer<QWidget> m_controlCenter;
     QPointer<QWidget> m_workArea;

@@ -86,13 +86,18 @@ QPixmap PictureButton::renderCaption(const QSize& size, const QString& caption, 
     painter.setPen(edge);
     painter.drawRect(frame);
 
-    // Never below the body text (8.25): a caption on a picture reads as well as the text beside it.
-    QFont font = GameFont(size.height() >= 30 ? 9.75 : 8.25, true);
-    font.setLetterSpacing(QFont::AbsoluteSpacing, 1.0);
-    painter.setFont(font);
+    painter.setFont(captionFont(size));
     painter.setPen(look == Look::Normal ? GreenAccent.lighter(125) : BrightGreen);
     painter.drawText(frame, Qt::AlignCenter, caption);
     return pixmap;
+}
+
+QFont PictureButton::captionFont(const QSize& size)
+{
+    // Never below the body text (8.25): a caption on a picture reads as well as the text beside it.
+    QFont font = GameFont(size.height() >= 30 ? 9.75 : 8.25, true);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 1.0);
+    return font;
 }
 
 void PictureButton::paintEvent(QPaintEvent*)

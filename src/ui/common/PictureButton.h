@@ -12,6 +12,7 @@
 // visible control or a key) but is named for assistive technology.
 #pragma once
 #include <QAbstractButton>
+#include <QFont>
 #include <QPixmap>
 #include <QPoint>
 #include <QString>
@@ -37,6 +38,8 @@ public:
     // The caption look, also used where a window shows a button picture that is not itself a button.
     enum class Look { Normal, Hover, Pressed };
     static QPixmap renderCaption(const QSize& size, const QString& caption, Look look);
+    // The font a caption is drawn in on a button of `size`.
+    static QFont captionFont(const QSize& size);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

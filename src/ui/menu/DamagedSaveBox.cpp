@@ -42,14 +42,16 @@ DamagedSaveBox::DamagedSaveBox(const GamePaths& paths, const QString& summary, b
     // band, the text and the buttons above the rule near its foot, its footer line left clear.
     setBackground(LoadPicture(paths.assetFile("i-01.imz")).scaled(TwipRect(0, 0, BoxWidth, BoxHeight).size()));
 
-    m_heading = WhiteLabel("Damaged Save", this, "heading");
+    m_heading = WhiteLabel(tr("Damaged Save"), this, "heading");
     m_heading->setGeometry(TwipRect(200, 300, BoxWidth - 400, 540));
     m_heading->setFont(GameFont(14.25));
 
-    QString text = "Loading skipped or changed parts of this agent's files:\n\n" + summary;
+    QString text = (canRestore ? tr("Loading skipped or changed parts of this agent's files:\n\n%1\n\n"
+                                    "Load what could be read, or restore the previous save?")
+                               : tr("Loading skipped or changed parts of this agent's files:\n\n%1\n\n"
+                                    "There is no previous save to restore. Load what could be read?"))
+                       .arg(summary);
     text.replace("\r\n", "\n");
-    text += canRestore ? "\n\nLoad what could be read, or restore the previous save?"
-                       : "\n\nThere is no previous save to restore. Load what could be read?";
     // However much a report says, it stays above the buttons: a long one scrolls.
     auto* textArea = new QScrollArea(this);
     textArea->setObjectName("textArea");
@@ -65,18 +67,18 @@ DamagedSaveBox::DamagedSaveBox(const GamePaths& paths, const QString& summary, b
     m_text->setFont(GameFont(8.25, true));
     textArea->setWidget(m_text);
 
-    m_loadAnywayButton = new PictureButton("Load anyway", this);
+    m_loadAnywayButton = new PictureButton(tr("Load anyway"), this);
     m_loadAnywayButton->setObjectName("loadAnywayButton");
     m_loadAnywayButton->setGeometry(TwipRect(215, ButtonTop, 1800, ButtonHeight));
     connect(m_loadAnywayButton, &PictureButton::clicked, this, [this] { choose(DamagedSaveChoice::LoadAnyway); });
 
-    m_restoreButton = new PictureButton("Restore the previous save", this);
+    m_restoreButton = new PictureButton(tr("Restore the previous save"), this);
     m_restoreButton->setObjectName("restoreButton");
     m_restoreButton->setGeometry(TwipRect(2165, ButtonTop, 3900, ButtonHeight));
     m_restoreButton->setVisible(canRestore);
     connect(m_restoreButton, &PictureButton::clicked, this, [this] { choose(DamagedSaveChoice::RestorePrevious); });
 
-    m_cancelButton = new PictureButton("Cancel", this);
+    m_cancelButton = new PictureButton(tr("Cancel"), this);
     m_cancelButton->setObjectName("cancelButton");
     m_cancelButton->setGeometry(TwipRect(6215, ButtonTop, 1100, ButtonHeight));
     connect(m_cancelButton, &PictureButton::clicked, this, [this] { choose(DamagedSaveChoice::Cancel); });

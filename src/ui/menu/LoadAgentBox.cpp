@@ -19,6 +19,7 @@
 #include "ui/common/MessageBox.h"
 #include "ui/common/PictureButton.h"
 #include "ui/common/PlainLabel.h"
+#include "ui/menu/MenuTexts.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ LoadAgentBox::LoadAgentBox(GameSession& session, QWidget* parent)
 
     m_fileList = new QListWidget(this);
     m_fileList->setObjectName("fileList");
-    m_fileList->setAccessibleName("Saved agents");
+    m_fileList->setAccessibleName(tr("Saved agents"));
     m_fileList->setGeometry(TwipRect(480, 1260, 3255, 4680));
     m_fileList->setFont(GameFont(9.75, true));
     m_fileList->setStyleSheet(ListStyle);
@@ -59,14 +60,14 @@ LoadAgentBox::LoadAgentBox(GameSession& session, QWidget* parent)
             onLoad();
     });
 
-    PlainLabel(this, "", "AGENT", TwipRect(3960, 1260, 2175, 255), GameFont(8.25, true), "#8aa6ff");
-    m_codenamePreview = PlainLabel(this, "", "None Specified", TwipRect(3960, 1530, 2295, 330), GameFont(9.75, true),
+    PlainLabel(this, "", tr("AGENT"), TwipRect(3960, 1260, 2175, 255), GameFont(8.25, true), "#8aa6ff");
+    m_codenamePreview = PlainLabel(this, "", tr("None Specified"), TwipRect(3960, 1530, 2295, 330), GameFont(9.75, true),
                                   "#ffffff");
     m_codenamePreview->setObjectName("codenamePreview");
-    PlainLabel(this, "", "CASH", TwipRect(3960, 2040, 2175, 255), GameFont(8.25, true), "#8aa6ff");
+    PlainLabel(this, "", tr("CASH"), TwipRect(3960, 2040, 2175, 255), GameFont(8.25, true), "#8aa6ff");
     m_cashPreview = PlainLabel(this, "", "0", TwipRect(3960, 2310, 2295, 330), GameFont(9.75, true), "#33ff66");
     m_cashPreview->setObjectName("cashPreview");
-    PlainLabel(this, "", "WORLD SEED", TwipRect(3960, 2820, 2175, 255), GameFont(8.25, true), "#8aa6ff");
+    PlainLabel(this, "", tr("WORLD SEED"), TwipRect(3960, 2820, 2175, 255), GameFont(8.25, true), "#8aa6ff");
     // Two lines: the seed, and for a daily contract its date. It can be selected and copied.
     m_seedPreview = PlainLabel(this, "", "", TwipRect(3960, 3075, 2295, 540), GameFont(8.25, true), "#ffffff");
     m_seedPreview->setObjectName("seedPreview");
@@ -76,21 +77,21 @@ LoadAgentBox::LoadAgentBox(GameSession& session, QWidget* parent)
 
     m_loadButton = new PictureButton(this);
     m_loadButton->setObjectName("loadButton");
-    m_loadButton->setAccessibleName("Load Agent");
+    m_loadButton->setAccessibleName(tr("Load Agent"));
     m_loadButton->setGeometry(TwipRect(3960, 3720, 2055, 465));
     m_deleteButton = new PictureButton(this);
     m_deleteButton->setObjectName("deleteButton");
-    m_deleteButton->setAccessibleName("Delete");
+    m_deleteButton->setAccessibleName(tr("Delete"));
     m_deleteButton->setGeometry(TwipRect(3960, 4380, 2055, 465));
     m_confirmDeleteButton = new PictureButton(this);
     m_confirmDeleteButton->setObjectName("confirmDeleteButton");
-    m_confirmDeleteButton->setAccessibleName("Confirm Delete");
+    m_confirmDeleteButton->setAccessibleName(tr("Confirm Delete"));
     m_confirmDeleteButton->setGeometry(TwipRect(3960, 5040, 2055, 465));
     m_confirmDeleteButton->hide();
-    m_dossierButton = new PictureButton("DOSSIER", this);
+    m_dossierButton = new PictureButton(tr("DOSSIER"), this);
     m_dossierButton->setObjectName("dossierButton");
     m_dossierButton->setGeometry(TwipRect(3960, 5580, 2055, 360));  // below the delete confirmation
-    m_dossierButton->setToolTip("The agent's career: the ledger's days as a graph and a table");
+    m_dossierButton->setToolTip(tr("The agent's career: the ledger's days as a graph and a table"));
 
     connect(m_loadButton, &PictureButton::clicked, this, [this] {
         m_state.quickList.clear();
@@ -172,7 +173,7 @@ void LoadAgentBox::previewSelected()
     // A codename of any length stays inside the box: a long one ends in "…", whole in its tooltip.
     ShowElided(m_codenamePreview, QString::fromStdString(read.agent.codename));
     m_cashPreview->setText(QString::number(read.agent.cash));
-    m_seedPreview->setText(QString::fromStdString(SeedCaption(read.agent)));
+    m_seedPreview->setText(SeedCaptionText(read.agent));
 }
 
 DossierWindow* LoadAgentBox::openDossier()
@@ -194,7 +195,7 @@ DossierWindow* LoadAgentBox::openDossier()
 
 void LoadAgentBox::clearPreview()
 {
-    ShowElided(m_codenamePreview, "None Specified");
+    ShowElided(m_codenamePreview, tr("None Specified"));
     m_cashPreview->setText("0");
     m_seedPreview->clear();
 }
@@ -217,7 +218,7 @@ void LoadAgentBox::deleteSelected()
     m_confirmDeleteButton->hide();
     const std::string file = selectedFile();
     if (file.empty()) {
-        ShowMessage(m_session, "No File Selected", "Please select a file to delete.", MessageMode::Modeless);
+        ShowMessage(m_session, tr("No File Selected"), tr("Please select a file to delete."), MessageMode::Modeless);
         return;
     }
     // An agent that a game plays (in another window, or this one's) is not pulled from under it.
@@ -225,7 +226,7 @@ void LoadAgentBox::deleteSelected()
     const AgentLock lock = m_session.holdsAgentLock(codename) ? AgentLock()
                                                                : AgentLock::Take(m_state.paths.savedDir, codename);
     if (m_session.holdsAgentLock(codename) || lock.status() == AgentLock::Status::PlayedElsewhere) {
-        ShowMessage(m_session, "Unable to Delete", QString::fromStdString(PlayedElsewhereMessage(codename)),
+        ShowMessage(m_session, tr("Unable to Delete"), PlayedElsewhereText(codename),
                     MessageMode::Modeless);
         return;
     }

@@ -22,6 +22,8 @@ class PicturePrefetch;
 struct GameState;
 
 class LoadAgentBox : public MenuPictureBox {
+    Q_OBJECT
+
 public:
     LoadAgentBox(GameSession& session, QWidget* parent = nullptr);
 

@@ -30,6 +30,7 @@
 #include "ui/menu/DamagedSaveBox.h"
 #include "ui/menu/LoadAgentBox.h"
 #include "ui/menu/MenuPictureBox.h"
+#include "ui/menu/MenuTexts.h"
 #include "ui/menu/OptionsBox.h"
 #include "ui/menu/SignUpBox.h"
 #include "ui/menu/TopAgentsBox.h"
@@ -124,7 +125,7 @@ MainMenu::MainMenu(GameSession& session, PicturePrefetch* prefetched, QWidget* p
     setStyleSheet("MainMenu { background: black; }");
     setFocusPolicy(Qt::StrongFocus);
 
-    m_resolutionHint = new QLabel("Corvexis Hacker is best run in 1024 x 768 resolution.", this);
+    m_resolutionHint = new QLabel(tr("Corvexis Hacker is best run in 1024 x 768 resolution."), this);
     m_resolutionHint->setObjectName("resolutionHint");
     m_resolutionHint->setGeometry(4, 2, 420, 16);
     m_resolutionHint->setFont(GameFont(8.25));
@@ -171,7 +172,7 @@ MainMenu::MainMenu(GameSession& session, PicturePrefetch* prefetched, QWidget* p
         m_scrollingLines[static_cast<std::size_t>(i)] = line;
     }
 
-    m_loadingLabel = new QLabel("Loading Agent File...", m_playArea);
+    m_loadingLabel = new QLabel(tr("Loading Agent File..."), m_playArea);
     m_loadingLabel->setObjectName("loadingLabel");
     m_loadingLabel->setGeometry(TwipRect(BoxLeft, BoxTop + BoxSize + 120, BoxSize, 375));
     m_loadingLabel->setFont(GameFont(12, true));
@@ -179,13 +180,13 @@ MainMenu::MainMenu(GameSession& session, PicturePrefetch* prefetched, QWidget* p
     m_loadingLabel->setStyleSheet("color: #33ff66; background: transparent;");
     m_loadingLabel->hide();
 
-    auto* exitCorner = new HotSpot("Exit", m_playArea);
+    auto* exitCorner = new HotSpot(tr("Exit"), m_playArea);
     exitCorner->setObjectName("exitCorner");
     exitCorner->setGeometry(TwipRect(14880, 0, 480, 420));
     exitCorner->setCursor(Qt::PointingHandCursor);
     connect(exitCorner, &HotSpot::clicked, this, &QWidget::close);
     m_exitCorner = exitCorner;
-    auto* minimiseCorner = new HotSpot("Minimise", m_playArea);
+    auto* minimiseCorner = new HotSpot(tr("Minimise"), m_playArea);
     minimiseCorner->setObjectName("minimiseCorner");
     minimiseCorner->setGeometry(TwipRect(14400, 0, 480, 420));
     minimiseCorner->setCursor(Qt::PointingHandCursor);
@@ -345,6 +346,10 @@ OptionsBox& MainMenu::optionsBox()
             if (onDisplayChanged)
                 onDisplayChanged();
         };
+        m_optionsBox->onLanguageChanged = [this] {
+            if (onLanguageChanged)
+                onLanguageChanged();
+        };
         m_optionsBox->readSettings();
     }
     return *m_optionsBox;
@@ -498,7 +503,7 @@ bool MainMenu::mayPlay(const std::string& codename, AgentLock& lock, const QStri
         lock = AgentLock::Take(m_state.paths.savedDir, codename);
     if (lock.status() != AgentLock::Status::PlayedElsewhere)
         return true;
-    ShowMessage(m_session, heading, QString::fromStdString(PlayedElsewhereMessage(codename)), MessageMode::Modeless);
+    ShowMessage(m_session, heading, PlayedElsewhereText(codename), MessageMode::Modeless);
     return false;
 }
 
@@ -515,31 +520,30 @@ void MainMenu::signUp()
     if (!rejection)
         rejection = CheckSeedText(seedText);
     if (rejection) {
-        ShowMessage(m_session, QString::fromStdString(rejection->heading), QString::fromStdString(rejection->text), MessageMode::Modeless);
+        ShowMessage(m_session, SignUpResponseHeading(), SignUpRejectionText(*rejection), MessageMode::Modeless);
         return;
     }
     // The agent is locked before anything is written, and checked for under its lock: two windows
     // signing up one codename at once cannot both create it.
     AgentLock lock;
-    if (!mayPlay(Trim(codename), lock, "Corvexis response..."))
+    if (!mayPlay(Trim(codename), lock, SignUpResponseHeading()))
         return;
     // Signing up over an existing agent would overwrite it without a word.
     if (const auto taken = CheckCodenameFree(m_state.paths.savedDir, codename)) {
-        ShowMessage(m_session, QString::fromStdString(taken->heading), QString::fromStdString(taken->text), MessageMode::Modeless);
+        ShowMessage(m_session, SignUpResponseHeading(), SignUpRejectionText(*taken), MessageMode::Modeless);
         return;
     }
 
     // The welcome boxes are modal: the menu may be closed (the program ending) while they show.
     QPointer<MainMenu> self(this);
-    ShowMessage(m_session, "Welcome to Corvexis",
-               "Congratulations " + typedName
-                   + "\r\n\r\nYou have been accepted as a new agent to work for the Corvexis Digital "
-                     "Agency. [CDA]", MessageMode::Modal);
+    ShowMessage(m_session, tr("Welcome to Corvexis"),
+                tr("Congratulations %1\r\n\r\nYou have been accepted as a new agent to work for the Corvexis "
+                   "Digital Agency. [CDA]").arg(typedName), MessageMode::Modal);
     if (!self)
         return;
-    ShowMessage(m_session, "Welcome to Corvexis",
-               typedName + ", you will now to taken to your control center.\r\n\r\n"
-                           "We hope you enjoy your time while working with us.", MessageMode::Modal);
+    ShowMessage(m_session, tr("Welcome to Corvexis"),
+                tr("%1, you will now to taken to your control center.\r\n\r\n"
+                   "We hope you enjoy your time while working with us.").arg(typedName), MessageMode::Modal);
     if (!self)
         return;
 
@@ -551,6 +555,7 @@ void MainMenu::signUp()
     } else {
         world.seed = ChosenSeed(seedText);
     }
+    m_state.language = m_session.language();
     CreateAgentState(m_state, Trim(codename), Trim(location), Trim(email), world);
     m_session.holdAgentLock(std::move(lock));
     showBox(MenuBox::Welcome);
@@ -567,7 +572,7 @@ void MainMenu::loadSelectedAgent()
         return;
     const std::string file = loadAgentBox().selectedFile();
     if (file.empty()) {
-        ShowMessage(m_session, "No File Selected", "Please select a file to load.", MessageMode::Modeless);
+        ShowMessage(m_session, tr("No File Selected"), tr("Please select a file to load."), MessageMode::Modeless);
         return;
     }
     const std::filesystem::path path = m_state.paths.savedDir / file;
@@ -585,41 +590,43 @@ void MainMenu::loadSelectedAgent()
         m_loadingLabel->repaint();
         auto look = std::make_unique<GameState>();
         look->paths = m_state.paths;
+        look->language = m_session.language();
         const AgentLoad seen = LoadAgentFile(*look, path, LoadMode::ReadOnly);
         m_loadingLabel->hide();
         if (!seen) {
-            ShowMessage(m_session, "Unable to Load", QString::fromStdString(seen.error), MessageMode::Modeless);
+            ShowMessage(m_session, tr("Unable to Load"), FileResultText(seen), MessageMode::Modeless);
             return;
         }
         const std::string fileCodename = path.stem().string();
-        if (!mayPlay(look->agent.codename, agentLock, "Unable to Load"))
+        if (!mayPlay(look->agent.codename, agentLock, tr("Unable to Load")))
             return;
         if (AgentLockKey(fileCodename) != AgentLockKey(look->agent.codename)
-            && !mayPlay(fileCodename, fileLock, "Unable to Load"))
+            && !mayPlay(fileCodename, fileLock, tr("Unable to Load")))
             return;
         if (seen.report.clean() || restored)
             break;
         const DamagedSaveChoice choice =
-            AskAboutDamagedSave(m_session, QString::fromStdString(seen.report.summary()), HasPreviousSave(path));
+            AskAboutDamagedSave(m_session, DamagedSaveSummaryText(seen.report), HasPreviousSave(path));
         if (!self || choice == DamagedSaveChoice::Cancel)
             return;
         if (choice == DamagedSaveChoice::LoadAnyway)
             break;
         if (const FileResult put = RestorePreviousSave(path); !put) {
-            ShowMessage(m_session, "Unable to Restore", QString::fromStdString(put.error), MessageMode::Modeless);
+            ShowMessage(m_session, tr("Unable to Restore"), FileResultText(put), MessageMode::Modeless);
             return;
         }
         restored = true;
     }
     m_loadingLabel->show();
     m_loadingLabel->repaint();
+    m_state.language = m_session.language();
     const AgentLoad loaded = LoadAgentFile(m_state, path);
     LogLine("load: " + path.string()
             + (!loaded ? " not loaded: " + loaded.error
                        : loaded.report.clean() ? " loaded" : " loaded, damaged: " + loaded.report.summary()));
     m_loadingLabel->hide();
     if (!loaded) {
-        ShowMessage(m_session, "Unable to Load", QString::fromStdString(loaded.error), MessageMode::Modeless);
+        ShowMessage(m_session, tr("Unable to Load"), FileResultText(loaded), MessageMode::Modeless);
         return;
     }
     m_session.holdAgentLock(std::move(agentLock));

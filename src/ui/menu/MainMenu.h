@@ -51,6 +51,8 @@ public:
     std::function<void(GameStart)> onGameStarted;
     // Called after the player chose the other display size in the options box (and it was saved).
     std::function<void()> onDisplayChanged;
+    // Called after the player chose another language in the options box (and it was saved).
+    std::function<void()> onLanguageChanged;
 
     // Shows `box` and hides the others: exactly one box is visible.
     void showBox(MenuBox box);

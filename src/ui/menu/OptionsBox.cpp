@@ -4,9 +4,12 @@
 #include "core/GamePaths.h"
 #include "platform/DisplayScale.h"
 #include "platform/GameFont.h"
+#include "platform/GameLanguage.h"
 #include "platform/GameSettings.h"
 #include "platform/Twips.h"
 #include "ui/common/GameSession.h"
+
+#include <QLabel>
 
 namespace {
 
@@ -35,6 +38,15 @@ QRadioButton* MakeRadio(const QString& caption, int left, int top, QWidget* pare
     return radio;
 }
 
+QLabel* MakeRowCaption(const QString& caption, int left, int top, int width, QWidget* parent)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setGeometry(TwipRect(left, top, width, 300));
+    label->setFont(GameFont(8.25, true));
+    label->setStyleSheet("color: #8aa6ff; background: transparent;");
+    return label;
+}
+
 QCheckBox* MakeCheck(const QString& caption, int top, QWidget* parent)
 {
     auto* check = new QCheckBox(caption, parent);
@@ -51,13 +63,13 @@ OptionsBox::OptionsBox(GameSession& session, QWidget* parent)
     : MenuPictureBox(parent), m_session(session)
 {
     setObjectName("optionsBox");
-    m_musicCheck = MakeCheck("Enable Background Music", 1560, this);
+    m_musicCheck = MakeCheck(tr("Enable Background Music"), 1560, this);
     m_musicCheck->setObjectName("musicCheck");
-    m_soundCheck = MakeCheck("Enable Background Sounds", 2340, this);
+    m_soundCheck = MakeCheck(tr("Enable Background Sounds"), 2340, this);
     m_soundCheck->setObjectName("soundCheck");
-    m_saveOnExitCheck = MakeCheck("Save Game on Exit", 3120, this);
+    m_saveOnExitCheck = MakeCheck(tr("Save Game on Exit"), 3120, this);
     m_saveOnExitCheck->setObjectName("saveOnExitCheck");
-    m_debriefCheck = MakeCheck("Debrief after each Job", 3900, this);
+    m_debriefCheck = MakeCheck(tr("Debrief after each Job"), 3900, this);
     m_debriefCheck->setObjectName("debriefCheck");
 
     // clicked() comes from the player only; setting the boxes from the store writes nothing.
@@ -75,9 +87,9 @@ OptionsBox::OptionsBox(GameSession& session, QWidget* parent)
     connect(m_debriefCheck, &QCheckBox::clicked, this,
             [this] { m_session.settings().setOn(SettingKey::Debrief, m_debriefCheck->isChecked()); });
 
-    m_fitScreenOption = MakeRadio("Fit screen", 840, 4680, this);
+    m_fitScreenOption = MakeRadio(tr("Fit screen"), 840, 4680, this);
     m_fitScreenOption->setObjectName("fitScreenOption");
-    m_actualSizeOption = MakeRadio("Actual size", 3360, 4680, this);
+    m_actualSizeOption = MakeRadio(tr("Actual size"), 3360, 4680, this);
     m_actualSizeOption->setObjectName("actualSizeOption");
     for (QRadioButton* option : {m_fitScreenOption, m_actualSizeOption})
         connect(option, &QRadioButton::clicked, this, [this] {
@@ -87,6 +99,36 @@ OptionsBox::OptionsBox(GameSession& session, QWidget* parent)
             if (onDisplayChanged)
                 onDisplayChanged();
         });
+
+    // The language row sits in the strip between the box's heading and its first frame. The
+    // languages are named in their own language, so a player finds his whatever is shown now.
+    MakeRowCaption(tr("LANGUAGE"), 720, 1110, 1500, this)->setObjectName("languageCaption");
+    m_languageOptions = new QButtonGroup(this);
+    const struct {
+        LanguageChoice choice;
+        QString caption;
+        int left;
+        const char* name;
+    } languages[] = {
+        {LanguageChoice::System, tr("System"), 2220, "systemLanguageOption"},
+        {LanguageChoice::English, QStringLiteral("English"), 3540, "englishOption"},
+        {LanguageChoice::German, QStringLiteral("Deutsch"), 4860, "deutschOption"},
+    };
+    for (const auto& language : languages) {
+        QRadioButton* option = MakeRadio(language.caption, language.left, 1080, this);
+        option->setGeometry(TwipRect(language.left, 1080, 1290, 330));
+        option->setFont(GameFont(8.25, true));
+        option->setObjectName(language.name);
+        m_languageOptions->addButton(option, static_cast<int>(language.choice));
+    }
+    connect(m_languageOptions, &QButtonGroup::idClicked, this, [this](int id) {
+        const auto choice = static_cast<LanguageChoice>(id);
+        if (choice == ChosenLanguage(m_session.settings()))
+            return;
+        ChooseLanguage(m_session.settings(), choice);
+        if (onLanguageChanged)
+            onLanguageChanged();
+    });
 }
 
 void OptionsBox::loadPictures(const GamePaths& paths)
@@ -101,6 +143,7 @@ void OptionsBox::readSettings()
     m_saveOnExitCheck->setChecked(m_session.settings().isOn(SettingKey::SaveOnExit));
     m_debriefCheck->setChecked(m_session.settings().isOn(SettingKey::Debrief));
     (FitScreenChosen(m_session.settings()) ? m_fitScreenOption : m_actualSizeOption)->setChecked(true);
+    m_languageOptions->button(static_cast<int>(ChosenLanguage(m_session.settings())))->setChecked(true);
 }
 
 void OptionsBox::writeSettings() const

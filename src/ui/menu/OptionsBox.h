@@ -2,8 +2,10 @@
 // The main menu's options box: four check boxes tied to the settings store. A click writes its key
 // at once; the music box also starts or stops the menu music at once. Below them, the play area's
 // size: "Fit screen" or "Actual size", which takes effect at once through `onDisplayChanged` (the
-// program starts again at the main menu in the new size).
+// program starts again at the main menu in the new size). Above them, under the box's heading, the
+// language: System, English or Deutsch, applied the same way through `onLanguageChanged`.
 #pragma once
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QRadioButton>
 #include <functional>
@@ -14,6 +16,8 @@ class GameSession;
 struct GamePaths;
 
 class OptionsBox : public MenuPictureBox {
+    Q_OBJECT
+
 public:
     OptionsBox(GameSession& session, QWidget* parent = nullptr);
 
@@ -27,6 +31,8 @@ public:
 
     // Called after the player chose the other display size (and it was saved).
     std::function<void()> onDisplayChanged;
+    // Called after the player chose another language (and it was saved).
+    std::function<void()> onLanguageChanged;
 
 private:
     GameSession& m_session;
@@ -37,4 +43,5 @@ private:
     QCheckBox* m_debriefCheck = nullptr;      // Debrief: the debrief after each job
     QRadioButton* m_fitScreenOption = nullptr;   // Display: fit the screen
     QRadioButton* m_actualSizeOption = nullptr;  // Display: 1024 x 768 pixels
+    QButtonGroup* m_languageOptions = nullptr;   // Language: one button per LanguageChoice, its id
 };

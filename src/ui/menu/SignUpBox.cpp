@@ -98,44 +98,46 @@ QLabel* MakeCaption(const QString& text, int top, QWidget* field, QWidget* paren
 SignUpBox::SignUpBox(QWidget* parent) : MenuPictureBox(parent)
 {
     setObjectName("signUpBox");
-    m_codenameField = MakeField("new agent", 1650, this);
-    MakeCaption("CODENAME", 1380, m_codenameField, this);
+    m_codenameField = MakeField(tr("new agent"), 1650, this);
+    MakeCaption(tr("CODENAME"), 1380, m_codenameField, this);
     m_codenameField->setObjectName("codenameField");
-    m_locationField = MakeField("unknown", 2550, this);
-    MakeCaption("LOCATION", 2280, m_locationField, this);
+    m_locationField = MakeField(tr("unknown"), 2550, this);
+    MakeCaption(tr("LOCATION"), 2280, m_locationField, this);
     m_locationField->setObjectName("locationField");
     m_locationField->setMaxLength(LocationLimit);
     m_emailField = MakeField(ExampleEmail, 3450, this);
-    MakeCaption("E-MAIL CONTACT", 3180, m_emailField, this);
+    MakeCaption(tr("E-MAIL CONTACT"), 3180, m_emailField, this);
     m_emailField->setObjectName("emailField");
     m_emailField->setMaxLength(EmailLimit);
 
+    // What the seed field takes, in its caption and for a screen reader.
+    const QString seedHint = tr("digits only, blank for random");
     m_seedField = MakeField("", 4320, this);
-    MakeCaption(QString("WORLD SEED  \u00b7  ") + SeedFieldHint, 4050, m_seedField, this);
+    MakeCaption(tr("WORLD SEED  \u00b7  %1").arg(seedHint), 4050, m_seedField, this);
     m_seedField->setObjectName("seedField");
     m_seedField->setGeometry(TwipRect(720, 4320, 3255, 435));
     m_seedField->setMaxLength(SeedLimit);
     m_seedField->setFont(GameFont(11.25));  // the longest seed, twenty digits, fits whole
-    m_seedField->setPlaceholderText("random");
-    m_seedField->setAccessibleName("World seed");
-    m_seedField->setAccessibleDescription(SeedFieldHint);
-    m_seedField->setToolTip("Type a seed to play a world another player shares; leave blank for a random world.");
-    m_dailyContractBox = new QCheckBox("Daily contract", this);
+    m_seedField->setPlaceholderText(tr("random"));
+    m_seedField->setAccessibleName(tr("World seed"));
+    m_seedField->setAccessibleDescription(seedHint);
+    m_seedField->setToolTip(tr("Type a seed to play a world another player shares; leave blank for a random world."));
+    m_dailyContractBox = new QCheckBox(tr("Daily contract"), this);
     m_dailyContractBox->setObjectName("dailyContractBox");
     m_dailyContractBox->setGeometry(TwipRect(4095, 4320, 1680, 435));
     m_dailyContractBox->setFont(GameFont(8.25, true));
-    m_dailyContractBox->setAccessibleName("Daily contract");
+    m_dailyContractBox->setAccessibleName(tr("Daily contract"));
     m_dailyContractBox->setStyleSheet(
         "QCheckBox { color: #e8fff0; background: transparent; spacing: 6px; }"
         "QCheckBox::indicator { width: 11px; height: 11px; border: 1px solid #3e6aee; background: #050a07; }"
         "QCheckBox::indicator:checked { background: #33ff66; border: 1px solid #33ff66; }"
         "QCheckBox:focus { color: #33ff66; }");
-    m_dailyContractBox->setToolTip("Today's world, the same for every agent (UTC date): three game days, then a score card.");
+    m_dailyContractBox->setToolTip(tr("Today's world, the same for every agent (UTC date): three game days, then a score card."));
     connect(m_dailyContractBox, &QCheckBox::toggled, this, [this](bool chosen) { showDailyContract(chosen); });
 
     m_submitButton = new PictureButton(this);
     m_submitButton->setObjectName("submitButton");
-    m_submitButton->setAccessibleName("Submit");
+    m_submitButton->setAccessibleName(tr("Submit"));
     m_submitButton->setGeometry(TwipRect(2160, 4920, 2175, 525));
     connect(m_submitButton, &PictureButton::clicked, this, [this] { submit(); });
 
@@ -220,7 +222,7 @@ void SignUpBox::submit()
 {
     if (isAnimating())
         return;
-    m_connectionStatus->setText("Connecting to Server...");
+    m_connectionStatus->setText(tr("Connecting to Server..."));
     m_connectingTimer.start();
 }
 
@@ -228,14 +230,14 @@ void SignUpBox::connectingTick()
 {
     m_connectingTimer.stop();
     m_sendingTimer.start();
-    m_connectionStatus->setText("Sending Request...");
+    m_connectionStatus->setText(tr("Sending Request..."));
 }
 
 void SignUpBox::sendingTick()
 {
     m_sendingTimer.stop();
     m_receivingTimer.start();
-    m_connectionStatus->setText("Receiving data from the Corvexis Agency..");
+    m_connectionStatus->setText(tr("Receiving data from the Corvexis Agency.."));
 }
 
 void SignUpBox::receivingTick()

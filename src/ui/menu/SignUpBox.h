@@ -20,6 +20,8 @@ class PictureButton;
 class PicturePrefetch;
 
 class SignUpBox : public MenuPictureBox {
+    Q_OBJECT
+
 public:
     static constexpr int LocationLimit = 16;
     static constexpr int EmailLimit = 26;

@@ -42,8 +42,13 @@ std::size_t Index(StartChoice choice)
 }
 
 constexpr std::array<int, StartChoiceCount> ButtonTop{1620, 2280, 2940};
-const std::array<QString, StartChoiceCount> Captions{"START GAME", "HOW TO PLAY", "EXIT"};
-const std::array<QString, StartChoiceCount> HoverText{"// Start the game", "// Learn how to play", "// Exit"};
+// Translated where shown: the arrays exist before the translators do.
+const std::array<const char*, StartChoiceCount> Captions{QT_TRANSLATE_NOOP("StartScreen", "START GAME"),
+                                                        QT_TRANSLATE_NOOP("StartScreen", "HOW TO PLAY"),
+                                                        QT_TRANSLATE_NOOP("StartScreen", "EXIT")};
+const std::array<const char*, StartChoiceCount> HoverText{QT_TRANSLATE_NOOP("StartScreen", "// Start the game"),
+                                                         QT_TRANSLATE_NOOP("StartScreen", "// Learn how to play"),
+                                                         QT_TRANSLATE_NOOP("StartScreen", "// Exit")};
 constexpr std::array<StartChoice, StartChoiceCount> Choices{StartChoice::StartGame, StartChoice::HowToPlay,
                                                             StartChoice::Exit};
 
@@ -115,7 +120,7 @@ StartScreen::StartScreen(const GamePaths& paths, GameSettings& settings, QWidget
     m_selectionFrame->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     const auto makeButton = [this](StartChoice choice, const char* name) {
-        auto* button = new PictureButton(Captions[Index(choice)], this);
+        auto* button = new PictureButton(tr(Captions[Index(choice)]), this);
         button->setObjectName(name);
         button->setGeometry(TwipRect(ButtonLeft, ButtonTop[Index(choice)], ButtonWidth, ButtonHeight));
         button->setMouseTracking(true);
@@ -138,13 +143,13 @@ StartScreen::StartScreen(const GamePaths& paths, GameSettings& settings, QWidget
     for (const StartChoice choice : Choices)
         m_choicePictures[Index(choice)] = ChoicePicture(choice, m_choicePicture->size() - QSize(2, 2));
 
-    m_hintLine = new QLabel(HoverText[Index(StartChoice::StartGame)], this);
+    m_hintLine = new QLabel(tr(HoverText[Index(StartChoice::StartGame)]), this);
     m_hintLine->setObjectName("hintLine");
     m_hintLine->setGeometry(TwipRect(480, 3540, 4200, 285));
     m_hintLine->setFont(GameFont(9.75, true));
     m_hintLine->setStyleSheet("color: #33ff66; background: transparent;");
 
-    m_loadingLabel = new QLabel("LOADING...", this);
+    m_loadingLabel = new QLabel(tr("LOADING..."), this);
     m_loadingLabel->setObjectName("loadingLabel");
     m_loadingLabel->setGeometry(TwipRect(0, 2040, WidthTwips, 480));
     m_loadingLabel->setFont(GameFont(15.75, true));
@@ -152,7 +157,7 @@ StartScreen::StartScreen(const GamePaths& paths, GameSettings& settings, QWidget
     m_loadingLabel->setStyleSheet("color: #33ff66; background: transparent;");
     m_loadingLabel->hide();
 
-    m_closeCorner = new HotSpot("Close", this);
+    m_closeCorner = new HotSpot(tr("Close"), this);
     m_closeCorner->setObjectName("closeCorner");
     m_closeCorner->setGeometry(TwipRect(WidthTwips - 420, 0, 420, 420));
     m_closeCorner->setCursor(Qt::PointingHandCursor);
@@ -225,7 +230,7 @@ void StartScreen::select(StartChoice choice)
 {
     frameChoice(choice);
     m_selection = choice;
-    m_hintLine->setText(HoverText[Index(choice)]);
+    m_hintLine->setText(tr(HoverText[Index(choice)]));
     m_choicePicture->setPixmap(m_choicePictures[Index(choice)]);
 }
 
@@ -252,12 +257,12 @@ void StartScreen::openHelpPage()
     std::error_code ec;
     QString problem;
     if (!std::filesystem::is_regular_file(page, ec))
-        problem = "The handbook is missing. It belongs here:";
+        problem = tr("The handbook is missing. It belongs here:");
     else if (!openUrl(QUrl::fromLocalFile(file)))
-        problem = "No web browser could be opened. Open the handbook yourself:";
+        problem = tr("No web browser could be opened. Open the handbook yourself:");
     else
         return;
-    (new MessageBox(m_paths, "How to Play", problem + "\r\n\r\n" + file, this))->show();
+    (new MessageBox(m_paths, tr("How to Play"), QStringLiteral("%1\r\n\r\n%2").arg(problem, file), this))->show();
 }
 
 void StartScreen::blinkTick()

@@ -52,19 +52,19 @@ TopAgentsBox::TopAgentsBox(QWidget* parent) : MenuPictureBox(parent)
                               "QPushButton:focus { text-decoration: underline; }");
         return button;
     };
-    m_freePlayButton = makeSwitch("freePlayButton", "FREE PLAY", TwipRect(480, 5610, 2655, 315));
-    m_contractsButton = makeSwitch("contractsButton", "DAILY CONTRACTS", TwipRect(3240, 5610, 2775, 315));
+    m_freePlayButton = makeSwitch("freePlayButton", tr("FREE PLAY"), TwipRect(480, 5610, 2655, 315));
+    m_contractsButton = makeSwitch("contractsButton", tr("DAILY CONTRACTS"), TwipRect(3240, 5610, 2775, 315));
     m_freePlayButton->setChecked(true);
     connect(m_freePlayButton, &QPushButton::clicked, this, [this] { showContracts(false); });
     connect(m_contractsButton, &QPushButton::clicked, this, [this] { showContracts(true); });
-    MakeHeading("AGENT", TwipRect(600, 1260, 3135, 255), Qt::AlignLeft, this);
-    MakeHeading("CASH", TwipRect(3840, 1260, 2055, 255), Qt::AlignRight, this);
+    MakeHeading(tr("AGENT"), TwipRect(600, 1260, 3135, 255), Qt::AlignLeft, this);
+    MakeHeading(tr("CASH"), TwipRect(3840, 1260, 2055, 255), Qt::AlignRight, this);
     m_codenameList = MakeList(TwipRect(480, 1560, 3255, 3960), "#e8fff0", this);
     m_codenameList->setObjectName("codenameList");
-    m_codenameList->setAccessibleName("Top agents");
+    m_codenameList->setAccessibleName(tr("Top agents"));
     m_cashList = MakeList(TwipRect(3840, 1560, 2175, 3960), "#33ff66", this);
     m_cashList->setObjectName("cashList");
-    m_cashList->setAccessibleName("Top agents' cash");
+    m_cashList->setAccessibleName(tr("Top agents' cash"));
 
     // Either list leads; setting the row that is already current does nothing, so no loop.
     connect(m_codenameList, &QListWidget::currentRowChanged, m_cashList,

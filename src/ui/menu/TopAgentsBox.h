@@ -13,6 +13,8 @@
 struct GamePaths;
 
 class TopAgentsBox : public MenuPictureBox {
+    Q_OBJECT
+
 public:
     explicit TopAgentsBox(QWidget* parent = nullptr);
 
