@@ -90,6 +90,7 @@ private slots:
         {
             TestSession session;
             MainMenu menu(session);
+            menu.showBox(MenuBox::Options);
             QCOMPARE(Find<QCheckBox>(&menu, "saveOnExitCheck")->text(), QString("Beim Beenden speichern"));
             QCOMPARE(Find<QLabel>(&menu, "languageCaption")->text(), QString("SPRACHE"));
         }
@@ -98,6 +99,7 @@ private slots:
         QCOMPARE(QLocale().toString(1234567), QString("1234567"));
         TestSession session;
         MainMenu menu(session);
+        menu.showBox(MenuBox::Options);
         QCOMPARE(Find<QCheckBox>(&menu, "saveOnExitCheck")->text(), QString("Save Game on Exit"));
     }
 
@@ -107,6 +109,7 @@ private slots:
         QVERIFY(!InstallLanguage(TextLanguage::German, empty.path().toStdString()));
         TestSession session;
         MainMenu menu(session);
+        menu.showBox(MenuBox::Options);
         QCOMPARE(Find<QCheckBox>(&menu, "saveOnExitCheck")->text(), QString("Save Game on Exit"));
     }
 
@@ -257,6 +260,7 @@ private slots:
         QCOMPARE(StoredSetting("Language"), QString("English"));
 
         MainMenu reopened(session);  // as the restarted game opens it
+        reopened.showBox(MenuBox::Options);
         QVERIFY(Find<QRadioButton>(&reopened, "englishOption")->isChecked());
     }
 };
