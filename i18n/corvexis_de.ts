@@ -500,10 +500,6 @@ Alles seit dem letzten Speichern ist weg. Schaff Platz auf der Platte oder mach 
         <translation>Nicht gespeichert</translation>
     </message>
     <message>
-        <source>Corvexis - Control</source>
-        <translation>Corvexis - Zentrale</translation>
-    </message>
-    <message>
         <source>Welcome to your Corvexis Control Center</source>
         <translation>Willkommen in deiner Corvexis-Zentrale</translation>
     </message>
@@ -688,10 +684,6 @@ Du behältst die Datei. Mach Platz auf der Platte oder den Ordner saved beschrei
         <source>Job Debrief</source>
         <translation>Einsatzbericht</translation>
     </message>
-    <message>
-        <source>Corvexis Hacker</source>
-        <translation>Corvexis Hacker</translation>
-    </message>
 </context>
 <context>
     <name>DossierWindow</name>
@@ -746,10 +738,6 @@ Du behältst die Datei. Mach Platz auf der Platte oder den Ordner saved beschrei
     <message>
         <source>Dossier: %1</source>
         <translation>Dossier: %1</translation>
-    </message>
-    <message>
-        <source>Corvexis Hacker</source>
-        <translation>Corvexis Hacker</translation>
     </message>
     <message>
         <source>No day on record yet: the ledger gains a row at each daily charge.</source>
@@ -1021,10 +1009,80 @@ Traces: %L7 gestartet, %L8 entkommen, %L9 mit Proxy; knappste Flucht %10.</trans
     </message>
 </context>
 <context>
+    <name>FileTexts</name>
+    <message>
+        <source>Could not create the folder %1: %2</source>
+        <translation>Ordner %1 ließ sich nicht anlegen: %2</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>%1 ließ sich nicht schreiben: %2</translation>
+    </message>
+    <message>
+        <source>Could not read %1: %2</source>
+        <translation>%1 ließ sich nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>Could not link %1: %2</source>
+        <translation>%1 ließ sich nicht verlinken: %2</translation>
+    </message>
+    <message>
+        <source>Could not replace %1: %2</source>
+        <translation>%1 ließ sich nicht ersetzen: %2</translation>
+    </message>
+    <message>
+        <source>Could not flush the folder %1: %2</source>
+        <translation>Ordner %1 ließ sich nicht auf die Platte schreiben: %2</translation>
+    </message>
+    <message>
+        <source>The agent file %1 could not be opened.</source>
+        <translation>Die Agentendatei %1 ließ sich nicht öffnen.</translation>
+    </message>
+    <message>
+        <source>The agent file %1 names a codename longer than %2 bytes, which cannot name its files.</source>
+        <translation>Die Agentendatei %1 nennt einen Codenamen über %2 Bytes, der keine Dateien benennen kann.</translation>
+    </message>
+    <message>
+        <source>The agent file %1 is damaged: its codename holds a control character.</source>
+        <translation>Die Agentendatei %1 ist beschädigt: ihr Codename enthält ein Steuerzeichen.</translation>
+    </message>
+    <message>
+        <source>The agent file %1 is damaged: its codename is missing or holds a character that cannot be used in a file name.</source>
+        <translation>Die Agentendatei %1 ist beschädigt: ihr Codename fehlt oder enthält ein Zeichen, das in keinem Dateinamen stehen darf.</translation>
+    </message>
+    <message>
+        <source>The codename &quot;%1&quot; cannot name a file.</source>
+        <translation>Der Codename „%1“ taugt nicht als Dateiname.</translation>
+    </message>
+    <message>
+        <source>There is no complete previous save to restore.</source>
+        <translation>Es gibt keinen vollständigen vorigen Spielstand.</translation>
+    </message>
+</context>
+<context>
+    <name>GameClock</name>
+    <message>
+        <source>Day %1</source>
+        <translation>Tag %1</translation>
+    </message>
+    <message>
+        <source>Daily Payment Charged</source>
+        <translation>Tagesgebühr abgebucht</translation>
+    </message>
+    <message>
+        <source>$200 has just been TAKEN OUT of your Corvexis Account.<byte value="xd"/>
+<byte value="xd"/>
+This cost covers hire of our equipment and operation services.</source>
+        <translation>Soeben wurden $200 von deinem Corvexis-Konto ABGEBUCHT.
+
+Damit zahlst du die Miete unserer Ausrüstung und unsere Dienste.</translation>
+    </message>
+</context>
+<context>
     <name>GameStart</name>
     <message>
         <source>Welcome to Corvexis</source>
-        <translation>Willkommen bei Corvexis</translation>
+        <translation>Willkommen an Bord</translation>
     </message>
 </context>
 <context>
@@ -1407,54 +1465,6 @@ Bitte korrigiere deine Angaben und sende die Anmeldung erneut.</translation>
         <translation>%1 (Tagesauftrag %2)</translation>
     </message>
     <message>
-        <source>Could not create the folder %1: %2</source>
-        <translation>Ordner %1 ließ sich nicht anlegen: %2</translation>
-    </message>
-    <message>
-        <source>Could not write %1: %2</source>
-        <translation>%1 ließ sich nicht schreiben: %2</translation>
-    </message>
-    <message>
-        <source>Could not read %1: %2</source>
-        <translation>%1 ließ sich nicht lesen: %2</translation>
-    </message>
-    <message>
-        <source>Could not link %1: %2</source>
-        <translation>%1 ließ sich nicht verlinken: %2</translation>
-    </message>
-    <message>
-        <source>Could not replace %1: %2</source>
-        <translation>%1 ließ sich nicht ersetzen: %2</translation>
-    </message>
-    <message>
-        <source>Could not flush the folder %1: %2</source>
-        <translation>Ordner %1 ließ sich nicht auf die Platte schreiben: %2</translation>
-    </message>
-    <message>
-        <source>The agent file %1 could not be opened.</source>
-        <translation>Die Agentendatei %1 ließ sich nicht öffnen.</translation>
-    </message>
-    <message>
-        <source>The agent file %1 names a codename longer than %2 bytes, which cannot name its files.</source>
-        <translation>Die Agentendatei %1 nennt einen Codenamen über %2 Bytes, der keine Dateien benennen kann.</translation>
-    </message>
-    <message>
-        <source>The agent file %1 is damaged: its codename holds a control character.</source>
-        <translation>Die Agentendatei %1 ist beschädigt: ihr Codename enthält ein Steuerzeichen.</translation>
-    </message>
-    <message>
-        <source>The agent file %1 is damaged: its codename is missing or holds a character that cannot be used in a file name.</source>
-        <translation>Die Agentendatei %1 ist beschädigt: ihr Codename fehlt oder enthält ein Zeichen, das in keinem Dateinamen stehen darf.</translation>
-    </message>
-    <message>
-        <source>The codename &quot;%1&quot; cannot name a file.</source>
-        <translation>Der Codename „%1“ taugt nicht als Dateiname.</translation>
-    </message>
-    <message>
-        <source>There is no complete previous save to restore.</source>
-        <translation>Es gibt keinen vollständigen vorigen Spielstand.</translation>
-    </message>
-    <message>
         <source>ends before its save number: the end of the file is missing</source>
         <translation>endet vor ihrer Speichernummer: das Dateiende fehlt</translation>
     </message>
@@ -1733,6 +1743,13 @@ Bitte korrigiere deine Angaben und sende die Anmeldung erneut.</translation>
     <message>
         <source>Game NOT Saved [%1]</source>
         <translation>Spiel NICHT gespeichert [%1]</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreCard</name>
+    <message>
+        <source>Corvexis daily contract %1 (seed %2): agent %3, cash $%4, servers owned %5, files sold %6, days %7</source>
+        <translation>Corvexis-Tagesauftrag %1 (Seed %2): Agent %3, Geld $%4, Server im Besitz %5, Dateien verkauft %6, Tage %7</translation>
     </message>
 </context>
 <context>

@@ -79,6 +79,17 @@ private slots:
         QVERIFY(SaveStatusText(SaveStatus::None, "ace.mlk").isEmpty());
     }
 
+    void theDayTheDailyChargeAndTheScoreCard()
+    {
+        QCOMPARE(DayCaptionText(GameClock{5, 3, 7, true}), QString("Day 5"));
+        QCOMPARE(DailyPaymentHeadingText(), QString("Daily Payment Charged"));
+        QCOMPARE(DailyPaymentText(), QString("$200 has just been TAKEN OUT of your Corvexis Account.\r\n\r\n"
+                                             "This cost covers hire of our equipment and operation services."));
+        const ScoreCard card{"ace", 20261213, 20261213, -120, 12, 2, 2};
+        QCOMPARE(ScoreCardText(card), QString("Corvexis daily contract 2026-12-13 (seed 20261213): agent ace, "
+                                              "cash $-120, servers owned 12, files sold 2, days 2"));
+    }
+
     void tutorialSteps()
     {
         QCOMPARE(TutorialCounterText(5), QString("Step 5 of 11"));

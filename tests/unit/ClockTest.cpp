@@ -163,14 +163,9 @@ TEST_F(ClockTest, OneDayWritesTenNewsAndElevenHackerPostsAndTakesOneCharge)
             << state.hackerPosts[12 - i];
 }
 
-TEST(ClockCaptions, TimeAndDay)
+TEST(ClockCaptions, TheTimeCaptionKeepsTwoDigitMinutesAndAmPm)
 {
     EXPECT_EQ(TimeCaption(GameClock{5, 3, 7, true}), " 3:07 PM ");
     EXPECT_EQ(TimeCaption(GameClock{5, 12, 0, false}), " 12:00 AM ");
     EXPECT_EQ(TimeCaption(GameClock{5, 11, 59, true}), " 11:59 PM ");
-    EXPECT_EQ(DayCaption(GameClock{5, 3, 7, true}), "Day 5");
-    EXPECT_EQ(std::string(DailyPaymentHeading), "Daily Payment Charged");
-    EXPECT_EQ(std::string(DailyPaymentText),
-              "$200 has just been TAKEN OUT of your Corvexis Account.\r\n\r\n"
-              "This cost covers hire of our equipment and operation services.");
 }

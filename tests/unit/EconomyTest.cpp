@@ -232,7 +232,7 @@ TEST_F(DarkMarket, ASaleTheSoldListCannotTakeIsNoSale)
     Store(state, "memo.txt");
     const Sale refused = SellHeldFile(state);
     EXPECT_EQ(refused.result, SaleResult::NotRecorded);
-    EXPECT_NE(refused.error.find("ace.mls"), std::string::npos) << refused.error;
+    EXPECT_NE(refused.failure.error.find("ace.mls"), std::string::npos) << refused.failure.error;
     EXPECT_EQ(refused.paid, 0);
     EXPECT_EQ(state.agent.cash, 1000);
     EXPECT_EQ(state.agent.heldFile, "memo.txt");  // he keeps the file, still stored and offered

@@ -36,7 +36,7 @@ Sale SellHeldFile(GameState& state)
     }
     if (const FileResult recorded = RecordSoldFile(state, offer.file); !recorded) {
         sale.result = SaleResult::NotRecorded;
-        sale.error = recorded.error;
+        sale.failure = recorded;
         return sale;
     }
     state.agent.cash = *cash;

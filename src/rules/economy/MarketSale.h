@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/GameState.h"
+#include "persist/AtomicFile.h"
 
 struct MarketOffer {
     bool offering = false;  // false: "No File Selected" and no sell controls
@@ -23,7 +24,7 @@ struct Sale {
     SaleResult result = SaleResult::NothingOffered;
     std::string file;       // the sold file's name
     std::int32_t paid = 0;
-    std::string error;      // NotRecorded: why the sold-files list could not be written
+    FileResult failure;     // NotRecorded: why the sold-files list could not be written
 };
 
 // Sells the held file when the market offers it now: the name goes on the sold-files list, the

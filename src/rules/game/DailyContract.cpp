@@ -34,11 +34,3 @@ ScoreCard MakeScoreCard(const GameState& state)
     return ScoreCard{Trim(agent.codename), agent.contractDate, agent.worldSeed.value_or(0), agent.cash,
                      agent.owned, CountSoldFiles(state), static_cast<int>(played)};
 }
-
-std::string ScoreCardLine(const ScoreCard& card)
-{
-    return "Corvexis daily contract " + ContractDateText(card.contractDate) + " (seed " + std::to_string(card.seed)
-        + "): agent " + card.codename + ", cash $" + std::to_string(card.cash) + ", servers owned "
-        + std::to_string(card.serversOwned) + ", files sold " + std::to_string(card.filesSold) + ", days "
-        + std::to_string(card.days);
-}

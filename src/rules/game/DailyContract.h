@@ -30,7 +30,3 @@ struct ScoreCard {
 
 // The card of the state's agent; the files sold are counted in his sold-files list.
 ScoreCard MakeScoreCard(const GameState& state);
-
-// The card as one line to paste anywhere:
-// "Corvexis daily contract 2026-12-13 (seed 20261213): agent ace, cash $2345, servers owned 4, files sold 2, days 3"
-std::string ScoreCardLine(const ScoreCard& card);

@@ -141,8 +141,3 @@ std::string TimeCaption(const GameClock& clock)
     caption += clock.pm ? " PM " : " AM ";
     return caption;
 }
-
-std::string DayCaption(const GameClock& clock)
-{
-    return "Day " + std::to_string(clock.day);
-}

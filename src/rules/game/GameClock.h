@@ -8,13 +8,7 @@
 
 #include "core/GameState.h"
 
-// What the control center shows when the daily charge has been taken.
-inline constexpr const char* DailyPaymentHeading = "Daily Payment Charged";
-inline constexpr const char* DailyPaymentText =
-    "$200 has just been TAKEN OUT of your Corvexis Account.\r\n\r\n"
-    "This cost covers hire of our equipment and operation services.";
-
-constexpr int DailyPayment = 200;  // dollars, as the text above says
+constexpr int DailyPayment = 200;  // dollars, as the daily payment box says
 
 // What one step of the clock did that the player must be told about.
 enum class ClockStep {
@@ -30,6 +24,3 @@ void ChargeDailyPayment(GameState& state);
 
 // " 3:07 PM ": the time label's caption, a blank on each side.
 std::string TimeCaption(const GameClock& clock);
-
-// "Day 5".
-std::string DayCaption(const GameClock& clock);

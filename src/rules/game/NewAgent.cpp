@@ -96,16 +96,6 @@ std::uint64_t ChosenSeed(const std::string& text)
     return ParseWorldSeed(text).value_or(FreshWorldSeed());
 }
 
-std::string SeedCaption(const AgentRecord& agent)
-{
-    if (!agent.worldSeed)
-        return "none yet";
-    std::string caption = std::to_string(*agent.worldSeed);
-    if (agent.contractDate != 0)
-        caption += " (daily contract " + ContractDateText(agent.contractDate) + ")";
-    return caption;
-}
-
 std::optional<SignUpRejection> CheckCodenameFree(const std::filesystem::path& savedDir, const std::string& codename)
 {
     const std::string wanted = ToLowerAscii(Trim(codename) + std::string(AgentFileExtension));

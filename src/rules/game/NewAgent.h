@@ -46,10 +46,6 @@ std::optional<SignUpRejection> CheckSeedText(const std::string& text);
 // The seed the field asks for: the typed one, or a fresh one when the field is blank.
 std::uint64_t ChosenSeed(const std::string& text);
 
-// A world seed as the windows show it: the number, and the contract's date for a daily contract
-// agent ("20261213 (daily contract 2026-12-13)"); "none yet" for an agent from before seeds.
-std::string SeedCaption(const AgentRecord& agent);
-
 // Refuses a codename whose agent file already exists in `savedDir`, with letter case ignored as the
 // file names of the game's first home ignored it ("ACE" is taken when "ace.mlk" exists), naming Load
 // Agent and the agent as the file spells it; empty when the codename is free.

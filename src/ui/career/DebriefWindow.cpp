@@ -32,7 +32,7 @@ DebriefWindow::DebriefWindow(GameSession& session, const JobLog& job, QWidget* s
     : ToolWindow(session, DebriefOptions(), screen)
 {
     setObjectName("DebriefWindow");
-    setWindowTitle(tr("Corvexis Hacker"));
+    setWindowTitle("Corvexis Hacker");  // the program's name, in every language
     snapToBottomRight();  // out of the way of the tools, in the corner the player reads last
 
     m_summaryLabel = new QLabel(JobSummaryText(job), this);

@@ -12,6 +12,7 @@
 #include "platform/Twips.h"
 #include "rules/game/CareerLog.h"
 #include "ui/career/LedgerChart.h"
+#include "ui/common/FileTexts.h"
 #include "ui/common/GameSession.h"
 
 namespace {
@@ -65,7 +66,7 @@ DossierWindow::DossierWindow(GameSession& session, CareerRecord career, const st
     : ToolWindow(session, DossierOptions(codename), screen), m_career(std::move(career)), m_codename(codename)
 {
     setObjectName("DossierWindow");
-    setWindowTitle(tr("Corvexis Hacker"));
+    setWindowTitle("Corvexis Hacker");  // the program's name, in every language
     const int w = DossierWidth;
     const int h = DossierHeight;
 
@@ -197,9 +198,9 @@ FileResult DossierWindow::exportTo(const std::filesystem::path& path)
                                     .arg(QString::fromStdString(path.filename().string())));
         SetTextColour(m_exportStatus, FigureGreen);
     } else {
-        m_exportStatus->setText(tr("Not exported: %1").arg(QString::fromStdString(written.error)));
+        m_exportStatus->setText(tr("Not exported: %1").arg(FileResultText(written)));
         SetTextColour(m_exportStatus, ErrorRed);
     }
-    m_exportStatus->setToolTip(written ? QString::fromStdString(path.string()) : QString::fromStdString(written.error));
+    m_exportStatus->setToolTip(written ? QString::fromStdString(path.string()) : FileResultText(written));
     return written;
 }

@@ -5,6 +5,7 @@
 
 #include "persist/AgentFile.h"
 #include "platform/GameLog.h"
+#include "ui/common/FileTexts.h"
 #include "ui/common/GameSession.h"
 #include "ui/common/MessageBox.h"
 #include "ui/control/ControlCenter.h"
@@ -37,7 +38,7 @@ bool ControlCenter::saveAgent(SaveOccasion occasion)
         return static_cast<bool>(saved);
     const QString text = tr("Your agent could not be saved:\n%1\n\nWhat you did since the last save is not kept. "
                             "Free some disk space or make the saved folder writable, then press SAVE GAME.")
-                             .arg(QString::fromStdString(saved.error));
+                             .arg(FileResultText(saved));
     const QString heading = tr("Agent Not Saved");
     // Leaving, the box shows over the menu once the control center has gone.
     GameSession& session = m_session;

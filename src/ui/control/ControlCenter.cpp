@@ -27,6 +27,7 @@
 #include "ui/common/ToolWindow.h"
 #include "ui/control/CaughtScreen.h"
 #include "ui/control/ControlLabel.h"
+#include "ui/control/ControlTexts.h"
 #include "ui/control/ScoreCardBox.h"
 #include "ui/control/TraceAnnouncer.h"
 #include "ui/control/WinScreen.h"
@@ -75,7 +76,7 @@ ControlCenter::ControlCenter(GameSession& session, QWidget* mainMenu)
       m_traceAnnouncer(new TraceAnnouncer(m_playArea))
 {
     setObjectName("ControlCenter");
-    setWindowTitle(tr("Corvexis - Control"));
+    setWindowTitle("Corvexis - Control");  // untranslated: the desktop and the tests find the window by it
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_DeleteOnClose);
     setFocusPolicy(Qt::StrongFocus);
@@ -358,7 +359,7 @@ void ControlCenter::restartClockAfterMessage()
 void ControlCenter::dailyPaymentCharged()
 {
     m_clockTimer.stop();
-    ShowMessage(m_session, DailyPaymentHeading, DailyPaymentText, MessageMode::Modeless);
+    ShowMessage(m_session, DailyPaymentHeadingText(), DailyPaymentText(), MessageMode::Modeless);
     if (!m_closing && !m_contractEnded)
         m_clockTimer.start();
 }

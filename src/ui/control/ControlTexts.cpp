@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/CommonRules.h"
+#include "core/WorldSeed.h"
 #include "rules/control/Tutorial.h"
 
 namespace {
@@ -128,4 +129,34 @@ QString RankTitleText(int owned)
 QString ToolEntryText(ToolEntry entry)
 {
     return QCoreApplication::translate("ToolEntry", ToolEntryCaption(entry));
+}
+
+QString DayCaptionText(const GameClock& clock)
+{
+    return QCoreApplication::translate("GameClock", "Day %1").arg(clock.day);
+}
+
+QString DailyPaymentHeadingText()
+{
+    return QCoreApplication::translate("GameClock", "Daily Payment Charged");
+}
+
+QString DailyPaymentText()
+{
+    return QCoreApplication::translate("GameClock",
+                                       "$200 has just been TAKEN OUT of your Corvexis Account.\r\n\r\n"
+                                       "This cost covers hire of our equipment and operation services.");
+}
+
+QString ScoreCardText(const ScoreCard& card)
+{
+    return QCoreApplication::translate("ScoreCard", "Corvexis daily contract %1 (seed %2): agent %3, cash $%4, "
+                                                    "servers owned %5, files sold %6, days %7")
+        .arg(QString::fromStdString(ContractDateText(card.contractDate)))
+        .arg(card.seed)
+        .arg(QString::fromStdString(card.codename))
+        .arg(card.cash)
+        .arg(card.serversOwned)
+        .arg(card.filesSold)
+        .arg(card.days);
 }

@@ -13,6 +13,7 @@
 #include "ui/control/ControlArt.h"
 #include "ui/control/ControlLabel.h"
 #include "ui/control/ControlTexts.h"
+#include "ui/menu/MenuTexts.h"
 
 namespace {
 
@@ -127,7 +128,7 @@ void FigurePanels::showAgent(const AgentState& agent)
     m_cpu->setText(tr("%1 Mhz").arg(agent.cpuSpeed));
     ShowElided(m_email, QString::fromStdString(agent.email));
     ShowElided(m_location, QString::fromStdString(agent.location));
-    ShowElided(m_seed, tr("Seed %1").arg(QString::fromStdString(SeedCaption(agent))));
+    ShowElided(m_seed, tr("Seed %1").arg(SeedCaptionText(agent)));
     showScore(agent);
 }
 
@@ -157,5 +158,5 @@ void FigurePanels::showFastTime(bool fast)
 void FigurePanels::showClock(const GameClock& clock)
 {
     m_time->setText(QString::fromStdString(TimeCaption(clock)));
-    m_day->setText(QString::fromStdString(DayCaption(clock)));
+    m_day->setText(DayCaptionText(clock));
 }

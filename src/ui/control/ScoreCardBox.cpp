@@ -12,6 +12,7 @@
 #include "platform/Twips.h"
 #include "ui/common/PictureButton.h"
 #include "ui/common/PlainLabel.h"
+#include "ui/control/ControlTexts.h"
 
 ScoreCardBox::ScoreCardBox(const GamePaths& paths, const ScoreCard& card, QWidget* screen)
     : FloatingWindow(screen, 5400, 3855)
@@ -53,7 +54,7 @@ ScoreCardBox::ScoreCardBox(const GamePaths& paths, const ScoreCard& card, QWidge
         top += 330;
     }
 
-    m_line = new QLineEdit(QString::fromStdString(ScoreCardLine(card)), this);
+    m_line = new QLineEdit(ScoreCardText(card), this);
     m_line->setObjectName("scoreLine");
     m_line->setGeometry(TwipRect(240, 2460, 4920, 360));
     m_line->setFont(GameFont(8.25));

@@ -7,6 +7,7 @@
 #include "platform/LabelColour.h"
 #include "platform/PictureLoader.h"
 #include "platform/Twips.h"
+#include "ui/common/FileTexts.h"
 #include "ui/common/GameSession.h"
 #include "ui/common/MessageBox.h"
 #include "ui/economy/EconomyControls.h"
@@ -154,7 +155,7 @@ void DarkMarket::sellFile()
         ShowMessage(m_session, tr("Sale Failed"),
                     tr("The sale of %1 could not be written down:\r\n%2\r\n\r\nThe file was not sold and you still "
                        "hold it. Free some disk space or make the saved folder writable, then sell it again.")
-                        .arg(QString::fromStdString(sale.file), QString::fromStdString(sale.error)),
+                        .arg(QString::fromStdString(sale.file), FileResultText(sale.failure)),
                     MessageMode::Modeless);
         return;
     }

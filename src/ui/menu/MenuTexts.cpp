@@ -68,34 +68,6 @@ QString SeedCaptionText(const AgentRecord& agent)
     return MenuTexts::tr("%1 (daily contract %2)").arg(seed, QString::fromStdString(ContractDateText(agent.contractDate)));
 }
 
-QString FileResultText(const FileResult& result)
-{
-    const QString subject = QString::fromStdString(result.subject);
-    const QString reason = QString::fromStdString(result.reason);
-    switch (result.kind) {
-    case FileFailure::None: break;
-    case FileFailure::CreateFolder: return MenuTexts::tr("Could not create the folder %1: %2").arg(subject, reason);
-    case FileFailure::Write: return MenuTexts::tr("Could not write %1: %2").arg(subject, reason);
-    case FileFailure::Read: return MenuTexts::tr("Could not read %1: %2").arg(subject, reason);
-    case FileFailure::Link: return MenuTexts::tr("Could not link %1: %2").arg(subject, reason);
-    case FileFailure::Replace: return MenuTexts::tr("Could not replace %1: %2").arg(subject, reason);
-    case FileFailure::FlushFolder: return MenuTexts::tr("Could not flush the folder %1: %2").arg(subject, reason);
-    case FileFailure::AgentFileUnopened: return MenuTexts::tr("The agent file %1 could not be opened.").arg(subject);
-    case FileFailure::CodenameTooLong:
-        return MenuTexts::tr("The agent file %1 names a codename longer than %2 bytes, which cannot name its files.")
-            .arg(subject)
-            .arg(MaxCodenameBytes);
-    case FileFailure::CodenameControlCharacter:
-        return MenuTexts::tr("The agent file %1 is damaged: its codename holds a control character.").arg(subject);
-    case FileFailure::CodenameUnusable:
-        return MenuTexts::tr("The agent file %1 is damaged: its codename is missing or holds a character that cannot "
-                             "be used in a file name.")
-            .arg(subject);
-    case FileFailure::CodenameCannotNameFile: return MenuTexts::tr("The codename \"%1\" cannot name a file.").arg(subject);
-    case FileFailure::NoPreviousSave: return MenuTexts::tr("There is no complete previous save to restore.");
-    }
-    return QString::fromStdString(result.error);
-}
 
 namespace {
 

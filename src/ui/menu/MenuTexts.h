@@ -5,7 +5,7 @@
 #include <QString>
 #include <string_view>
 
-#include "persist/AtomicFile.h"
+#include "ui/common/FileTexts.h"
 #include "persist/LoadReport.h"
 #include "rules/game/NewAgent.h"
 
@@ -20,9 +20,6 @@ QString PlayedElsewhereText(std::string_view codename);
 // agent ("20261213 (daily contract 2026-12-13)"); "none yet" for an agent from before seeds.
 QString SeedCaptionText(const AgentRecord& agent);
 
-// What went wrong with a file, as the player is told: "The agent file ace.mlk could not be opened.";
-// the English message of the result when it names no failure the game words.
-QString FileResultText(const FileResult& result);
 // What a load skipped or changed, for the damaged-save box: how many lines of which file, what is
 // wrong with a file as a whole, and the fields of the listed lines (a few of them), a line each.
 QString DamagedSaveSummaryText(const LoadReport& report);
