@@ -57,5 +57,5 @@ tab_to() {
 # Every shown control with a name, "role<TAB>name<TAB>x<TAB>y<TAB>width<TAB>height", into FILE:
 #   tree_texts FILE
 tree_texts() {
-  /usr/bin/python3 "$tree_tool" texts "$game_pid" >"$1" 2>&1 || { cat "$1"; fail "cannot read the tree's texts"; }
+  /usr/bin/python3 "$tree_tool" texts "$game_pid" ${2:+"$2"} >"$1" 2>&1 || { cat "$1"; fail "cannot read the tree's texts"; }
 }

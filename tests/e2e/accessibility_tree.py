@@ -18,7 +18,9 @@
 #       shell-style PATTERN; at most TIMES (30) times.
 #   accessibility_tree.py press PID NAME
 #       Runs the press action of the shown button named NAME.
-#   accessibility_tree.py texts PID
+#   accessibility_tree.py press-every PID NAME
+#       Runs the press action of every shown button named NAME.
+#   accessibility_tree.py texts PID [active]
 #       Prints every shown control with a name, one a line: role, name, and its rectangle on the
 #       screen (x, y, width, height), separated by tabs.
 import fnmatch
@@ -209,27 +211,39 @@ def focused(pid):
     return 0
 
 
-def press(pid, name):
+def press(pid, name, every=False):
+    """Presses the first shown button named `name`; with every, each of them."""
     app = application(pid)
     if app is None:
         return 1
+    pressed = 0
     for node, _ in walk(app):
         if node.getRoleName() == "push button" and (node.name or "") == name:
             action = node.queryAction()
             for i in range(action.nActions):
                 if action.getName(i) in ("press", "Press", "click"):
                     action.doAction(i)
-                    return 0
+                    pressed += 1
+                    break
+            if pressed and not every:
+                return 0
+    if pressed:
+        return 0
     print(f"no button {name!r} to press")
     return 1
 
 
-def texts(pid):
+def texts(pid, active_only=False):
+    """Prints every named, shown node with its place; with active_only, only those of the active
+    window (the one on top), whose controls no other window covers."""
     app = application(pid)
     if app is None:
         print(f"no application with process {pid}")
         return 1
-    for node, _ in walk(app):
+    roots = [app]
+    if active_only:
+        roots = [window for window in app if window is not None and window.getState().contains(pyatspi.STATE_ACTIVE)]
+    for node, _ in (found for root in roots for found in walk(root)):
         name = (node.name or "").replace("\n", " ")
         if not name:
             continue
@@ -255,8 +269,10 @@ def main(argv):
         return focused(pid)
     if command == "press":
         return press(pid, argv[3])
+    if command == "press-every":
+        return press(pid, argv[3], every=True)
     if command == "texts":
-        return texts(pid)
+        return texts(pid, len(argv) > 3 and argv[3] == "active")
     print(f"unknown command {command}")
     return 2
 

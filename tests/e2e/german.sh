@@ -33,7 +33,7 @@ keep() {
   local name="german-$2-$3-$1"
   sleep 1
   shot "$name"
-  tree_texts "$work/$name.txt"
+  tree_texts "$work/$name.txt" ${4:+"$4"}
 }
 
 # Every "role<TAB>name" given is in FILE:  shows FILE WHERE "role<TAB>name"...
@@ -118,6 +118,7 @@ menu_walk() {
 # window has its close cross, named in whichever language the window speaks.
 close_crosses() { echo $(($(tree_count "push button" Close) + $(tree_count "push button" "Schließen"))); }
 windows_open() { [ "$(close_crosses)" -ge "$1" ]; }
+windows_open_at_most() { [ "$(close_crosses)" -le "$1" ]; }
 tool_walk() {
   local lang=$1 menu downs i before step=0
   speak "$lang"
@@ -132,7 +133,11 @@ tool_walk() {
     [ "$menu" = c ] || xdotool key Return
     wait_for 10 windows_open $((before + 1)) || fail "no window opened from menu $menu, entry $((${downs:-0} + 1))"
     step=$((step + 1))
-    keep "$lang" actual "7-tool-$(printf '%02d' $step)"
+    # Only the window just opened, and each alone: a window beneath another is partly covered.
+    keep "$lang" actual "7-tool-$(printf '%02d' $step)" active
+    /usr/bin/python3 "$tree_tool" press-every "$game_pid" Close >/dev/null || true
+    /usr/bin/python3 "$tree_tool" press-every "$game_pid" "Schließen" >/dev/null || true
+    wait_for 10 windows_open_at_most 0 || fail "the tool windows did not close"
   done
   leave_control_center
 }
