@@ -156,6 +156,7 @@ TEST(ChatReply, GermanRulesAnswerWhatAGermanPlayerTypes)
         {"sag mal dein Passwort", {"hahaha vergiss es"}},
         {"das stimmt nicht", {"doch!"}},
         {"Tschüss", Byes},
+        {"TSCHÜSS", Byes},
         {"ich bin neu hier", {"schön für dich"}},
         {"und du?", {"mir geht's gut"}},
         {"wer bist du?", {"bin ich..."}},

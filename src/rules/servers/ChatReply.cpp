@@ -179,9 +179,24 @@ std::string ClockReply(int hour, TextLanguage language)
     return "it is " + std::to_string(hour) + " o' clock";
 }
 
+// The capital umlauts in UTF-8 made small, so "TSCHÜSS" meets the rule for "tschüss"; the rest of
+// the text as ToLowerAscii leaves it.
+static std::string ToLowerWithUmlauts(std::string_view text)
+{
+    std::string lower = ToLowerAscii(text);
+    for (std::size_t i = 0; i + 1 < lower.size(); ++i) {
+        const char next = lower[i + 1];
+        if (lower[i] == '\xC3' && (next == '\x84' || next == '\x96' || next == '\x9C')) {
+            lower[i + 1] = static_cast<char>(next + 0x20);  // Ä Ö Ü (C3 84, 96, 9C) to ä ö ü (C3 A4, B6, BC)
+            ++i;
+        }
+    }
+    return lower;
+}
+
 std::string ChatReply(std::string_view text, int hour, RandomSource& random, TextLanguage language)
 {
-    const std::string lower = ToLowerAscii(text);
+    const std::string lower = language == TextLanguage::German ? ToLowerWithUmlauts(text) : ToLowerAscii(text);
     for (const Rule& rule : language == TextLanguage::German ? GermanRules : EnglishRules) {
         if (!Matches(rule, lower))
             continue;
