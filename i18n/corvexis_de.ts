@@ -269,10 +269,6 @@ Sorg dafür, dass es so bleibt.“</translation>
         <translation>CDA // VERTRAULICH</translation>
     </message>
     <message>
-        <source>REMOTE SESSION // ENCRYPTED</source>
-        <translation>FERNSITZUNG // VERSCHLÜSSELT</translation>
-    </message>
-    <message>
         <source>CDA // AGENT DOSSIER</source>
         <translation>CDA // AGENTENDOSSIER</translation>
     </message>

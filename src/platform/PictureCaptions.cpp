@@ -219,7 +219,7 @@ std::vector<PictureCaption> MakeCaptions()
     // The floating windows.
     t.text("i-01.imz", {251, 197}, QT_TRANSLATE_NOOP("Captions", "CDA // SECURE MESSAGE"), QRectF(12, 175, 150, 14),
            Mono(9), Alpha(DimGreen, 210));
-    t.toolFooter("i-05.imz", {349, 301}, QT_TRANSLATE_NOOP("Captions", "REMOTE SESSION // ENCRYPTED"));
+    // The connection window's footer carries no caption: its status line ("Not Connected") lies there.
     t.toolFooter("i-06.imz", {660, 580}, QT_TRANSLATE_NOOP("Captions", "CDA // AGENT DOSSIER"));
     t.toolFooter("i-07.imz", {360, 256}, QT_TRANSLATE_NOOP("Captions", "JOB DEBRIEF"));
 
