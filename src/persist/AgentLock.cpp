@@ -89,8 +89,3 @@ std::string AgentLockKey(std::string_view codename)
 {
     return ToLowerAscii(codename);
 }
-
-std::string PlayedElsewhereMessage(std::string_view codename)
-{
-    return std::string(codename) + " is being played in another window";
-}

@@ -46,6 +46,3 @@ private:
 
 // The key of a codename's lock: the same for every spelling in upper and lower case.
 std::string AgentLockKey(std::string_view codename);
-
-// What a game that may not play an agent says: "<codename> is being played in another window".
-std::string PlayedElsewhereMessage(std::string_view codename);

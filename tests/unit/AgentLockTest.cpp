@@ -30,7 +30,6 @@ TEST(AgentLock, OneHolderPerAgentWhateverTheLetterCase)
         SCOPED_TRACE(c.codename);
         EXPECT_EQ(AgentLock::Take(saved, c.codename).status(), c.status);
     }
-    EXPECT_EQ(PlayedElsewhereMessage("ACE"), "ACE is being played in another window");
 
     AgentLock moved = std::move(first);
     EXPECT_FALSE(first.held());
