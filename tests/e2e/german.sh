@@ -189,6 +189,13 @@ quit_from_menu
 tool_walk de
 no_clipped_text actual 6-control-center
 for step in $(seq -f '%02g' 1 12); do no_clipped_text actual "7-tool-$step"; done
+# German shows: the control center's status line, and in every tool window a text the English lacks.
+grep -qF "Willkommen in deiner Corvexis-Zentrale" "$work/german-actual-6-control-center-de.txt" \
+  || { cat "$work/german-actual-6-control-center-de.txt"; fail "the control center's status line is not in German"; }
+for step in $(seq -f '%02g' 1 12); do
+  names() { cut -f1,2 "$work/german-actual-7-tool-$step-$1.txt" | sort -u; }
+  [ -n "$(comm -23 <(names de) <(names en))" ] || fail "tool window $step shows no German"
+done
 
 # ---- "English" in the options: back at the menu, in English ---------------------------------------
 # The menu comes back with Load Agent highlighted: the next item is Options.
