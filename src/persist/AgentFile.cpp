@@ -162,7 +162,7 @@ public:
     void readLine(const FileLine& line)
     {
         ++m_lineNumber;
-        DecodeLineInto(m_plain, TrimView(line.raw));
+        const std::string_view plain = PlainLineTrimmed(line, m_plain);
         m_checksum.add(line);
         switch (line.kind) {
         case LineKind::TooLong:
@@ -174,11 +174,11 @@ public:
         case LineKind::Whole:
             break;
         }
-        const std::string_view key = LineKey(m_plain);
-        if (const std::optional<std::uint64_t> count = key == SaveCountKey ? ReadSaveCount(m_plain) : std::nullopt)
+        const std::string_view key = LineKey(plain);
+        if (const std::optional<std::uint64_t> count = key == SaveCountKey ? ReadSaveCount(plain) : std::nullopt)
             m_saveCount = count;  // the pair's number, checked against the mask file's
         else if (key != ChecksumKey)
-            readFields(m_plain);
+            readFields(plain);
     }
 
     // After the last line: closes an open record, puts the clock, the tools and the held file into

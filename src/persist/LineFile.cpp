@@ -9,45 +9,21 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+#include "core/Text.h"
 #include "persist/AtomicFile.h"
 #include "persist/LineCodec.h"
 
 namespace {
 
 constexpr std::size_t ChunkBytes = 64 * 1024;
-constexpr std::uint32_t CrcPolynomial = 0xEDB88320u;
 constexpr int ChecksumDigits = 8;
-
-// Eight tables, for eight bytes at a time ("slicing by 8"): table 0 is the usual byte table, and
-// table k gives the effect of a byte followed by k zero bytes. A save and a load each pass every
-// byte of both files through the checksum, so this is most of what reading a save costs.
-constexpr int CrcSlices = 8;
-using CrcTables = std::array<std::array<std::uint32_t, 256>, CrcSlices>;
-
-constexpr CrcTables MakeCrcTables()
-{
-    CrcTables tables{};
-    for (std::uint32_t byte = 0; byte < 256; ++byte) {
-        std::uint32_t crc = byte;
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc & 1u) ? (crc >> 1) ^ CrcPolynomial : crc >> 1;
-        tables[0][byte] = crc;
-    }
-    for (std::size_t byte = 0; byte < 256; ++byte)
-        for (std::size_t slice = 1; slice < CrcSlices; ++slice) {
-            const std::uint32_t before = tables[slice - 1][byte];
-            tables[slice][byte] = (before >> 8) ^ tables[0][before & 0xFFu];
-        }
-    return tables;
-}
-constexpr CrcTables CrcTable = MakeCrcTables();
-
-std::uint32_t Byte(const unsigned char* at, int index)
-{
-    return at[index];
-}
 
 // Collects the lines of a file as its chunks arrive. A line that outgrows the limit is no longer
 // held: its bytes only go on into the checksum, up to its line break.
@@ -155,25 +131,131 @@ private:
     bool m_pendingCr = false;
 };
 
-} // namespace
+// Finds the line breaks of a buffer in order, 64 bytes at a time: one pass over the bytes with the
+// processor's wide compares where it has them, instead of a search started again for every line.
+class LineBreakScan {
+public:
+    LineBreakScan(const char* data, std::size_t size) : m_data(data), m_size(size) { m_breaks = breaksAt(0); }
 
-void Crc32::add(std::string_view bytes)
-{
-    const auto* at = reinterpret_cast<const unsigned char*>(bytes.data());
-    std::size_t left = bytes.size();
-    std::uint32_t crc = m_state;
-    for (; left >= CrcSlices; left -= CrcSlices, at += CrcSlices) {
-        // The first four bytes fold into the state, the next four stand alone; each byte's table
-        // carries it past the bytes that follow it in this group.
-        const std::uint32_t low = crc ^ (Byte(at, 0) | Byte(at, 1) << 8 | Byte(at, 2) << 16 | Byte(at, 3) << 24);
-        crc = CrcTable[7][low & 0xFFu] ^ CrcTable[6][(low >> 8) & 0xFFu] ^ CrcTable[5][(low >> 16) & 0xFFu]
-            ^ CrcTable[4][low >> 24] ^ CrcTable[3][Byte(at, 4)] ^ CrcTable[2][Byte(at, 5)] ^ CrcTable[1][Byte(at, 6)]
-            ^ CrcTable[0][Byte(at, 7)];
+    // The position of the next line break, or the size when there is none.
+    std::size_t next()
+    {
+        while (m_breaks == 0) {
+            m_block += BlockBytes;
+            if (m_block >= m_size)
+                return m_size;
+            m_breaks = breaksAt(m_block);
+        }
+        const std::size_t at = m_block + static_cast<std::size_t>(__builtin_ctzll(m_breaks));
+        m_breaks &= m_breaks - 1;
+        return at;
     }
-    for (; left > 0; --left, ++at)
-        crc = CrcTable[0][(crc ^ *at) & 0xFFu] ^ (crc >> 8);
-    m_state = crc;
+
+private:
+    static constexpr std::size_t BlockBytes = 64;
+
+    // A bit for every LF among the 64 bytes from `block` (fewer at the end of the buffer).
+    std::uint64_t breaksAt(std::size_t block) const
+    {
+        const char* at = m_data + block;
+        std::uint64_t breaks = 0;
+#ifdef __SSE2__
+        if (m_size - block >= BlockBytes) {
+            const __m128i lineFeed = _mm_set1_epi8('\n');
+            for (int part = 0; part < 4; ++part) {
+                const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 16 * part));
+                const auto found = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lineFeed)));
+                breaks |= std::uint64_t{found} << (16 * part);
+            }
+            return breaks;
+        }
+#endif
+        const std::size_t count = std::min(BlockBytes, m_size - block);
+        for (std::size_t i = 0; i < count; ++i)
+            breaks |= std::uint64_t{at[i] == '\n'} << i;
+        return breaks;
+    }
+
+    const char* m_data;
+    std::size_t m_size;
+    std::size_t m_block = 0;
+    std::uint64_t m_breaks = 0;
+};
+
+// Moves `size` bytes down from `from` to `to` (`to` before `from`, the two may overlap). A line
+// is mostly shorter than 32 bytes: two loads of 16 then two stores move it without a call.
+void MoveLineDown(char* to, const char* from, std::size_t size)
+{
+#ifdef __SSE2__
+    if (size >= 16 && size <= 32) {
+        const __m128i head = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+        const __m128i tail = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + size - 16));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to), head);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + size - 16), tail);
+        return;
+    }
+#endif
+    std::memmove(to, from, size);
 }
+
+// Splits the `size` bytes read into `held` into its lines, in place: each line is moved down over
+// the line ends before it and followed by one LF, so that the bytes become what the checksum runs
+// over. The kinds and the CR dropped are those LineSplitter gives a file read in one piece.
+void SplitHeldLines(HeldLineFile& held, std::size_t size)
+{
+    held.bytes.resize(size + 1);  // room for the LF after a last line without one
+    char* const data = held.bytes.data();
+    held.lines.reserve(size / 16 + 1);
+    LineBreakScan breaks(data, size);
+    std::size_t from = 0;
+    std::size_t to = 0;
+    while (from < size) {
+        const std::size_t end = breaks.next();
+        const bool lineBreak = end < size;
+        std::size_t kept = end - from;
+        LineKind kind = LineKind::Whole;
+        if (lineBreak) {
+            if (kept > 0 && data[end - 1] == '\r')
+                --kept;
+            if (kept > MaxLineBytes)
+                kind = LineKind::TooLong;
+        } else if (kept > MaxLineBytes + 1) {
+            // Too long before the end came: passed over as it was read, a last CR with it.
+            kind = LineKind::TooLong;
+            if (data[end - 1] == '\r')
+                --kept;
+        } else {
+            kind = kept > MaxLineBytes ? LineKind::TooLong : LineKind::CutShort;
+        }
+        if (to != from)
+            MoveLineDown(data + to, data + from, kept);
+        data[to + kept] = '\n';
+        held.lines.push_back({std::string_view(data + to, kind == LineKind::TooLong ? 0 : kept), kind, 0, nullptr});
+        to += kept + 1;
+        from = end + 1;
+    }
+    held.bytes.resize(to);
+}
+
+// Decodes the held bytes as a whole when decoding leaves none of them out (the line ends among
+// them decode too, and are never looked at).
+void DecodeHeldLines(HeldLineFile& held)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(held.bytes.data());
+    const std::size_t size = held.bytes.size();
+    unsigned char least = 255;
+    for (std::size_t at = 0; at < size; ++at)
+        least = std::min(least, bytes[at]);
+    held.decoded = size == 0 || least >= CodecOffset;
+    if (!held.decoded)
+        return;
+    held.plain.resize(size);
+    auto* plain = reinterpret_cast<unsigned char*>(held.plain.data());
+    for (std::size_t at = 0; at < size; ++at)
+        plain[at] = static_cast<unsigned char>(bytes[at] - CodecOffset);
+}
+
+} // namespace
 
 bool ReadFileLines(const std::filesystem::path& path, const std::function<void(const FileLine&)>& visit)
 {
@@ -205,6 +287,10 @@ bool HoldLineFile(const std::filesystem::path& path, HeldLineFile& held)
     held.opened = false;
     held.lines.clear();
     held.bytes.clear();
+    held.plain.clear();
+    held.decoded = false;
+    held.m_checksummed = 0;
+    held.m_checksum = 0xFFFFFFFFu;
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return true;
@@ -240,30 +326,31 @@ bool HoldLineFile(const std::filesystem::path& path, HeldLineFile& held)
     held.bytes.resize(got);
     held.opened = true;
 
-    const std::string_view bytes(held.bytes.data(), held.bytes.size());
-    const std::function<void(const FileLine&)> keep = [&held, bytes](const FileLine& line) {
-        FileLine kept = line;
-        // The whole file is one chunk, so every whole line already points into it; a line cut
-        // short by the end of the file is its tail.
-        if (line.kind == LineKind::CutShort)
-            kept.raw = bytes.substr(bytes.size() - line.raw.size());
-        held.lines.push_back(kept);
-    };
-    held.lines.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
-    LineSplitter lines(keep);
-    lines.add(bytes);
-    lines.finish();
+    SplitHeldLines(held, got);
+    DecodeHeldLines(held);
     return true;
 }
 
-bool VisitFileLines(const std::filesystem::path& path, const HeldLineFile* held,
-                    const std::function<void(const FileLine&)>& visit)
+std::uint32_t HeldLineFile::checksumBefore(std::size_t index) const
 {
-    if (!held)
-        return ReadFileLines(path, visit);
-    for (const FileLine& line : held->lines)
-        visit(line);
-    return held->opened;
+    const FileLine& line = lines[index];
+    const auto start = static_cast<std::size_t>(line.raw.data() - bytes.data());
+    if (start < m_checksummed) {
+        m_checksummed = 0;
+        m_checksum = 0xFFFFFFFFu;
+    }
+    m_checksum = AdvanceCrc32(m_checksum, std::string_view(bytes.data() + m_checksummed, start - m_checksummed));
+    m_checksummed = start;
+    return m_checksum ^ 0xFFFFFFFFu;
+}
+
+std::string_view PlainLineTrimmed(const FileLine& line, std::string& scratch)
+{
+    const std::string_view trimmed = TrimView(line.raw);
+    if (line.plain)
+        return trimmed.empty() ? std::string_view() : std::string_view(line.plain + (trimmed.data() - line.raw.data()), trimmed.size());
+    DecodeLineInto(scratch, trimmed);
+    return scratch;
 }
 
 std::string ChecksumLine(std::uint32_t checksum)
@@ -318,27 +405,26 @@ void ScrambledFile::addChecksumLine()
     addLine(ChecksumLine(m_crc.value()));
 }
 
-bool IsScrambledKey(std::string_view raw, std::string_view key)
+void ChecksumCheck::addChecksumLine(const FileLine& line)
 {
-    if (raw.size() < key.size())
-        return false;
-    for (std::size_t at = 0; at < key.size(); ++at)
-        if (static_cast<unsigned char>(raw[at]) != static_cast<unsigned char>(key[at]) + CodecOffset)
-            return false;
-    return true;
+    const std::optional<std::uint32_t> value = ReadChecksumLine(PlainLine(line, m_plain));
+    m_state = value && *value == line.checksumBefore ? ChecksumState::Matches : ChecksumState::Differs;
 }
 
-void ChecksumCheck::add(const FileLine& line)
+ChecksumState ChecksumStateOf(const HeldLineFile& held)
 {
-    if (line.kind == LineKind::Whole && IsScrambledKey(line.raw, ChecksumKey)) {
-        DecodeLineInto(m_plain, line.raw);
-        const std::optional<std::uint32_t> value = ReadChecksumLine(m_plain);
-        m_state = value && *value == line.checksumBefore ? ChecksumState::Matches : ChecksumState::Differs;
-        return;
+    // What ChecksumCheck ends with depends only on the last checksum line and the lines after it.
+    for (std::size_t index = held.lines.size(); index-- > 0;) {
+        FileLine line = held.lines[index];
+        if (!MayBeChecksumLine(line))
+            continue;
+        line.checksumBefore = held.checksumBefore(index);
+        ChecksumCheck check;
+        for (std::size_t after = index; after < held.lines.size(); ++after)
+            check.add(after == index ? line : held.lines[after]);
+        return check.state();
     }
-    // Nothing but empty lines may follow the checksum line: anything else is not covered by it.
-    if (m_state != ChecksumState::Absent && (line.kind != LineKind::Whole || !line.raw.empty()))
-        m_state = ChecksumState::Differs;
+    return ChecksumState::Absent;
 }
 
 std::string TooLongProblem()

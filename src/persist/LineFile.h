@@ -15,6 +15,9 @@
 #include <string_view>
 #include <vector>
 
+#include "persist/Crc32.h"
+#include "persist/LineCodec.h"
+
 // The longest raw line a reader takes in, without its line end.
 constexpr std::size_t MaxLineBytes = 64 * 1024;
 
@@ -27,7 +30,13 @@ enum class LineKind {
 struct FileLine {
     std::string_view raw;  // the scrambled bytes without CR LF
     LineKind kind = LineKind::Whole;
-    std::uint32_t checksumBefore = 0;  // of every line before this one
+    // The checksum of every line before this one. A held file (below) works it out only for the
+    // lines that can be checksum lines (MayBeChecksumLine), the only ones ChecksumCheck reads it
+    // of; HeldLineFile::checksumBefore gives it for any line.
+    std::uint32_t checksumBefore = 0;
+    // The plain text of `raw`, byte for byte, when the reader decoded the whole file at once (a held
+    // file of which decoding leaves no byte out); null otherwise. PlainLine reads it either way.
+    const char* plain = nullptr;
 };
 
 // Hands every line of the file to `visit` in order; false when the file cannot be opened.
@@ -36,37 +45,84 @@ bool ReadFileLines(const std::filesystem::path& path, const std::function<void(c
 // The largest file a reader holds whole; a larger one is read piece by piece.
 constexpr std::size_t MaxHeldFileBytes = 16 * 1024 * 1024;
 
-// A line file read once and held with its lines split and checksummed, for a reader that looks at
-// the same file twice (what the file says of itself, then what it holds) without reading, splitting
-// or checksumming it again.
+// A line file read once and held with its lines split, for a reader that looks at the same file
+// twice (what the file says of itself, then what it holds) without reading or splitting it again.
+// The bytes are held as the checksum sees them, each line followed by one LF (a CR before it
+// dropped), so that the checksum up to any line is one run over them, worked out only when asked
+// for; and when no byte would be left out, they are decoded once as a whole.
 struct HeldLineFile {
     HeldLineFile() = default;
     HeldLineFile(const HeldLineFile&) = delete;
     HeldLineFile& operator=(const HeldLineFile&) = delete;
 
     bool opened = false;
-    std::vector<FileLine> lines;  // as ReadFileLines hands them over; `raw` points into `bytes`
+    std::vector<FileLine> lines;  // as ReadFileLines hands them over, but see FileLine; `raw` points into `bytes`
     std::vector<char> bytes;
+    std::vector<char> plain;  // `bytes` decoded, when `decoded`
+    bool decoded = false;
+
+    // The checksum of every line before line `index`, as ReadFileLines gives it. Asked for line by
+    // line in order, it passes over each byte once.
+    std::uint32_t checksumBefore(std::size_t index) const;
+
+private:
+    friend bool HoldLineFile(const std::filesystem::path& path, HeldLineFile& held);
+
+    mutable std::size_t m_checksummed = 0;  // how many bytes m_checksum covers
+    mutable std::uint32_t m_checksum = 0xFFFFFFFFu;
 };
 // Reads the file at `path` whole into `held`. False when it is larger than MaxHeldFileBytes: it is
 // then not held, and is read with ReadFileLines. A file that cannot be opened is held unopened.
 bool HoldLineFile(const std::filesystem::path& path, HeldLineFile& held);
-// Hands the lines of `held` when it is set, or else those of the file at `path`, to `visit`;
-// false when the file could not be opened.
-bool VisitFileLines(const std::filesystem::path& path, const HeldLineFile* held,
-                    const std::function<void(const FileLine&)>& visit);
-
-// CRC-32 (the common reflected form), kept up to date piece by piece.
-class Crc32 {
-public:
-    void add(std::string_view bytes);
-    std::uint32_t value() const { return m_state ^ 0xFFFFFFFFu; }
-
-private:
-    std::uint32_t m_state = 0xFFFFFFFFu;
-};
 
 constexpr std::string_view ChecksumKey = "checksum:";
+
+// Whether a raw line is the scrambled form of a line starting with `key`, without decoding it.
+constexpr bool IsScrambledKey(std::string_view raw, std::string_view key)
+{
+    if (raw.size() < key.size())
+        return false;
+    for (std::size_t at = 0; at < key.size(); ++at)
+        if (static_cast<unsigned char>(raw[at]) != static_cast<unsigned char>(key[at]) + CodecOffset)
+            return false;
+    return true;
+}
+
+// Whether a line can be a checksum line: whole, and starting with the scrambled ChecksumKey.
+constexpr bool MayBeChecksumLine(const FileLine& line)
+{
+    return line.kind == LineKind::Whole && IsScrambledKey(line.raw, ChecksumKey);
+}
+
+// Hands the lines of `held` when it is set, or else those of the file at `path`, to `visit`;
+// false when the file could not be opened.
+template <typename Visit>
+bool VisitFileLines(const std::filesystem::path& path, const HeldLineFile* held, Visit&& visit)
+{
+    if (!held)
+        return ReadFileLines(path, visit);
+    for (std::size_t index = 0; index < held->lines.size(); ++index) {
+        FileLine line = held->lines[index];
+        if (MayBeChecksumLine(line))
+            line.checksumBefore = held->checksumBefore(index);
+        if (held->decoded)
+            line.plain = held->plain.data() + (line.raw.data() - held->bytes.data());
+        visit(static_cast<const FileLine&>(line));
+    }
+    return held->opened;
+}
+
+// The plain text of a line: what the held file decoded, or else `raw` decoded into `scratch`.
+inline std::string_view PlainLine(const FileLine& line, std::string& scratch)
+{
+    if (line.plain)
+        return {line.plain, line.raw.size()};
+    DecodeLineInto(scratch, line.raw);
+    return scratch;
+}
+// The same for `raw` without the blanks at either end. (Decoded, a blank is a control byte: the
+// blanks of the plain text are not these.)
+std::string_view PlainLineTrimmed(const FileLine& line, std::string& scratch);
 
 // The bytes of a scrambled file written line by line into one buffer, with the checksum of its
 // lines kept as each is added, so that closing the file takes no second pass over it.
@@ -103,16 +159,27 @@ enum class ChecksumState {
 // line before it and be followed by nothing but empty lines.
 class ChecksumCheck {
 public:
-    void add(const FileLine& line);
+    void add(const FileLine& line)
+    {
+        if (MayBeChecksumLine(line)) {
+            addChecksumLine(line);
+            return;
+        }
+        // Nothing but empty lines may follow the checksum line: anything else is not covered by it.
+        if (m_state != ChecksumState::Absent && (line.kind != LineKind::Whole || !line.raw.empty()))
+            m_state = ChecksumState::Differs;
+    }
     ChecksumState state() const { return m_state; }
 
 private:
+    void addChecksumLine(const FileLine& line);
+
     ChecksumState m_state = ChecksumState::Absent;
     std::string m_plain;
 };
 
-// Whether a raw line is the scrambled form of a line starting with `key`, without decoding it.
-bool IsScrambledKey(std::string_view raw, std::string_view key);
+// The ChecksumCheck of all the lines of a held file, from its last checksum line on.
+ChecksumState ChecksumStateOf(const HeldLineFile& held);
 
 // What a reader reports for a checksum that does not match.
 constexpr std::string_view ChecksumProblem = "its lines do not match its checksum: the file was changed after the game wrote it";

@@ -122,10 +122,10 @@ MaskRead LoadMaskFile(GameState& state, const std::filesystem::path& path, std::
             report.add(fileName, openBlockLine, "[cracked]", "record without its end line, not stored");
         openBlockLine = 0;
     };
-    std::string line;
+    std::string scratch;
     read.opened = VisitFileLines(path, held, [&](const FileLine& raw) {
         ++lineNumber;
-        DecodeLineInto(line, raw.raw);
+        const std::string_view line = PlainLine(raw, scratch);
         checksum.add(raw);
         if (raw.kind == LineKind::TooLong) {
             report.add(fileName, lineNumber, "too long", TooLongProblem());
@@ -140,7 +140,7 @@ MaskRead LoadMaskFile(GameState& state, const std::filesystem::path& path, std::
         const bool block = line.starts_with('[');
         if (key == CountKey && ReadCountLine(state, line)) {
             countLine = lineNumber;
-            if (!LeadingNumber(std::string_view(line).substr(CountKey.size())))
+            if (!LeadingNumber(line.substr(CountKey.size())))
                 report.add(fileName, lineNumber, "crackedcount", "number out of range, skipped");
             return;
         }
@@ -157,10 +157,9 @@ MaskRead LoadMaskFile(GameState& state, const std::filesystem::path& path, std::
         } else if (const std::optional<std::uint64_t> count = key == SaveCountKey ? ReadSaveCount(line) : std::nullopt) {
             read.saveCount = count;  // the pair's number is checked against the agent file's
         } else if (key != ChecksumKey) {
-            const FieldRead field = ReadRecordField(record, line, RecordBlock::Cracked);
-            const std::string_view name = std::string_view(line).substr(0, line.find(':'));
+            const FieldRead field = ReadRecordField(record, line, key, RecordBlock::Cracked);
             if (field == FieldRead::BadNumber)
-                report.add(fileName, lineNumber, name, "not a whole number that fits, left as it was");
+                report.add(fileName, lineNumber, line.substr(0, line.find(':')), "not a whole number that fits, left as it was");
             else if (field == FieldRead::NotAField && !TrimView(line).empty())
                 report.add(fileName, lineNumber, "unknown line", "skipped");
         }

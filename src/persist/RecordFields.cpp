@@ -44,6 +44,23 @@ constexpr bool AllLineKeys()
 }
 static_assert(AllLineKeys(), "ReadRecordField matches a line by its key up to the first colon");
 
+// WholeNumber, taking the numbers a save writes (an optional minus and up to nine digits, which
+// need neither rounding nor a range check) without going through a floating-point value.
+std::optional<std::int32_t> RecordNumber(std::string_view value)
+{
+    constexpr std::size_t SafeDigits = 9;  // below 2^31 whatever the digits
+    const std::string_view digits = value.starts_with('-') ? value.substr(1) : value;
+    if (digits.empty() || digits.size() > SafeDigits)
+        return WholeNumber(value);
+    std::int32_t number = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9')
+            return WholeNumber(value);
+        number = number * 10 + (c - '0');
+    }
+    return digits.size() == value.size() ? number : -number;
+}
+
 } // namespace
 
 std::string_view BlockStart(RecordBlock block)
@@ -88,7 +105,11 @@ void ForEachRecordLine(const ServerRecord& record, RecordBlock block,
 
 FieldRead ReadRecordField(ServerRecord& record, std::string_view line, RecordBlock block)
 {
-    const std::string_view lineKey = LineKey(line);
+    return ReadRecordField(record, line, LineKey(line), block);
+}
+
+FieldRead ReadRecordField(ServerRecord& record, std::string_view line, std::string_view lineKey, RecordBlock block)
+{
     for (const RecordField& field : RecordFields) {
         const std::string_view key = field.Key(block);
         if (key != lineKey)
@@ -98,7 +119,7 @@ FieldRead ReadRecordField(ServerRecord& record, std::string_view line, RecordBlo
             record.*field.text = value;
             return FieldRead::Read;
         }
-        const std::optional<std::int32_t> number = WholeNumber(value);
+        const std::optional<std::int32_t> number = RecordNumber(value);
         SetIfParsed(record.*field.number, number);
         return number ? FieldRead::Read : FieldRead::BadNumber;
     }

@@ -42,14 +42,20 @@ enum class FieldRead {
 
 // Sets the field that a plain line names. A number must be whole and fit 32 bits.
 FieldRead ReadRecordField(ServerRecord& record, std::string_view line, RecordBlock block);
+// The same for a line whose LineKey the caller has at hand.
+FieldRead ReadRecordField(ServerRecord& record, std::string_view line, std::string_view lineKey, RecordBlock block);
 
 // The key of a line: its text up to and including its first colon; empty when it has none. Every
 // key of the saved files ends with its only colon, so a line starts with a key exactly when this is
 // the key, which a reader compares by length first instead of trying each key's bytes in turn.
 constexpr std::string_view LineKey(std::string_view line)
 {
-    const std::size_t colon = line.find(':');
-    return colon == std::string_view::npos ? std::string_view() : line.substr(0, colon + 1);
+    // A plain loop: the colon of a saved line comes within its first few bytes, sooner than a
+    // call to the library's search pays off.
+    for (std::size_t at = 0; at < line.size(); ++at)
+        if (line[at] == ':')
+            return line.substr(0, at + 1);
+    return {};
 }
 // Whether `key` is one LineKey can give: it ends with its only colon.
 constexpr bool IsLineKey(std::string_view key)

@@ -305,6 +305,24 @@ std::vector<fs::path> TemporaryFiles(const PairPaths& paths)
     return found;
 }
 
+// What ReadSavedFileFacts reads of a held file, from its end: the last number that reads is the
+// one that counts, and the last checksum line decides the checksum.
+SavedFileFacts FactsOfHeldFile(const HeldLineFile& held)
+{
+    SavedFileFacts facts;
+    facts.opened = held.opened;
+    std::string plain;
+    for (std::size_t index = held.lines.size(); index-- > 0 && !facts.count;) {
+        const FileLine& line = held.lines[index];
+        if (line.kind == LineKind::Whole && IsScrambledKey(line.raw, SaveCountKey)) {
+            DecodeLineInto(plain, line.raw);
+            facts.count = ReadSaveCount(plain);
+        }
+    }
+    facts.checksum = ChecksumStateOf(held);
+    return facts;
+}
+
 } // namespace
 
 std::string SaveCountLine(std::uint64_t count)
@@ -358,11 +376,14 @@ fs::path PreviousFolder(const PairPaths& paths)
 
 SavedFileFacts ReadSavedFileFacts(const fs::path& path)
 {
-    return ReadSavedFileFacts(path, nullptr);
+    HeldLineFile held;
+    return ReadSavedFileFacts(path, HoldLineFile(path, held) ? &held : nullptr);
 }
 
 SavedFileFacts ReadSavedFileFacts(const fs::path& path, const HeldLineFile* held)
 {
+    if (held)
+        return FactsOfHeldFile(*held);
     SavedFileFacts facts;
     ChecksumCheck checksum;
     std::string plain;

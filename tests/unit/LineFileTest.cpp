@@ -33,7 +33,7 @@ std::vector<ReadLine> ReadAll(const TempHome& home, const std::string& bytes)
     for (std::size_t i = 0; i < std::min(held.lines.size(), lines.size()); ++i) {
         EXPECT_EQ(held.lines[i].raw, lines[i].raw) << "line " << i;
         EXPECT_EQ(held.lines[i].kind, lines[i].kind) << "line " << i;
-        EXPECT_EQ(held.lines[i].checksumBefore, lines[i].checksumBefore) << "line " << i;
+        EXPECT_EQ(held.checksumBefore(i), lines[i].checksumBefore) << "line " << i;
     }
     return lines;
 }
