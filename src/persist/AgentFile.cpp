@@ -244,7 +244,7 @@ private:
             m_openBlockLine = 0;
             StoreTarget(m_state.servers, m_server);
         } else {
-            switch (ReadRecordField(m_server, line, RecordBlock::Server)) {
+            switch (ReadRecordField(m_server, line, RecordBlock::Server, m_fieldHint)) {
             case FieldRead::Read:
                 break;
             case FieldRead::BadNumber:
@@ -290,6 +290,7 @@ private:
     LoadReport& m_report;
     AgentFileHead m_head;
     ServerRecord m_server;
+    FieldHint m_fieldHint;
     std::string m_plain;
     ChecksumCheck m_checksum;
     std::optional<std::uint64_t> m_saveCount;

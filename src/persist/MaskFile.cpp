@@ -123,6 +123,7 @@ MaskRead LoadMaskFile(GameState& state, const std::filesystem::path& path, std::
         openBlockLine = 0;
     };
     std::string scratch;
+    FieldHint hint;
     read.opened = VisitFileLines(path, held, [&](const FileLine& raw) {
         ++lineNumber;
         const std::string_view line = PlainLine(raw, scratch);
@@ -135,10 +136,10 @@ MaskRead LoadMaskFile(GameState& state, const std::filesystem::path& path, std::
             report.add(fileName, lineNumber, "end of file", "the line was cut short, skipped");
             return;
         }
-        // Keys are compared by their length first; the block lines are the ones with a "[".
-        const std::string_view key = LineKey(line);
+        // A line starts with a key exactly when the key is its LineKey (a key ends with its only
+        // colon); the block lines are the ones with a "[".
         const bool block = line.starts_with('[');
-        if (key == CountKey && ReadCountLine(state, line)) {
+        if (line.starts_with(CountKey) && ReadCountLine(state, line)) {
             countLine = lineNumber;
             if (!LeadingNumber(line.substr(CountKey.size())))
                 report.add(fileName, lineNumber, "crackedcount", "number out of range, skipped");
@@ -154,10 +155,10 @@ MaskRead LoadMaskFile(GameState& state, const std::filesystem::path& path, std::
             openBlockLine = 0;
             ++records;
             RecordCrackedServer(state, record, RecordOrigin::MaskFileLoad);
-        } else if (const std::optional<std::uint64_t> count = key == SaveCountKey ? ReadSaveCount(line) : std::nullopt) {
+        } else if (const std::optional<std::uint64_t> count = line.starts_with(SaveCountKey) ? ReadSaveCount(line) : std::nullopt) {
             read.saveCount = count;  // the pair's number is checked against the agent file's
-        } else if (key != ChecksumKey) {
-            const FieldRead field = ReadRecordField(record, line, key, RecordBlock::Cracked);
+        } else if (!line.starts_with(ChecksumKey)) {
+            const FieldRead field = ReadRecordField(record, line, RecordBlock::Cracked, hint);
             if (field == FieldRead::BadNumber)
                 report.add(fileName, lineNumber, line.substr(0, line.find(':')), "not a whole number that fits, left as it was");
             else if (field == FieldRead::NotAField && !TrimView(line).empty())

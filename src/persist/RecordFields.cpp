@@ -2,6 +2,7 @@
 #include "persist/RecordFields.h"
 
 #include <charconv>
+#include <cstring>
 #include <iterator>
 
 #include "core/Text.h"
@@ -44,6 +45,27 @@ constexpr bool AllLineKeys()
 }
 static_assert(AllLineKeys(), "ReadRecordField matches a line by its key up to the first colon");
 
+// Whether `line` starts with `key`, compared eight bytes at a time (every key is at least eight
+// bytes long; the last eight may overlap the ones before).
+bool StartsWithKey(std::string_view line, std::string_view key)
+{
+    constexpr std::size_t Word = sizeof(std::uint64_t);
+    if (line.size() < key.size())
+        return false;
+    if (key.size() < Word)
+        return line.starts_with(key);
+    const auto word = [](const char* at) {
+        std::uint64_t value = 0;
+        std::memcpy(&value, at, Word);
+        return value;
+    };
+    for (std::size_t at = 0; at + Word < key.size(); at += Word)
+        if (word(line.data() + at) != word(key.data() + at))
+            return false;
+    const std::size_t last = key.size() - Word;
+    return word(line.data() + last) == word(key.data() + last);
+}
+
 // WholeNumber, taking the numbers a save writes (an optional minus and up to nine digits, which
 // need neither rounding nor a range check) without going through a floating-point value.
 std::optional<std::int32_t> RecordNumber(std::string_view value)
@@ -62,16 +84,6 @@ std::optional<std::int32_t> RecordNumber(std::string_view value)
 }
 
 } // namespace
-
-std::string_view BlockStart(RecordBlock block)
-{
-    return block == RecordBlock::Server ? "[server]" : "[cracked]";
-}
-
-std::string_view BlockEnd(RecordBlock block)
-{
-    return block == RecordBlock::Server ? "[endserver]" : "[endcracked]";
-}
 
 std::string_view IpKey(RecordBlock block)
 {
@@ -105,25 +117,35 @@ void ForEachRecordLine(const ServerRecord& record, RecordBlock block,
 
 FieldRead ReadRecordField(ServerRecord& record, std::string_view line, RecordBlock block)
 {
-    return ReadRecordField(record, line, LineKey(line), block);
+    FieldHint hint;
+    return ReadRecordField(record, line, block, hint);
 }
 
-FieldRead ReadRecordField(ServerRecord& record, std::string_view line, std::string_view lineKey, RecordBlock block)
+FieldRead ReadRecordField(ServerRecord& record, std::string_view line, RecordBlock block, FieldHint& hint)
 {
-    for (const RecordField& field : RecordFields) {
-        const std::string_view key = field.Key(block);
-        if (key != lineKey)
-            continue;
-        const std::string_view value = line.substr(key.size());
-        if (field.text) {
-            record.*field.text = value;
-            return FieldRead::Read;
-        }
-        const std::optional<std::int32_t> number = RecordNumber(value);
-        SetIfParsed(record.*field.number, number);
-        return number ? FieldRead::Read : FieldRead::BadNumber;
+    constexpr std::size_t FieldCount = std::size(RecordFields);
+    // A line starts with a key exactly when the key is its LineKey (a key ends with its only
+    // colon), so the hinted field is tried without looking for the colon.
+    const std::size_t hinted = hint.next < FieldCount ? hint.next : 0;
+    std::size_t index = hinted;
+    if (!StartsWithKey(line, RecordFields[hinted].Key(block))) {
+        const std::string_view lineKey = LineKey(line);
+        index = 0;
+        while (index < FieldCount && RecordFields[index].Key(block) != lineKey)
+            ++index;
+        if (index == FieldCount)
+            return FieldRead::NotAField;
     }
-    return FieldRead::NotAField;
+    hint.next = index + 1;
+    const RecordField& field = RecordFields[index];
+    const std::string_view value = line.substr(field.Key(block).size());
+    if (field.text) {
+        record.*field.text = value;
+        return FieldRead::Read;
+    }
+    const std::optional<std::int32_t> number = RecordNumber(value);
+    SetIfParsed(record.*field.number, number);
+    return number ? FieldRead::Read : FieldRead::BadNumber;
 }
 
 void SetIfParsed(std::int32_t& field, std::optional<std::int32_t> value)

@@ -20,8 +20,15 @@ enum class RecordBlock {
     Cracked,  // the mask file's robbed servers: "[cracked]" ... "[endcracked]"
 };
 
-std::string_view BlockStart(RecordBlock block);
-std::string_view BlockEnd(RecordBlock block);
+constexpr std::string_view BlockStart(RecordBlock block)
+{
+    return block == RecordBlock::Server ? "[server]" : "[cracked]";
+}
+
+constexpr std::string_view BlockEnd(RecordBlock block)
+{
+    return block == RecordBlock::Server ? "[endserver]" : "[endcracked]";
+}
 
 // The key of the ip line ("serverip:" or "crackedip:"); the mask-file search matches on it.
 std::string_view IpKey(RecordBlock block);
@@ -42,8 +49,13 @@ enum class FieldRead {
 
 // Sets the field that a plain line names. A number must be whole and fit 32 bits.
 FieldRead ReadRecordField(ServerRecord& record, std::string_view line, RecordBlock block);
-// The same for a line whose LineKey the caller has at hand.
-FieldRead ReadRecordField(ServerRecord& record, std::string_view line, std::string_view lineKey, RecordBlock block);
+// Which field a reader of a record's lines tries first: the lines of a record come in file order,
+// so the field after the one last read is nearly always the one a line names.
+struct FieldHint {
+    std::size_t next = 0;
+};
+// ReadRecordField, trying the hinted field before the others, and moving the hint on.
+FieldRead ReadRecordField(ServerRecord& record, std::string_view line, RecordBlock block, FieldHint& hint);
 
 // The key of a line: its text up to and including its first colon; empty when it has none. Every
 // key of the saved files ends with its only colon, so a line starts with a key exactly when this is
