@@ -66,21 +66,29 @@ bool StartsWithKey(std::string_view line, std::string_view key)
     return word(line.data() + last) == word(key.data() + last);
 }
 
-// WholeNumber, taking the numbers a save writes (an optional minus and up to nine digits, which
-// need neither rounding nor a range check) without going through a floating-point value.
-std::optional<std::int32_t> RecordNumber(std::string_view value)
+// Sets `field` as SetIfParsed(field, WholeNumber(value)) does, and says whether the value parsed.
+// The numbers a save writes (an optional minus and up to nine digits, which need neither rounding
+// nor a range check) are read without going through a floating-point value or an optional.
+bool ReadRecordNumber(std::int32_t& field, std::string_view value)
 {
     constexpr std::size_t SafeDigits = 9;  // below 2^31 whatever the digits
-    const std::string_view digits = value.starts_with('-') ? value.substr(1) : value;
-    if (digits.empty() || digits.size() > SafeDigits)
-        return WholeNumber(value);
+    const bool negative = value.starts_with('-');
+    const std::string_view digits = negative ? value.substr(1) : value;
+    bool plain = !digits.empty() && digits.size() <= SafeDigits;
     std::int32_t number = 0;
-    for (const char c : digits) {
-        if (c < '0' || c > '9')
-            return WholeNumber(value);
+    for (std::size_t at = 0; plain && at < digits.size(); ++at) {
+        const char c = digits[at];
+        plain = c >= '0' && c <= '9';
         number = number * 10 + (c - '0');
     }
-    return digits.size() == value.size() ? number : -number;
+    if (plain) {
+        field = negative ? -number : number;
+        return true;
+    }
+    const std::optional<std::int32_t> parsed = WholeNumber(value);
+    if (parsed)
+        field = *parsed;
+    return parsed.has_value();
 }
 
 } // namespace
@@ -143,9 +151,7 @@ FieldRead ReadRecordField(ServerRecord& record, std::string_view line, RecordBlo
         record.*field.text = value;
         return FieldRead::Read;
     }
-    const std::optional<std::int32_t> number = RecordNumber(value);
-    SetIfParsed(record.*field.number, number);
-    return number ? FieldRead::Read : FieldRead::BadNumber;
+    return ReadRecordNumber(record.*field.number, value) ? FieldRead::Read : FieldRead::BadNumber;
 }
 
 void SetIfParsed(std::int32_t& field, std::optional<std::int32_t> value)
