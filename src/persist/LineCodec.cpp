@@ -65,6 +65,20 @@ void AppendEncoded(std::string& bytes, std::string_view plain)
 {
     const std::size_t start = bytes.size();
     bytes.resize(start + plain.size());
+    // As in ShiftInto: one plain pass unless a byte is to be left out.
+    const auto* in = reinterpret_cast<const unsigned char*>(plain.data());
+    unsigned char least = 255;
+    unsigned char most = 0;
+    for (std::size_t at = 0; at < plain.size(); ++at) {
+        least = std::min(least, in[at]);
+        most = std::max(most, in[at]);
+    }
+    if (plain.empty() || (least >= FirstWrittenByte && most <= 255 - CodecOffset)) {
+        char* out = bytes.data() + start;
+        for (std::size_t at = 0; at < plain.size(); ++at)
+            out[at] = static_cast<char>(in[at] + CodecOffset);
+        return;
+    }
     std::size_t kept = start;
     for (char c : plain) {
         const int byte = static_cast<unsigned char>(c);

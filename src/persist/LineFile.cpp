@@ -282,7 +282,7 @@ bool ReadFileLines(const std::filesystem::path& path, const std::function<void(c
     return true;
 }
 
-bool HoldLineFile(const std::filesystem::path& path, HeldLineFile& held)
+bool HoldLineFile(const std::filesystem::path& path, HeldLineFile& held, HeldText text)
 {
     held.opened = false;
     held.lines.clear();
@@ -327,7 +327,8 @@ bool HoldLineFile(const std::filesystem::path& path, HeldLineFile& held)
     held.opened = true;
 
     SplitHeldLines(held, got);
-    DecodeHeldLines(held);
+    if (text == HeldText::Decoded)
+        DecodeHeldLines(held);
     return true;
 }
 
@@ -391,18 +392,28 @@ void AppendChecksumLine(std::string& bytes)
 
 void ScrambledFile::addLine(std::string_view key, std::string_view value)
 {
+    constexpr std::size_t WaitingBytes = 16 * 1024;
     const std::size_t start = m_bytes.size();
     AppendEncoded(m_bytes, key);
     AppendEncoded(m_bytes, value);
     // A scrambled line holds no CR or LF: the reader sees exactly these bytes.
-    m_crc.add(std::string_view(m_bytes).substr(start));
-    m_crc.add("\n");
+    m_waiting.append(m_bytes, start);
+    m_waiting += '\n';
     m_bytes += LineEnd;
+    if (m_waiting.size() >= WaitingBytes)
+        checksumWaiting();
 }
 
 void ScrambledFile::addChecksumLine()
 {
+    checksumWaiting();
     addLine(ChecksumLine(m_crc.value()));
+}
+
+void ScrambledFile::checksumWaiting()
+{
+    m_crc.add(m_waiting);
+    m_waiting.clear();
 }
 
 void ChecksumCheck::addChecksumLine(const FileLine& line)

@@ -45,6 +45,13 @@ bool ReadFileLines(const std::filesystem::path& path, const std::function<void(c
 // The largest file a reader holds whole; a larger one is read piece by piece.
 constexpr std::size_t MaxHeldFileBytes = 16 * 1024 * 1024;
 
+// Whether a held file is decoded as a whole as well, for a reader of everything it holds, or only
+// split, for one that looks at no more than what it says of itself.
+enum class HeldText {
+    Scrambled,
+    Decoded,
+};
+
 // A line file read once and held with its lines split, for a reader that looks at the same file
 // twice (what the file says of itself, then what it holds) without reading or splitting it again.
 // The bytes are held as the checksum sees them, each line followed by one LF (a CR before it
@@ -66,14 +73,14 @@ struct HeldLineFile {
     std::uint32_t checksumBefore(std::size_t index) const;
 
 private:
-    friend bool HoldLineFile(const std::filesystem::path& path, HeldLineFile& held);
+    friend bool HoldLineFile(const std::filesystem::path& path, HeldLineFile& held, HeldText text);
 
     mutable std::size_t m_checksummed = 0;  // how many bytes m_checksum covers
     mutable std::uint32_t m_checksum = 0xFFFFFFFFu;
 };
 // Reads the file at `path` whole into `held`. False when it is larger than MaxHeldFileBytes: it is
 // then not held, and is read with ReadFileLines. A file that cannot be opened is held unopened.
-bool HoldLineFile(const std::filesystem::path& path, HeldLineFile& held);
+bool HoldLineFile(const std::filesystem::path& path, HeldLineFile& held, HeldText text = HeldText::Decoded);
 
 constexpr std::string_view ChecksumKey = "checksum:";
 
@@ -88,10 +95,15 @@ constexpr bool IsScrambledKey(std::string_view raw, std::string_view key)
     return true;
 }
 
-// Whether a line can be a checksum line: whole, and starting with the scrambled ChecksumKey.
+// Whether a line can be a checksum line: whole, and starting with the scrambled ChecksumKey. The
+// plain text, where there is one, tells the same, and is what the reader goes on to read anyway.
 constexpr bool MayBeChecksumLine(const FileLine& line)
 {
-    return line.kind == LineKind::Whole && IsScrambledKey(line.raw, ChecksumKey);
+    if (line.kind != LineKind::Whole)
+        return false;
+    if (line.plain)
+        return std::string_view(line.plain, line.raw.size()).starts_with(ChecksumKey);
+    return IsScrambledKey(line.raw, ChecksumKey);
 }
 
 // Hands the lines of `held` when it is set, or else those of the file at `path`, to `visit`;
@@ -103,10 +115,10 @@ bool VisitFileLines(const std::filesystem::path& path, const HeldLineFile* held,
         return ReadFileLines(path, visit);
     for (std::size_t index = 0; index < held->lines.size(); ++index) {
         FileLine line = held->lines[index];
-        if (MayBeChecksumLine(line))
-            line.checksumBefore = held->checksumBefore(index);
         if (held->decoded)
             line.plain = held->plain.data() + (line.raw.data() - held->bytes.data());
+        if (MayBeChecksumLine(line))
+            line.checksumBefore = held->checksumBefore(index);
         visit(static_cast<const FileLine&>(line));
     }
     return held->opened;
@@ -136,7 +148,12 @@ public:
     std::string take() { return std::move(m_bytes); }
 
 private:
+    // The lines not yet checksummed, each with a LF as the checksum sees them: gathered and passed
+    // to the checksum some kilobytes at a time, where its fast form pays, not line by line.
+    void checksumWaiting();
+
     std::string m_bytes;
+    std::string m_waiting;
     Crc32 m_crc;
 };
 

@@ -377,7 +377,7 @@ fs::path PreviousFolder(const PairPaths& paths)
 SavedFileFacts ReadSavedFileFacts(const fs::path& path)
 {
     HeldLineFile held;
-    return ReadSavedFileFacts(path, HoldLineFile(path, held) ? &held : nullptr);
+    return ReadSavedFileFacts(path, HoldLineFile(path, held, HeldText::Scrambled) ? &held : nullptr);
 }
 
 SavedFileFacts ReadSavedFileFacts(const fs::path& path, const HeldLineFile* held)
