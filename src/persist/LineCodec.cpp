@@ -65,20 +65,6 @@ void AppendEncoded(std::string& bytes, std::string_view plain)
 {
     const std::size_t start = bytes.size();
     bytes.resize(start + plain.size());
-    // As in ShiftInto: one plain pass unless a byte is to be left out.
-    const auto* in = reinterpret_cast<const unsigned char*>(plain.data());
-    unsigned char least = 255;
-    unsigned char most = 0;
-    for (std::size_t at = 0; at < plain.size(); ++at) {
-        least = std::min(least, in[at]);
-        most = std::max(most, in[at]);
-    }
-    if (plain.empty() || (least >= FirstWrittenByte && most <= 255 - CodecOffset)) {
-        char* out = bytes.data() + start;
-        for (std::size_t at = 0; at < plain.size(); ++at)
-            out[at] = static_cast<char>(in[at] + CodecOffset);
-        return;
-    }
     std::size_t kept = start;
     for (char c : plain) {
         const int byte = static_cast<unsigned char>(c);
@@ -86,6 +72,32 @@ void AppendEncoded(std::string& bytes, std::string_view plain)
             bytes[kept++] = static_cast<char>(byte + CodecOffset);
     }
     bytes.resize(kept);
+}
+
+void AppendEncodedPair(std::string& bytes, std::string_view first, std::string_view second)
+{
+    // Nearly every line keeps all its bytes: both parts are shifted in plain passes, byte by byte
+    // with no test, unless one holds a byte to leave out.
+    const auto writesWhole = [](std::string_view plain) {
+        bool whole = true;
+        for (const char c : plain) {
+            const auto byte = static_cast<unsigned char>(c);
+            whole &= byte >= FirstWrittenByte && byte <= 255 - CodecOffset;
+        }
+        return whole;
+    };
+    if (!writesWhole(first) || !writesWhole(second)) {
+        AppendEncoded(bytes, first);
+        AppendEncoded(bytes, second);
+        return;
+    }
+    const std::size_t start = bytes.size();
+    bytes.resize(start + first.size() + second.size());
+    char* out = bytes.data() + start;
+    for (const char c : first)
+        *out++ = static_cast<char>(static_cast<unsigned char>(c) + CodecOffset);
+    for (const char c : second)
+        *out++ = static_cast<char>(static_cast<unsigned char>(c) + CodecOffset);
 }
 
 void AppendEncodedLine(std::string& bytes, std::string_view line)

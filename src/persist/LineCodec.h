@@ -25,6 +25,8 @@ void DecodeLineInto(std::string& plain, std::string_view line);
 
 // Appends plain text to file bytes, scrambled, without a line end.
 void AppendEncoded(std::string& bytes, std::string_view plain);
+// Appends `first` and then `second` as AppendEncoded does, in one step.
+void AppendEncodedPair(std::string& bytes, std::string_view first, std::string_view second);
 // Appends one plain line to file bytes: scrambled, then LineEnd.
 void AppendEncodedLine(std::string& bytes, std::string_view line);
 // The file bytes of plain lines, each as AppendEncodedLine writes it.

@@ -394,8 +394,7 @@ void ScrambledFile::addLine(std::string_view key, std::string_view value)
 {
     constexpr std::size_t WaitingBytes = 16 * 1024;
     const std::size_t start = m_bytes.size();
-    AppendEncoded(m_bytes, key);
-    AppendEncoded(m_bytes, value);
+    AppendEncodedPair(m_bytes, key, value);
     // A scrambled line holds no CR or LF: the reader sees exactly these bytes.
     m_waiting.append(m_bytes, start);
     m_waiting += '\n';
