@@ -3,6 +3,10 @@
 
 #include <algorithm>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // The first plain byte the encoder keeps: everything below is a control byte.
@@ -38,6 +42,34 @@ void ShiftInto(std::string& shifted, std::string_view line, int offset, int lowe
             shifted[kept++] = static_cast<char>(code);
     }
     shifted.resize(kept);
+}
+
+// Writes `plain` shifted by CodecOffset to `out`, 16 bytes at a time where the processor can, and
+// says whether every byte is one the encoder keeps.
+bool ShiftAll(char* out, std::string_view plain)
+{
+    std::size_t at = 0;
+    bool whole = true;
+#ifdef __SSE2__
+    constexpr std::size_t Block = 16;
+    const __m128i shift = _mm_set1_epi8(static_cast<char>(CodecOffset));
+    // A byte is kept when byte - FirstWrittenByte, unsigned, is at most 255 - CodecOffset - FirstWrittenByte:
+    // the unsigned minimum with that bound is the byte itself exactly then.
+    const __m128i first = _mm_set1_epi8(static_cast<char>(FirstWrittenByte));
+    const __m128i span = _mm_set1_epi8(static_cast<char>(255 - CodecOffset - FirstWrittenByte));
+    for (; at + Block <= plain.size(); at += Block) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(plain.data() + at));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), _mm_add_epi8(bytes, shift));
+        const __m128i above = _mm_sub_epi8(bytes, first);
+        whole &= _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(above, span), above)) == 0xFFFF;
+    }
+#endif
+    for (; at < plain.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(plain[at]);
+        out[at] = static_cast<char>(byte + CodecOffset);
+        whole &= byte >= FirstWrittenByte && byte + CodecOffset <= 255;
+    }
+    return whole;
 }
 
 } // namespace
@@ -76,28 +108,17 @@ void AppendEncoded(std::string& bytes, std::string_view plain)
 
 void AppendEncodedPair(std::string& bytes, std::string_view first, std::string_view second)
 {
-    // Nearly every line keeps all its bytes: both parts are shifted in plain passes, byte by byte
-    // with no test, unless one holds a byte to leave out.
-    const auto writesWhole = [](std::string_view plain) {
-        bool whole = true;
-        for (const char c : plain) {
-            const auto byte = static_cast<unsigned char>(c);
-            whole &= byte >= FirstWrittenByte && byte <= 255 - CodecOffset;
-        }
-        return whole;
-    };
-    if (!writesWhole(first) || !writesWhole(second)) {
-        AppendEncoded(bytes, first);
-        AppendEncoded(bytes, second);
-        return;
-    }
+    // Nearly every line keeps all its bytes: both parts are shifted in one pass that only notes
+    // whether a byte is to be left out, and a line that has one is written again the careful way.
     const std::size_t start = bytes.size();
     bytes.resize(start + first.size() + second.size());
     char* out = bytes.data() + start;
-    for (const char c : first)
-        *out++ = static_cast<char>(static_cast<unsigned char>(c) + CodecOffset);
-    for (const char c : second)
-        *out++ = static_cast<char>(static_cast<unsigned char>(c) + CodecOffset);
+    const bool whole = ShiftAll(out, first) & ShiftAll(out + first.size(), second);
+    if (!whole) {
+        bytes.resize(start);
+        AppendEncoded(bytes, first);
+        AppendEncoded(bytes, second);
+    }
 }
 
 void AppendEncodedLine(std::string& bytes, std::string_view line)
