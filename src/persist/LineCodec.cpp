@@ -44,28 +44,56 @@ void ShiftInto(std::string& shifted, std::string_view line, int offset, int lowe
     shifted.resize(kept);
 }
 
-// Writes `plain` shifted by CodecOffset to `out`, 16 bytes at a time where the processor can, and
-// says whether every byte is one the encoder keeps.
+#ifdef __SSE2__
+// The bytes of `bytes` whose bit is set in the result are ones the encoder keeps: from
+// FirstWrittenByte up to 255 - CodecOffset, which is `byte - FirstWrittenByte` (unsigned) at most
+// the span between them, or the unsigned minimum of the two being the byte itself.
+int KeptBytes(__m128i bytes)
+{
+    const __m128i above = _mm_sub_epi8(bytes, _mm_set1_epi8(static_cast<char>(FirstWrittenByte)));
+    const __m128i span = _mm_set1_epi8(static_cast<char>(255 - CodecOffset - FirstWrittenByte));
+    return _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(above, span), above));
+}
+#endif
+
+// Writes `plain` shifted by CodecOffset to `out`, and says whether every byte is one the encoder
+// keeps. Where the processor can, 16 or 8 bytes at a time: a last piece shorter than that is done
+// as the piece of that size that ends with it, over bytes already done, which gives the same.
 bool ShiftAll(char* out, std::string_view plain)
 {
-    std::size_t at = 0;
-    bool whole = true;
+    const std::size_t size = plain.size();
+    const char* in = plain.data();
 #ifdef __SSE2__
-    constexpr std::size_t Block = 16;
     const __m128i shift = _mm_set1_epi8(static_cast<char>(CodecOffset));
-    // A byte is kept when byte - FirstWrittenByte, unsigned, is at most 255 - CodecOffset - FirstWrittenByte:
-    // the unsigned minimum with that bound is the byte itself exactly then.
-    const __m128i first = _mm_set1_epi8(static_cast<char>(FirstWrittenByte));
-    const __m128i span = _mm_set1_epi8(static_cast<char>(255 - CodecOffset - FirstWrittenByte));
-    for (; at + Block <= plain.size(); at += Block) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(plain.data() + at));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), _mm_add_epi8(bytes, shift));
-        const __m128i above = _mm_sub_epi8(bytes, first);
-        whole &= _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(above, span), above)) == 0xFFFF;
+    constexpr std::size_t Wide = 16;
+    constexpr std::size_t Half = 8;
+    if (size >= Wide) {
+        int kept = 0xFFFF;
+        const auto block = [&](std::size_t at) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + at));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), _mm_add_epi8(bytes, shift));
+            kept &= KeptBytes(bytes);
+        };
+        for (std::size_t at = 0; at + Wide <= size; at += Wide)
+            block(at);
+        block(size - Wide);
+        return kept == 0xFFFF;
+    }
+    if (size >= Half) {
+        int kept = 0xFF;
+        const auto block = [&](std::size_t at) {
+            const __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(in + at));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(out + at), _mm_add_epi8(bytes, shift));
+            kept &= KeptBytes(bytes);
+        };
+        block(0);
+        block(size - Half);
+        return kept == 0xFF;
     }
 #endif
-    for (; at < plain.size(); ++at) {
-        const auto byte = static_cast<unsigned char>(plain[at]);
+    bool whole = true;
+    for (std::size_t at = 0; at < size; ++at) {
+        const auto byte = static_cast<unsigned char>(in[at]);
         out[at] = static_cast<char>(byte + CodecOffset);
         whole &= byte >= FirstWrittenByte && byte + CodecOffset <= 255;
     }
