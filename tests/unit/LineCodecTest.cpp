@@ -81,3 +81,36 @@ TEST(LineCodec, ATextFieldWithAControlByteLoadsBackIntoItsOwnField)
         EXPECT_EQ(SplitLines(home.read("saved/ace.mlk")).size(), 38u);
     }
 }
+
+// A save scrambles a line's key and value in wide steps: whatever their lengths, and wherever a
+// byte to leave out stands (at the edges of the range kept, too), the bytes are the plain
+// encoder's.
+TEST(LineCodec, KeyAndValueScrambleInOneStepAsEachDoesAlone)
+{
+    const auto expected = [](std::string_view first, std::string_view second) {
+        std::string bytes = "x";
+        AppendEncoded(bytes, first);
+        AppendEncoded(bytes, second);
+        return bytes;
+    };
+    for (std::size_t firstSize = 0; firstSize <= 40; ++firstSize)
+        for (const std::size_t secondSize : {0, 1, 7, 8, 9, 15, 16, 17, 31, 32, 33}) {
+            std::string line;
+            for (std::size_t i = 0; i < firstSize + secondSize; ++i)
+                line += static_cast<char>('a' + i % 26);
+            // No byte out, then each place in turn holding a byte just outside the range kept,
+            // and one holding each end of the range.
+            for (std::size_t at = 0; at <= line.size(); ++at)
+                for (const unsigned char odd : {0x1F, 0xF9, 0x20, 0xF8}) {
+                    std::string changed = line;
+                    if (at < line.size())
+                        changed[at] = static_cast<char>(odd);
+                    const std::string_view first = std::string_view(changed).substr(0, firstSize);
+                    const std::string_view second = std::string_view(changed).substr(firstSize);
+                    std::string bytes = "x";
+                    AppendEncodedPair(bytes, first, second);
+                    ASSERT_EQ(bytes, expected(first, second)) << firstSize << " + " << secondSize << ", byte "
+                                                               << int(odd) << " at " << at;
+                }
+        }
+}

@@ -132,3 +132,77 @@ TEST(LineFile, ChecksumAgreesWithTheBytewiseFormWhateverThePieces)
         }
     }
 }
+
+// The checksum's fast form, where the processor has one, must give what the table form gives for
+// every length it takes over and wherever the bytes start.
+TEST(LineFile, ChecksumFastFormAgreesWithTheTableFormAtAnyLengthAndAlignment)
+{
+    std::string bytes;
+    for (int i = 0; i < 400; ++i)
+        bytes += static_cast<char>((i * 131 + 7) ^ (i >> 3));
+    for (std::size_t offset = 0; offset < 16; ++offset)
+        for (std::size_t length = 0; length <= 300; ++length) {
+            const std::string_view piece = std::string_view(bytes).substr(offset, length);
+            for (const std::uint32_t state : {0xFFFFFFFFu, 0u, 0x1234ABCDu})
+                ASSERT_EQ(AdvanceCrc32(state, piece), AdvanceCrc32ByTable(state, piece))
+                    << "offset " << offset << ", length " << length;
+        }
+}
+
+// A held file decodes its lines at once and works out its checksum state from its end: both must
+// give what reading the file line by line gives, whatever follows the checksum line, and for a
+// file with a byte that decoding leaves out.
+TEST(LineFile, AHeldFileDecodesAndChecksAsTheLineByLineReaderDoes)
+{
+    const auto closed = [](const std::string& bytes) {
+        return bytes + EncodeLine(ChecksumLine(ChecksumOfLines(bytes))) + "\r\n";
+    };
+    const std::string lines = EncodeLine("agent:ace") + "\r\n" + EncodeLine(" cash:5 ") + "\r\n" + "  " + EncodeLine("x") + " \r\n";
+    const struct {
+        const char* name;
+        std::string bytes;
+        ChecksumState state;
+    } cases[] = {
+        {"no checksum line", lines, ChecksumState::Absent},
+        {"closed", closed(lines), ChecksumState::Matches},
+        {"closed, empty lines after", closed(lines) + "\r\n\n", ChecksumState::Matches},
+        {"a line after the checksum line", closed(lines) + EncodeLine("more") + "\r\n", ChecksumState::Differs},
+        {"changed after closing", std::string("A").append(closed(lines)), ChecksumState::Differs},
+        {"an older checksum line, then a good one", closed(closed(lines)), ChecksumState::Matches},
+        {"a good checksum line, then a line and a wrong one", closed(lines) + EncodeLine("checksum:00000000") + "\r\n",
+         ChecksumState::Differs},
+        {"the checksum line cut short", closed(lines).substr(0, closed(lines).size() - 2), ChecksumState::Absent},
+        {"a byte decoding leaves out", closed(lines + std::string("\x03", 1) + EncodeLine("y") + "\r\n"),
+         ChecksumState::Matches},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempHome home;
+        home.write("lines", c.bytes);
+        std::vector<std::string> plain;
+        std::vector<std::string> trimmed;
+        ChecksumCheck check;
+        std::string scratch;
+        ASSERT_TRUE(ReadFileLines(home.dir() / "lines", [&](const FileLine& line) {
+            plain.emplace_back(PlainLine(line, scratch));
+            trimmed.emplace_back(PlainLineTrimmed(line, scratch));
+            check.add(line);
+        }));
+        EXPECT_EQ(check.state(), c.state);
+
+        HeldLineFile held;
+        ASSERT_TRUE(HoldLineFile(home.dir() / "lines", held));
+        EXPECT_EQ(ChecksumStateOf(held), c.state);
+        std::size_t index = 0;
+        ChecksumCheck heldCheck;
+        EXPECT_TRUE(VisitFileLines(home.dir() / "lines", &held, [&](const FileLine& line) {
+            ASSERT_LT(index, plain.size());
+            EXPECT_EQ(PlainLine(line, scratch), plain[index]) << "line " << index;
+            EXPECT_EQ(PlainLineTrimmed(line, scratch), trimmed[index]) << "line " << index;
+            heldCheck.add(line);
+            ++index;
+        }));
+        EXPECT_EQ(index, plain.size());
+        EXPECT_EQ(heldCheck.state(), c.state);
+    }
+}
