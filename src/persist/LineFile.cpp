@@ -183,9 +183,16 @@ private:
 };
 
 // Moves `size` bytes down from `from` to `to` (`to` before `from`, the two may overlap). A line
-// is mostly shorter than 32 bytes: two loads of 16 then two stores move it without a call.
+// is mostly shorter than 32 bytes: two loads, first and last (which may overlap), then two stores
+// move it without a call.
 void MoveLineDown(char* to, const char* from, std::size_t size)
 {
+    const auto moveAsTwo = [&]<typename Word>(Word head, Word tail) {
+        std::memcpy(&head, from, sizeof(Word));
+        std::memcpy(&tail, from + size - sizeof(Word), sizeof(Word));
+        std::memcpy(to, &head, sizeof(Word));
+        std::memcpy(to + size - sizeof(Word), &tail, sizeof(Word));
+    };
 #ifdef __SSE2__
     if (size >= 16 && size <= 32) {
         const __m128i head = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
@@ -195,7 +202,12 @@ void MoveLineDown(char* to, const char* from, std::size_t size)
         return;
     }
 #endif
-    std::memmove(to, from, size);
+    if (size >= 8 && size < 16)
+        moveAsTwo(std::uint64_t{}, std::uint64_t{});
+    else if (size >= 4 && size < 8)
+        moveAsTwo(std::uint32_t{}, std::uint32_t{});
+    else
+        std::memmove(to, from, size);
 }
 
 // Splits the `size` bytes read into `held` into its lines, in place: each line is moved down over

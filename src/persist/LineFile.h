@@ -8,8 +8,10 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,6 +54,33 @@ enum class HeldText {
     Decoded,
 };
 
+// Bytes that a held file reads and decodes straight over: unlike a vector's, they are not cleared
+// first, which for a save file costs as much as reading it.
+class HeldBytes {
+public:
+    char* data() { return m_data.get(); }
+    const char* data() const { return m_data.get(); }
+    std::size_t size() const { return m_size; }
+    // Keeps the bytes there are up to `size`; bytes beyond them are left as they come.
+    void resize(std::size_t size)
+    {
+        if (size > m_capacity) {
+            std::unique_ptr<char[]> grown(new char[size]);
+            if (m_size > 0)
+                std::memcpy(grown.get(), m_data.get(), m_size);
+            m_data = std::move(grown);
+            m_capacity = size;
+        }
+        m_size = size;
+    }
+    void clear() { m_size = 0; }
+
+private:
+    std::unique_ptr<char[]> m_data;
+    std::size_t m_size = 0;
+    std::size_t m_capacity = 0;
+};
+
 // A line file read once and held with its lines split, for a reader that looks at the same file
 // twice (what the file says of itself, then what it holds) without reading or splitting it again.
 // The bytes are held as the checksum sees them, each line followed by one LF (a CR before it
@@ -64,8 +93,8 @@ struct HeldLineFile {
 
     bool opened = false;
     std::vector<FileLine> lines;  // as ReadFileLines hands them over, but see FileLine; `raw` points into `bytes`
-    std::vector<char> bytes;
-    std::vector<char> plain;  // `bytes` decoded, when `decoded`
+    HeldBytes bytes;
+    HeldBytes plain;  // `bytes` decoded, when `decoded`
     bool decoded = false;
 
     // The checksum of every line before line `index`, as ReadFileLines gives it. Asked for line by
