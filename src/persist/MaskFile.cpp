@@ -137,32 +137,41 @@ MaskRead LoadMaskFile(GameState& state, const std::filesystem::path& path, std::
             return;
         }
         // A line starts with a key exactly when the key is its LineKey (a key ends with its only
-        // colon); the block lines are the ones with a "[".
-        const bool block = line.starts_with('[');
+        // colon), so a line is one of the kinds below at most, and they are tried in the order that
+        // finds the many field lines first. The block lines are the ones with a "[".
+        if (line.starts_with('[')) {
+            if (line.starts_with(BlockStart(RecordBlock::Cracked))) {
+                endOpenBlock();
+                openBlockLine = lineNumber;
+                record = ServerRecord{};
+            } else if (line.starts_with(BlockEnd(RecordBlock::Cracked))) {
+                if (openBlockLine == 0)
+                    report.add(fileName, lineNumber, "[endcracked]", "end line without its record start");
+                openBlockLine = 0;
+                ++records;
+                RecordCrackedServer(state, record, RecordOrigin::MaskFileLoad);
+            } else {
+                report.add(fileName, lineNumber, "unknown line", "skipped");
+            }
+            return;
+        }
+        switch (ReadRecordField(record, line, RecordBlock::Cracked, hint)) {
+        case FieldRead::Read:
+            return;
+        case FieldRead::BadNumber:
+            report.add(fileName, lineNumber, line.substr(0, line.find(':')), "not a whole number that fits, left as it was");
+            return;
+        case FieldRead::NotAField:
+            break;
+        }
         if (line.starts_with(CountKey) && ReadCountLine(state, line)) {
             countLine = lineNumber;
             if (!LeadingNumber(line.substr(CountKey.size())))
                 report.add(fileName, lineNumber, "crackedcount", "number out of range, skipped");
-            return;
-        }
-        if (block && line.starts_with(BlockStart(RecordBlock::Cracked))) {
-            endOpenBlock();
-            openBlockLine = lineNumber;
-            record = ServerRecord{};
-        } else if (block && line.starts_with(BlockEnd(RecordBlock::Cracked))) {
-            if (openBlockLine == 0)
-                report.add(fileName, lineNumber, "[endcracked]", "end line without its record start");
-            openBlockLine = 0;
-            ++records;
-            RecordCrackedServer(state, record, RecordOrigin::MaskFileLoad);
         } else if (const std::optional<std::uint64_t> count = line.starts_with(SaveCountKey) ? ReadSaveCount(line) : std::nullopt) {
             read.saveCount = count;  // the pair's number is checked against the agent file's
-        } else if (!line.starts_with(ChecksumKey)) {
-            const FieldRead field = ReadRecordField(record, line, RecordBlock::Cracked, hint);
-            if (field == FieldRead::BadNumber)
-                report.add(fileName, lineNumber, line.substr(0, line.find(':')), "not a whole number that fits, left as it was");
-            else if (field == FieldRead::NotAField && !TrimView(line).empty())
-                report.add(fileName, lineNumber, "unknown line", "skipped");
+        } else if (!line.starts_with(ChecksumKey) && !TrimView(line).empty()) {
+            report.add(fileName, lineNumber, "unknown line", "skipped");
         }
     });
     endOpenBlock();
