@@ -205,6 +205,22 @@ private:
 
     void readFields(std::string_view line)
     {
+        // The many server lines are tried first. No other key is the beginning of one of theirs,
+        // nor one of theirs of another (every key ends with its only colon), so this gives every
+        // line the meaning that trying them last does.
+        if (line.starts_with('[')) {
+            readServerLine(line);
+            return;
+        }
+        switch (ReadRecordField(m_server, line, RecordBlock::Server, m_fieldHint)) {
+        case FieldRead::Read:
+            return;
+        case FieldRead::BadNumber:
+            problem(FieldOf(line), "not a whole number that fits, left as it was");
+            return;
+        case FieldRead::NotAField:
+            break;
+        }
         const std::string_view key = LineKey(line);
         const std::span<const HeadField> fields = HeadFields();
         for (std::size_t index = 0; index < fields.size(); ++index) {
