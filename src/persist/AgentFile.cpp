@@ -174,10 +174,10 @@ public:
         case LineKind::Whole:
             break;
         }
-        const std::string_view key = LineKey(plain);
-        if (const std::optional<std::uint64_t> count = key == SaveCountKey ? ReadSaveCount(plain) : std::nullopt)
+        // A line starts with a key exactly when the key is its LineKey.
+        if (const std::optional<std::uint64_t> count = plain.starts_with(SaveCountKey) ? ReadSaveCount(plain) : std::nullopt)
             m_saveCount = count;  // the pair's number, checked against the mask file's
-        else if (key != ChecksumKey)
+        else if (!plain.starts_with(ChecksumKey))
             readFields(plain);
     }
 
