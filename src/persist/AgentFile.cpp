@@ -413,6 +413,7 @@ void CheckPairNumbers(LoadReport& report, const PairPaths& paths, std::optional<
 struct HeldPair {
     const HeldLineFile* agent = nullptr;
     const HeldLineFile* mask = nullptr;
+    const HeldLineFile* ledger = nullptr;
 };
 
 // Reads a pair into the state, the files at `read` (or those held), named as those at `named`,
@@ -440,11 +441,15 @@ void ReadPair(GameState& state, const PairPaths& read, const PairPaths& named, A
 
     StartWorldDraws(state, WorldMoment::Load);
     RefreshChatUsers(state);
+    // The game files' folder is looked at once for all the public files picked.
+    state.gameFiles.holdCheck();
     RefreshPublicFiles(state);
+    state.gameFiles.releaseCheck();
 
     state.crackedCount = 0;
     const MaskRead mask = LoadMaskFile(state, read.mask, named.mask.filename().string(), load.report, held.mask);
-    const LedgerRead ledger = LoadLedgerFile(state.career, read.ledger, named.ledger.filename().string(), load.report);
+    const LedgerRead ledger =
+        LoadLedgerFile(state.career, read.ledger, named.ledger.filename().string(), load.report, held.ledger);
     CheckPairNumbers(load.report, named, agentRead.saveCount, mask, ledger);
     // Files without a save number were written before the server table was kept in age order.
     if (!agentRead.saveCount && !mask.saveCount)
@@ -489,11 +494,13 @@ AgentLoad LoadAgentFile(GameState& state, const fs::path& path, LoadMode mode)
     // reads it where it is, its lines are the ones already read.
     HeldLineFile agentFile;
     HeldLineFile maskFile;
+    HeldLineFile ledgerFile;
     const bool agentHeld = HoldLineFile(paths.agent, agentFile);
     const bool maskHeld = HoldLineFile(paths.mask, maskFile);
+    const bool ledgerHeld = HoldLineFile(paths.ledger, ledgerFile);
     const PairFacts inPlace{ReadSavedFileFacts(paths.agent, agentHeld ? &agentFile : nullptr),
                             ReadSavedFileFacts(paths.mask, maskHeld ? &maskFile : nullptr),
-                            ReadSavedFileFacts(paths.ledger)};
+                            ReadSavedFileFacts(paths.ledger, ledgerHeld ? &ledgerFile : nullptr)};
     const PairPlan plan = PlanAgentPair(paths, inPlace);
     AgentLoad load;
     DescribePlan(plan, mode, load.report);
@@ -502,7 +509,8 @@ AgentLoad LoadAgentFile(GameState& state, const fs::path& path, LoadMode mode)
     // A file the plan completes from a temporary file is read from there (or, repaired, from where
     // the temporary file now lies).
     const HeldPair held{agentHeld && plan.read.agent == paths.agent ? &agentFile : nullptr,
-                        maskHeld && plan.read.mask == paths.mask ? &maskFile : nullptr};
+                        maskHeld && plan.read.mask == paths.mask ? &maskFile : nullptr,
+                        ledgerHeld && plan.read.ledger == paths.ledger ? &ledgerFile : nullptr};
     ReadPair(state, mode == LoadMode::Repair ? paths : plan.read, paths, load, held);
     return load;
 }

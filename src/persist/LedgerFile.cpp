@@ -154,7 +154,7 @@ void AppendLedgerLines(const CareerRecord& career, ScrambledFile& file)
 }
 
 LedgerRead LoadLedgerFile(CareerRecord& career, const std::filesystem::path& path, std::string_view fileName,
-                          LoadReport& report)
+                          LoadReport& report, const HeldLineFile* held)
 {
     career = StartCareer(false);
     LedgerRead read;
@@ -162,7 +162,7 @@ LedgerRead LoadLedgerFile(CareerRecord& career, const std::filesystem::path& pat
     std::string plain;
     int lineNumber = 0;
     bool tallyRead = false;
-    read.opened = ReadFileLines(path, [&](const FileLine& line) {
+    read.opened = VisitFileLines(path, held, [&](const FileLine& line) {
         ++lineNumber;
         checksum.add(line);
         if (line.kind == LineKind::TooLong) {
@@ -173,13 +173,13 @@ LedgerRead LoadLedgerFile(CareerRecord& career, const std::filesystem::path& pat
             report.add(fileName, lineNumber, "end of file", "the line was cut short, skipped");
             return;
         }
-        DecodeLineInto(plain, TrimView(line.raw));
-        if (const std::optional<std::uint64_t> count = ReadSaveCount(plain)) {
+        const std::string_view plainLine = PlainLineTrimmed(line, plain);
+        if (const std::optional<std::uint64_t> count = ReadSaveCount(plainLine)) {
             read.saveCount = count;
-        } else if (StartsWith(plain, ChecksumKey) || TrimView(plain).empty()) {
+        } else if (StartsWith(plainLine, ChecksumKey) || TrimView(plainLine).empty()) {
             return;
-        } else if (StartsWith(plain, LedgerDayKey)) {
-            const std::optional<LedgerDay> row = ReadLedgerDayLine(plain);
+        } else if (StartsWith(plainLine, LedgerDayKey)) {
+            const std::optional<LedgerDay> row = ReadLedgerDayLine(plainLine);
             if (!row)
                 report.add(fileName, lineNumber, "day", "not a day's figures that fit, skipped");
             else if (!career.ledger.empty() && row->day <= career.ledger.back().day)
@@ -187,8 +187,8 @@ LedgerRead LoadLedgerFile(CareerRecord& career, const std::filesystem::path& pat
                                                             + " does not come after the day before, skipped");
             else
                 career.ledger.push_back(*row);
-        } else if (StartsWith(plain, LedgerTodayKey)) {
-            if (const std::optional<DayTally> tally = ReadLedgerTodayLine(plain)) {
+        } else if (StartsWith(plainLine, LedgerTodayKey)) {
+            if (const std::optional<DayTally> tally = ReadLedgerTodayLine(plainLine)) {
                 career.today = *tally;
                 tallyRead = true;
             } else {

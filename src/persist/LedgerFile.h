@@ -14,6 +14,7 @@
 #include "persist/LoadReport.h"
 
 class ScrambledFile;
+struct HeldLineFile;
 
 constexpr std::string_view LedgerDayKey = "day:";
 constexpr std::string_view LedgerTodayKey = "today:";
@@ -43,7 +44,8 @@ struct LedgerRead {
 // come after the one before, lines too long or cut short, a checksum that fails. A missing file
 // leaves a record whose day under way is not whole.
 LedgerRead LoadLedgerFile(CareerRecord& career, const std::filesystem::path& path, std::string_view fileName,
-                          LoadReport& report);
+                          LoadReport& report,
+                          const HeldLineFile* held = nullptr);
 
 // The rows as comma-separated values with a heading line, for a spreadsheet.
 std::string LedgerCsv(const CareerRecord& career);
