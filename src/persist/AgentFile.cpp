@@ -175,7 +175,8 @@ public:
             break;
         }
         // A line starts with a key exactly when the key is its LineKey.
-        if (const std::optional<std::uint64_t> count = plain.starts_with(SaveCountKey) ? ReadSaveCount(plain) : std::nullopt)
+        const bool countLine = plain.starts_with(SaveCountKey);
+        if (const std::optional<std::uint64_t> count = countLine ? ReadSaveCount(plain) : std::nullopt)
             m_saveCount = count;  // the pair's number, checked against the mask file's
         else if (!plain.starts_with(ChecksumKey))
             readFields(plain);

@@ -62,9 +62,8 @@ __attribute__((target("pclmul,sse4.1"))) __m128i Load(const unsigned char* from)
 
 // Folds 64 bytes at a time in four 128-bit lanes, then the lanes into one, then 16 bytes at a
 // time, and brings the 128 bits down to the 32-bit register with a Barrett reduction. The
-// constants are powers of x modulo the polynomial, bit-reflected: x^(4*128+32) and x^(4*128-32)
-// to fold 512 bits, x^(128+32) and x^(128-32) to fold 128, x^64 for the last 64 bits, and the
-// polynomial with its Barrett quotient floor(x^64 / P). `size` is a multiple of 16, at least 64.
+// constants are powers of x modulo the polynomial, bit-reflected, that carry a lane 512, 128 and
+// 64 bits on, and the polynomial with its Barrett quotient. `size` is a multiple of 16, at least 64.
 __attribute__((target("pclmul,sse4.1"))) std::uint32_t AdvanceByClmul(std::uint32_t state, const unsigned char* at,
                                                                        std::size_t size)
 {

@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -360,8 +359,11 @@ std::uint32_t HeldLineFile::checksumBefore(std::size_t index) const
 std::string_view PlainLineTrimmed(const FileLine& line, std::string& scratch)
 {
     const std::string_view trimmed = TrimView(line.raw);
-    if (line.plain)
-        return trimmed.empty() ? std::string_view() : std::string_view(line.plain + (trimmed.data() - line.raw.data()), trimmed.size());
+    if (line.plain) {
+        if (trimmed.empty())
+            return {};
+        return {line.plain + (trimmed.data() - line.raw.data()), trimmed.size()};
+    }
     DecodeLineInto(scratch, trimmed);
     return scratch;
 }

@@ -92,7 +92,8 @@ struct HeldLineFile {
     HeldLineFile& operator=(const HeldLineFile&) = delete;
 
     bool opened = false;
-    std::vector<FileLine> lines;  // as ReadFileLines hands them over, but see FileLine; `raw` points into `bytes`
+    // As ReadFileLines hands them over (but see FileLine); `raw` points into `bytes`.
+    std::vector<FileLine> lines;
     HeldBytes bytes;
     HeldBytes plain;  // `bytes` decoded, when `decoded`
     bool decoded = false;

@@ -159,7 +159,8 @@ MaskRead LoadMaskFile(GameState& state, const std::filesystem::path& path, std::
         case FieldRead::Read:
             return;
         case FieldRead::BadNumber:
-            report.add(fileName, lineNumber, line.substr(0, line.find(':')), "not a whole number that fits, left as it was");
+            report.add(fileName, lineNumber, line.substr(0, line.find(':')),
+                       "not a whole number that fits, left as it was");
             return;
         case FieldRead::NotAField:
             break;

@@ -157,7 +157,9 @@ TEST(LineFile, AHeldFileDecodesAndChecksAsTheLineByLineReaderDoes)
     const auto closed = [](const std::string& bytes) {
         return bytes + EncodeLine(ChecksumLine(ChecksumOfLines(bytes))) + "\r\n";
     };
-    const std::string lines = EncodeLine("agent:ace") + "\r\n" + EncodeLine(" cash:5 ") + "\r\n" + "  " + EncodeLine("x") + " \r\n";
+    // The last line has blanks around it, which a reader that trims leaves out.
+    const std::string lines =
+        EncodeLine("agent:ace") + "\r\n" + EncodeLine(" cash:5 ") + "\r\n" + "  " + EncodeLine("x") + " \r\n";
     const struct {
         const char* name;
         std::string bytes;
