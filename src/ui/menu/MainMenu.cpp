@@ -280,12 +280,13 @@ std::vector<std::filesystem::path> MainMenu::boxPictures(const GamePaths& paths)
 
 void MainMenu::prefetchPictures(PicturePrefetch& prefetch, const GamePaths& paths)
 {
-    // A menu opened at once waits for what it shows at once: the background's stand-in, the items
-    // and the welcome box's stand-in come first, the sharp pictures and the other items' lit
-    // pictures after them.
+    // A menu opened at once waits for what it shows at once: the stand-ins of the background and
+    // the welcome box come first, then the items (which such a menu decodes itself where the
+    // thread has not reached them, beside the thread), then the sharp pictures and the other
+    // items' lit pictures.
     prefetch.startStandIn(paths.assetFile(BackgroundPicture));
-    prefetch.start(shownAtOnce(paths));
     prefetch.startStandIn(paths.assetFile(WelcomePicture));
+    prefetch.start(shownAtOnce(paths));
     prefetch.start(firstPictures(paths));
     prefetch.start(boxPictures(paths));
 }
@@ -315,7 +316,7 @@ void MainMenu::loadPictures()
         });
     };
     // The items first: opened at once, the menu decodes those the thread has not reached while the
-    // thread decodes the background's stand-in. The lit pictures are taken as they are first shown.
+    // thread decodes the stand-ins. The lit pictures are taken as they are first shown.
     for (const MenuItem item : Items) {
         m_itemPictures[Index(item)] = TakePicture(m_prefetched, paths.assetFile(ItemPicture(item, false)));
         m_itemHighlights[Index(item)] = QPixmap();
