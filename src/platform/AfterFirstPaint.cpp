@@ -25,8 +25,12 @@ protected:
             QWidget* window = static_cast<QWidget*>(watched)->window();
             if (m_isWatched(window)) {
                 qApp->removeEventFilter(this);
-                // After this event, so the paint is drawn and on the screen first.
-                QTimer::singleShot(0, window, [window, action = std::move(m_action)] { action(window); });
+                // Two turns of the event loop after this event: the paint is drawn and on the
+                // screen first, and what the paint itself queued for the next turn goes before the
+                // work that only follows it.
+                QTimer::singleShot(0, window, [window, action = std::move(m_action)] {
+                    QTimer::singleShot(0, window, [window, action] { action(window); });
+                });
                 deleteLater();
             }
         }

@@ -39,7 +39,12 @@ QString GameSettings::value(SettingKey key, const QString& fallback) const
 void GameSettings::setValue(SettingKey key, const QString& value)
 {
     QSettings store = Store();
-    store.setValue(StoreKey(key), value);
+    const QString name = StoreKey(key);
+    // A value stored already is not stored again: the file is written only when a value changes
+    // (the start screen stores its display flag at every start).
+    if (store.contains(name) && store.value(name).toString() == value)
+        return;
+    store.setValue(name, value);
 }
 
 bool GameSettings::isOn(SettingKey key) const

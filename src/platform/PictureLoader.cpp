@@ -91,6 +91,33 @@ QImage DecodeBarePicture(const std::filesystem::path& file, double ratio)
     return shown;
 }
 
+// Whether a 32-bit picture with an alpha channel has a pixel that is not fully opaque.
+bool HasTranslucentPixel(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(row[x]) != 255)
+                return true;
+    }
+    return false;
+}
+
+// The picture in the pixel format a pixmap on the screen keeps: an opaque one as RGB32, one with
+// translucent pixels premultiplied. The pixels stay the same, and the pixmap made of it on the UI
+// thread takes the picture as it is, where it would otherwise look at every pixel and convert it.
+QImage InScreenFormat(QImage image)
+{
+    const QImage::Format format = image.format();
+    if (format != QImage::Format_ARGB32 && format != QImage::Format_ARGB32_Premultiplied)
+        return image;
+    if (!HasTranslucentPixel(image))
+        image.reinterpretAsFormat(QImage::Format_RGB32);  // alpha 255 everywhere: the same bytes
+    else if (format == QImage::Format_ARGB32)
+        image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    return image;
+}
+
 // The picture as it is shown at `ratio` display pixels per window pixel, with its words drawn over
 // it in the player's language at that size. Safe on any thread: the words of the menu's pictures,
 // the glowing ones slow to draw, are drawn ahead with the pictures on the prefetch thread.
@@ -100,6 +127,7 @@ QImage DecodePicture(const std::filesystem::path& file, double ratio)
     if (!image.isNull()) {
         image.setDevicePixelRatio(ratio);
         DrawPictureCaptions(image, file.filename().string());
+        image = InScreenFormat(std::move(image));
     }
     return image;
 }
@@ -119,8 +147,7 @@ QPixmap ShownPicture(QImage image, double ratio)
 // A picture to be decoded ahead. Whoever claims it first decodes it: the prefetch thread, or a
 // take that comes before the thread has reached it and would otherwise wait.
 struct PicturePrefetch::Picture {
-    Picture(std::filesystem::path file, double ratio)
-        : file(std::move(file)), ratio(ratio), result(decoded.get_future().share())
+    Picture(std::filesystem::path file, double ratio) : file(std::move(file)), ratio(ratio), result(decoded.get_future())
     {
     }
     bool ready() const { return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
@@ -140,7 +167,9 @@ struct PicturePrefetch::Picture {
     const double ratio;
     std::atomic<bool> claimed{false};
     std::promise<QImage> decoded;
-    const std::shared_future<QImage> result;
+    // Got once, by the one take: the picture moves out, shared with nothing, so the pixmap made of
+    // it needs no copy.
+    std::future<QImage> result;
     std::mutex mutex;
     std::function<void()> onDecoded;  // under `mutex`
 };

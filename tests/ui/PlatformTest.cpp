@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QImage>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -243,6 +244,26 @@ private slots:
         QVERIFY(GameSettings().isOn(SettingKey::PlayMusic));
         QCOMPARE(GameSettings().value(SettingKey::DisplayConf, "1"), QString("1"));
         QVERIFY(QFile::exists(config.filePath("Corvexis/Corvexis.ini")));
+    }
+
+    void settingsStoreWritesTheFileOnlyForAChangedValue()
+    {
+        GameSettings().setValue(SettingKey::DisplayConf, "2");
+        // Laid out by hand, as Qt would not write it: storing the value it holds leaves it as it is.
+        const QByteArray handWritten = "[Settings]\n; the player's own note\nDisplayConf = 2\nPlayMusic = 0\n";
+        // Where the store is (the folder Qt found at its first use in this test program).
+        QFile file(QSettings(QSettings::IniFormat, QSettings::UserScope, "Corvexis", "Corvexis").fileName());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(handWritten);
+        file.close();
+        GameSettings().setValue(SettingKey::DisplayConf, "2");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), handWritten);
+        file.close();
+        // Another value is stored, and the others are kept.
+        GameSettings().setValue(SettingKey::DisplayConf, "3");
+        QCOMPARE(GameSettings().value(SettingKey::DisplayConf), QString("3"));
+        QVERIFY(!GameSettings().isOn(SettingKey::PlayMusic));
     }
 };
 

@@ -108,6 +108,9 @@ constexpr const char* BackgroundPicture = "m-01.imz";
 constexpr const char* WelcomePicture = "a-06.imz";
 constexpr const char* AboutPicture = "a-05.imz";
 
+// The item lit when the menu opens.
+constexpr MenuItem FirstLitItem = MenuItem::NewAgent;
+
 std::string ItemPicture(MenuItem item, bool highlighted)
 {
     return (highlighted ? "m-s" : "m-") + std::to_string(static_cast<int>(item)) + "0.imz";
@@ -220,8 +223,8 @@ MainMenu::MainMenu(GameSession& session, PicturePrefetch* prefetched, QWidget* p
     EnsureSavedFolder(m_state.paths.savedDir);
     m_scrollingText = ScrollingText(ReadScrollingLines(m_state.paths.assetFileIn(WindowLanguage(), "fly.txt")));
     showScrollingText();
-    m_selection = MenuItem::NewAgent;
-    highlight(MenuItem::NewAgent);
+    m_selection = FirstLitItem;
+    highlight(FirstLitItem);
     showBox(MenuBox::Welcome);
 
     // The menu sees every key before its own controls do (floating windows keep theirs); the
@@ -246,13 +249,24 @@ void MainMenu::placeItems()
         itemButton(item)->move(TwipPointToPixels(ItemLeft, ItemTop(item)));
 }
 
+std::vector<std::filesystem::path> MainMenu::shownAtOnce(const GamePaths& paths)
+{
+    std::vector<std::filesystem::path> files;
+    for (const MenuItem item : Items)
+        files.push_back(paths.assetFile(ItemPicture(item, false)));
+    files.push_back(paths.assetFile(ItemPicture(FirstLitItem, true)));
+    return files;
+}
+
 std::vector<std::filesystem::path> MainMenu::firstPictures(const GamePaths& paths)
 {
-    std::vector<std::filesystem::path> files{paths.assetFile(BackgroundPicture), paths.assetFile(WelcomePicture)};
-    for (const MenuItem item : Items) {
-        files.push_back(paths.assetFile(ItemPicture(item, false)));
-        files.push_back(paths.assetFile(ItemPicture(item, true)));
-    }
+    std::vector<std::filesystem::path> files{paths.assetFile(BackgroundPicture)};
+    for (std::filesystem::path& file : shownAtOnce(paths))
+        files.push_back(std::move(file));
+    files.push_back(paths.assetFile(WelcomePicture));
+    for (const MenuItem item : Items)
+        if (item != FirstLitItem)
+            files.push_back(paths.assetFile(ItemPicture(item, true)));
     return files;
 }
 
@@ -266,8 +280,13 @@ std::vector<std::filesystem::path> MainMenu::boxPictures(const GamePaths& paths)
 
 void MainMenu::prefetchPictures(PicturePrefetch& prefetch, const GamePaths& paths)
 {
+    // A menu opened at once waits for what it shows at once: the stand-ins of the background and
+    // the welcome box come first, then the items (which such a menu decodes itself where the
+    // thread has not reached them, beside the thread), then the sharp pictures and the other
+    // items' lit pictures.
     prefetch.startStandIn(paths.assetFile(BackgroundPicture));
     prefetch.startStandIn(paths.assetFile(WelcomePicture));
+    prefetch.start(shownAtOnce(paths));
     prefetch.start(firstPictures(paths));
     prefetch.start(boxPictures(paths));
 }
@@ -296,13 +315,25 @@ void MainMenu::loadPictures()
                 box->setPictureFile(file, std::move(decoded));
         });
     };
-    ahead(m_playArea, paths.assetFile(BackgroundPicture));
+    // The items first: opened at once, the menu decodes those the thread has not reached while the
+    // thread decodes the stand-ins. The lit pictures are taken as they are first shown.
     for (const MenuItem item : Items) {
         m_itemPictures[Index(item)] = TakePicture(m_prefetched, paths.assetFile(ItemPicture(item, false)));
-        m_itemHighlights[Index(item)] = TakePicture(m_prefetched, paths.assetFile(ItemPicture(item, true)));
+        m_itemHighlights[Index(item)] = QPixmap();
+        m_itemHighlightsTaken[Index(item)] = false;
     }
+    ahead(m_playArea, paths.assetFile(BackgroundPicture));
     ahead(m_welcomeBox, paths.assetFile(WelcomePicture));
     highlight(m_highlighted);
+}
+
+const QPixmap& MainMenu::itemHighlight(MenuItem item)
+{
+    if (!m_itemHighlightsTaken[Index(item)]) {
+        m_itemHighlights[Index(item)] = TakePicture(m_prefetched, m_state.paths.assetFile(ItemPicture(item, true)));
+        m_itemHighlightsTaken[Index(item)] = true;
+    }
+    return m_itemHighlights[Index(item)];
 }
 
 void MainMenu::placeBox(QWidget* box)
@@ -404,7 +435,7 @@ void MainMenu::highlight(std::optional<MenuItem> item)
 {
     m_highlighted = item;
     for (const MenuItem each : Items)
-        itemButton(each)->setPicture(each == item ? m_itemHighlights[Index(each)] : m_itemPictures[Index(each)]);
+        itemButton(each)->setPicture(each == item ? itemHighlight(each) : m_itemPictures[Index(each)]);
 }
 
 void MainMenu::stepSquares()

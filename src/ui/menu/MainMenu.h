@@ -80,8 +80,11 @@ public:
     // Hidden behind a running game, lets go of its window and backing store until shown again.
     void releaseWindow();
     // The pictures the menu shows as soon as it opens, to be decoded ahead while the start screen
-    // waits for the player.
+    // waits for the player: the background, the items (what is shown at once first), the welcome
+    // box and the items' lit pictures.
     static std::vector<std::filesystem::path> firstPictures(const GamePaths& paths);
+    // Of those, the items as the menu opens: every item's normal picture and the first one's lit.
+    static std::vector<std::filesystem::path> shownAtOnce(const GamePaths& paths);
     // The pictures of the boxes' buttons, to be decoded ahead after the first ones.
     static std::vector<std::filesystem::path> boxPictures(const GamePaths& paths);
     // Starts decoding ahead what the menu takes: the stand-ins of its background and welcome box
@@ -120,6 +123,8 @@ private:
     bool gameRunning() const;
 
     void loadPictures();
+    // The lit picture of `item`, taken (decoded ahead, or read) when it is first shown.
+    const QPixmap& itemHighlight(MenuItem item);
     // The boxes behind the items are built when first opened (or first needed): the menu opens
     // without them, and a box the player never opens costs nothing.
     QWidget* boxWidget(MenuBox box);
@@ -150,6 +155,7 @@ private:
     ScrollingText m_scrollingText;
     std::array<QPixmap, MenuItemCount> m_itemPictures;
     std::array<QPixmap, MenuItemCount> m_itemHighlights;
+    std::array<bool, MenuItemCount> m_itemHighlightsTaken{};
     MenuBox m_box = MenuBox::Welcome;
     std::optional<MenuItem> m_highlighted;
     MenuItem m_selection = MenuItem::NewAgent;

@@ -140,8 +140,6 @@ StartScreen::StartScreen(const GamePaths& paths, GameSettings& settings, QWidget
     m_choicePicture->setGeometry(TwipRect(3300, 1560, 1380, 1380));
     m_choicePicture->setAlignment(Qt::AlignCenter);
     m_choicePicture->setStyleSheet("background: #030604; border: 1px solid #3e6aee;");
-    for (const StartChoice choice : Choices)
-        m_choicePictures[Index(choice)] = ChoicePicture(choice, m_choicePicture->size() - QSize(2, 2));
 
     m_hintLine = new QLabel(tr(HoverText[Index(StartChoice::StartGame)]), this);
     m_hintLine->setObjectName("hintLine");
@@ -184,8 +182,16 @@ StartScreen::StartScreen(const GamePaths& paths, GameSettings& settings, QWidget
 
     frameChoice(StartChoice::StartGame);
     m_selection = StartChoice::StartGame;
-    m_choicePicture->setPixmap(m_choicePictures[Index(StartChoice::StartGame)]);
+    m_choicePicture->setPixmap(choicePicture(StartChoice::StartGame));
     EnsureSavedFolder(m_paths.savedDir);
+}
+
+const QPixmap& StartScreen::choicePicture(StartChoice choice)
+{
+    QPixmap& picture = m_choicePictures[Index(choice)];
+    if (picture.isNull())
+        picture = ChoicePicture(choice, m_choicePicture->size() - QSize(2, 2));
+    return picture;
 }
 
 void StartScreen::showEvent(QShowEvent* event)
@@ -231,7 +237,7 @@ void StartScreen::select(StartChoice choice)
     frameChoice(choice);
     m_selection = choice;
     m_hintLine->setText(tr(HoverText[Index(choice)]));
-    m_choicePicture->setPixmap(m_choicePictures[Index(choice)]);
+    m_choicePicture->setPixmap(choicePicture(choice));
 }
 
 void StartScreen::startGame()

@@ -59,6 +59,8 @@ protected:
 
 private:
     PictureButton* choiceButton(StartChoice choice) const;
+    // The picture of a choice, drawn when first shown: the screen opens with one.
+    const QPixmap& choicePicture(StartChoice choice);
     void hovered(StartChoice choice);
     // The frame, the hint line and the picture always describe the same choice, whether the mouse
     // or the arrow keys picked it.
