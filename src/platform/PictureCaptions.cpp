@@ -330,8 +330,9 @@ void DrawPictureCaptions(QImage& image, std::string_view name)
         if (image.deviceIndependentSize().toSize() != caption.pictureSize)
             return;
         if (!converted && image.format() != QImage::Format_ARGB32_Premultiplied) {
+            // In place where the pixel size stays the same: no second copy of a large picture.
             const double ratio = image.devicePixelRatio();
-            image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            image.convertTo(QImage::Format_ARGB32_Premultiplied);
             image.setDevicePixelRatio(ratio);
         }
         converted = true;
