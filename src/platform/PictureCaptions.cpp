@@ -336,7 +336,12 @@ void DrawPictureCaptions(QImage& image, std::string_view name)
             image.setDevicePixelRatio(ratio);
         }
         converted = true;
-        QPainter painter(&image);
+        // Drawn through a second image over the same pixels: an image keeps the paint engine it
+        // was drawn with (its buffers grow to hundreds of kilobytes with a glow) for as long as
+        // it lives, and the picture lives for its window's life; this one goes with the painter.
+        QImage canvas(image.bits(), image.width(), image.height(), image.bytesPerLine(), image.format());
+        canvas.setDevicePixelRatio(image.devicePixelRatio());
+        QPainter painter(&canvas);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::TextAntialiasing);
         DrawCaption(painter, caption, TranslatedCaption(caption));
