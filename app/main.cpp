@@ -4,8 +4,10 @@
 //   corvexis --menu         starts at the main menu (the game does so when the display size changes)
 //   corvexis --help, --version
 #include "GameMain.h"
+#include "MemoryTuning.h"
 
 int main(int argc, char* argv[])
 {
+    TuneMemoryAllocator();
     return RunGame(argc, argv);
 }

@@ -6,7 +6,9 @@
 # samples /proc over a few seconds:
 #   - the UI thread's wake-ups per second (its voluntary + non-voluntary context switches),
 #   - the CPU use of the whole process (utime + stime), as a percentage of one core,
-#   - the peak resident memory (VmHWM) and the memory resident at the end (VmRSS).
+#   - the peak resident memory (VmHWM) and the memory resident at the end (VmRSS), with what that
+#     is made of: the process's own pages, pages of files (program, libraries, fonts), and memory
+#     shared with the display server.
 # The peak memory is also given as a ratio to a bare Qt window's (bench_bare_window, from the same
 # folder, on the same display), measured in the same run.
 # Not run by ctest: the figures depend on the machine. Run it by hand on the build to measure and
@@ -25,7 +27,7 @@ while [ $# -gt 0 ]; do
     --music) music=$2; shift 2 ;;
     --seconds) seconds=$2; shift 2 ;;
     --settle) settle=$2; shift 2 ;;
-    -h|--help) sed -n '2,12p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,17p' "$0"; exit 0 ;;
     *) bin=$1; shift ;;
   esac
 done
@@ -80,6 +82,12 @@ ended=$(date +%s.%N)
 game_running || fail "the game ended while it was measured"
 peak_kb=$(awk '/^VmHWM:/ { print $2 }' "/proc/$pid/status")
 now_kb=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status")
+# What the resident memory is made of: the process's own (heap, stacks, the libraries' written
+# pages), pages of the program's and libraries' files and fonts, and memory shared with the display
+# server (the windows' backing stores).
+anon_kb=$(awk '/^RssAnon:/ { print $2 }' "/proc/$pid/status")
+file_kb=$(awk '/^RssFile:/ { print $2 }' "/proc/$pid/status")
+shared_kb=$(awk '/^RssShmem:/ { print $2 }' "/proc/$pid/status")
 [ -n "${IDLE_SMAPS:-}" ] && cp "/proc/$pid/smaps" "$IDLE_SMAPS"
 hz=$(getconf CLK_TCK)
 bare_kb=0
@@ -88,13 +96,15 @@ if [ -x "$bin/bench_bare_window" ]; then
 fi
 
 awk -v s0="$switches_before" -v s1="$switches_after" -v t0="$ticks_before" -v t1="$ticks_after" \
-    -v a="$started" -v b="$ended" -v hz="$hz" -v kb="$peak_kb" -v now="$now_kb" -v music="$music" -v bare="${bare_kb:-0}" '
+    -v a="$started" -v b="$ended" -v hz="$hz" -v kb="$peak_kb" -v now="$now_kb" -v music="$music" -v bare="${bare_kb:-0}" \
+    -v anon="$anon_kb" -v file="$file_kb" -v shared="$shared_kb" '
   BEGIN {
     span = b - a
     printf "idle control center (welcome post, News Server, Hacker Server, cracker), music %s, %.1f s\n", music, span
     printf "  UI thread wake-ups: %.1f per second\n", (s1 - s0) / span
     printf "  CPU (whole process): %.2f %% of one core\n", (t1 - t0) / hz / span * 100
     printf "  peak memory (VmHWM): %.1f MiB, resident now %.1f MiB\n", kb / 1024, now / 1024
+    printf "  resident now: %.1f MiB of its own, %.1f MiB of files, %.1f MiB shared with the display\n", anon / 1024, file / 1024, shared / 1024
     if (bare > 0)
       printf "  bare Qt window peak memory: %.1f MiB; the game %.2fx\n", bare / 1024, kb / bare
   }'

@@ -330,12 +330,18 @@ void DrawPictureCaptions(QImage& image, std::string_view name)
         if (image.deviceIndependentSize().toSize() != caption.pictureSize)
             return;
         if (!converted && image.format() != QImage::Format_ARGB32_Premultiplied) {
+            // In place where the pixel size stays the same: no second copy of a large picture.
             const double ratio = image.devicePixelRatio();
-            image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            image.convertTo(QImage::Format_ARGB32_Premultiplied);
             image.setDevicePixelRatio(ratio);
         }
         converted = true;
-        QPainter painter(&image);
+        // Drawn through a second image over the same pixels: an image keeps the paint engine it
+        // was drawn with (its buffers grow to hundreds of kilobytes with a glow) for as long as
+        // it lives, and the picture lives for its window's life; this one goes with the painter.
+        QImage canvas(image.bits(), image.width(), image.height(), image.bytesPerLine(), image.format());
+        canvas.setDevicePixelRatio(image.devicePixelRatio());
+        QPainter painter(&canvas);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::TextAntialiasing);
         DrawCaption(painter, caption, TranslatedCaption(caption));

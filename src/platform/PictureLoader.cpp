@@ -20,6 +20,9 @@
 
 namespace {
 
+// How long the decoding thread waits for more work before it ends.
+constexpr int IdleThreadEndsAfterMs = 2000;
+
 // The formats a picture of the game may be in, tried in turn on the file's content. Only these
 // decoders ever see a file: the many other image plugins of the system are never asked to parse it.
 constexpr const char* PictureFormats[] = {"png", "bmp", "gif", "jpeg", "ico"};
@@ -177,6 +180,9 @@ struct PicturePrefetch::Picture {
 PicturePrefetch::PicturePrefetch() : m_thread(std::make_unique<QThreadPool>())
 {
     m_thread->setMaxThreadCount(1);
+    // The thread keeps fonts of its own for the words it draws; idle for two seconds it ends and
+    // they go with it; a later start makes a new thread.
+    m_thread->setExpiryTimeout(IdleThreadEndsAfterMs);
 }
 
 PicturePrefetch::~PicturePrefetch() = default;

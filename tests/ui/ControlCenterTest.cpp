@@ -516,6 +516,21 @@ private slots:
         }
     }
 
+    // The play area keeps its picture more compactly than a window picture and still shows the
+    // picture's own pixels, from its top left corner.
+    void thePlayAreaShowsItsPicturePixelForPixel()
+    {
+        QWidget* play = Part(f->control, "playArea");
+        const QImage picture =
+            LoadPicture(f->state.paths.assetFile("m-05.imz")).toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(picture.size(), play->size() * play->devicePixelRatioF());
+        QImage shown(picture.size(), QImage::Format_RGB32);
+        shown.setDevicePixelRatio(play->devicePixelRatioF());
+        shown.fill(Qt::red);
+        play->render(&shown, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        QCOMPARE(shown, picture);
+    }
+
     void theBlinkingLightSitsInASocketOfThePicture()
     {
         // Not a stray white block: the play area's picture frames the light's place.

@@ -310,6 +310,23 @@ private slots:
         QCOMPARE(StatusLabel(second)->text(), QString("Idle"));
     }
 
+    // The activity bars step from dark to light blue, each a solid block of its own colour.
+    void theActivityBarsAreSolidBlocksFromDarkToLight()
+    {
+        Game game;
+        PasswordCracker* cracker = OpenCracker(game);
+        for (int bar = 0;; ++bar) {
+            auto* shown = cracker->findChild<QWidget*>(QStringLiteral("activityBar%1").arg(bar));
+            if (!shown)
+                break;
+            const QImage pixels = shown->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const QRgb colour = QColor(4 * bar + 8, 4 * bar + 8, 10 * bar + 20).rgb();
+            for (int y = 0; y < pixels.height(); ++y)
+                for (int x = 0; x < pixels.width(); ++x)
+                    QCOMPARE(pixels.pixel(x, y), colour);
+        }
+    }
+
     void closesItselfOnCloseAll()
     {
         Game game;

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QToolTip>
 
+#include "platform/PictureLoader.h"
 #include "platform/Twips.h"
 #include "support/UiTestSupport.h"
 #include "ui/common/MessageBox.h"
@@ -333,6 +334,31 @@ private slots:
     {
         ToolWindow* window = Open();
         QCOMPARE(window->background().size(), window->size());
+    }
+
+    // Windows open at once with the same background (both information servers) hold one decoded
+    // copy; a window of another picture has its own, and a window opened after the last holder
+    // has gone reads the picture again instead of finding a freed one.
+    void windowsOfOneBackgroundShareOneDecodedCopy()
+    {
+        ToolWindowOptions servers = Options();
+        servers.background = "i-04.imz";
+        ToolWindowOptions post = Options();
+        post.background = "i-02.imz";
+        QPointer<ToolWindow> first = Open(servers);
+        QPointer<ToolWindow> second = Open(servers);
+        QPointer<ToolWindow> other = Open(post);
+        QVERIFY(!first->background().isNull() && !other->background().isNull());
+        QCOMPARE(second->background().cacheKey(), first->background().cacheKey());
+        QVERIFY(other->background().cacheKey() != first->background().cacheKey());
+        QCOMPARE(second->background().toImage(), LoadPicture(State().paths.assetFile("i-04.imz")).toImage());
+
+        const qint64 shared = first->background().cacheKey();
+        delete first;
+        delete second;
+        QPointer<ToolWindow> reopened = Open(servers);
+        QVERIFY(reopened->background().cacheKey() != shared);
+        QCOMPARE(reopened->background().toImage(), LoadPicture(State().paths.assetFile("i-04.imz")).toImage());
     }
 };
 

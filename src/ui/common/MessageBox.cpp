@@ -5,17 +5,15 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QPointer>
-#include <filesystem>
-#include <memory>
 #include <vector>
 
 #include "core/GamePaths.h"
 #include "platform/GameFont.h"
 #include "platform/ModalLoop.h"
-#include "platform/PictureLoader.h"
 #include "platform/Twips.h"
 #include "ui/common/GameSession.h"
 #include "ui/common/PictureButton.h"
+#include "ui/common/SharedPicture.h"
 
 namespace {
 
@@ -36,28 +34,6 @@ QString BreakableText(const QString& text)
         out += c;
     }
     return out;
-}
-
-// The background picture of the boxes. Each daily charge leaves a box open, so boxes pile up
-// while the player is away: all the boxes open share one decoded picture, which goes with the last
-// of them. The picture depends on the file and on the display's scale.
-QPixmap SharedBackground(QWidget* box, const std::filesystem::path& file)
-{
-    struct Shared {
-        std::weak_ptr<const QPixmap> picture;
-        std::filesystem::path file;
-        double ratio = 0;
-    };
-    static Shared shared;
-    const double ratio = DisplayPixelRatio();
-    std::shared_ptr<const QPixmap> picture = shared.picture.lock();
-    if (!picture || shared.file != file || shared.ratio != ratio) {
-        picture = std::make_shared<const QPixmap>(LoadPicture(file));
-        shared = {picture, file, ratio};
-    }
-    // Each box holds the picture while it lives.
-    QObject::connect(box, &QObject::destroyed, [picture] {});
-    return *picture;
 }
 
 // The modal boxes open now. One modal box at a time: a second waits until the first is closed.
@@ -91,7 +67,9 @@ MessageBox::MessageBox(const GamePaths& paths, const QString& heading, const QSt
     : FloatingWindow(screen, 3765, 2955)
 {
     setObjectName("MessageBox");
-    setBackground(SharedBackground(this, paths.assetFile("i-01.imz")));
+    // Each daily charge leaves a box open, so boxes pile up while the player is away: they share one
+    // decoded picture.
+    setBackground(SharedPicture(this, paths.assetFile("i-01.imz")));
     setClosesToolMenus(true);
 
     m_heading = new QLabel(heading, this);

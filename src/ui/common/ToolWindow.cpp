@@ -12,6 +12,7 @@
 #include "platform/PictureLoader.h"
 #include "platform/Twips.h"
 #include "ui/common/GameSession.h"
+#include "ui/common/SharedPicture.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ ToolWindow::ToolWindow(GameSession& session, const ToolWindowOptions& options, Q
     connect(&m_closeAllTimer, &QTimer::timeout, this, &ToolWindow::closeAllTick);
     session.addToolWindow(this);
     if (!options.background.empty())
-        setBackground(LoadPicture(m_state.paths.assetFile(options.background)));
+        setBackground(SharedPicture(this, m_state.paths.assetFile(options.background)));
     buildChrome(options.heading);
     setClosesToolMenus(options.toolMenuClosing == ToolMenuClosing::On);
     connect(this, &FloatingWindow::toolMenusToClose, this, [this] { m_session.closeToolMenus(); });

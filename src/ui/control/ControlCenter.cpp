@@ -28,6 +28,7 @@
 #include "ui/control/CaughtScreen.h"
 #include "ui/control/ControlLabel.h"
 #include "ui/control/ControlTexts.h"
+#include "ui/control/PlayAreaPicture.h"
 #include "ui/control/ScoreCardBox.h"
 #include "ui/control/TraceAnnouncer.h"
 #include "ui/control/WinScreen.h"
@@ -42,9 +43,9 @@ constexpr int PlayHeight = 11520;
 
 
 // The play area: the control center's picture on green, centred in the window.
-QLabel* MakePlayArea(QWidget* screen)
+PlayAreaPicture* MakePlayArea(QWidget* screen)
 {
-    auto* play = new QLabel(screen);
+    auto* play = new PlayAreaPicture(screen);
     play->setObjectName("playArea");
     play->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     play->setAutoFillBackground(true);
@@ -213,7 +214,7 @@ void ControlCenter::resizeEvent(QResizeEvent* event)
 
 void ControlCenter::loadPictures()
 {
-    m_playArea->setPixmap(LoadPicture(m_state.paths.assetFile("m-05.imz")));
+    m_playArea->setPicture(LoadPicture(m_state.paths.assetFile("m-05.imz")));
     m_edges->loadPictures();
     m_toolMenus->loadPictures(m_state.paths);
 }

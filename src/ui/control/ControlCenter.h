@@ -36,6 +36,7 @@
 #include "ui/control/TutorialBox.h"
 
 class ControlLabel;
+class PlayAreaPicture;
 class GameSession;
 class TraceAnnouncer;
 struct TraceAnnouncement;
@@ -222,7 +223,7 @@ private:
     GameSession& m_session;
     GameState& m_state;
     QPointer<QWidget> m_menu;
-    QLabel* m_playArea;
+    PlayAreaPicture* m_playArea;
     std::unique_ptr<EdgeControls> m_edges;
     std::unique_ptr<TraceBarBox> m_traceBar;
     std::unique_ptr<ToolMenuBox> m_toolMenus;

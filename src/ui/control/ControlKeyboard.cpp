@@ -14,6 +14,7 @@
 #include "ui/common/ToolWindow.h"
 #include "ui/control/ControlCenter.h"
 #include "ui/control/ControlLabel.h"
+#include "ui/control/PlayAreaPicture.h"
 
 void ControlCenter::setUpKeyboard()
 {

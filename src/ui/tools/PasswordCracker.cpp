@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QPalette>
 
 #include "platform/GameFont.h"
 #include "platform/Twips.h"
@@ -149,10 +150,14 @@ void PasswordCracker::showAllActivityBars()
 
 void PasswordCracker::colourActivityBars()
 {
+    // A plain fill of the bar's colour: the bars keep no style sheet of their own, whose rules
+    // and caches would take memory for each of them.
     for (int i = 0; i <= HighestActivityBar; ++i) {
-        const QColor colour(4 * i + 8, 4 * i + 8, 10 * i + 20);
-        m_activityBars[static_cast<std::size_t>(i)]->setStyleSheet(
-            QStringLiteral("background: %1; border: none;").arg(colour.name()));
+        QFrame* bar = m_activityBars[static_cast<std::size_t>(i)];
+        QPalette fill = bar->palette();
+        fill.setColor(QPalette::Window, QColor(4 * i + 8, 4 * i + 8, 10 * i + 20));
+        bar->setPalette(fill);
+        bar->setAutoFillBackground(true);
     }
 }
 
