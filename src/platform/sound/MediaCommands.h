@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Our media command layer: text commands that open a MIDI or WAV file under an alias, play, query,
-// seek, stop and close it, played through the channel mixer over SDL (MediaDevice.h). Aliases and command words are
+// seek, stop and close it, played through SDL_mixer (MediaDevice.h). Aliases and command words are
 // case-blind. Understood:
 //   open "PATH" alias NAME           (or a path without blanks and no quotes)
 //   set NAME time format milliseconds

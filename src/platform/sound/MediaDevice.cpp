@@ -28,8 +28,8 @@ constexpr int BitsPerByte = 8;
 constexpr std::int64_t MillisecondsPerSecond = 1000;
 
 // ---- What stays process-wide ----------------------------------------------------------------------
-// The channel mixer drives one audio output for the whole process. Every open MediaDevice holds a
-// share of it: the first share opens SDL's audio and the mixer. When the last share goes, close() closes the
+// SDL_mixer drives one audio output for the whole process. Every open MediaDevice holds a share of
+// it: the first share opens SDL's audio and the mixer. When the last share goes, close() closes the
 // output, so that the next device tries the drivers afresh; a device that is merely destroyed leaves
 // it open for the next device of the process (a session after a session), since opening it again
 // costs a tenth of a second. An output left open closes at the end of the program, before the

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The mixer side of the media command layer: an audio device opened on first need or ahead of
+// The SDL_mixer side of the media command layer: an audio device opened on first need or ahead of
 // it, and players for the two kinds of media it knows (MIDI music through a FluidSynth
 // synthesiser of its own, MidiSynth.h; WAV sounds as mixer chunks). Knows nothing of commands,
 // aliases or play positions.
@@ -8,8 +8,8 @@
 // when a sound server hangs, and the windows never wait for it. Until the set-up has ended the
 // device is not open; status() tells whether sound plays, is still starting, or cannot play and why.
 //
-// The channel mixer (ChannelMixer.h) drives one audio output for the whole process. Each open
-// MediaDevice holds a share of it: the first share opens the output, and close() of the last one closes it (see
+// SDL_mixer drives one audio output for the whole process. Each open MediaDevice holds a share of
+// it: the first share opens the output, and close() of the last one closes it (see
 // MediaDevice.cpp). The game has one device, owned through its session's sound output; tests make
 // their own.
 #pragma once
@@ -56,8 +56,8 @@ struct DeviceSetUpResult {
 // that fails or hangs; the real one takes a share of SDL's output (MediaDevice.cpp).
 using DeviceSetUp = std::function<DeviceSetUpResult()>;
 
-// The set-up every device uses unless told otherwise: loads SDL and takes a share of SDL's one
-// audio output, opening it when no device holds it yet.
+// The set-up every device uses unless told otherwise: loads SDL and SDL_mixer and takes a share of
+// SDL's one audio output, opening it when no device holds it yet.
 DeviceSetUpResult TakeSdlOutput();
 
 class MediaDevice {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A media device's MIDI synthesiser: one FluidSynth synthesiser whose soundfonts (and FluidSynth
-// itself) are loaded once, on a thread of their own, and which renders into the channel mixer's
-// output through the mixer's music hook (one per process: the synthesiser made last holds it).
+// itself) are loaded once, on a thread of their own, and which renders into SDL_mixer's output
+// through the mixer's music hook (one per process: the synthesiser made last holds it).
 // The caller's requests (play a song, pause, resume, halt) are queued and carried out by the audio
 // thread just before it renders, so the caller never waits for the synthesiser: not for the
 // soundfont, not for a render in progress. Until the soundfonts are loaded the music is silent and
