@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// SDL and FluidSynth, opened when sound is first needed rather than linked. With the libraries they
-// need (about seventy: sound servers, codecs, display back ends) they would be loaded and relocated
-// at every start of the game, before its first window, and held in memory with the sound switched
-// off. FluidSynth is opened only for music. SDL_mixer's header is read for its types and names;
-// the library itself is never loaded (ChannelMixer.h).
+// SDL, SDL_mixer and FluidSynth, opened when sound is first needed rather than linked. With the
+// libraries they need (about seventy: sound servers, codecs, display back ends) they would be
+// loaded and relocated at every start of the game, before its first window, and held in memory
+// with the sound switched off.
 #pragma once
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -11,14 +10,10 @@
 
 #define CORVEXIS_SDL_FUNCTIONS(X)                                                                        \
     X(SDL_SetHint) X(SDL_InitSubSystem) X(SDL_QuitSubSystem) X(SDL_RWFromConstMem) X(SDL_GetError)        \
-    X(SDL_GetCurrentAudioDriver)
-
-// The mixing functions, by their SDL_mixer names without "Mix_".
-#define CORVEXIS_MIXER_FUNCTIONS(X)                                                                      \
-    X(OpenAudio) X(CloseAudio) X(QuerySpec) X(HaltChannel) X(PlayChannel) X(Pause) X(Resume) X(Playing) \
-    X(GetChunk) X(FreeChunk) X(LoadWAV_RW) X(HookMusic) X(GetMusicHookData)
-
-#define CORVEXIS_MIXER_MEMBER(name) decltype(&::Mix_##name) Mix_##name = nullptr;
+    X(SDL_GetCurrentAudioDriver)                                                                          \
+    X(Mix_OpenAudio) X(Mix_CloseAudio) X(Mix_QuerySpec) X(Mix_HaltChannel) X(Mix_PlayChannel)            \
+    X(Mix_Pause) X(Mix_Resume) X(Mix_Playing) X(Mix_GetChunk) X(Mix_FreeChunk) X(Mix_LoadWAV_RW)        \
+    X(Mix_HookMusic) X(Mix_GetMusicHookData)
 
 #define CORVEXIS_FLUID_FUNCTIONS(X)                                                                      \
     X(new_fluid_settings) X(delete_fluid_settings) X(fluid_settings_setnum) X(fluid_settings_setint)     \
@@ -29,11 +24,9 @@
 
 #define CORVEXIS_LIBRARY_MEMBER(name) decltype(&::name) name = nullptr;
 
-// The functions of SDL the media layer uses, and the mixing functions it knows by SDL_mixer's names
-// (the game's own, over SDL's audio device: ChannelMixer.h).
+// The functions of SDL and SDL_mixer the media layer uses.
 struct SoundLibrary {
     CORVEXIS_SDL_FUNCTIONS(CORVEXIS_LIBRARY_MEMBER)
-    CORVEXIS_MIXER_FUNCTIONS(CORVEXIS_MIXER_MEMBER)
 };
 
 // The functions of FluidSynth the synthesiser uses.
