@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Save and load of a full agent (100 servers, 800 robbed servers, 30 quick-list entries, 24 posts)
-// beside a baseline that writes the same bytes with one write, flush and rename per file and one
-// flush of the folder, and reads them back with one read per file. The ratios print after the
+// beside a baseline that writes the same bytes (the agent file, the mask file and the ledger) with
+// one write, flush and rename per file and one flush of the folder, and reads them back with one
+// read per file. The ratios print after the
 // table. Run: build/bin/bench_persist_bench
 #include <benchmark/benchmark.h>
 
@@ -73,9 +74,11 @@ void BM_SaveBaseline(benchmark::State& run)
     SaveAgentFile(agent.state);
     const std::string agentBytes = ReadWholeFile(agent.dir / "saved/ace.mlk").bytes;
     const std::string maskBytes = ReadWholeFile(agent.dir / "saved/ace.msk").bytes;
+    const std::string ledgerBytes = ReadWholeFile(agent.dir / "saved/ace.mlh").bytes;
     for (auto _ : run) {
         WriteFlushRename(agent.dir / "saved/base.mlk", agentBytes);
         WriteFlushRename(agent.dir / "saved/base.msk", maskBytes);
+        WriteFlushRename(agent.dir / "saved/base.mlh", ledgerBytes);
         SyncFolder(agent.dir / "saved");
     }
 }
@@ -97,6 +100,7 @@ void BM_LoadBaseline(benchmark::State& run)
     for (auto _ : run) {
         benchmark::DoNotOptimize(ReadWholeFile(agent.dir / "saved/ace.mlk"));
         benchmark::DoNotOptimize(ReadWholeFile(agent.dir / "saved/ace.msk"));
+        benchmark::DoNotOptimize(ReadWholeFile(agent.dir / "saved/ace.mlh"));
     }
 }
 
@@ -111,12 +115,12 @@ int main(int argc, char** argv)
 {
     return benchratios::RunWithRatios(argc, argv, {
         {"BM_SaveAgent", "BM_SaveBaseline",
-         "a save (the pair in place checked and kept as the previous save, both files built, written, "
-         "flushed and renamed, the folder flushed) against writing the same bytes plainly"},
+         "a save (the files in place checked and kept as the previous save, the three files built, "
+         "written, flushed and renamed, the folders flushed) against writing the same bytes plainly"},
         {"BM_SaveAgent", "BM_SaveBaseline",
          "the same in wall-clock time, where the flushes of the disk count as much as the work", true},
         {"BM_LoadAgent", "BM_LoadBaseline",
-         "a load (the pair checked, both files read, checked and decoded into the game) against "
+         "a load (the pair checked, the three files read, checked and decoded into the game) against "
          "reading the same bytes"},
     });
 }
