@@ -13,6 +13,7 @@
 #include <iostream>
 #include <memory>
 #include <unistd.h>
+#include <utility>
 
 #include "GameArguments.h"
 #include "platform/AfterFirstPaint.h"
@@ -35,6 +36,8 @@
 namespace {
 
 constexpr int BadUsage = 2;
+// How long after the start screen's first frame the sound is readied, while the player reads it.
+constexpr std::chrono::milliseconds AudioAfterStartScreen{250};
 
 int UsageError(const std::string& problem)
 {
@@ -149,8 +152,12 @@ int PlayGame(int& argc, char* argv[], const GamePaths& paths, bool atMenu,
     RegisterEconomyWindows(session);
 
     // The audio drivers are probed and the soundfont read on a thread of their own, once the first
-    // screen is up; the menu's music then starts without waiting for either.
-    const auto prepareAudio = [&session] {
+    // screen is up; the menu's music then starts without waiting for either. Done once, whichever
+    // of its moments comes first.
+    bool audioPrepared = false;
+    const auto prepareAudio = [&session, &audioPrepared] {
+        if (std::exchange(audioPrepared, true))
+            return;
         const bool music = session.settings().isOn(SettingKey::PlayMusic);
         const bool sounds = session.settings().isOn(SettingKey::PlaySound);
         LogLine(std::string("sound: music ") + (music ? "on" : "off") + ", sounds " + (sounds ? "on" : "off")
@@ -184,11 +191,13 @@ int PlayGame(int& argc, char* argv[], const GamePaths& paths, bool atMenu,
         };
         menu->show();
         menu->activateWindow();
+        // A menu opened at once has the two cores for its pictures and its first frame: the sound,
+        // whose soundfont takes a while to read, is readied behind that frame.
+        AfterFirstPaint(menu.get(), prepareAudio);
     };
     // The start screen goes as it closes: nothing of it is needed for the rest of the run.
     QPointer<StartScreen> start;
     if (atMenu) {
-        prepareAudio();
         openMenu();
         AfterFirstPaint(menu.get(), [] { ShowIconOnWindowsSoon(); });
     } else {
@@ -202,7 +211,9 @@ int PlayGame(int& argc, char* argv[], const GamePaths& paths, bool atMenu,
         AfterFirstPaint(start, [&session, &menuPictures, &menu, prepareAudio] {
             if (!menu)
                 MainMenu::prefetchPictures(menuPictures, session.paths());
-            prepareAudio();
+            // The pictures first: an Enter pressed in the meantime opens the menu sooner without
+            // the soundfont's reading beside it, and the menu readies the sound itself then.
+            QTimer::singleShot(AudioAfterStartScreen, qApp, prepareAudio);
             ShowIconOnWindowsSoon();
         });
     }
