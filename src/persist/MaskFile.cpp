@@ -143,7 +143,7 @@ MaskRead LoadMaskFile(GameState& state, const std::filesystem::path& path, std::
             if (line.starts_with(BlockStart(RecordBlock::Cracked))) {
                 endOpenBlock();
                 openBlockLine = lineNumber;
-                record = ServerRecord{};
+                ClearRecordFields(record);  // keeps the room its texts had
             } else if (line.starts_with(BlockEnd(RecordBlock::Cracked))) {
                 if (openBlockLine == 0)
                     report.add(fileName, lineNumber, "[endcracked]", "end line without its record start");
