@@ -124,7 +124,8 @@ MaskRead LoadMaskFile(GameState& state, const std::filesystem::path& path, std::
     };
     std::string scratch;
     FieldHint hint;
-    read.opened = VisitFileLines(path, held, [&](const FileLine& raw) {
+    // Taken into the loop over the lines rather than called for each of them.
+    read.opened = VisitFileLines(path, held, [&](const FileLine& raw) __attribute__((always_inline)) {
         ++lineNumber;
         const std::string_view line = PlainLine(raw, scratch);
         checksum.add(raw);
