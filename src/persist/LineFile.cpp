@@ -254,16 +254,16 @@ void DecodeHeldLines(HeldLineFile& held)
 {
     const auto* bytes = reinterpret_cast<const unsigned char*>(held.bytes.data());
     const std::size_t size = held.bytes.size();
-    unsigned char least = 255;
-    for (std::size_t at = 0; at < size; ++at)
-        least = std::min(least, bytes[at]);
-    held.decoded = size == 0 || least >= CodecOffset;
-    if (!held.decoded)
-        return;
+    // One pass decodes and finds the least byte: a save's file decodes whole, and a file that does
+    // not simply has its decoded bytes left unused.
     held.plain.resize(size);
     auto* plain = reinterpret_cast<unsigned char*>(held.plain.data());
-    for (std::size_t at = 0; at < size; ++at)
+    unsigned char least = 255;
+    for (std::size_t at = 0; at < size; ++at) {
+        least = std::min(least, bytes[at]);
         plain[at] = static_cast<unsigned char>(bytes[at] - CodecOffset);
+    }
+    held.decoded = size == 0 || least >= CodecOffset;
 }
 
 } // namespace

@@ -124,7 +124,8 @@ MaskRead LoadMaskFile(GameState& state, const std::filesystem::path& path, std::
     };
     std::string scratch;
     FieldHint hint;
-    read.opened = VisitFileLines(path, held, [&](const FileLine& raw) {
+    // Taken into the loop over the lines rather than called for each of them.
+    read.opened = VisitFileLines(path, held, [&](const FileLine& raw) __attribute__((always_inline)) {
         ++lineNumber;
         const std::string_view line = PlainLine(raw, scratch);
         checksum.add(raw);
@@ -143,7 +144,7 @@ MaskRead LoadMaskFile(GameState& state, const std::filesystem::path& path, std::
             if (line.starts_with(BlockStart(RecordBlock::Cracked))) {
                 endOpenBlock();
                 openBlockLine = lineNumber;
-                record = ServerRecord{};
+                ClearRecordFields(record);  // keeps the room its texts had
             } else if (line.starts_with(BlockEnd(RecordBlock::Cracked))) {
                 if (openBlockLine == 0)
                     report.add(fileName, lineNumber, "[endcracked]", "end line without its record start");

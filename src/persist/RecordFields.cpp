@@ -33,6 +33,17 @@ constexpr RecordField RecordFields[] = {
     {"servertracetime:", "crackedtracetime:", nullptr, &ServerRecord::traceTime},
 };
 
+// ClearRecordFields empties a record through the table, so every field of a record must be in it:
+// the record's size, as far as it tells, is that of the fields listed.
+constexpr std::size_t ListedFieldBytes()
+{
+    std::size_t bytes = 0;
+    for (const RecordField& field : RecordFields)
+        bytes += field.text ? sizeof(std::string) : sizeof(std::int32_t);
+    return (bytes + alignof(ServerRecord) - 1) / alignof(ServerRecord) * alignof(ServerRecord);
+}
+static_assert(sizeof(ServerRecord) == ListedFieldBytes(), "a field of ServerRecord that the table does not list");
+
 // The mask-file search matches on the ip line before it reads the rest of a record.
 static_assert(RecordFields[0].text == &ServerRecord::ip);
 
@@ -121,6 +132,16 @@ void ForEachRecordLine(const ServerRecord& record, RecordBlock block,
         add(field.Key(block), std::string_view(digits, static_cast<std::size_t>(end - digits)));
     }
     add(BlockEnd(block), {});
+}
+
+void ClearRecordFields(ServerRecord& record)
+{
+    for (const RecordField& field : RecordFields) {
+        if (field.text)
+            (record.*field.text).clear();
+        else
+            record.*field.number = 0;
+    }
 }
 
 FieldRead ReadRecordField(ServerRecord& record, std::string_view line, RecordBlock block)

@@ -41,6 +41,10 @@ void AppendRecordLines(std::vector<std::string>& lines, const ServerRecord& reco
 void ForEachRecordLine(const ServerRecord& record, RecordBlock block,
                        const std::function<void(std::string_view key, std::string_view value)>& add);
 
+// Empties every field of a record as ServerRecord{} has them, keeping the room its texts had: a
+// reader that fills one record after another does not build a new one for each.
+void ClearRecordFields(ServerRecord& record);
+
 enum class FieldRead {
     NotAField,  // the line is no field line of the block
     Read,       // the field was set
