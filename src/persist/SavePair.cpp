@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "persist/SavePair.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <charconv>
 #include <limits>
 #include <system_error>
@@ -20,8 +17,6 @@ constexpr std::string_view MaskCopyExtension = ".msk";
 constexpr std::string_view LedgerCopyExtension = ".mlh";
 // The previous save as an older game kept it: "ace.mlk.bak" and "ace.msk.bak".
 constexpr std::string_view OldBackupSuffix = ".bak";
-// The previous folder is made as any new folder the player's programs make, narrowed by the umask.
-constexpr mode_t FolderMode = 0777;
 // Half the range of save numbers: a number this far ahead or further is not newer.
 constexpr std::uint64_t HalfRange = std::uint64_t{1} << 63;
 
@@ -140,10 +135,6 @@ FileResult StageKept(const fs::path& from, const fs::path& target, StagedFile& s
 struct KeptPair {
     bool kept = false;
     std::uint64_t number = 0;
-    // The temporary names of the links, which a rename leaves behind only when the copy was a link
-    // to the same file already (see StageLink). A successful save lets go of them with the other
-    // unneeded names of the folder, which it lists anyway; a failed one removes them itself.
-    std::vector<fs::path> linkNames;
 };
 
 // Keeps the pair in place in the previous folder under its number (or `fallback`, for a pair
@@ -154,9 +145,8 @@ KeptPair KeepAsPrevious(const PairPaths& paths, const PairFacts& facts, std::uin
     if (!facts.whole())
         return {};
     const fs::path folder = PreviousFolder(paths);
-    // Made when missing; a folder already there (or anything else of the name, which the links
-    // into it then fail on) is left as it is, without asking what it is first.
-    const bool made = ::mkdir(folder.c_str(), FolderMode) == 0;
+    std::error_code ec;
+    const bool made = fs::create_directory(folder, ec);
     const std::uint64_t number = facts.count().value_or(fallback);
     const PairPaths copy = CopyPaths(folder, number);
     StagedFile agent;
@@ -192,14 +182,15 @@ KeptPair KeepAsPrevious(const PairPaths& paths, const PairFacts& facts, std::uin
         return {};
     }
     // A copy kept by a save that failed after keeping it may already be a link to the same file:
-    // the rename then left the temporary name, which goes later (see KeptPair).
+    // the rename then left the temporary name.
+    DiscardFile(agent);
+    DiscardFile(mask);
+    if (withLedger)
+        DiscardFile(ledger);
     SyncFolder(folder);
     if (made)
         SyncFolder(paths.agent.parent_path());
-    KeptPair keptPair{true, number, {agent.temp, mask.temp}};
-    if (withLedger)
-        keptPair.linkNames.push_back(ledger.temp);
-    return keptPair;
+    return {true, number};
 }
 
 // After a save that failed, the pair it kept may still be links to files in place, which a program
@@ -208,8 +199,6 @@ void CopyKeptApart(const PairPaths& paths, const KeptPair& kept)
 {
     if (!kept.kept)
         return;
-    for (const fs::path& name : kept.linkNames)
-        ::unlink(name.c_str());
     const PairPaths copy = CopyPaths(PreviousFolder(paths), kept.number);
     std::error_code ec;
     for (const fs::path& file : {copy.agent, copy.mask, copy.ledger}) {
@@ -293,9 +282,7 @@ void LetGoOfOlderCopies(const PairPaths& paths, std::uint64_t current, const Kep
             unneeded.push_back(old);
     for (const fs::path& file : unneeded)
         fs::remove(file, ec);
-    // The folder goes only when it is left empty: never while it holds the previous save.
-    if (!previous || previous->files.agent.parent_path() != folder)
-        fs::remove(folder, ec);
+    fs::remove(folder, ec);  // only when empty
 }
 
 // The temporary files that interrupted saves of the pair left, and those of half-kept copies.
