@@ -736,6 +736,10 @@ Du behältst die Datei. Mach Platz auf der Platte oder den Ordner saved beschrei
         <translation>Dossier: %1</translation>
     </message>
     <message>
+        <source>No graph: its module could not be loaded.</source>
+        <translation>Keine Grafik: ihr Modul ließ sich nicht laden.</translation>
+    </message>
+    <message>
         <source>No day on record yet: the ledger gains a row at each daily charge.</source>
         <translation>Noch kein Tag erfasst: Jede Tagesgebühr bringt eine Zeile.</translation>
     </message>

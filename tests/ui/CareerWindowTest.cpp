@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The career windows in a running game: the debrief after a disconnect (and none when the player
 // turned it off), closed with Esc; the fatal job on the caught screen; the dossier from F4, the
-// Basic menu and the Load Agent box, its graph, table and totals from the ledger, and its CSV
-// export through the file dialog and straight to a path, also to one that cannot be written.
+// Basic menu and the Load Agent box, its graph (drawn by the graph module, looked into through Qt
+// Charts' own classes), table and totals from the ledger, the graph's axes for ledgers short and
+// long, and its CSV export through the file dialog and straight to a path, also to one that cannot
+// be written.
+#include <QChartView>
 #include <QFile>
 #include <QLineSeries>
+#include <QValueAxis>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,7 +20,7 @@
 #include "ToolTestGame.h"
 #include "ui/career/DebriefWindow.h"
 #include "ui/career/DossierWindow.h"
-#include "ui/career/LedgerChart.h"
+#include "ui/career/LedgerGraph.h"
 #include "ui/control/CaughtScreen.h"
 #include "ui/menu/LoadAgentBox.h"
 
@@ -39,6 +43,47 @@ void StoreDebriefSetting(const QString& value)
         store.setValue(key, value);
 }
 
+// The chart the graph module drew in `dossier`.
+QChart* ChartOf(const DossierWindow* dossier)
+{
+    if (!dossier->graph())
+        qFatal("the dossier has no graph: the graph module was not loaded");
+    auto* view = dossier->graph()->findChild<QChartView*>();
+    if (!view)
+        qFatal("the dossier's graph holds no chart view");
+    return view->chart();
+}
+
+// The series of the chart named `name` ("Cash ($)" or "Servers owned").
+QLineSeries* SeriesOf(const DossierWindow* dossier, const QString& name)
+{
+    for (QAbstractSeries* series : ChartOf(dossier)->series())
+        if (series->name() == name)
+            if (auto* line = qobject_cast<QLineSeries*>(series))
+                return line;
+    qFatal("the chart has no line named %s", qPrintable(name));
+}
+
+QList<QPointF> PointsOf(const DossierWindow* dossier, const QString& name)
+{
+    return SeriesOf(dossier, name)->points();
+}
+
+// The value axis on `orientation` that the series named `name` is drawn against.
+const QValueAxis* AxisOf(const DossierWindow* dossier, const QString& name, Qt::Orientation orientation)
+{
+    const QList<QAbstractAxis*> axes = ChartOf(dossier)->axes(orientation, SeriesOf(dossier, name));
+    auto* axis = axes.size() == 1 ? qobject_cast<QValueAxis*>(axes.front()) : nullptr;
+    if (!axis)
+        qFatal("the %s line has no single value axis there", qPrintable(name));
+    return axis;
+}
+
+QPointF RangeOf(const QValueAxis* axis)
+{
+    return {axis->min(), axis->max()};
+}
+
 ConnectionWindow* OpenConnection(Game& game)
 {
     game.session.openTool(ToolEntry::Connect, game.control);
@@ -46,6 +91,8 @@ ConnectionWindow* OpenConnection(Game& game)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(std::vector<LedgerDay>)
 
 class CareerWindowTest : public QObject {
     Q_OBJECT
@@ -125,10 +172,8 @@ private slots:
         QVERIFY(dossier);
         QCOMPARE(Child<QLabel>(dossier, "heading")->text(), QString("Dossier: ace"));
 
-        const QList<QPointF> cash = dossier->chart()->cashSeries()->points();
-        const QList<QPointF> owned = dossier->chart()->ownedSeries()->points();
-        QCOMPARE(cash, (QList<QPointF>{{1, 2400}, {2, 2450}, {3, 3100}}));
-        QCOMPARE(owned, (QList<QPointF>{{1, 1}, {2, 1}, {3, 2}}));
+        QCOMPARE(PointsOf(dossier, "Cash ($)"), (QList<QPointF>{{1, 2400}, {2, 2450}, {3, 3100}}));
+        QCOMPARE(PointsOf(dossier, "Servers owned"), (QList<QPointF>{{1, 1}, {2, 1}, {3, 2}}));
 
         auto* table = Child<QTableWidget>(dossier, "ledgerTable");
         QCOMPARE(table->rowCount(), 3);
@@ -146,8 +191,53 @@ private slots:
         game.ChooseTool(ToolMenu::Basic, "Dossier");
         dossier = game.session.openToolWindow<DossierWindow>();
         QVERIFY(dossier);
-        QVERIFY(dossier->chart()->cashSeries()->points().isEmpty());
+        QVERIFY(PointsOf(dossier, "Cash ($)").isEmpty());
+        QVERIFY(PointsOf(dossier, "Servers owned").isEmpty());
         QVERIFY(Child<QLabel>(dossier, "emptyNotice")->isVisible());
+        QVERIFY(!dossier->findChild<QLabel*>("noGraphNotice"));
+    }
+
+    // Whole days along the bottom, one axis for both lines; cash from a round figure to a round figure in four steps, a
+    // debt below zero; servers owned from zero to a multiple of four.
+    void theGraphsAxesFitTheLedger_data()
+    {
+        QTest::addColumn<std::vector<LedgerDay>>("ledger");
+        QTest::addColumn<QPointF>("days");
+        QTest::addColumn<double>("dayStep");
+        QTest::addColumn<QPointF>("cash");
+        QTest::addColumn<QPointF>("owned");
+        std::vector<LedgerDay> debtThenRiches;
+        for (int day = 1; day <= 20; ++day) {
+            LedgerDay row;
+            row.day = day;
+            row.cash = day == 2 ? -350 : day * 600;
+            row.owned = day / 2;
+            debtThenRiches.push_back(row);
+        }
+        QTest::newRow("no day") << std::vector<LedgerDay>{} << QPointF(1, 2) << 1.0 << QPointF(0, 4) << QPointF(0, 4);
+        QTest::newRow("a week's start") << Week << QPointF(1, 3) << 1.0 << QPointF(0, 4000) << QPointF(0, 4);
+        QTest::newRow("a debt, then riches") << debtThenRiches << QPointF(1, 20) << 3.0 << QPointF(-5000, 15000)
+                                             << QPointF(0, 12);
+    }
+    void theGraphsAxesFitTheLedger()
+    {
+        QFETCH(std::vector<LedgerDay>, ledger);
+        QFETCH(QPointF, days);
+        QFETCH(double, dayStep);
+        QFETCH(QPointF, cash);
+        QFETCH(QPointF, owned);
+        Game game;
+        game.state.career.ledger = ledger;
+        game.session.openTool(ToolEntry::Dossier, game.control);
+        DossierWindow* dossier = game.session.openToolWindow<DossierWindow>();
+        QVERIFY(dossier);
+        const QValueAxis* dayAxis = AxisOf(dossier, "Cash ($)", Qt::Horizontal);
+        QCOMPARE(AxisOf(dossier, "Servers owned", Qt::Horizontal), dayAxis);
+        QCOMPARE(RangeOf(dayAxis), days);
+        QCOMPARE(dayAxis->tickInterval(), dayStep);
+        QCOMPARE(RangeOf(AxisOf(dossier, "Cash ($)", Qt::Vertical)), cash);
+        QCOMPARE(RangeOf(AxisOf(dossier, "Servers owned", Qt::Vertical)), owned);
+        QCOMPARE(PointsOf(dossier, "Cash ($)").size(), qsizetype(ledger.size()));
     }
 
     void theExportWritesTheRowsThroughTheDialogAndSaysWhenItCannot()
@@ -195,7 +285,7 @@ private slots:
         QVERIFY(dossier);
         QCOMPARE(dossier->parentWidget(), &menuArea);
         QCOMPARE(Child<QTableWidget>(dossier, "ledgerTable")->rowCount(), 3);
-        QCOMPARE(dossier->chart()->cashSeries()->points().size(), 3);
+        QCOMPARE(PointsOf(dossier, "Cash ($)").size(), 3);
         dossier->close();
     }
 };

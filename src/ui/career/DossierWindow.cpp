@@ -11,7 +11,8 @@
 #include "platform/LabelColour.h"
 #include "platform/Twips.h"
 #include "rules/game/CareerLog.h"
-#include "ui/career/LedgerChart.h"
+#include "ui/career/LedgerGraph.h"
+#include "ui/career/LedgerGraphModule.h"
 #include "ui/common/FileTexts.h"
 #include "ui/common/GameSession.h"
 
@@ -70,9 +71,19 @@ DossierWindow::DossierWindow(GameSession& session, CareerRecord career, const st
     const int w = DossierWidth;
     const int h = DossierHeight;
 
-    m_chart = new LedgerChart(this);
-    m_chart->setGeometry(TwipRect(240, 540, w - 480, 3660));
-    m_chart->showLedger(m_career.ledger);
+    m_graph = MakeLedgerGraph(this);
+    if (m_graph) {
+        m_graph->setGeometry(TwipRect(240, 540, w - 480, 3660));
+        m_graph->showLedger(m_career.ledger);
+    } else {
+        // Above the empty ledger's notice, which may show too.
+        m_noGraphNotice = new QLabel(tr("No graph: its module could not be loaded."), this);
+        m_noGraphNotice->setObjectName("noGraphNotice");
+        m_noGraphNotice->setGeometry(TwipRect(240, 1680, w - 480, 300));
+        m_noGraphNotice->setAlignment(Qt::AlignCenter);
+        m_noGraphNotice->setFont(GameFont(8.25, true));
+        SetTextColour(m_noGraphNotice, HeadingBlue);
+    }
 
     m_emptyNotice = new QLabel(tr("No day on record yet: the ledger gains a row at each daily charge."), this);
     m_emptyNotice->setObjectName("emptyNotice");

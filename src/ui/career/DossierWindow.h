@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The dossier: an agent's career from its ledger. A graph of cash and servers owned over the days,
-// the days' rows as a table, the totals, and an export of the rows as CSV through a file dialog.
+// The dossier: an agent's career from its ledger. A graph of cash and servers owned over the days
+// (from the graph module; a short notice in its place when the module cannot be loaded), the
+// days' rows as a table, the totals, and an export of the rows as CSV through a file dialog.
 // It shows a copy of the ledger taken when it opened: in play from the game state (F4 or the
 // Basic menu's "Dossier"), on the main menu from the previewed agent's ledger file.
 #pragma once
@@ -15,7 +16,7 @@
 #include "persist/AtomicFile.h"
 #include "ui/common/ToolWindow.h"
 
-class LedgerChart;
+class LedgerGraph;
 
 class DossierWindow : public ToolWindow {
     Q_OBJECT
@@ -28,7 +29,8 @@ public:
     // Writes the rows as CSV to `path` in one step and says on the window how it went.
     FileResult exportTo(const std::filesystem::path& path);
 
-    const LedgerChart* chart() const { return m_chart; }
+    // Null when the graph module could not be loaded.
+    const LedgerGraph* graph() const { return m_graph; }
     QFileDialog* exportDialog() const { return m_exportDialog; }
 
 private:
@@ -37,7 +39,8 @@ private:
 
     CareerRecord m_career;
     std::string m_codename;
-    LedgerChart* m_chart = nullptr;
+    LedgerGraph* m_graph = nullptr;
+    QLabel* m_noGraphNotice = nullptr;  // in the graph's place without the module
     QLabel* m_emptyNotice = nullptr;   // over the graph while the ledger has no row
     QLabel* m_totalsLabel = nullptr;
     QTableWidget* m_ledgerTable = nullptr;

@@ -2,13 +2,16 @@
 #include "ui/career/LedgerChart.h"
 
 #include <QChart>
+#include <QChartView>
 #include <QCoreApplication>
 #include <QGraphicsLayout>
+#include <QHBoxLayout>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 #include "platform/GameFont.h"
 
@@ -52,12 +55,16 @@ std::pair<double, double> RoundRange(double low, double high)
 
 } // namespace
 
-LedgerChart::LedgerChart(QWidget* parent) : QChartView(parent)
+LedgerChart::LedgerChart(QWidget* parent) : LedgerGraph(parent)
 {
     setObjectName("ledgerChart");
-    setRenderHint(QPainter::Antialiasing);
-    setFrameShape(QFrame::NoFrame);
-    setStyleSheet("background: transparent;");
+    m_view = new QChartView(this);
+    m_view->setRenderHint(QPainter::Antialiasing);
+    m_view->setFrameShape(QFrame::NoFrame);
+    m_view->setStyleSheet("background: transparent;");
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_view);
 
     auto* chart = new QChart;
     chart->setBackgroundBrush(PlotBlack);
@@ -97,7 +104,7 @@ LedgerChart::LedgerChart(QWidget* parent) : QChartView(parent)
     m_cash->attachAxis(m_cashAxis);
     m_owned->attachAxis(m_dayAxis);
     m_owned->attachAxis(m_ownedAxis);
-    setChart(chart);
+    m_view->setChart(chart);
     showLedger({});
 }
 
@@ -131,4 +138,13 @@ void LedgerChart::showLedger(const std::vector<LedgerDay>& rows)
     const double ownedTop = std::max(4.0, std::ceil(highOwned / 4) * 4);
     m_ownedAxis->setRange(0, ownedTop);
     m_ownedAxis->setTickCount(5);  // 0, a quarter, ...: whole numbers, as the top divides by 4
+}
+
+// The module's entry point (see LedgerGraph.h); the only symbol the module exports.
+extern "C" Q_DECL_EXPORT LedgerGraph* corvexis_make_ledger_graph(int interfaceVersion, QWidget* parent)
+{
+    static_assert(std::is_same_v<decltype(&corvexis_make_ledger_graph), LedgerGraphFactory>);
+    if (interfaceVersion != LedgerGraphInterfaceVersion)
+        return nullptr;
+    return new LedgerChart(parent);
 }

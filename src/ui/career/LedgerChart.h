@@ -1,26 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The dossier's graph: cash (left axis, green) and servers owned (right axis, blue) over the days
-// of the ledger, drawn with Qt Charts in the game's colours on black.
+// of the ledger, drawn with Qt Charts in the game's colours on black. Built into the graph module
+// (corvexis-ledger-chart.so), never into the game: the game makes it through the module's factory.
 #pragma once
-#include <QChartView>
 #include <vector>
 
-#include "core/Career.h"
+#include "ui/career/LedgerGraph.h"
 
+class QChartView;
 class QLineSeries;
 class QValueAxis;
 
-class LedgerChart : public QChartView {
+class LedgerChart : public LedgerGraph {
 public:
     explicit LedgerChart(QWidget* parent = nullptr);
 
-    // Draws the rows, oldest first; a ledger without rows shows empty axes.
-    void showLedger(const std::vector<LedgerDay>& rows);
-
-    const QLineSeries* cashSeries() const { return m_cash; }
-    const QLineSeries* ownedSeries() const { return m_owned; }
+    void showLedger(const std::vector<LedgerDay>& rows) override;
 
 private:
+    QChartView* m_view = nullptr;  // fills the widget
     QLineSeries* m_cash = nullptr;
     QLineSeries* m_owned = nullptr;
     QValueAxis* m_dayAxis = nullptr;
