@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The installed game: `cmake --install` into a fresh prefix puts the programs, the data, the
-# launcher entry, the icons, the software-centre record with its screenshots, the manual pages and
-# the licence where the Linux desktop and a packager look for them; the entry and the record pass
-# their validators. Without a display, --help and --version answer and anything else says in one
-# line that there is no display; a copy of the program without its data says where it looked. The
-# installed game, started from another folder, plays from its own share folder, shows the
-# launcher's icon, names the launcher's window class and writes its log. The translations are
-# installed with the data, where the game loads them from.
+# launcher entry, the icons, the software-centre record with its screenshots, the manual pages, the
+# licence and the dossier graph's module where the Linux desktop and a packager look for them (the
+# program itself links no Qt Charts); the entry and the record pass their validators. Without a
+# display, --help and --version answer and anything else says in one line that there is no display;
+# a copy of the program without its data says where it looked. The installed game, started from
+# another folder, plays from its own share folder, shows the launcher's icon, names the launcher's
+# window class and writes its log. The translations are installed with the data, where the game
+# loads them from.
 #   install.sh BIN_DIR BUILD_DIR
 test_name=install
 source "$(dirname "$0")/support.bash"
@@ -24,7 +25,8 @@ for file in bin/corvexis bin/corvexis-save share/corvexis/support.html share/cor
             share/corvexis/id/p-01.imz share/corvexis/id/files/diary.txt \
             share/corvexis/id/i18n/corvexis_de.qm share/corvexis/id/i18n/corvexis_en.qm \
             share/applications/$app_id.desktop share/metainfo/$app_id.metainfo.xml \
-            share/man/man6/corvexis.6 share/man/man1/corvexis-save.1 share/doc/corvexis/LICENSE; do
+            share/man/man6/corvexis.6 share/man/man1/corvexis-save.1 share/doc/corvexis/LICENSE \
+            lib/corvexis/corvexis-ledger-chart.so; do
   [ -e "$prefix/$file" ] || fail "not installed: $file"
 done
 for side in 16 24 32 48 64 128 256 512; do
@@ -32,6 +34,10 @@ for side in 16 24 32 48 64 128 256 512; do
   [ -e "$icon" ] || fail "no ${side}px icon"
   [ "$(identify -format '%wx%h' "$icon")" = "${side}x${side}" ] || fail "the ${side}px icon has the wrong size"
 done
+# Qt Charts and the OpenGL widgets it brings are the dossier graph's module's, loaded when a dossier
+# first opens, not the program's: every start would load them.
+readelf -d "$prefix/bin/corvexis" | grep -E 'NEEDED.*(Charts|OpenGL)' && fail "the game links Qt Charts or Qt's OpenGL"
+readelf -d "$prefix/lib/corvexis/corvexis-ledger-chart.so" | grep -q 'NEEDED.*Qt6Charts' || fail "the graph module does not link Qt Charts"
 [ ! -e "$prefix/bin/corvexis-sim" ] || fail "the developer's simulator was installed"
 grep -q 'GNU GENERAL PUBLIC LICENSE' "$prefix/share/doc/corvexis/LICENSE" || fail "the licence is not the GPL"
 
