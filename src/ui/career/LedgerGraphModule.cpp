@@ -18,7 +18,7 @@ struct ModuleState {
     bool tried = false;
     LedgerGraphFactory factory = nullptr;
 };
-ModuleState Module;
+ModuleState GraphModule;
 
 // The folders looked in, in order, for a program in `programDir`.
 QStringList ModuleFolders(const QString& programDir)
@@ -75,16 +75,16 @@ LedgerGraphFactory LoadFactory()
 
 LedgerGraph* MakeLedgerGraph(QWidget* parent)
 {
-    if (!Module.tried) {
-        Module.tried = true;
-        Module.factory = LoadFactory();
+    if (!GraphModule.tried) {
+        GraphModule.tried = true;
+        GraphModule.factory = LoadFactory();
     }
-    if (!Module.factory)
+    if (!GraphModule.factory)
         return nullptr;
-    LedgerGraph* graph = Module.factory(LedgerGraphInterfaceVersion, parent);
+    LedgerGraph* graph = GraphModule.factory(LedgerGraphInterfaceVersion, parent);
     if (!graph) {
         LogNoGraph(QStringLiteral("the module was built for another version of the game"));
-        Module.factory = nullptr;
+        GraphModule.factory = nullptr;
     }
     return graph;
 }
