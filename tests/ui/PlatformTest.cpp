@@ -9,10 +9,12 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <fontconfig/fontconfig.h>
 #include <memory>
 
 #include "platform/BandedFill.h"
 #include "platform/DisplayScale.h"
+#include "platform/FontConfiguration.h"
 #include "platform/GameFont.h"
 #include "platform/GameSettings.h"
 #include "platform/PictureLoader.h"
@@ -38,6 +40,24 @@ QByteArray Encoded(const char* format, QSize size = QSize(7, 5), QColor colour =
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, format);
     return bytes;
+}
+
+// What `config` makes of a request: the font it picks with every property its rules set (file,
+// hinting, antialiasing, ...), as text.
+QString Matched(FcConfig* config, const char* request)
+{
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(request));
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(config, pattern, &result);
+    FcChar8* text = match ? FcNameUnparse(match) : nullptr;
+    const QString matched = text ? QString::fromUtf8(reinterpret_cast<const char*>(text)) : QString("no match");
+    FcStrFree(text);
+    if (match)
+        FcPatternDestroy(match);
+    FcPatternDestroy(pattern);
+    return matched;
 }
 
 } // namespace
@@ -270,6 +290,36 @@ private slots:
         const QImage once = draw(false);
         QVERIFY(once != ground);
         QCOMPARE(draw(true), once);
+    }
+
+    // Read ahead of Qt, the font configuration holds the fonts FcInit's holds and makes of a
+    // request what it makes: the same fonts with the same rendering.
+    void fontConfigurationIsTheOneFcInitReads()
+    {
+        if (FcGetVersion() < 21391)
+            QSKIP("this fontconfig's own start is left as it is");
+        FcConfig* ours = ReadFontConfiguration();
+        QVERIFY(ours);
+        FcConfig* standard = FcInitLoadConfigAndFonts();
+        QVERIFY(standard);
+        const auto files = [](FcConfig* config) {
+            QStringList names;
+            if (const FcFontSet* fonts = FcConfigGetFonts(config, FcSetSystem))
+                for (int i = 0; i < fonts->nfont; ++i) {
+                    FcChar8* file = nullptr;
+                    if (FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &file) == FcResultMatch)
+                        names << QString::fromUtf8(reinterpret_cast<const char*>(file));
+                }
+            names.sort();
+            return names;
+        };
+        QVERIFY(!files(standard).isEmpty());
+        QCOMPARE(files(ours), files(standard));
+        for (const char* request : {"Verdana:pixelsize=13:weight=200", "DejaVu Sans:pixelsize=11", "DejaVu Sans Mono:pixelsize=12",
+                                    "sans-serif:pixelsize=27:bold", "Bitstream Vera Sans:pixelsize=9"})
+            QCOMPARE(Matched(ours, request), Matched(standard, request));
+        FcConfigDestroy(ours);
+        FcConfigDestroy(standard);
     }
 
     void verdanaIsDrawnWithDejaVuSans()
