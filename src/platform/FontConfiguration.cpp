@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/FontConfiguration.h"
 
-#include <fontconfig/fontconfig.h>
-
 namespace {
 
 // From this version FcInit reads the templates, and FcConfigSetCurrent holds a reference of its own.
