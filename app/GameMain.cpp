@@ -18,6 +18,7 @@
 #include "GameArguments.h"
 #include "platform/AfterFirstPaint.h"
 #include "platform/DisplayScale.h"
+#include "platform/FontConfiguration.h"
 #include "platform/GameFont.h"
 #include "platform/GameLanguage.h"
 #include "platform/GameLog.h"
@@ -117,6 +118,7 @@ int PlayGame(int& argc, char* argv[], const GamePaths& paths, bool atMenu,
              const std::function<void()>& applicationReady)
 {
     RouteQtMessagesToLog(NoWindowLine());
+    LoadFontConfiguration();
     QApplication app(argc, argv);
     QtHasStarted();
     // Qt has taken its own options; whatever is left must be the game's.

@@ -1,15 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The thin layers over Qt: twips, colours, the picture loader, the game font, the settings store.
+// The thin layers over Qt: twips, colours, the picture loader, fills in bands, the game font, the
+// settings store.
 #include <QBuffer>
 #include <QFile>
 #include <QFontInfo>
 #include <QImage>
+#include <QPainter>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <fontconfig/fontconfig.h>
 #include <memory>
 
+#include "platform/BandedFill.h"
 #include "platform/DisplayScale.h"
+#include "platform/FontConfiguration.h"
 #include "platform/GameFont.h"
 #include "platform/GameSettings.h"
 #include "platform/PictureLoader.h"
@@ -35,6 +40,24 @@ QByteArray Encoded(const char* format, QSize size = QSize(7, 5), QColor colour =
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, format);
     return bytes;
+}
+
+// What `config` makes of a request: the font it picks with every property its rules set (file,
+// hinting, antialiasing, ...), as text.
+QString Matched(FcConfig* config, const char* request)
+{
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(request));
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(config, pattern, &result);
+    FcChar8* text = match ? FcNameUnparse(match) : nullptr;
+    const QString matched = text ? QString::fromUtf8(reinterpret_cast<const char*>(text)) : QString("no match");
+    FcStrFree(text);
+    if (match)
+        FcPatternDestroy(match);
+    FcPatternDestroy(pattern);
+    return matched;
 }
 
 } // namespace
@@ -222,6 +245,83 @@ private slots:
         QVERIFY(ReadPngScaledDown(Write(dir, "cut.imz", bytes.left(bytes.size() / 2)), shown).isNull());
     }
 
+    // Filled in bands, a background, a grid's upright line and a frame take the pixels one fill,
+    // the line and drawRect take: no row twice (a see-through colour would show it), none left out.
+    void bandedFillsTakeTheSamePixels_data()
+    {
+        QTest::addColumn<int>("shape");
+        QTest::newRow("gradient over the whole screen") << 0;
+        QTest::newRow("see-through column, as a line") << 1;
+        QTest::newRow("opaque frame") << 2;
+        QTest::newRow("see-through frame, inset") << 3;
+    }
+
+    void bandedFillsTakeTheSamePixels()
+    {
+        QFETCH(int, shape);
+        const QRect area(0, 0, 341, 283);
+        QLinearGradient gradient(0, 0, 0, area.height());
+        gradient.setColorAt(0.0, QColor(12, 20, 16));
+        gradient.setColorAt(1.0, QColor(3, 6, 4));
+        const QColor seeThrough(51, 255, 102, 90);
+        QImage ground(area.size(), QImage::Format_ARGB32_Premultiplied);
+        ground.fill(QColor(40, 30, 20));
+        const auto draw = [&](bool banded) {
+            QImage image = ground.copy();
+            QPainter painter(&image);
+            switch (shape) {
+            case 0:
+                banded ? FillInBands(painter, area, gradient) : painter.fillRect(area, gradient);
+                break;
+            case 1:
+                painter.setPen(seeThrough);
+                banded ? FillInBands(painter, QRect(16, 0, 1, area.height()), seeThrough)
+                       : painter.drawLine(16, 0, 16, area.height());
+                break;
+            default: {
+                const QRect frame = shape == 2 ? area.adjusted(0, 0, -1, -1) : area.adjusted(3, 3, -4, -4);
+                const QColor colour = shape == 2 ? QColor(62, 106, 238) : seeThrough;
+                painter.setPen(colour);
+                banded ? FrameInBands(painter, frame, colour) : painter.drawRect(frame);
+            }
+            }
+            return image;
+        };
+        const QImage once = draw(false);
+        QVERIFY(once != ground);
+        QCOMPARE(draw(true), once);
+    }
+
+    // Read ahead of Qt, the font configuration holds the fonts FcInit's holds and makes of a
+    // request what it makes: the same fonts with the same rendering.
+    void fontConfigurationIsTheOneFcInitReads()
+    {
+        if (FcGetVersion() < 21391)
+            QSKIP("this fontconfig's own start is left as it is");
+        FcConfig* ours = ReadFontConfiguration();
+        QVERIFY(ours);
+        FcConfig* standard = FcInitLoadConfigAndFonts();
+        QVERIFY(standard);
+        const auto files = [](FcConfig* config) {
+            QStringList names;
+            if (const FcFontSet* fonts = FcConfigGetFonts(config, FcSetSystem))
+                for (int i = 0; i < fonts->nfont; ++i) {
+                    FcChar8* file = nullptr;
+                    if (FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &file) == FcResultMatch)
+                        names << QString::fromUtf8(reinterpret_cast<const char*>(file));
+                }
+            names.sort();
+            return names;
+        };
+        QVERIFY(!files(standard).isEmpty());
+        QCOMPARE(files(ours), files(standard));
+        for (const char* request : {"Verdana:pixelsize=13:weight=200", "DejaVu Sans:pixelsize=11", "DejaVu Sans Mono:pixelsize=12",
+                                    "sans-serif:pixelsize=27:bold", "Bitstream Vera Sans:pixelsize=9"})
+            QCOMPARE(Matched(ours, request), Matched(standard, request));
+        FcConfigDestroy(ours);
+        FcConfigDestroy(standard);
+    }
+
     void verdanaIsDrawnWithDejaVuSans()
     {
         InstallFontSubstitutions();
@@ -230,6 +330,42 @@ private slots:
         QCOMPARE(GameFont(14.25).pixelSize(), 19);
         QVERIFY(font.bold());
         QCOMPARE(QFontInfo(font).family(), QString("DejaVu Sans"));
+
+        // Named by its installed family, the game font is the very face "Verdana" resolves to.
+        for (const double points : {6.75, 8.25, 9.75, 14.25, 20.25})
+            for (const bool bold : {false, true}) {
+                QFont asked("Verdana");
+                asked.setStyleHint(QFont::SansSerif);
+                asked.setPixelSize(GameFont(points, bold).pixelSize());
+                asked.setBold(bold);
+                const QFontInfo expected(asked);
+                const QFontInfo got(GameFont(points, bold));
+                QCOMPARE(got.family(), expected.family());
+                QCOMPARE(got.styleName(), expected.styleName());
+                QCOMPARE(got.pixelSize(), expected.pixelSize());
+                QCOMPARE(got.weight(), expected.weight());
+            }
+    }
+
+    void gameFamilyIsTheFirstInstalledOfItsTypefaces_data()
+    {
+        QTest::addColumn<QStringList>("installed");
+        QTest::addColumn<QString>("family");
+        QTest::newRow("Verdana before its stand-ins") << QStringList{"DejaVu Sans", "Verdana"} << "Verdana";
+        QTest::newRow("DejaVu Sans") << QStringList{"Noto Sans", "DejaVu Sans"} << "DejaVu Sans";
+        QTest::newRow("Bitstream Vera Sans") << QStringList{"Bitstream Vera Sans", "Noto Sans"} << "Bitstream Vera Sans";
+        QTest::newRow("listed with its foundry") << QStringList{"DejaVu Sans [PfEd]"} << "DejaVu Sans";
+        QTest::newRow("any case") << QStringList{"verdana"} << "Verdana";
+        QTest::newRow("a longer name is another family") << QStringList{"DejaVu Sans Mono", "DejaVu Sans Condensed"}
+                                                          << "Verdana";
+        QTest::newRow("none installed") << QStringList{} << "Verdana";
+    }
+
+    void gameFamilyIsTheFirstInstalledOfItsTypefaces()
+    {
+        QFETCH(QStringList, installed);
+        QFETCH(QString, family);
+        QCOMPARE(InstalledGameFamily(installed), family);
     }
 
     void settingsStoreAbsentKeysCountAsOn()

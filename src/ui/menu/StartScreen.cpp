@@ -12,6 +12,7 @@
 #include <QUrl>
 
 #include "persist/SavedAgents.h"
+#include "platform/BandedFill.h"
 #include "platform/GameFont.h"
 #include "platform/GameSettings.h"
 #include "platform/LocaleLanguage.h"
@@ -339,22 +340,23 @@ void StartScreen::paintEvent(QPaintEvent*)
     QLinearGradient fill(0, 0, 0, area.height());
     fill.setColorAt(0.0, QColor(12, 20, 16));
     fill.setColorAt(1.0, QColor(3, 6, 4));
-    painter.fillRect(area, fill);
+    FillInBands(painter, area, fill);
 
-    // A faint grid and scanlines, as on every panel of the game.
-    painter.setPen(QColor(62, 106, 238, 22));
+    // A faint grid and scanlines, as on every panel of the game. What is as tall as the screen is
+    // filled in bands (platform/BandedFill): the grid's upright lines as columns one pixel wide, the
+    // pixels a line takes there, and the frames' sides.
+    const QColor gridColour(62, 106, 238, 22);
     for (int x = 16; x < area.width(); x += 16)
-        painter.drawLine(x, 0, x, area.height());
+        FillInBands(painter, QRect(x, 0, 1, area.height()), gridColour);
+    painter.setPen(gridColour);
     for (int y = 16; y < area.height(); y += 16)
         painter.drawLine(0, y, area.width(), y);
     painter.setPen(QColor(255, 255, 255, 9));
     for (int y = 1; y < area.height(); y += 2)
         painter.drawLine(0, y, area.width(), y);
 
-    painter.setPen(Blue);
-    painter.drawRect(area.adjusted(0, 0, -1, -1));
-    painter.setPen(QColor(51, 255, 102, 90));
-    painter.drawRect(area.adjusted(3, 3, -4, -4));
+    FrameInBands(painter, area.adjusted(0, 0, -1, -1), Blue);
+    FrameInBands(painter, area.adjusted(3, 3, -4, -4), QColor(51, 255, 102, 90));
 
     // Title.
     QFont title = GameFont(20.25, true);
