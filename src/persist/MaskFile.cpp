@@ -65,17 +65,26 @@ bool ReadCountLine(GameState& state, std::string_view line)
     return true;
 }
 
-} // namespace
-
-CrackedOutcome RecordCrackedServer(GameState& state, const ServerRecord& record, RecordOrigin origin)
+// Counts one more robbed server, owned following the count, and gives the slot of the table its
+// record goes into: none while the count is outside the table.
+ServerRecord* CountCrackedServer(GameState& state)
 {
     // A damaged file can set any count. At the top of the 32-bit range the raise fails, as a
     // failing statement does, and the rest goes on: the count never wraps.
     if (state.crackedCount < std::numeric_limits<std::int32_t>::max())
         ++state.crackedCount;
-    if (state.crackedCount >= 1 && state.crackedCount <= CrackedSlots)
-        state.cracked[state.crackedCount] = record;
     state.agent.owned = state.crackedCount;
+    if (state.crackedCount >= 1 && state.crackedCount <= CrackedSlots)
+        return &state.cracked[state.crackedCount];
+    return nullptr;
+}
+
+} // namespace
+
+CrackedOutcome RecordCrackedServer(GameState& state, const ServerRecord& record, RecordOrigin origin)
+{
+    if (ServerRecord* slot = CountCrackedServer(state))
+        *slot = record;
     if (state.crackedCount != EliteCount || origin != RecordOrigin::Play)
         return CrackedOutcome::Recorded;
     return CrackedOutcome::ReachedElite;
@@ -111,7 +120,8 @@ MaskRead LoadMaskFile(GameState& state, const std::filesystem::path& path, std::
                       LoadReport& report, const HeldLineFile* held)
 {
     MaskRead read;
-    ServerRecord record;
+    // Gathered from its lines, then copied once into its slot when its end line comes.
+    RecordLines record;
     int lineNumber = 0;
     int openBlockLine = 0;  // the line of the "[cracked]" whose end has not come yet
     int countLine = 0;      // the last "crackedcount:" line
@@ -144,19 +154,22 @@ MaskRead LoadMaskFile(GameState& state, const std::filesystem::path& path, std::
             if (line.starts_with(BlockStart(RecordBlock::Cracked))) {
                 endOpenBlock();
                 openBlockLine = lineNumber;
-                ClearRecordFields(record);  // keeps the room its texts had
+                ClearRecordFields(record);
             } else if (line.starts_with(BlockEnd(RecordBlock::Cracked))) {
                 if (openBlockLine == 0)
                     report.add(fileName, lineNumber, "[endcracked]", "end line without its record start");
                 openBlockLine = 0;
                 ++records;
-                RecordCrackedServer(state, record, RecordOrigin::MaskFileLoad);
+                if (ServerRecord* slot = CountCrackedServer(state))
+                    CopyRecordFields(*slot, record);
             } else {
                 report.add(fileName, lineNumber, "unknown line", "skipped");
             }
             return;
         }
-        switch (ReadRecordField(record, line, RecordBlock::Cracked, hint)) {
+        // A line of the held file's decoded bytes stays there for the whole read; one decoded into
+        // `scratch` does not.
+        switch (ReadRecordField(record, line, RecordBlock::Cracked, hint, raw.plain != nullptr)) {
         case FieldRead::Read:
             return;
         case FieldRead::BadNumber:

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "persist/RecordFields.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <iterator>
+#include <utility>
 
 #include "core/Text.h"
 
@@ -33,6 +35,8 @@ constexpr RecordField RecordFields[] = {
     {"servertracetime:", "crackedtracetime:", nullptr, &ServerRecord::traceTime},
 };
 
+static_assert(std::size(RecordFields) == RecordFieldCount);
+
 // ClearRecordFields empties a record through the table, so every field of a record must be in it:
 // the record's size, as far as it tells, is that of the fields listed.
 constexpr std::size_t ListedFieldBytes()
@@ -56,26 +60,66 @@ constexpr bool AllLineKeys()
 }
 static_assert(AllLineKeys(), "ReadRecordField matches a line by its key up to the first colon");
 
-// Whether `line` starts with `key`, compared eight bytes at a time (every key is at least eight
-// bytes long; the last eight may overlap the ones before).
-bool StartsWithKey(std::string_view line, std::string_view key)
-{
-    constexpr std::size_t Word = sizeof(std::uint64_t);
-    if (line.size() < key.size())
-        return false;
-    if (key.size() < Word)
-        return line.starts_with(key);
-    const auto word = [](const char* at) {
+// A key as three words of eight bytes: from its start, from its eighth byte or as near as its end
+// allows, and its last eight. Every key is eight to twenty-four bytes long, so they cover it, and
+// a line starts with the key when it is as long and has the same three words where the key has them.
+struct KeyWords {
+    static constexpr std::size_t Word = sizeof(std::uint64_t);
+
+    std::size_t size = 0;
+    std::size_t middleAt = 0;
+    std::uint64_t first = 0;
+    std::uint64_t middle = 0;
+    std::uint64_t last = 0;
+
+    static std::uint64_t WordAt(const char* at)
+    {
         std::uint64_t value = 0;
         std::memcpy(&value, at, Word);
         return value;
-    };
-    for (std::size_t at = 0; at + Word < key.size(); at += Word)
-        if (word(line.data() + at) != word(key.data() + at))
+    }
+
+    explicit KeyWords(std::string_view key)
+        : size(key.size()), middleAt(std::min(Word, key.size() - Word)), first(WordAt(key.data())),
+          middle(WordAt(key.data() + middleAt)), last(WordAt(key.data() + key.size() - Word))
+    {
+    }
+
+    bool startsLine(std::string_view line) const
+    {
+        if (line.size() < size)
             return false;
-    const std::size_t last = key.size() - Word;
-    return word(line.data() + last) == word(key.data() + last);
+        const char* at = line.data();
+        return ((WordAt(at) ^ first) | (WordAt(at + middleAt) ^ middle) | (WordAt(at + size - Word) ^ last)) == 0;
+    }
+};
+
+constexpr bool KeysFitThreeWords()
+{
+    for (const RecordField& field : RecordFields)
+        for (const std::string_view key : {field.serverKey, field.crackedKey})
+            if (key.size() < KeyWords::Word || key.size() > 3 * KeyWords::Word)
+                return false;
+    return true;
 }
+static_assert(KeysFitThreeWords());
+
+// The keys of each block as KeyWords, by field.
+struct BlockKeyWords {
+    std::array<KeyWords, RecordFieldCount> server;
+    std::array<KeyWords, RecordFieldCount> cracked;
+
+    template <std::size_t... Index>
+    explicit BlockKeyWords(std::index_sequence<Index...>)
+        : server{KeyWords(RecordFields[Index].serverKey)...}, cracked{KeyWords(RecordFields[Index].crackedKey)...}
+    {
+    }
+    const KeyWords& of(RecordBlock block, std::size_t index) const
+    {
+        return block == RecordBlock::Server ? server[index] : cracked[index];
+    }
+};
+const BlockKeyWords KeyWordsOfBlocks(std::make_index_sequence<RecordFieldCount>{});
 
 // Sets `field` as SetIfParsed(field, WholeNumber(value)) does, and says whether the value parsed.
 // The numbers a save writes (an optional minus and up to nine digits, which need neither rounding
@@ -150,22 +194,35 @@ FieldRead ReadRecordField(ServerRecord& record, std::string_view line, RecordBlo
     return ReadRecordField(record, line, block, hint);
 }
 
-FieldRead ReadRecordField(ServerRecord& record, std::string_view line, RecordBlock block, FieldHint& hint)
+namespace {
+
+// The index of the field a line names, trying the hinted field before the others, and moving the
+// hint on; RecordFieldCount when the line names none.
+inline std::size_t FindRecordField(std::string_view line, RecordBlock block, FieldHint& hint)
 {
-    constexpr std::size_t FieldCount = std::size(RecordFields);
     // A line starts with a key exactly when the key is its LineKey (a key ends with its only
     // colon), so the hinted field is tried without looking for the colon.
-    const std::size_t hinted = hint.next < FieldCount ? hint.next : 0;
+    const std::size_t hinted = hint.next < RecordFieldCount ? hint.next : 0;
     std::size_t index = hinted;
-    if (!StartsWithKey(line, RecordFields[hinted].Key(block))) {
+    if (!KeyWordsOfBlocks.of(block, hinted).startsLine(line)) {
         const std::string_view lineKey = LineKey(line);
         index = 0;
-        while (index < FieldCount && RecordFields[index].Key(block) != lineKey)
+        while (index < RecordFieldCount && RecordFields[index].Key(block) != lineKey)
             ++index;
-        if (index == FieldCount)
-            return FieldRead::NotAField;
+        if (index == RecordFieldCount)
+            return RecordFieldCount;
     }
     hint.next = index + 1;
+    return index;
+}
+
+} // namespace
+
+FieldRead ReadRecordField(ServerRecord& record, std::string_view line, RecordBlock block, FieldHint& hint)
+{
+    const std::size_t index = FindRecordField(line, block, hint);
+    if (index == RecordFieldCount)
+        return FieldRead::NotAField;
     const RecordField& field = RecordFields[index];
     const std::string_view value = line.substr(field.Key(block).size());
     if (field.text) {
@@ -173,6 +230,54 @@ FieldRead ReadRecordField(ServerRecord& record, std::string_view line, RecordBlo
         return FieldRead::Read;
     }
     return ReadRecordNumber(record.*field.number, value) ? FieldRead::Read : FieldRead::BadNumber;
+}
+
+void ClearRecordFields(RecordLines& record)
+{
+    record.texts.fill({});
+    record.numbers.fill(0);
+}
+
+FieldRead ReadRecordField(RecordLines& record, std::string_view line, RecordBlock block, FieldHint& hint,
+                          bool lineStays)
+{
+    const std::size_t index = FindRecordField(line, block, hint);
+    if (index == RecordFieldCount)
+        return FieldRead::NotAField;
+    const RecordField& field = RecordFields[index];
+    const std::string_view value = line.substr(field.Key(block).size());
+    if (!field.text)
+        return ReadRecordNumber(record.numbers[index], value) ? FieldRead::Read : FieldRead::BadNumber;
+    if (lineStays) {
+        record.texts[index] = value;
+    } else {
+        record.copies[index] = value;
+        record.texts[index] = record.copies[index];
+    }
+    return FieldRead::Read;
+}
+
+namespace {
+
+// CopyRecordFields field by field, each one's member known when compiling.
+template <std::size_t... Index>
+void CopyEachRecordField(ServerRecord& record, const RecordLines& from, std::index_sequence<Index...>)
+{
+    const auto copy = [&]<std::size_t At>(std::integral_constant<std::size_t, At>) {
+        constexpr RecordField field = RecordFields[At];
+        if constexpr (field.text != nullptr)
+            record.*field.text = from.texts[At];
+        else
+            record.*field.number = from.numbers[At];
+    };
+    (copy(std::integral_constant<std::size_t, Index>{}), ...);
+}
+
+} // namespace
+
+void CopyRecordFields(ServerRecord& record, const RecordLines& from)
+{
+    CopyEachRecordField(record, from, std::make_index_sequence<RecordFieldCount>{});
 }
 
 void SetIfParsed(std::int32_t& field, std::optional<std::int32_t> value)

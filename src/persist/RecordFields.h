@@ -5,6 +5,7 @@
 // through it, so no field can be written under one key and read under another. Knows nothing of
 // files, the line codec or the order of the other lines.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -60,6 +61,33 @@ struct FieldHint {
 };
 // ReadRecordField, trying the hinted field before the others, and moving the hint on.
 FieldRead ReadRecordField(ServerRecord& record, std::string_view line, RecordBlock block, FieldHint& hint);
+
+// How many fields a record has.
+constexpr std::size_t RecordFieldCount = 8;
+
+// A record as a reader gathers it from its lines, for a reader that stores it elsewhere once it is
+// whole: its texts are left where the lines hold them, so that each is copied once, from its line
+// into its place, instead of into the record and then again into its place.
+struct RecordLines {
+    RecordLines() = default;
+    RecordLines(const RecordLines&) = delete;  // a text may be viewed in `copies`
+    RecordLines& operator=(const RecordLines&) = delete;
+
+    // By field, in file order: the text of a text field, the value of a number field.
+    std::array<std::string_view, RecordFieldCount> texts{};
+    std::array<std::int32_t, RecordFieldCount> numbers{};
+    // The texts read from lines that do not outlive the record, which are viewed here instead.
+    std::array<std::string, RecordFieldCount> copies;
+};
+
+// Empties every field as ClearRecordFields does.
+void ClearRecordFields(RecordLines& record);
+// ReadRecordField into `record`. A text field is left viewing `line` when `lineStays` (the line's
+// bytes outlive the record), and a copy of it otherwise.
+FieldRead ReadRecordField(RecordLines& record, std::string_view line, RecordBlock block, FieldHint& hint,
+                          bool lineStays);
+// Sets every field of `record` to the one of `from`.
+void CopyRecordFields(ServerRecord& record, const RecordLines& from);
 
 // The key of a line: its text up to and including its first colon; empty when it has none. Every
 // key of the saved files ends with its only colon, so a line starts with a key exactly when this is
