@@ -209,14 +209,17 @@ void MoveLineDown(char* to, const char* from, std::size_t size)
         std::memmove(to, from, size);
 }
 
-// Splits the `size` bytes read into `held` into its lines, in place: each line is moved down over
+} // namespace
+
+// Splits the `size` bytes read into `bytes` into its lines, in place: each line is moved down over
 // the line ends before it and followed by one LF, so that the bytes become what the checksum runs
-// over. The kinds and the CR dropped are those LineSplitter gives a file read in one piece.
-void SplitHeldLines(HeldLineFile& held, std::size_t size)
+// over. The kinds and the CR dropped are those LineSplitter gives a file read in one piece: a line
+// kept longer than MaxLineBytes is one it passes over, which HeldLineFile::line tells from its length.
+void HeldLineFile::splitLines(std::size_t size)
 {
-    held.bytes.resize(size + 1);  // room for the LF after a last line without one
-    char* const data = held.bytes.data();
-    held.lines.reserve(size / 16 + 1);
+    bytes.resize(size + 1);  // room for the LF after a last line without one
+    char* const data = bytes.data();
+    m_lineEnds.reserve(size / 16 + 1);
     LineBreakScan breaks(data, size);
     std::size_t from = 0;
     std::size_t to = 0;
@@ -241,12 +244,15 @@ void SplitHeldLines(HeldLineFile& held, std::size_t size)
         if (to != from)
             MoveLineDown(data + to, data + from, kept);
         data[to + kept] = '\n';
-        held.lines.push_back({std::string_view(data + to, kind == LineKind::TooLong ? 0 : kept), kind, 0, nullptr});
+        m_lineEnds.push_back(static_cast<std::uint32_t>(to + kept));
+        m_lastCutShort = kind == LineKind::CutShort;
         to += kept + 1;
         from = end + 1;
     }
-    held.bytes.resize(to);
+    bytes.resize(to);
 }
+
+namespace {
 
 // Decodes the held bytes as a whole when decoding leaves none of them out (the line ends among
 // them decode too, and are never looked at).
@@ -296,7 +302,8 @@ bool ReadFileLines(const std::filesystem::path& path, const std::function<void(c
 bool HoldLineFile(const std::filesystem::path& path, HeldLineFile& held, HeldText text)
 {
     held.opened = false;
-    held.lines.clear();
+    held.m_lineEnds.clear();
+    held.m_lastCutShort = false;
     held.bytes.clear();
     held.plain.clear();
     held.decoded = false;
@@ -337,7 +344,7 @@ bool HoldLineFile(const std::filesystem::path& path, HeldLineFile& held, HeldTex
     held.bytes.resize(got);
     held.opened = true;
 
-    SplitHeldLines(held, got);
+    held.splitLines(got);
     if (text == HeldText::Decoded)
         DecodeHeldLines(held);
     return true;
@@ -345,7 +352,7 @@ bool HoldLineFile(const std::filesystem::path& path, HeldLineFile& held, HeldTex
 
 std::uint32_t HeldLineFile::checksumBefore(std::size_t index) const
 {
-    const FileLine& line = lines[index];
+    const FileLine line = this->line(index);
     const auto start = static_cast<std::size_t>(line.raw.data() - bytes.data());
     if (start < m_checksummed) {
         m_checksummed = 0;
@@ -438,14 +445,14 @@ void ChecksumCheck::addChecksumLine(const FileLine& line)
 ChecksumState ChecksumStateOf(const HeldLineFile& held)
 {
     // What ChecksumCheck ends with depends only on the last checksum line and the lines after it.
-    for (std::size_t index = held.lines.size(); index-- > 0;) {
-        FileLine line = held.lines[index];
+    for (std::size_t index = held.lineCount(); index-- > 0;) {
+        FileLine line = held.line(index);
         if (!MayBeChecksumLine(line))
             continue;
         line.checksumBefore = held.checksumBefore(index);
         ChecksumCheck check;
-        for (std::size_t after = index; after < held.lines.size(); ++after)
-            check.add(after == index ? line : held.lines[after]);
+        for (std::size_t after = index; after < held.lineCount(); ++after)
+            check.add(after == index ? line : held.line(after));
         return check.state();
     }
     return ChecksumState::Absent;

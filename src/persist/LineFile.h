@@ -85,18 +85,37 @@ private:
 // twice (what the file says of itself, then what it holds) without reading or splitting it again.
 // The bytes are held as the checksum sees them, each line followed by one LF (a CR before it
 // dropped), so that the checksum up to any line is one run over them, worked out only when asked
-// for; and when no byte would be left out, they are decoded once as a whole.
+// for; and when no byte would be left out, they are decoded once as a whole. Of each line only
+// where it ends is kept: a load's buffers stay small enough for the heap to give them again
+// without asking the system for fresh pages.
 struct HeldLineFile {
     HeldLineFile() = default;
     HeldLineFile(const HeldLineFile&) = delete;
     HeldLineFile& operator=(const HeldLineFile&) = delete;
 
     bool opened = false;
-    // As ReadFileLines hands them over (but see FileLine); `raw` points into `bytes`.
-    std::vector<FileLine> lines;
     HeldBytes bytes;
     HeldBytes plain;  // `bytes` decoded, when `decoded`
     bool decoded = false;
+
+    std::size_t lineCount() const { return m_lineEnds.size(); }
+    // Line `index` as ReadFileLines hands it over (but see FileLine); `raw` points into `bytes`,
+    // `plain` into `plain` when the file is decoded.
+    FileLine line(std::size_t index) const
+    {
+        const std::size_t start = index == 0 ? 0 : m_lineEnds[index - 1] + 1;
+        const std::size_t size = m_lineEnds[index] - start;
+        // A line held longer than the limit is one ReadFileLines passed over; only the last line
+        // can be cut short.
+        FileLine line;
+        line.kind = size > MaxLineBytes                              ? LineKind::TooLong
+            : m_lastCutShort && index + 1 == m_lineEnds.size() ? LineKind::CutShort
+                                                               : LineKind::Whole;
+        line.raw = std::string_view(bytes.data() + start, line.kind == LineKind::TooLong ? 0 : size);
+        if (decoded)
+            line.plain = plain.data() + start;
+        return line;
+    }
 
     // The checksum of every line before line `index`, as ReadFileLines gives it. Asked for line by
     // line in order, it passes over each byte once.
@@ -104,7 +123,11 @@ struct HeldLineFile {
 
 private:
     friend bool HoldLineFile(const std::filesystem::path& path, HeldLineFile& held, HeldText text);
+    // Splits the `size` bytes read into `bytes` into its lines.
+    void splitLines(std::size_t size);
 
+    std::vector<std::uint32_t> m_lineEnds;  // where the LF after each line is in `bytes`
+    bool m_lastCutShort = false;             // the file ends inside its last line
     mutable std::size_t m_checksummed = 0;  // how many bytes m_checksum covers
     mutable std::uint32_t m_checksum = 0xFFFFFFFFu;
 };
@@ -143,10 +166,8 @@ bool VisitFileLines(const std::filesystem::path& path, const HeldLineFile* held,
 {
     if (!held)
         return ReadFileLines(path, visit);
-    for (std::size_t index = 0; index < held->lines.size(); ++index) {
-        FileLine line = held->lines[index];
-        if (held->decoded)
-            line.plain = held->plain.data() + (line.raw.data() - held->bytes.data());
+    for (std::size_t index = 0; index < held->lineCount(); ++index) {
+        FileLine line = held->line(index);
         if (MayBeChecksumLine(line))
             line.checksumBefore = held->checksumBefore(index);
         visit(static_cast<const FileLine&>(line));

@@ -29,10 +29,10 @@ std::vector<ReadLine> ReadAll(const TempHome& home, const std::string& bytes)
     HeldLineFile held;
     EXPECT_TRUE(HoldLineFile(home.dir() / "lines", held));
     EXPECT_TRUE(held.opened);
-    EXPECT_EQ(held.lines.size(), lines.size());
-    for (std::size_t i = 0; i < std::min(held.lines.size(), lines.size()); ++i) {
-        EXPECT_EQ(held.lines[i].raw, lines[i].raw) << "line " << i;
-        EXPECT_EQ(held.lines[i].kind, lines[i].kind) << "line " << i;
+    EXPECT_EQ(held.lineCount(), lines.size());
+    for (std::size_t i = 0; i < std::min(held.lineCount(), lines.size()); ++i) {
+        EXPECT_EQ(held.line(i).raw, lines[i].raw) << "line " << i;
+        EXPECT_EQ(held.line(i).kind, lines[i].kind) << "line " << i;
         EXPECT_EQ(held.checksumBefore(i), lines[i].checksumBefore) << "line " << i;
     }
     return lines;
