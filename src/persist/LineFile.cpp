@@ -252,27 +252,23 @@ void HeldLineFile::splitLines(std::size_t size)
     bytes.resize(to);
 }
 
-namespace {
-
 // Decodes the held bytes as a whole when decoding leaves none of them out (the line ends among
 // them decode too, and are never looked at).
-void DecodeHeldLines(HeldLineFile& held)
+void HeldLineFile::decodeLines()
 {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(held.bytes.data());
-    const std::size_t size = held.bytes.size();
+    const std::size_t size = bytes.size();
+    auto* plain = reinterpret_cast<unsigned char*>(bytes.spare(size));  // first: it may move the bytes
+    m_plain = reinterpret_cast<const char*>(plain);
+    const auto* raw = reinterpret_cast<const unsigned char*>(bytes.data());
     // One pass decodes and finds the least byte: a save's file decodes whole, and a file that does
     // not simply has its decoded bytes left unused.
-    held.plain.resize(size);
-    auto* plain = reinterpret_cast<unsigned char*>(held.plain.data());
     unsigned char least = 255;
     for (std::size_t at = 0; at < size; ++at) {
-        least = std::min(least, bytes[at]);
-        plain[at] = static_cast<unsigned char>(bytes[at] - CodecOffset);
+        least = std::min(least, raw[at]);
+        plain[at] = static_cast<unsigned char>(raw[at] - CodecOffset);
     }
-    held.decoded = size == 0 || least >= CodecOffset;
+    decoded = size == 0 || least >= CodecOffset;
 }
-
-} // namespace
 
 bool ReadFileLines(const std::filesystem::path& path, const std::function<void(const FileLine&)>& visit)
 {
@@ -305,7 +301,7 @@ bool HoldLineFile(const std::filesystem::path& path, HeldLineFile& held, HeldTex
     held.m_lineEnds.clear();
     held.m_lastCutShort = false;
     held.bytes.clear();
-    held.plain.clear();
+    held.m_plain = nullptr;
     held.decoded = false;
     held.m_checksummed = 0;
     held.m_checksum = 0xFFFFFFFFu;
@@ -321,8 +317,12 @@ bool HoldLineFile(const std::filesystem::path& path, HeldLineFile& held, HeldTex
         ::close(fd);
         return false;
     }
-    // One byte more than the size: a file that grew since is read on to its end all the same.
-    held.bytes.resize(static_cast<std::size_t>(info.st_size) + 1);
+    // One byte more than the size: a file that grew since is read on to its end all the same. A
+    // file to decode is given room for its decoded bytes after it from the start.
+    const auto fileSize = static_cast<std::size_t>(info.st_size);
+    if (text == HeldText::Decoded)
+        held.bytes.spare(2 * (fileSize + 1));
+    held.bytes.resize(fileSize + 1);
     std::size_t got = 0;
     for (;;) {
         if (got == held.bytes.size()) {
@@ -346,7 +346,7 @@ bool HoldLineFile(const std::filesystem::path& path, HeldLineFile& held, HeldTex
 
     held.splitLines(got);
     if (text == HeldText::Decoded)
-        DecodeHeldLines(held);
+        held.decodeLines();
     return true;
 }
 

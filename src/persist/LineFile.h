@@ -74,6 +74,14 @@ public:
         m_size = size;
     }
     void clear() { m_size = 0; }
+    // Room for `size` bytes after the bytes there are, kept until the bytes are resized past them.
+    char* spare(std::size_t size)
+    {
+        const std::size_t held = m_size;
+        resize(held + size);
+        m_size = held;
+        return m_data.get() + held;
+    }
 
 private:
     std::unique_ptr<char[]> m_data;
@@ -95,12 +103,11 @@ struct HeldLineFile {
 
     bool opened = false;
     HeldBytes bytes;
-    HeldBytes plain;  // `bytes` decoded, when `decoded`
     bool decoded = false;
 
     std::size_t lineCount() const { return m_lineEnds.size(); }
     // Line `index` as ReadFileLines hands it over (but see FileLine); `raw` points into `bytes`,
-    // `plain` into `plain` when the file is decoded.
+    // `plain` into the decoded bytes when the file is decoded.
     FileLine line(std::size_t index) const
     {
         const std::size_t start = index == 0 ? 0 : m_lineEnds[index - 1] + 1;
@@ -113,7 +120,7 @@ struct HeldLineFile {
                                                                : LineKind::Whole;
         line.raw = std::string_view(bytes.data() + start, line.kind == LineKind::TooLong ? 0 : size);
         if (decoded)
-            line.plain = plain.data() + start;
+            line.plain = m_plain + start;
         return line;
     }
 
@@ -125,7 +132,12 @@ private:
     friend bool HoldLineFile(const std::filesystem::path& path, HeldLineFile& held, HeldText text);
     // Splits the `size` bytes read into `bytes` into its lines.
     void splitLines(std::size_t size);
+    // Decodes the split bytes as a whole.
+    void decodeLines();
 
+    // `bytes` decoded, when `decoded`: in the same block as they are, just after them, so that a
+    // load asks the heap for one block per file.
+    const char* m_plain = nullptr;
     std::vector<std::uint32_t> m_lineEnds;  // where the LF after each line is in `bytes`
     bool m_lastCutShort = false;             // the file ends inside its last line
     mutable std::size_t m_checksummed = 0;  // how many bytes m_checksum covers

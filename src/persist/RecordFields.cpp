@@ -124,7 +124,17 @@ const BlockKeyWords KeyWordsOfBlocks(std::make_index_sequence<RecordFieldCount>{
 // Sets `field` as SetIfParsed(field, WholeNumber(value)) does, and says whether the value parsed.
 // The numbers a save writes (an optional minus and up to nine digits, which need neither rounding
 // nor a range check) are read without going through a floating-point value or an optional.
-bool ReadRecordNumber(std::int32_t& field, std::string_view value)
+// ReadRecordNumber for any number but the ones a save writes. Kept out of line, so that the
+// readers' common path needs no room for it.
+[[gnu::noinline]] bool ReadOtherRecordNumber(std::int32_t& field, std::string_view value)
+{
+    const std::optional<std::int32_t> parsed = WholeNumber(value);
+    if (parsed)
+        field = *parsed;
+    return parsed.has_value();
+}
+
+inline bool ReadRecordNumber(std::int32_t& field, std::string_view value)
 {
     constexpr std::size_t SafeDigits = 9;  // below 2^31 whatever the digits
     const bool negative = value.starts_with('-');
@@ -140,10 +150,7 @@ bool ReadRecordNumber(std::int32_t& field, std::string_view value)
         field = negative ? -number : number;
         return true;
     }
-    const std::optional<std::int32_t> parsed = WholeNumber(value);
-    if (parsed)
-        field = *parsed;
-    return parsed.has_value();
+    return ReadOtherRecordNumber(field, value);
 }
 
 } // namespace
@@ -232,6 +239,18 @@ FieldRead ReadRecordField(ServerRecord& record, std::string_view line, RecordBlo
     return ReadRecordNumber(record.*field.number, value) ? FieldRead::Read : FieldRead::BadNumber;
 }
 
+namespace {
+
+// Views a copy of `text` as the text of field `index`. Kept out of line, so that the common path,
+// with a line that stays, needs no room for it.
+[[gnu::noinline]] void KeepTextCopy(RecordLines& record, std::size_t index, std::string_view text)
+{
+    record.copies[index] = text;
+    record.texts[index] = record.copies[index];
+}
+
+} // namespace
+
 void ClearRecordFields(RecordLines& record)
 {
     record.texts.fill({});
@@ -244,16 +263,13 @@ FieldRead ReadRecordField(RecordLines& record, std::string_view line, RecordBloc
     const std::size_t index = FindRecordField(line, block, hint);
     if (index == RecordFieldCount)
         return FieldRead::NotAField;
-    const RecordField& field = RecordFields[index];
-    const std::string_view value = line.substr(field.Key(block).size());
-    if (!field.text)
+    const std::string_view value = line.substr(KeyWordsOfBlocks.of(block, index).size);
+    if (!RecordFields[index].text)
         return ReadRecordNumber(record.numbers[index], value) ? FieldRead::Read : FieldRead::BadNumber;
-    if (lineStays) {
+    if (lineStays)
         record.texts[index] = value;
-    } else {
-        record.copies[index] = value;
-        record.texts[index] = record.copies[index];
-    }
+    else
+        KeepTextCopy(record, index, value);
     return FieldRead::Read;
 }
 
