@@ -213,8 +213,8 @@ void MoveLineDown(char* to, const char* from, std::size_t size)
 
 // Splits the `size` bytes read into `bytes` into its lines, in place: each line is moved down over
 // the line ends before it and followed by one LF, so that the bytes become what the checksum runs
-// over. The kinds and the CR dropped are those LineSplitter gives a file read in one piece: a line
-// kept longer than MaxLineBytes is one it passes over, which HeldLineFile::line tells from its length.
+// over. The lines, their kinds and the CR dropped are those LineSplitter gives a file read in one
+// piece.
 void HeldLineFile::splitLines(std::size_t size)
 {
     bytes.resize(size + 1);  // room for the LF after a last line without one
@@ -223,31 +223,28 @@ void HeldLineFile::splitLines(std::size_t size)
     LineBreakScan breaks(data, size);
     std::size_t from = 0;
     std::size_t to = 0;
-    while (from < size) {
-        const std::size_t end = breaks.next();
-        const bool lineBreak = end < size;
+    // The lines ended by a line break, a CR before it dropped. One kept longer than MaxLineBytes
+    // is one LineSplitter passes over, which HeldLineFile::line tells from its length.
+    for (std::size_t end = breaks.next(); end < size; end = breaks.next()) {
         std::size_t kept = end - from;
-        LineKind kind = LineKind::Whole;
-        if (lineBreak) {
-            if (kept > 0 && data[end - 1] == '\r')
-                --kept;
-            if (kept > MaxLineBytes)
-                kind = LineKind::TooLong;
-        } else if (kept > MaxLineBytes + 1) {
-            // Too long before the end came: passed over as it was read, a last CR with it.
-            kind = LineKind::TooLong;
-            if (data[end - 1] == '\r')
-                --kept;
-        } else {
-            kind = kept > MaxLineBytes ? LineKind::TooLong : LineKind::CutShort;
-        }
-        if (to != from)
-            MoveLineDown(data + to, data + from, kept);
+        kept -= kept > 0 && data[end - 1] == '\r' ? 1 : 0;
+        MoveLineDown(data + to, data + from, kept);
         data[to + kept] = '\n';
         m_lineEnds.push_back(static_cast<std::uint32_t>(to + kept));
-        m_lastCutShort = kind == LineKind::CutShort;
         to += kept + 1;
         from = end + 1;
+    }
+    // A last line without one: cut short, or too long before the end came, when it is passed over
+    // as it was read, a last CR with it.
+    if (from < size) {
+        std::size_t kept = size - from;
+        if (kept > MaxLineBytes + 1 && data[size - 1] == '\r')
+            --kept;
+        MoveLineDown(data + to, data + from, kept);
+        data[to + kept] = '\n';
+        m_lineEnds.push_back(static_cast<std::uint32_t>(to + kept));
+        m_lastCutShort = kept <= MaxLineBytes;
+        to += kept + 1;
     }
     bytes.resize(to);
 }
