@@ -57,6 +57,9 @@ TEST(LineFile, SplitsWholeLongAndCutLinesAndKeepsTheChecksumAcrossThem)
         {"empty lines", "\r\n\r\nx\r\n", {LineKind::Whole, LineKind::Whole, LineKind::Whole}},
         {"at the limit", atLimit + "\r\nafter\r\n", {LineKind::Whole, LineKind::Whole}},
         {"one past the limit", overLimit + "\r\nafter\r\n", {LineKind::TooLong, LineKind::Whole}},
+        // A last line without its line break: cut short up to the limit, passed over beyond it.
+        {"at the limit, cut short", "before\r\n" + atLimit, {LineKind::Whole, LineKind::CutShort}},
+        {"one past the limit, cut short", "before\r\n" + overLimit, {LineKind::Whole, LineKind::TooLong}},
         {"far past it", "before\r\n" + huge + "\r\nafter\r\n", {LineKind::Whole, LineKind::TooLong, LineKind::Whole}},
         {"far past it, cut short", "before\r\n" + huge, {LineKind::Whole, LineKind::TooLong}},
         {"CR LF across two chunks", acrossChunks + "\r\nafter\r\n", {LineKind::Whole, LineKind::Whole}},
