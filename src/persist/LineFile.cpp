@@ -109,7 +109,9 @@ private:
             endSkippedLine();
             return;
         }
-        m_visit(FileLine{line, kind, m_crc.value()});
+        FileLine visited{line, kind, m_crc.value()};
+        visited.mayBeChecksum = MayBeChecksumLine(visited);
+        m_visit(visited);
         m_crc.add(line);
         m_crc.add("\n");
     }
@@ -130,55 +132,37 @@ private:
     bool m_pendingCr = false;
 };
 
-// Finds the line breaks of a buffer in order, 64 bytes at a time: one pass over the bytes with the
-// processor's wide compares where it has them, instead of a search started again for every line.
-class LineBreakScan {
-public:
-    LineBreakScan(const char* data, std::size_t size) : m_data(data), m_size(size) { m_breaks = breaksAt(0); }
+// The line breaks and CRs among the 64 bytes of a buffer from `at` (fewer at its end), a bit for
+// each: the split looks at a file a block at a time, with the processor's wide compares where it
+// has them, instead of searching again for every line.
+struct BlockBytes {
+    static constexpr std::size_t Size = 64;
 
-    // The position of the next line break, or the size when there is none.
-    std::size_t next()
+    std::uint64_t lineFeeds = 0;
+    std::uint64_t carriageReturns = 0;
+
+    BlockBytes(const char* at, std::size_t available)
     {
-        while (m_breaks == 0) {
-            m_block += BlockBytes;
-            if (m_block >= m_size)
-                return m_size;
-            m_breaks = breaksAt(m_block);
-        }
-        const std::size_t at = m_block + static_cast<std::size_t>(__builtin_ctzll(m_breaks));
-        m_breaks &= m_breaks - 1;
-        return at;
-    }
-
-private:
-    static constexpr std::size_t BlockBytes = 64;
-
-    // A bit for every LF among the 64 bytes from `block` (fewer at the end of the buffer).
-    std::uint64_t breaksAt(std::size_t block) const
-    {
-        const char* at = m_data + block;
-        std::uint64_t breaks = 0;
 #ifdef __SSE2__
-        if (m_size - block >= BlockBytes) {
+        if (available >= Size) {
             const __m128i lineFeed = _mm_set1_epi8('\n');
+            const __m128i carriageReturn = _mm_set1_epi8('\r');
             for (int part = 0; part < 4; ++part) {
                 const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 16 * part));
-                const auto found = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lineFeed)));
-                breaks |= std::uint64_t{found} << (16 * part);
+                const auto lf = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lineFeed)));
+                const auto cr = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, carriageReturn)));
+                lineFeeds |= std::uint64_t{lf} << (16 * part);
+                carriageReturns |= std::uint64_t{cr} << (16 * part);
             }
-            return breaks;
+            return;
         }
 #endif
-        const std::size_t count = std::min(BlockBytes, m_size - block);
-        for (std::size_t i = 0; i < count; ++i)
-            breaks |= std::uint64_t{at[i] == '\n'} << i;
-        return breaks;
+        const std::size_t count = std::min(Size, available);
+        for (std::size_t i = 0; i < count; ++i) {
+            lineFeeds |= std::uint64_t{at[i] == '\n'} << i;
+            carriageReturns |= std::uint64_t{at[i] == '\r'} << i;
+        }
     }
-
-    const char* m_data;
-    std::size_t m_size;
-    std::size_t m_block = 0;
-    std::uint64_t m_breaks = 0;
 };
 
 // Moves `size` bytes down from `from` to `to` (`to` before `from`, the two may overlap). A line
@@ -219,20 +203,33 @@ void HeldLineFile::splitLines(std::size_t size)
 {
     bytes.resize(size + 1);  // room for the LF after a last line without one
     char* const data = bytes.data();
-    m_lineEnds.reserve(size / 16 + 1);
-    LineBreakScan breaks(data, size);
     std::size_t from = 0;
     std::size_t to = 0;
+    std::size_t count = 0;
+    // Whether the byte before the block is a CR.
+    std::uint64_t crBefore = 0;
     // The lines ended by a line break, a CR before it dropped. One kept longer than MaxLineBytes
-    // is one LineSplitter passes over, which HeldLineFile::line tells from its length.
-    for (std::size_t end = breaks.next(); end < size; end = breaks.next()) {
-        std::size_t kept = end - from;
-        kept -= kept > 0 && data[end - 1] == '\r' ? 1 : 0;
-        MoveLineDown(data + to, data + from, kept);
-        data[to + kept] = '\n';
-        m_lineEnds.push_back(static_cast<std::uint32_t>(to + kept));
-        to += kept + 1;
-        from = end + 1;
+    // is one LineSplitter passes over, which HeldLineFile::line tells from its length. The bits of
+    // a block are taken before its lines move: a line moves only over bytes before its own end.
+    for (std::size_t block = 0; block < size; block += BlockBytes::Size) {
+        const BlockBytes found(data + block, size - block);
+        // A block ends at most 64 lines.
+        if (m_lineRoom - count < BlockBytes::Size)
+            growLineEnds(std::max({2 * m_lineRoom, count + BlockBytes::Size, size / 16 + BlockBytes::Size}), count);
+        std::uint32_t* const ends = m_lineEnds.get();
+        // A bit for each line break right after a CR.
+        const std::uint64_t crLineFeeds = found.lineFeeds & ((found.carriageReturns << 1) | crBefore);
+        crBefore = found.carriageReturns >> (BlockBytes::Size - 1);
+        for (std::uint64_t breaks = found.lineFeeds; breaks != 0; breaks &= breaks - 1) {
+            const auto bit = static_cast<unsigned>(__builtin_ctzll(breaks));
+            const std::size_t end = block + bit;
+            const std::size_t kept = end - from - ((crLineFeeds >> bit) & 1);
+            MoveLineDown(data + to, data + from, kept);
+            data[to + kept] = '\n';
+            ends[count++] = static_cast<std::uint32_t>(to + kept);
+            to += kept + 1;
+            from = end + 1;
+        }
     }
     // A last line without one: cut short, or too long before the end came, when it is passed over
     // as it was read, a last CR with it.
@@ -242,11 +239,23 @@ void HeldLineFile::splitLines(std::size_t size)
             --kept;
         MoveLineDown(data + to, data + from, kept);
         data[to + kept] = '\n';
-        m_lineEnds.push_back(static_cast<std::uint32_t>(to + kept));
+        if (m_lineRoom == count)
+            growLineEnds(count + 1, count);
+        m_lineEnds[count++] = static_cast<std::uint32_t>(to + kept);
         m_lastCutShort = kept <= MaxLineBytes;
         to += kept + 1;
     }
+    m_lineCount = count;
     bytes.resize(to);
+}
+
+void HeldLineFile::growLineEnds(std::size_t room, std::size_t kept)
+{
+    std::unique_ptr<std::uint32_t[]> grown(new std::uint32_t[room]);
+    if (kept > 0)
+        std::memcpy(grown.get(), m_lineEnds.get(), kept * sizeof(std::uint32_t));
+    m_lineEnds = std::move(grown);
+    m_lineRoom = room;
 }
 
 // Decodes the held bytes as a whole when decoding leaves none of them out (the line ends among
@@ -295,7 +304,7 @@ bool ReadFileLines(const std::filesystem::path& path, const std::function<void(c
 bool HoldLineFile(const std::filesystem::path& path, HeldLineFile& held, HeldText text)
 {
     held.opened = false;
-    held.m_lineEnds.clear();
+    held.m_lineCount = 0;
     held.m_lastCutShort = false;
     held.bytes.clear();
     held.m_plain = nullptr;
@@ -444,7 +453,7 @@ ChecksumState ChecksumStateOf(const HeldLineFile& held)
     // What ChecksumCheck ends with depends only on the last checksum line and the lines after it.
     for (std::size_t index = held.lineCount(); index-- > 0;) {
         FileLine line = held.line(index);
-        if (!MayBeChecksumLine(line))
+        if (!line.mayBeChecksum)
             continue;
         line.checksumBefore = held.checksumBefore(index);
         ChecksumCheck check;

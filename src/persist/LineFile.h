@@ -39,7 +39,34 @@ struct FileLine {
     // The plain text of `raw`, byte for byte, when the reader decoded the whole file at once (a held
     // file of which decoding leaves no byte out); null otherwise. PlainLine reads it either way.
     const char* plain = nullptr;
+    // Whether the line can be a checksum line (MayBeChecksumLine), told once by whoever hands the
+    // line over, for the readers and ChecksumCheck alike.
+    bool mayBeChecksum = false;
 };
+
+constexpr std::string_view ChecksumKey = "checksum:";
+
+// Whether a raw line is the scrambled form of a line starting with `key`, without decoding it.
+constexpr bool IsScrambledKey(std::string_view raw, std::string_view key)
+{
+    if (raw.size() < key.size())
+        return false;
+    for (std::size_t at = 0; at < key.size(); ++at)
+        if (static_cast<unsigned char>(raw[at]) != static_cast<unsigned char>(key[at]) + CodecOffset)
+            return false;
+    return true;
+}
+
+// Whether a line can be a checksum line: whole, and starting with the scrambled ChecksumKey. The
+// plain text, where there is one, tells the same, and is what the reader goes on to read anyway.
+constexpr bool MayBeChecksumLine(const FileLine& line)
+{
+    if (line.kind != LineKind::Whole)
+        return false;
+    if (line.plain)
+        return std::string_view(line.plain, line.raw.size()).starts_with(ChecksumKey);
+    return IsScrambledKey(line.raw, ChecksumKey);
+}
 
 // Hands every line of the file to `visit` in order; false when the file cannot be opened.
 bool ReadFileLines(const std::filesystem::path& path, const std::function<void(const FileLine&)>& visit);
@@ -105,7 +132,7 @@ struct HeldLineFile {
     HeldBytes bytes;
     bool decoded = false;
 
-    std::size_t lineCount() const { return m_lineEnds.size(); }
+    std::size_t lineCount() const { return m_lineCount; }
     // Line `index` as ReadFileLines hands it over (but see FileLine); `raw` points into `bytes`,
     // `plain` into the decoded bytes when the file is decoded.
     FileLine line(std::size_t index) const
@@ -116,11 +143,12 @@ struct HeldLineFile {
         // can be cut short.
         FileLine line;
         line.kind = size > MaxLineBytes                              ? LineKind::TooLong
-            : m_lastCutShort && index + 1 == m_lineEnds.size() ? LineKind::CutShort
+            : m_lastCutShort && index + 1 == m_lineCount ? LineKind::CutShort
                                                                : LineKind::Whole;
         line.raw = std::string_view(bytes.data() + start, line.kind == LineKind::TooLong ? 0 : size);
         if (decoded)
             line.plain = m_plain + start;
+        line.mayBeChecksum = MayBeChecksumLine(line);
         return line;
     }
 
@@ -132,13 +160,19 @@ private:
     friend bool HoldLineFile(const std::filesystem::path& path, HeldLineFile& held, HeldText text);
     // Splits the `size` bytes read into `bytes` into its lines.
     void splitLines(std::size_t size);
+    // Gives m_lineEnds room for `room` ends, keeping the first `kept`.
+    void growLineEnds(std::size_t room, std::size_t kept);
     // Decodes the split bytes as a whole.
     void decodeLines();
 
     // `bytes` decoded, when `decoded`: in the same block as they are, just after them, so that a
     // load asks the heap for one block per file.
     const char* m_plain = nullptr;
-    std::vector<std::uint32_t> m_lineEnds;  // where the LF after each line is in `bytes`
+    // Where the LF after each line is in `bytes`: the first m_lineCount of m_lineRoom entries. Kept
+    // in a plain block rather than a vector, so that the split writes them with no check each.
+    std::unique_ptr<std::uint32_t[]> m_lineEnds;
+    std::size_t m_lineCount = 0;
+    std::size_t m_lineRoom = 0;
     bool m_lastCutShort = false;             // the file ends inside its last line
     mutable std::size_t m_checksummed = 0;  // how many bytes m_checksum covers
     mutable std::uint32_t m_checksum = 0xFFFFFFFFu;
@@ -146,30 +180,6 @@ private:
 // Reads the file at `path` whole into `held`. False when it is larger than MaxHeldFileBytes: it is
 // then not held, and is read with ReadFileLines. A file that cannot be opened is held unopened.
 bool HoldLineFile(const std::filesystem::path& path, HeldLineFile& held, HeldText text = HeldText::Decoded);
-
-constexpr std::string_view ChecksumKey = "checksum:";
-
-// Whether a raw line is the scrambled form of a line starting with `key`, without decoding it.
-constexpr bool IsScrambledKey(std::string_view raw, std::string_view key)
-{
-    if (raw.size() < key.size())
-        return false;
-    for (std::size_t at = 0; at < key.size(); ++at)
-        if (static_cast<unsigned char>(raw[at]) != static_cast<unsigned char>(key[at]) + CodecOffset)
-            return false;
-    return true;
-}
-
-// Whether a line can be a checksum line: whole, and starting with the scrambled ChecksumKey. The
-// plain text, where there is one, tells the same, and is what the reader goes on to read anyway.
-constexpr bool MayBeChecksumLine(const FileLine& line)
-{
-    if (line.kind != LineKind::Whole)
-        return false;
-    if (line.plain)
-        return std::string_view(line.plain, line.raw.size()).starts_with(ChecksumKey);
-    return IsScrambledKey(line.raw, ChecksumKey);
-}
 
 // Hands the lines of `held` when it is set, or else those of the file at `path`, to `visit`;
 // false when the file could not be opened.
@@ -180,7 +190,7 @@ bool VisitFileLines(const std::filesystem::path& path, const HeldLineFile* held,
         return ReadFileLines(path, visit);
     for (std::size_t index = 0; index < held->lineCount(); ++index) {
         FileLine line = held->line(index);
-        if (MayBeChecksumLine(line))
+        if (line.mayBeChecksum)
             line.checksumBefore = held->checksumBefore(index);
         visit(static_cast<const FileLine&>(line));
     }
@@ -241,7 +251,7 @@ class ChecksumCheck {
 public:
     void add(const FileLine& line)
     {
-        if (MayBeChecksumLine(line)) {
+        if (line.mayBeChecksum) {
             addChecksumLine(line);
             return;
         }

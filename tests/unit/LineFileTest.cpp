@@ -66,6 +66,12 @@ TEST(LineFile, SplitsWholeLongAndCutLinesAndKeepsTheChecksumAcrossThem)
         {"a CR inside a long line", huge + "\rc\r\nafter\r\n", {LineKind::TooLong, LineKind::Whole}},
         {"a CR at a chunk's end inside a long line", std::string(2 * MaxLineBytes - 1, 'e') + "\ry\r\nafter\r\n",
          {LineKind::TooLong, LineKind::Whole}},
+        // A held file is split 64 bytes at a time.
+        {"CR LF across two 64-byte blocks", std::string(63, 'f') + "\r\nafter\r\n", {LineKind::Whole, LineKind::Whole}},
+        {"an empty CR LF line across two 64-byte blocks", std::string(62, 'g') + "\n\r\nafter\r\n",
+         {LineKind::Whole, LineKind::Whole, LineKind::Whole}},
+        {"a CR ending a 64-byte block inside a line", std::string(63, 'h') + "\rx\r\n", {LineKind::Whole}},
+        {"more line breaks than a block holds", std::string(150, '\n') + "\r\n\r\n", std::vector(152, LineKind::Whole)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
