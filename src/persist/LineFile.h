@@ -133,23 +133,45 @@ struct HeldLineFile {
     bool decoded = false;
 
     std::size_t lineCount() const { return m_lineCount; }
-    // Line `index` as ReadFileLines hands it over (but see FileLine); `raw` points into `bytes`,
-    // `plain` into the decoded bytes when the file is decoded.
+    // What a visit of the lines reads of the file, copied out once: a reader's stores into its own
+    // buffers could be stores into these fields as far as the compiler knows, which would then be
+    // loaded again for every line.
+    struct Lines {
+        const std::uint32_t* ends;
+        std::size_t count;
+        const char* bytes;
+        const char* plain;     // null when the file is not decoded
+        std::size_t cutShort;  // the index of the line cut short; `count` when none is
+
+        // Line `index`, which starts at `start`, as ReadFileLines hands it over (but see FileLine);
+        // `raw` points into the held bytes, `plain` into the decoded bytes when the file is decoded.
+        FileLine line(std::size_t index, std::size_t start) const
+        {
+            const std::size_t size = ends[index] - start;
+            // A line held longer than the limit is one ReadFileLines passed over; only the last
+            // line can be cut short.
+            FileLine line;
+            line.kind = size > MaxLineBytes ? LineKind::TooLong
+                : index == cutShort         ? LineKind::CutShort
+                                            : LineKind::Whole;
+            line.raw = std::string_view(bytes + start, line.kind == LineKind::TooLong ? 0 : size);
+            if (plain)
+                line.plain = plain + start;
+            line.mayBeChecksum = MayBeChecksumLine(line);
+            return line;
+        }
+        std::size_t start(std::size_t index) const { return index == 0 ? 0 : ends[index - 1] + 1; }
+    };
+    Lines lines() const
+    {
+        return {m_lineEnds.get(), m_lineCount, bytes.data(), decoded ? m_plain : nullptr,
+                m_lastCutShort ? m_lineCount - 1 : m_lineCount};
+    }
+    // Line `index` as ReadFileLines hands it over (but see FileLine).
     FileLine line(std::size_t index) const
     {
-        const std::size_t start = index == 0 ? 0 : m_lineEnds[index - 1] + 1;
-        const std::size_t size = m_lineEnds[index] - start;
-        // A line held longer than the limit is one ReadFileLines passed over; only the last line
-        // can be cut short.
-        FileLine line;
-        line.kind = size > MaxLineBytes                              ? LineKind::TooLong
-            : m_lastCutShort && index + 1 == m_lineCount ? LineKind::CutShort
-                                                               : LineKind::Whole;
-        line.raw = std::string_view(bytes.data() + start, line.kind == LineKind::TooLong ? 0 : size);
-        if (decoded)
-            line.plain = m_plain + start;
-        line.mayBeChecksum = MayBeChecksumLine(line);
-        return line;
+        const Lines all = lines();
+        return all.line(index, all.start(index));
     }
 
     // The checksum of every line before line `index`, as ReadFileLines gives it. Asked for line by
@@ -188,8 +210,9 @@ bool VisitFileLines(const std::filesystem::path& path, const HeldLineFile* held,
 {
     if (!held)
         return ReadFileLines(path, visit);
-    for (std::size_t index = 0; index < held->lineCount(); ++index) {
-        FileLine line = held->line(index);
+    const HeldLineFile::Lines lines = held->lines();
+    for (std::size_t index = 0, start = 0; index < lines.count; start = lines.ends[index] + 1, ++index) {
+        FileLine line = lines.line(index, start);
         if (line.mayBeChecksum)
             line.checksumBefore = held->checksumBefore(index);
         visit(static_cast<const FileLine&>(line));

@@ -138,6 +138,16 @@ inline constexpr RecordField RecordFields[] = {
 };
 static_assert(std::size(RecordFields) == RecordFieldCount);
 
+// A bit for each text field of the table, by index: one test tells a text field from a number.
+constexpr unsigned TextFieldBits()
+{
+    unsigned bits = 0;
+    for (std::size_t index = 0; index < RecordFieldCount; ++index)
+        bits |= RecordFields[index].text ? 1u << index : 0u;
+    return bits;
+}
+inline constexpr unsigned TextFields = TextFieldBits();
+
 // A key as three words of eight bytes: from its start, from its eighth byte or as near as its end
 // allows, and its last eight. Every key is eight to twenty-four bytes long, so they cover it, and
 // a line starts with the key when it is as long and has the same three words where the key has them.
@@ -256,7 +266,7 @@ inline FieldRead ReadRecordField(RecordLines& record, std::string_view line, Rec
     if (index == RecordFieldCount)
         return FieldRead::NotAField;
     const std::string_view value = line.substr(KeyWordsOf(block, index).size);
-    if (!RecordFields[index].text)
+    if (((TextFields >> index) & 1u) == 0)
         return ReadRecordNumber(record.numbers[index], value) ? FieldRead::Read : FieldRead::BadNumber;
     if (lineStays)
         record.texts[index] = value;
