@@ -126,6 +126,8 @@ MaskRead LoadMaskFile(GameState& state, const std::filesystem::path& path, std::
     int openBlockLine = 0;  // the line of the "[cracked]" whose end has not come yet
     int countLine = 0;      // the last "crackedcount:" line
     int records = 0;
+    // Followed line by line for a file read piece by piece; a held file is checked as a whole at
+    // the end, which tells the same from its last checksum line on.
     ChecksumCheck checksum;
     const auto endOpenBlock = [&] {
         if (openBlockLine != 0)
@@ -138,7 +140,8 @@ MaskRead LoadMaskFile(GameState& state, const std::filesystem::path& path, std::
     read.opened = VisitFileLines(path, held, [&](const FileLine& raw) __attribute__((always_inline)) {
         ++lineNumber;
         const std::string_view line = PlainLine(raw, scratch);
-        checksum.add(raw);
+        if (!held)
+            checksum.add(raw);
         if (raw.kind == LineKind::TooLong) {
             report.add(fileName, lineNumber, "too long", TooLongProblem());
             return;
@@ -195,7 +198,7 @@ MaskRead LoadMaskFile(GameState& state, const std::filesystem::path& path, std::
         report.add(fileName, countLine, "crackedcount",
                    "the count makes " + std::to_string(state.crackedCount) + " owned, the file holds "
                        + std::to_string(records) + (records == 1 ? " record" : " records"));
-    if (checksum.state() == ChecksumState::Differs)
+    if ((held ? ChecksumStateOf(*held) : checksum.state()) == ChecksumState::Differs)
         report.addWholeFile(fileName, "checksum", ChecksumProblem, FileFault::ChecksumMismatch);
     return read;
 }
