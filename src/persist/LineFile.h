@@ -145,7 +145,8 @@ struct HeldLineFile {
 
         // Line `index`, which starts at `start`, as ReadFileLines hands it over (but see FileLine);
         // `raw` points into the held bytes, `plain` into the decoded bytes when the file is decoded.
-        FileLine line(std::size_t index, std::size_t start) const
+        // Whether it can be a checksum line is told only when `checksumFacts`.
+        FileLine line(std::size_t index, std::size_t start, bool checksumFacts = true) const
         {
             const std::size_t size = ends[index] - start;
             // A line held longer than the limit is one ReadFileLines passed over; only the last
@@ -157,7 +158,7 @@ struct HeldLineFile {
             line.raw = std::string_view(bytes + start, line.kind == LineKind::TooLong ? 0 : size);
             if (plain)
                 line.plain = plain + start;
-            line.mayBeChecksum = MayBeChecksumLine(line);
+            line.mayBeChecksum = checksumFacts && MayBeChecksumLine(line);
             return line;
         }
         std::size_t start(std::size_t index) const { return index == 0 ? 0 : ends[index - 1] + 1; }
@@ -203,16 +204,22 @@ private:
 // then not held, and is read with ReadFileLines. A file that cannot be opened is held unopened.
 bool HoldLineFile(const std::filesystem::path& path, HeldLineFile& held, HeldText text = HeldText::Decoded);
 
+// What a held file's lines tell of the checksum as they are visited.
+enum class HeldChecksum {
+    ByLine,   // each line as ReadFileLines hands it over, mayBeChecksum and checksumBefore set
+    AtTheEnd, // neither set: the reader asks ChecksumStateOf once it has read the file
+};
+
 // Hands the lines of `held` when it is set, or else those of the file at `path`, to `visit`;
 // false when the file could not be opened.
-template <typename Visit>
+template <HeldChecksum Checksum = HeldChecksum::ByLine, typename Visit>
 bool VisitFileLines(const std::filesystem::path& path, const HeldLineFile* held, Visit&& visit)
 {
     if (!held)
         return ReadFileLines(path, visit);
     const HeldLineFile::Lines lines = held->lines();
     for (std::size_t index = 0, start = 0; index < lines.count; start = lines.ends[index] + 1, ++index) {
-        FileLine line = lines.line(index, start);
+        FileLine line = lines.line(index, start, Checksum == HeldChecksum::ByLine);
         if (line.mayBeChecksum)
             line.checksumBefore = held->checksumBefore(index);
         visit(static_cast<const FileLine&>(line));

@@ -137,17 +137,16 @@ MaskRead LoadMaskFile(GameState& state, const std::filesystem::path& path, std::
     std::string scratch;
     FieldHint hint;
     // Taken into the loop over the lines rather than called for each of them.
-    read.opened = VisitFileLines(path, held, [&](const FileLine& raw) __attribute__((always_inline)) {
+    read.opened = VisitFileLines<HeldChecksum::AtTheEnd>(path, held, [&](const FileLine& raw) __attribute__((always_inline)) {
         ++lineNumber;
         const std::string_view line = PlainLine(raw, scratch);
         if (!held)
             checksum.add(raw);
-        if (raw.kind == LineKind::TooLong) {
-            report.add(fileName, lineNumber, "too long", TooLongProblem());
-            return;
-        }
-        if (raw.kind == LineKind::CutShort) {
-            report.add(fileName, lineNumber, "end of file", "the line was cut short, skipped");
+        if (raw.kind != LineKind::Whole) {
+            if (raw.kind == LineKind::TooLong)
+                report.add(fileName, lineNumber, "too long", TooLongProblem());
+            else
+                report.add(fileName, lineNumber, "end of file", "the line was cut short, skipped");
             return;
         }
         // A line starts with a key exactly when the key is its LineKey (a key ends with its only
