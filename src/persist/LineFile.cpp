@@ -109,7 +109,9 @@ private:
             endSkippedLine();
             return;
         }
-        m_visit(FileLine{line, kind, m_crc.value()});
+        FileLine visited{line, kind, m_crc.value()};
+        visited.mayBeChecksum = MayBeChecksumLine(visited);
+        m_visit(visited);
         m_crc.add(line);
         m_crc.add("\n");
     }
@@ -130,55 +132,37 @@ private:
     bool m_pendingCr = false;
 };
 
-// Finds the line breaks of a buffer in order, 64 bytes at a time: one pass over the bytes with the
-// processor's wide compares where it has them, instead of a search started again for every line.
-class LineBreakScan {
-public:
-    LineBreakScan(const char* data, std::size_t size) : m_data(data), m_size(size) { m_breaks = breaksAt(0); }
+// The line breaks and CRs among the 64 bytes of a buffer from `at` (fewer at its end), a bit for
+// each: the split looks at a file a block at a time, with the processor's wide compares where it
+// has them, instead of searching again for every line.
+struct BlockBytes {
+    static constexpr std::size_t Size = 64;
 
-    // The position of the next line break, or the size when there is none.
-    std::size_t next()
+    std::uint64_t lineFeeds = 0;
+    std::uint64_t carriageReturns = 0;
+
+    BlockBytes(const char* at, std::size_t available)
     {
-        while (m_breaks == 0) {
-            m_block += BlockBytes;
-            if (m_block >= m_size)
-                return m_size;
-            m_breaks = breaksAt(m_block);
-        }
-        const std::size_t at = m_block + static_cast<std::size_t>(__builtin_ctzll(m_breaks));
-        m_breaks &= m_breaks - 1;
-        return at;
-    }
-
-private:
-    static constexpr std::size_t BlockBytes = 64;
-
-    // A bit for every LF among the 64 bytes from `block` (fewer at the end of the buffer).
-    std::uint64_t breaksAt(std::size_t block) const
-    {
-        const char* at = m_data + block;
-        std::uint64_t breaks = 0;
 #ifdef __SSE2__
-        if (m_size - block >= BlockBytes) {
+        if (available >= Size) {
             const __m128i lineFeed = _mm_set1_epi8('\n');
+            const __m128i carriageReturn = _mm_set1_epi8('\r');
             for (int part = 0; part < 4; ++part) {
                 const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 16 * part));
-                const auto found = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lineFeed)));
-                breaks |= std::uint64_t{found} << (16 * part);
+                const auto lf = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lineFeed)));
+                const auto cr = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, carriageReturn)));
+                lineFeeds |= std::uint64_t{lf} << (16 * part);
+                carriageReturns |= std::uint64_t{cr} << (16 * part);
             }
-            return breaks;
+            return;
         }
 #endif
-        const std::size_t count = std::min(BlockBytes, m_size - block);
-        for (std::size_t i = 0; i < count; ++i)
-            breaks |= std::uint64_t{at[i] == '\n'} << i;
-        return breaks;
+        const std::size_t count = std::min(Size, available);
+        for (std::size_t i = 0; i < count; ++i) {
+            lineFeeds |= std::uint64_t{at[i] == '\n'} << i;
+            carriageReturns |= std::uint64_t{at[i] == '\r'} << i;
+        }
     }
-
-    const char* m_data;
-    std::size_t m_size;
-    std::size_t m_block = 0;
-    std::uint64_t m_breaks = 0;
 };
 
 // Moves `size` bytes down from `from` to `to` (`to` before `from`, the two may overlap). A line
@@ -209,64 +193,88 @@ void MoveLineDown(char* to, const char* from, std::size_t size)
         std::memmove(to, from, size);
 }
 
-// Splits the `size` bytes read into `held` into its lines, in place: each line is moved down over
+} // namespace
+
+// Splits the `size` bytes read into `bytes` into its lines, in place: each line is moved down over
 // the line ends before it and followed by one LF, so that the bytes become what the checksum runs
-// over. The kinds and the CR dropped are those LineSplitter gives a file read in one piece.
-void SplitHeldLines(HeldLineFile& held, std::size_t size)
+// over. The lines, their kinds and the CR dropped are those LineSplitter gives a file read in one
+// piece.
+void HeldLineFile::splitLines(std::size_t size)
 {
-    held.bytes.resize(size + 1);  // room for the LF after a last line without one
-    char* const data = held.bytes.data();
-    held.lines.reserve(size / 16 + 1);
-    LineBreakScan breaks(data, size);
+    bytes.resize(size + 1);  // room for the LF after a last line without one
+    char* const data = bytes.data();
     std::size_t from = 0;
     std::size_t to = 0;
-    while (from < size) {
-        const std::size_t end = breaks.next();
-        const bool lineBreak = end < size;
-        std::size_t kept = end - from;
-        LineKind kind = LineKind::Whole;
-        if (lineBreak) {
-            if (kept > 0 && data[end - 1] == '\r')
-                --kept;
-            if (kept > MaxLineBytes)
-                kind = LineKind::TooLong;
-        } else if (kept > MaxLineBytes + 1) {
-            // Too long before the end came: passed over as it was read, a last CR with it.
-            kind = LineKind::TooLong;
-            if (data[end - 1] == '\r')
-                --kept;
-        } else {
-            kind = kept > MaxLineBytes ? LineKind::TooLong : LineKind::CutShort;
-        }
-        if (to != from)
+    std::size_t count = 0;
+    // Whether the byte before the block is a CR.
+    std::uint64_t crBefore = 0;
+    // The lines ended by a line break, a CR before it dropped. One kept longer than MaxLineBytes
+    // is one LineSplitter passes over, which HeldLineFile::line tells from its length. The bits of
+    // a block are taken before its lines move: a line moves only over bytes before its own end.
+    for (std::size_t block = 0; block < size; block += BlockBytes::Size) {
+        const BlockBytes found(data + block, size - block);
+        // A block ends at most 64 lines.
+        if (m_lineRoom - count < BlockBytes::Size)
+            growLineEnds(std::max({2 * m_lineRoom, count + BlockBytes::Size, size / 16 + BlockBytes::Size}), count);
+        std::uint32_t* const ends = m_lineEnds.get();
+        // A bit for each line break right after a CR.
+        const std::uint64_t crLineFeeds = found.lineFeeds & ((found.carriageReturns << 1) | crBefore);
+        crBefore = found.carriageReturns >> (BlockBytes::Size - 1);
+        for (std::uint64_t breaks = found.lineFeeds; breaks != 0; breaks &= breaks - 1) {
+            const auto bit = static_cast<unsigned>(__builtin_ctzll(breaks));
+            const std::size_t end = block + bit;
+            const std::size_t kept = end - from - ((crLineFeeds >> bit) & 1);
             MoveLineDown(data + to, data + from, kept);
-        data[to + kept] = '\n';
-        held.lines.push_back({std::string_view(data + to, kind == LineKind::TooLong ? 0 : kept), kind, 0, nullptr});
-        to += kept + 1;
-        from = end + 1;
+            data[to + kept] = '\n';
+            ends[count++] = static_cast<std::uint32_t>(to + kept);
+            to += kept + 1;
+            from = end + 1;
+        }
     }
-    held.bytes.resize(to);
+    // A last line without one: cut short, or too long before the end came, when it is passed over
+    // as it was read, a last CR with it.
+    if (from < size) {
+        std::size_t kept = size - from;
+        if (kept > MaxLineBytes + 1 && data[size - 1] == '\r')
+            --kept;
+        MoveLineDown(data + to, data + from, kept);
+        data[to + kept] = '\n';
+        if (m_lineRoom == count)
+            growLineEnds(count + 1, count);
+        m_lineEnds[count++] = static_cast<std::uint32_t>(to + kept);
+        m_lastCutShort = kept <= MaxLineBytes;
+        to += kept + 1;
+    }
+    m_lineCount = count;
+    bytes.resize(to);
+}
+
+void HeldLineFile::growLineEnds(std::size_t room, std::size_t kept)
+{
+    std::unique_ptr<std::uint32_t[]> grown(new std::uint32_t[room]);
+    if (kept > 0)
+        std::memcpy(grown.get(), m_lineEnds.get(), kept * sizeof(std::uint32_t));
+    m_lineEnds = std::move(grown);
+    m_lineRoom = room;
 }
 
 // Decodes the held bytes as a whole when decoding leaves none of them out (the line ends among
 // them decode too, and are never looked at).
-void DecodeHeldLines(HeldLineFile& held)
+void HeldLineFile::decodeLines()
 {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(held.bytes.data());
-    const std::size_t size = held.bytes.size();
+    const std::size_t size = bytes.size();
+    auto* plain = reinterpret_cast<unsigned char*>(bytes.spare(size));  // first: it may move the bytes
+    m_plain = reinterpret_cast<const char*>(plain);
+    const auto* raw = reinterpret_cast<const unsigned char*>(bytes.data());
     // One pass decodes and finds the least byte: a save's file decodes whole, and a file that does
     // not simply has its decoded bytes left unused.
-    held.plain.resize(size);
-    auto* plain = reinterpret_cast<unsigned char*>(held.plain.data());
     unsigned char least = 255;
     for (std::size_t at = 0; at < size; ++at) {
-        least = std::min(least, bytes[at]);
-        plain[at] = static_cast<unsigned char>(bytes[at] - CodecOffset);
+        least = std::min(least, raw[at]);
+        plain[at] = static_cast<unsigned char>(raw[at] - CodecOffset);
     }
-    held.decoded = size == 0 || least >= CodecOffset;
+    decoded = size == 0 || least >= CodecOffset;
 }
-
-} // namespace
 
 bool ReadFileLines(const std::filesystem::path& path, const std::function<void(const FileLine&)>& visit)
 {
@@ -296,9 +304,10 @@ bool ReadFileLines(const std::filesystem::path& path, const std::function<void(c
 bool HoldLineFile(const std::filesystem::path& path, HeldLineFile& held, HeldText text)
 {
     held.opened = false;
-    held.lines.clear();
+    held.m_lineCount = 0;
+    held.m_lastCutShort = false;
     held.bytes.clear();
-    held.plain.clear();
+    held.m_plain = nullptr;
     held.decoded = false;
     held.m_checksummed = 0;
     held.m_checksum = 0xFFFFFFFFu;
@@ -314,8 +323,12 @@ bool HoldLineFile(const std::filesystem::path& path, HeldLineFile& held, HeldTex
         ::close(fd);
         return false;
     }
-    // One byte more than the size: a file that grew since is read on to its end all the same.
-    held.bytes.resize(static_cast<std::size_t>(info.st_size) + 1);
+    // One byte more than the size: a file that grew since is read on to its end all the same. A
+    // file to decode is given room for its decoded bytes after it from the start.
+    const auto fileSize = static_cast<std::size_t>(info.st_size);
+    if (text == HeldText::Decoded)
+        held.bytes.spare(2 * (fileSize + 1));
+    held.bytes.resize(fileSize + 1);
     std::size_t got = 0;
     for (;;) {
         if (got == held.bytes.size()) {
@@ -337,15 +350,15 @@ bool HoldLineFile(const std::filesystem::path& path, HeldLineFile& held, HeldTex
     held.bytes.resize(got);
     held.opened = true;
 
-    SplitHeldLines(held, got);
+    held.splitLines(got);
     if (text == HeldText::Decoded)
-        DecodeHeldLines(held);
+        held.decodeLines();
     return true;
 }
 
 std::uint32_t HeldLineFile::checksumBefore(std::size_t index) const
 {
-    const FileLine& line = lines[index];
+    const FileLine line = this->line(index);
     const auto start = static_cast<std::size_t>(line.raw.data() - bytes.data());
     if (start < m_checksummed) {
         m_checksummed = 0;
@@ -438,14 +451,14 @@ void ChecksumCheck::addChecksumLine(const FileLine& line)
 ChecksumState ChecksumStateOf(const HeldLineFile& held)
 {
     // What ChecksumCheck ends with depends only on the last checksum line and the lines after it.
-    for (std::size_t index = held.lines.size(); index-- > 0;) {
-        FileLine line = held.lines[index];
-        if (!MayBeChecksumLine(line))
+    for (std::size_t index = held.lineCount(); index-- > 0;) {
+        FileLine line = held.line(index);
+        if (!line.mayBeChecksum)
             continue;
         line.checksumBefore = held.checksumBefore(index);
         ChecksumCheck check;
-        for (std::size_t after = index; after < held.lines.size(); ++after)
-            check.add(after == index ? line : held.lines[after]);
+        for (std::size_t after = index; after < held.lineCount(); ++after)
+            check.add(after == index ? line : held.line(after));
         return check.state();
     }
     return ChecksumState::Absent;

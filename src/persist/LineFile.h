@@ -39,7 +39,34 @@ struct FileLine {
     // The plain text of `raw`, byte for byte, when the reader decoded the whole file at once (a held
     // file of which decoding leaves no byte out); null otherwise. PlainLine reads it either way.
     const char* plain = nullptr;
+    // Whether the line can be a checksum line (MayBeChecksumLine), told once by whoever hands the
+    // line over, for the readers and ChecksumCheck alike.
+    bool mayBeChecksum = false;
 };
+
+constexpr std::string_view ChecksumKey = "checksum:";
+
+// Whether a raw line is the scrambled form of a line starting with `key`, without decoding it.
+constexpr bool IsScrambledKey(std::string_view raw, std::string_view key)
+{
+    if (raw.size() < key.size())
+        return false;
+    for (std::size_t at = 0; at < key.size(); ++at)
+        if (static_cast<unsigned char>(raw[at]) != static_cast<unsigned char>(key[at]) + CodecOffset)
+            return false;
+    return true;
+}
+
+// Whether a line can be a checksum line: whole, and starting with the scrambled ChecksumKey. The
+// plain text, where there is one, tells the same, and is what the reader goes on to read anyway.
+constexpr bool MayBeChecksumLine(const FileLine& line)
+{
+    if (line.kind != LineKind::Whole)
+        return false;
+    if (line.plain)
+        return std::string_view(line.plain, line.raw.size()).starts_with(ChecksumKey);
+    return IsScrambledKey(line.raw, ChecksumKey);
+}
 
 // Hands every line of the file to `visit` in order; false when the file cannot be opened.
 bool ReadFileLines(const std::filesystem::path& path, const std::function<void(const FileLine&)>& visit);
@@ -74,6 +101,14 @@ public:
         m_size = size;
     }
     void clear() { m_size = 0; }
+    // Room for `size` bytes after the bytes there are, kept until the bytes are resized past them.
+    char* spare(std::size_t size)
+    {
+        const std::size_t held = m_size;
+        resize(held + size);
+        m_size = held;
+        return m_data.get() + held;
+    }
 
 private:
     std::unique_ptr<char[]> m_data;
@@ -85,18 +120,60 @@ private:
 // twice (what the file says of itself, then what it holds) without reading or splitting it again.
 // The bytes are held as the checksum sees them, each line followed by one LF (a CR before it
 // dropped), so that the checksum up to any line is one run over them, worked out only when asked
-// for; and when no byte would be left out, they are decoded once as a whole.
+// for; and when no byte would be left out, they are decoded once as a whole. Of each line only
+// where it ends is kept: a load's buffers stay small enough for the heap to give them again
+// without asking the system for fresh pages.
 struct HeldLineFile {
     HeldLineFile() = default;
     HeldLineFile(const HeldLineFile&) = delete;
     HeldLineFile& operator=(const HeldLineFile&) = delete;
 
     bool opened = false;
-    // As ReadFileLines hands them over (but see FileLine); `raw` points into `bytes`.
-    std::vector<FileLine> lines;
     HeldBytes bytes;
-    HeldBytes plain;  // `bytes` decoded, when `decoded`
     bool decoded = false;
+
+    std::size_t lineCount() const { return m_lineCount; }
+    // What a visit of the lines reads of the file, copied out once: a reader's stores into its own
+    // buffers could be stores into these fields as far as the compiler knows, which would then be
+    // loaded again for every line.
+    struct Lines {
+        const std::uint32_t* ends;
+        std::size_t count;
+        const char* bytes;
+        const char* plain;     // null when the file is not decoded
+        std::size_t cutShort;  // the index of the line cut short; `count` when none is
+
+        // Line `index`, which starts at `start`, as ReadFileLines hands it over (but see FileLine);
+        // `raw` points into the held bytes, `plain` into the decoded bytes when the file is decoded.
+        // Whether it can be a checksum line is told only when `checksumFacts`.
+        FileLine line(std::size_t index, std::size_t start, bool checksumFacts = true) const
+        {
+            const std::size_t size = ends[index] - start;
+            // A line held longer than the limit is one ReadFileLines passed over; only the last
+            // line can be cut short.
+            FileLine line;
+            line.kind = size > MaxLineBytes ? LineKind::TooLong
+                : index == cutShort         ? LineKind::CutShort
+                                            : LineKind::Whole;
+            line.raw = std::string_view(bytes + start, line.kind == LineKind::TooLong ? 0 : size);
+            if (plain)
+                line.plain = plain + start;
+            line.mayBeChecksum = checksumFacts && MayBeChecksumLine(line);
+            return line;
+        }
+        std::size_t start(std::size_t index) const { return index == 0 ? 0 : ends[index - 1] + 1; }
+    };
+    Lines lines() const
+    {
+        return {m_lineEnds.get(), m_lineCount, bytes.data(), decoded ? m_plain : nullptr,
+                m_lastCutShort ? m_lineCount - 1 : m_lineCount};
+    }
+    // Line `index` as ReadFileLines hands it over (but see FileLine).
+    FileLine line(std::size_t index) const
+    {
+        const Lines all = lines();
+        return all.line(index, all.start(index));
+    }
 
     // The checksum of every line before line `index`, as ReadFileLines gives it. Asked for line by
     // line in order, it passes over each byte once.
@@ -104,7 +181,22 @@ struct HeldLineFile {
 
 private:
     friend bool HoldLineFile(const std::filesystem::path& path, HeldLineFile& held, HeldText text);
+    // Splits the `size` bytes read into `bytes` into its lines.
+    void splitLines(std::size_t size);
+    // Gives m_lineEnds room for `room` ends, keeping the first `kept`.
+    void growLineEnds(std::size_t room, std::size_t kept);
+    // Decodes the split bytes as a whole.
+    void decodeLines();
 
+    // `bytes` decoded, when `decoded`: in the same block as they are, just after them, so that a
+    // load asks the heap for one block per file.
+    const char* m_plain = nullptr;
+    // Where the LF after each line is in `bytes`: the first m_lineCount of m_lineRoom entries. Kept
+    // in a plain block rather than a vector, so that the split writes them with no check each.
+    std::unique_ptr<std::uint32_t[]> m_lineEnds;
+    std::size_t m_lineCount = 0;
+    std::size_t m_lineRoom = 0;
+    bool m_lastCutShort = false;             // the file ends inside its last line
     mutable std::size_t m_checksummed = 0;  // how many bytes m_checksum covers
     mutable std::uint32_t m_checksum = 0xFFFFFFFFu;
 };
@@ -112,42 +204,23 @@ private:
 // then not held, and is read with ReadFileLines. A file that cannot be opened is held unopened.
 bool HoldLineFile(const std::filesystem::path& path, HeldLineFile& held, HeldText text = HeldText::Decoded);
 
-constexpr std::string_view ChecksumKey = "checksum:";
-
-// Whether a raw line is the scrambled form of a line starting with `key`, without decoding it.
-constexpr bool IsScrambledKey(std::string_view raw, std::string_view key)
-{
-    if (raw.size() < key.size())
-        return false;
-    for (std::size_t at = 0; at < key.size(); ++at)
-        if (static_cast<unsigned char>(raw[at]) != static_cast<unsigned char>(key[at]) + CodecOffset)
-            return false;
-    return true;
-}
-
-// Whether a line can be a checksum line: whole, and starting with the scrambled ChecksumKey. The
-// plain text, where there is one, tells the same, and is what the reader goes on to read anyway.
-constexpr bool MayBeChecksumLine(const FileLine& line)
-{
-    if (line.kind != LineKind::Whole)
-        return false;
-    if (line.plain)
-        return std::string_view(line.plain, line.raw.size()).starts_with(ChecksumKey);
-    return IsScrambledKey(line.raw, ChecksumKey);
-}
+// What a held file's lines tell of the checksum as they are visited.
+enum class HeldChecksum {
+    ByLine,   // each line as ReadFileLines hands it over, mayBeChecksum and checksumBefore set
+    AtTheEnd, // neither set: the reader asks ChecksumStateOf once it has read the file
+};
 
 // Hands the lines of `held` when it is set, or else those of the file at `path`, to `visit`;
 // false when the file could not be opened.
-template <typename Visit>
+template <HeldChecksum Checksum = HeldChecksum::ByLine, typename Visit>
 bool VisitFileLines(const std::filesystem::path& path, const HeldLineFile* held, Visit&& visit)
 {
     if (!held)
         return ReadFileLines(path, visit);
-    for (std::size_t index = 0; index < held->lines.size(); ++index) {
-        FileLine line = held->lines[index];
-        if (held->decoded)
-            line.plain = held->plain.data() + (line.raw.data() - held->bytes.data());
-        if (MayBeChecksumLine(line))
+    const HeldLineFile::Lines lines = held->lines();
+    for (std::size_t index = 0, start = 0; index < lines.count; start = lines.ends[index] + 1, ++index) {
+        FileLine line = lines.line(index, start, Checksum == HeldChecksum::ByLine);
+        if (line.mayBeChecksum)
             line.checksumBefore = held->checksumBefore(index);
         visit(static_cast<const FileLine&>(line));
     }
@@ -208,7 +281,7 @@ class ChecksumCheck {
 public:
     void add(const FileLine& line)
     {
-        if (MayBeChecksumLine(line)) {
+        if (line.mayBeChecksum) {
             addChecksumLine(line);
             return;
         }

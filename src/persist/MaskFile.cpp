@@ -65,17 +65,26 @@ bool ReadCountLine(GameState& state, std::string_view line)
     return true;
 }
 
-} // namespace
-
-CrackedOutcome RecordCrackedServer(GameState& state, const ServerRecord& record, RecordOrigin origin)
+// Counts one more robbed server, owned following the count, and gives the slot of the table its
+// record goes into: none while the count is outside the table.
+ServerRecord* CountCrackedServer(GameState& state)
 {
     // A damaged file can set any count. At the top of the 32-bit range the raise fails, as a
     // failing statement does, and the rest goes on: the count never wraps.
     if (state.crackedCount < std::numeric_limits<std::int32_t>::max())
         ++state.crackedCount;
-    if (state.crackedCount >= 1 && state.crackedCount <= CrackedSlots)
-        state.cracked[state.crackedCount] = record;
     state.agent.owned = state.crackedCount;
+    if (state.crackedCount >= 1 && state.crackedCount <= CrackedSlots)
+        return &state.cracked[state.crackedCount];
+    return nullptr;
+}
+
+} // namespace
+
+CrackedOutcome RecordCrackedServer(GameState& state, const ServerRecord& record, RecordOrigin origin)
+{
+    if (ServerRecord* slot = CountCrackedServer(state))
+        *slot = record;
     if (state.crackedCount != EliteCount || origin != RecordOrigin::Play)
         return CrackedOutcome::Recorded;
     return CrackedOutcome::ReachedElite;
@@ -111,11 +120,14 @@ MaskRead LoadMaskFile(GameState& state, const std::filesystem::path& path, std::
                       LoadReport& report, const HeldLineFile* held)
 {
     MaskRead read;
-    ServerRecord record;
+    // Gathered from its lines, then copied once into its slot when its end line comes.
+    RecordLines record;
     int lineNumber = 0;
     int openBlockLine = 0;  // the line of the "[cracked]" whose end has not come yet
     int countLine = 0;      // the last "crackedcount:" line
     int records = 0;
+    // Followed line by line for a file read piece by piece; a held file is checked as a whole at
+    // the end, which tells the same from its last checksum line on.
     ChecksumCheck checksum;
     const auto endOpenBlock = [&] {
         if (openBlockLine != 0)
@@ -125,16 +137,16 @@ MaskRead LoadMaskFile(GameState& state, const std::filesystem::path& path, std::
     std::string scratch;
     FieldHint hint;
     // Taken into the loop over the lines rather than called for each of them.
-    read.opened = VisitFileLines(path, held, [&](const FileLine& raw) __attribute__((always_inline)) {
+    read.opened = VisitFileLines<HeldChecksum::AtTheEnd>(path, held, [&](const FileLine& raw) __attribute__((always_inline)) {
         ++lineNumber;
         const std::string_view line = PlainLine(raw, scratch);
-        checksum.add(raw);
-        if (raw.kind == LineKind::TooLong) {
-            report.add(fileName, lineNumber, "too long", TooLongProblem());
-            return;
-        }
-        if (raw.kind == LineKind::CutShort) {
-            report.add(fileName, lineNumber, "end of file", "the line was cut short, skipped");
+        if (!held)
+            checksum.add(raw);
+        if (raw.kind != LineKind::Whole) {
+            if (raw.kind == LineKind::TooLong)
+                report.add(fileName, lineNumber, "too long", TooLongProblem());
+            else
+                report.add(fileName, lineNumber, "end of file", "the line was cut short, skipped");
             return;
         }
         // A line starts with a key exactly when the key is its LineKey (a key ends with its only
@@ -144,19 +156,22 @@ MaskRead LoadMaskFile(GameState& state, const std::filesystem::path& path, std::
             if (line.starts_with(BlockStart(RecordBlock::Cracked))) {
                 endOpenBlock();
                 openBlockLine = lineNumber;
-                ClearRecordFields(record);  // keeps the room its texts had
+                ClearRecordFields(record);
             } else if (line.starts_with(BlockEnd(RecordBlock::Cracked))) {
                 if (openBlockLine == 0)
                     report.add(fileName, lineNumber, "[endcracked]", "end line without its record start");
                 openBlockLine = 0;
                 ++records;
-                RecordCrackedServer(state, record, RecordOrigin::MaskFileLoad);
+                if (ServerRecord* slot = CountCrackedServer(state))
+                    CopyRecordFields(*slot, record);
             } else {
                 report.add(fileName, lineNumber, "unknown line", "skipped");
             }
             return;
         }
-        switch (ReadRecordField(record, line, RecordBlock::Cracked, hint)) {
+        // A line of the held file's decoded bytes stays there for the whole read; one decoded into
+        // `scratch` does not.
+        switch (ReadRecordField(record, line, RecordBlock::Cracked, hint, raw.plain != nullptr)) {
         case FieldRead::Read:
             return;
         case FieldRead::BadNumber:
@@ -182,7 +197,7 @@ MaskRead LoadMaskFile(GameState& state, const std::filesystem::path& path, std::
         report.add(fileName, countLine, "crackedcount",
                    "the count makes " + std::to_string(state.crackedCount) + " owned, the file holds "
                        + std::to_string(records) + (records == 1 ? " record" : " records"));
-    if (checksum.state() == ChecksumState::Differs)
+    if ((held ? ChecksumStateOf(*held) : checksum.state()) == ChecksumState::Differs)
         report.addWholeFile(fileName, "checksum", ChecksumProblem, FileFault::ChecksumMismatch);
     return read;
 }

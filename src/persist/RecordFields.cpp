@@ -1,37 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "persist/RecordFields.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <iterator>
+#include <utility>
 
 #include "core/Text.h"
 
 namespace {
-
-// Exactly one of `text` and `number` is set. The order is the order of the lines in both files.
-struct RecordField {
-    std::string_view serverKey;
-    std::string_view crackedKey;
-    std::string ServerRecord::*text;
-    std::int32_t ServerRecord::*number;
-
-    std::string_view Key(RecordBlock block) const
-    {
-        return block == RecordBlock::Server ? serverKey : crackedKey;
-    }
-};
-
-constexpr RecordField RecordFields[] = {
-    {"serverip:", "crackedip:", &ServerRecord::ip, nullptr},
-    {"serverhostname:", "crackedhostname:", &ServerRecord::hostname, nullptr},
-    {"serverpassword:", "crackedpassword:", &ServerRecord::password, nullptr},
-    {"servermoney:", "crackedmoney:", nullptr, &ServerRecord::money},
-    {"serverfile1:", "crackedfile1:", &ServerRecord::file1, nullptr},
-    {"serverfile2:", "crackedfile2:", &ServerRecord::file2, nullptr},
-    {"serverfilecount:", "crackedfilecount:", nullptr, &ServerRecord::fileCount},
-    {"servertracetime:", "crackedtracetime:", nullptr, &ServerRecord::traceTime},
-};
 
 // ClearRecordFields empties a record through the table, so every field of a record must be in it:
 // the record's size, as far as it tells, is that of the fields listed.
@@ -56,53 +34,32 @@ constexpr bool AllLineKeys()
 }
 static_assert(AllLineKeys(), "ReadRecordField matches a line by its key up to the first colon");
 
-// Whether `line` starts with `key`, compared eight bytes at a time (every key is at least eight
-// bytes long; the last eight may overlap the ones before).
-bool StartsWithKey(std::string_view line, std::string_view key)
+constexpr bool KeysFitThreeWords()
 {
-    constexpr std::size_t Word = sizeof(std::uint64_t);
-    if (line.size() < key.size())
-        return false;
-    if (key.size() < Word)
-        return line.starts_with(key);
-    const auto word = [](const char* at) {
-        std::uint64_t value = 0;
-        std::memcpy(&value, at, Word);
-        return value;
-    };
-    for (std::size_t at = 0; at + Word < key.size(); at += Word)
-        if (word(line.data() + at) != word(key.data() + at))
-            return false;
-    const std::size_t last = key.size() - Word;
-    return word(line.data() + last) == word(key.data() + last);
+    for (const RecordField& field : RecordFields)
+        for (const std::string_view key : {field.serverKey, field.crackedKey})
+            if (key.size() < KeyWords::Word || key.size() > 3 * KeyWords::Word)
+                return false;
+    return true;
 }
+static_assert(KeysFitThreeWords());
 
-// Sets `field` as SetIfParsed(field, WholeNumber(value)) does, and says whether the value parsed.
-// The numbers a save writes (an optional minus and up to nine digits, which need neither rounding
-// nor a range check) are read without going through a floating-point value or an optional.
-bool ReadRecordNumber(std::int32_t& field, std::string_view value)
+} // namespace
+
+// Out of line for the inline readers in the header.
+bool ReadOtherRecordNumber(std::int32_t& field, std::string_view value)
 {
-    constexpr std::size_t SafeDigits = 9;  // below 2^31 whatever the digits
-    const bool negative = value.starts_with('-');
-    const std::string_view digits = negative ? value.substr(1) : value;
-    bool plain = !digits.empty() && digits.size() <= SafeDigits;
-    std::int32_t number = 0;
-    for (std::size_t at = 0; plain && at < digits.size(); ++at) {
-        const char c = digits[at];
-        plain = c >= '0' && c <= '9';
-        number = number * 10 + (c - '0');
-    }
-    if (plain) {
-        field = negative ? -number : number;
-        return true;
-    }
     const std::optional<std::int32_t> parsed = WholeNumber(value);
     if (parsed)
         field = *parsed;
     return parsed.has_value();
 }
 
-} // namespace
+void KeepTextCopy(RecordLines& record, std::size_t index, std::string_view text)
+{
+    record.copies[index] = text;
+    record.texts[index] = record.copies[index];
+}
 
 std::string_view IpKey(RecordBlock block)
 {
@@ -152,20 +109,9 @@ FieldRead ReadRecordField(ServerRecord& record, std::string_view line, RecordBlo
 
 FieldRead ReadRecordField(ServerRecord& record, std::string_view line, RecordBlock block, FieldHint& hint)
 {
-    constexpr std::size_t FieldCount = std::size(RecordFields);
-    // A line starts with a key exactly when the key is its LineKey (a key ends with its only
-    // colon), so the hinted field is tried without looking for the colon.
-    const std::size_t hinted = hint.next < FieldCount ? hint.next : 0;
-    std::size_t index = hinted;
-    if (!StartsWithKey(line, RecordFields[hinted].Key(block))) {
-        const std::string_view lineKey = LineKey(line);
-        index = 0;
-        while (index < FieldCount && RecordFields[index].Key(block) != lineKey)
-            ++index;
-        if (index == FieldCount)
-            return FieldRead::NotAField;
-    }
-    hint.next = index + 1;
+    const std::size_t index = FindRecordField(line, block, hint);
+    if (index == RecordFieldCount)
+        return FieldRead::NotAField;
     const RecordField& field = RecordFields[index];
     const std::string_view value = line.substr(field.Key(block).size());
     if (field.text) {
@@ -173,6 +119,35 @@ FieldRead ReadRecordField(ServerRecord& record, std::string_view line, RecordBlo
         return FieldRead::Read;
     }
     return ReadRecordNumber(record.*field.number, value) ? FieldRead::Read : FieldRead::BadNumber;
+}
+
+void ClearRecordFields(RecordLines& record)
+{
+    record.texts.fill({});
+    record.numbers.fill(0);
+}
+
+namespace {
+
+// CopyRecordFields field by field, each one's member known when compiling.
+template <std::size_t... Index>
+void CopyEachRecordField(ServerRecord& record, const RecordLines& from, std::index_sequence<Index...>)
+{
+    const auto copy = [&]<std::size_t At>(std::integral_constant<std::size_t, At>) {
+        constexpr RecordField field = RecordFields[At];
+        if constexpr (field.text != nullptr)
+            record.*field.text = from.texts[At];
+        else
+            record.*field.number = from.numbers[At];
+    };
+    (copy(std::integral_constant<std::size_t, Index>{}), ...);
+}
+
+} // namespace
+
+void CopyRecordFields(ServerRecord& record, const RecordLines& from)
+{
+    CopyEachRecordField(record, from, std::make_index_sequence<RecordFieldCount>{});
 }
 
 void SetIfParsed(std::int32_t& field, std::optional<std::int32_t> value)

@@ -312,8 +312,8 @@ SavedFileFacts FactsOfHeldFile(const HeldLineFile& held)
     SavedFileFacts facts;
     facts.opened = held.opened;
     std::string plain;
-    for (std::size_t index = held.lines.size(); index-- > 0 && !facts.count;) {
-        const FileLine& line = held.lines[index];
+    for (std::size_t index = held.lineCount(); index-- > 0 && !facts.count;) {
+        const FileLine line = held.line(index);
         if (line.kind == LineKind::Whole && IsScrambledKey(line.raw, SaveCountKey)) {
             DecodeLineInto(plain, line.raw);
             facts.count = ReadSaveCount(plain);

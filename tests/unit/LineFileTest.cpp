@@ -29,10 +29,10 @@ std::vector<ReadLine> ReadAll(const TempHome& home, const std::string& bytes)
     HeldLineFile held;
     EXPECT_TRUE(HoldLineFile(home.dir() / "lines", held));
     EXPECT_TRUE(held.opened);
-    EXPECT_EQ(held.lines.size(), lines.size());
-    for (std::size_t i = 0; i < std::min(held.lines.size(), lines.size()); ++i) {
-        EXPECT_EQ(held.lines[i].raw, lines[i].raw) << "line " << i;
-        EXPECT_EQ(held.lines[i].kind, lines[i].kind) << "line " << i;
+    EXPECT_EQ(held.lineCount(), lines.size());
+    for (std::size_t i = 0; i < std::min(held.lineCount(), lines.size()); ++i) {
+        EXPECT_EQ(held.line(i).raw, lines[i].raw) << "line " << i;
+        EXPECT_EQ(held.line(i).kind, lines[i].kind) << "line " << i;
         EXPECT_EQ(held.checksumBefore(i), lines[i].checksumBefore) << "line " << i;
     }
     return lines;
@@ -57,12 +57,21 @@ TEST(LineFile, SplitsWholeLongAndCutLinesAndKeepsTheChecksumAcrossThem)
         {"empty lines", "\r\n\r\nx\r\n", {LineKind::Whole, LineKind::Whole, LineKind::Whole}},
         {"at the limit", atLimit + "\r\nafter\r\n", {LineKind::Whole, LineKind::Whole}},
         {"one past the limit", overLimit + "\r\nafter\r\n", {LineKind::TooLong, LineKind::Whole}},
+        // A last line without its line break: cut short up to the limit, passed over beyond it.
+        {"at the limit, cut short", "before\r\n" + atLimit, {LineKind::Whole, LineKind::CutShort}},
+        {"one past the limit, cut short", "before\r\n" + overLimit, {LineKind::Whole, LineKind::TooLong}},
         {"far past it", "before\r\n" + huge + "\r\nafter\r\n", {LineKind::Whole, LineKind::TooLong, LineKind::Whole}},
         {"far past it, cut short", "before\r\n" + huge, {LineKind::Whole, LineKind::TooLong}},
         {"CR LF across two chunks", acrossChunks + "\r\nafter\r\n", {LineKind::Whole, LineKind::Whole}},
         {"a CR inside a long line", huge + "\rc\r\nafter\r\n", {LineKind::TooLong, LineKind::Whole}},
         {"a CR at a chunk's end inside a long line", std::string(2 * MaxLineBytes - 1, 'e') + "\ry\r\nafter\r\n",
          {LineKind::TooLong, LineKind::Whole}},
+        // A held file is split 64 bytes at a time.
+        {"CR LF across two 64-byte blocks", std::string(63, 'f') + "\r\nafter\r\n", {LineKind::Whole, LineKind::Whole}},
+        {"an empty CR LF line across two 64-byte blocks", std::string(62, 'g') + "\n\r\nafter\r\n",
+         {LineKind::Whole, LineKind::Whole, LineKind::Whole}},
+        {"a CR ending a 64-byte block inside a line", std::string(63, 'h') + "\rx\r\n", {LineKind::Whole}},
+        {"more line breaks than a block holds", std::string(150, '\n') + "\r\n\r\n", std::vector(152, LineKind::Whole)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
