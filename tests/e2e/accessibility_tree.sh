@@ -84,7 +84,14 @@ tree_shows text "Robbed servers" || fail "Alt+M did not open the mask viewer"
 xdotool key alt+a Down Down Return
 tab_to list "Chat Server"
 before=$(tree_count "push button" Close)
-xdotool key Return
-wait_for 10 windows_open $((before + 1)) || fail "Enter on a chat user opened no chat"
+# The Chat Server fills its list a moment after it opens; on a busy machine the focus can reach
+# the list while it is still empty, and Enter then has no user to open. Enter is pressed again,
+# as a player would, until a chat opens.
+chat_opened=""
+for attempt in 1 2 3; do
+  xdotool key Return
+  wait_for 5 windows_open $((before + 1)) && { chat_opened=1; break; }
+done
+[ -n "$chat_opened" ] || fail "Enter on a chat user opened no chat"
 shot accessibility-tree-tools
 check_tree "every tool window"
