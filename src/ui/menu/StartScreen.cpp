@@ -20,6 +20,7 @@
 #include "platform/Twips.h"
 #include "rules/menu/MenuNavigation.h"
 #include "ui/common/MessageBox.h"
+#include "ui/common/PaintedBox.h"
 #include "ui/common/PictureButton.h"
 
 namespace {
@@ -115,9 +116,10 @@ StartScreen::StartScreen(const GamePaths& paths, GameSettings& settings, QWidget
     setFixedSize(TwipsToPixels(WidthTwips), TwipsToPixels(HeightTwips));
     setFocusPolicy(Qt::StrongFocus);
 
-    m_selectionFrame = new QFrame(this);
+    // No style sheets on this screen: the boxes, patches and colours below are set as
+    // ui/common/PaintedBox does, the same pixels without Qt's style-sheet style before the first frame.
+    m_selectionFrame = new EdgedBox(QColor(51, 255, 102, 18), Green, this);
     m_selectionFrame->setObjectName("selectionFrame");
-    m_selectionFrame->setStyleSheet("QFrame { border: 1px solid #33ff66; background: rgba(51, 255, 102, 18); }");
     m_selectionFrame->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     const auto makeButton = [this](StartChoice choice, const char* name) {
@@ -136,24 +138,23 @@ StartScreen::StartScreen(const GamePaths& paths, GameSettings& settings, QWidget
     connect(m_howToPlayButton, &PictureButton::clicked, this, [this] { openHelpPage(); });
     connect(m_exitButton, &PictureButton::clicked, this, &QWidget::close);
 
-    m_choicePicture = new QLabel(this);
+    m_choicePicture = new EdgedPictureLabel(QColor(3, 6, 4), Blue, this);
     m_choicePicture->setObjectName("choicePicture");
     m_choicePicture->setGeometry(TwipRect(3300, 1560, 1380, 1380));
     m_choicePicture->setAlignment(Qt::AlignCenter);
-    m_choicePicture->setStyleSheet("background: #030604; border: 1px solid #3e6aee;");
 
     m_hintLine = new QLabel(tr(HoverText[Index(StartChoice::StartGame)]), this);
     m_hintLine->setObjectName("hintLine");
     m_hintLine->setGeometry(TwipRect(480, 3540, 4200, 285));
     m_hintLine->setFont(GameFont(9.75, true));
-    m_hintLine->setStyleSheet("color: #33ff66; background: transparent;");
+    SetPaletteTextColour(m_hintLine, Green);
 
     m_loadingLabel = new QLabel(tr("LOADING..."), this);
     m_loadingLabel->setObjectName("loadingLabel");
     m_loadingLabel->setGeometry(TwipRect(0, 2040, WidthTwips, 480));
     m_loadingLabel->setFont(GameFont(15.75, true));
     m_loadingLabel->setAlignment(Qt::AlignCenter);
-    m_loadingLabel->setStyleSheet("color: #33ff66; background: transparent;");
+    SetPaletteTextColour(m_loadingLabel, Green);
     m_loadingLabel->hide();
 
     m_closeCorner = new HotSpot(tr("Close"), this);
@@ -165,11 +166,11 @@ StartScreen::StartScreen(const GamePaths& paths, GameSettings& settings, QWidget
     m_blinkSquare = new QWidget(this);
     m_blinkSquare->setObjectName("blinkSquare");
     m_blinkSquare->setGeometry(TwipRect(3880, 3960, SteppingWidth, 105));
-    m_blinkSquare->setStyleSheet("background: white;");
+    FillWithColour(m_blinkSquare, Qt::white);
     m_steppingSquare = new QWidget(this);
     m_steppingSquare->setObjectName("steppingSquare");
     m_steppingSquare->setGeometry(TwipRect(SteppingHome, 3960, SteppingWidth, 105));
-    m_steppingSquare->setStyleSheet("background: #33ff66;");
+    FillWithColour(m_steppingSquare, Green);
     m_steppingLight = std::make_unique<SteppingLight>(m_steppingSquare, SteppingHome, SteppingLast, SteppingWidth + 15);
     new ScreenKeyPreview(this, [this](QKeyEvent* event, QWidget*) { return keyPreview(event); });
 
