@@ -36,7 +36,7 @@ for side in 16 24 32 48 64 128 256 512; do
 done
 # Qt Charts and the OpenGL widgets it brings are the dossier graph's module's, loaded when a dossier
 # first opens, not the program's: every start would load them.
-readelf -d "$prefix/bin/corvexis" | grep -E 'NEEDED.*(Charts|OpenGL)' && fail "the game links Qt Charts or Qt's OpenGL"
+readelf -d "$prefix/bin/corvexis" | grep -E 'NEEDED.*libQt6(Charts|OpenGL)' && fail "the game links Qt Charts or Qt's OpenGL"
 readelf -d "$prefix/lib/corvexis/corvexis-ledger-chart.so" | grep -q 'NEEDED.*Qt6Charts' || fail "the graph module does not link Qt Charts"
 [ ! -e "$prefix/bin/corvexis-sim" ] || fail "the developer's simulator was installed"
 grep -q 'GNU GENERAL PUBLIC LICENSE' "$prefix/share/doc/corvexis/LICENSE" || fail "the licence is not the GPL"
